@@ -1,0 +1,273 @@
+// The checks of settled words against their neighbours: determiners,
+// numerals and pronouns where they cannot stand, and the category-pair
+// filter that removes the readings no neighbour allows (its removals make
+// the first pass run again).
+#include <cstring>
+
+#include "checking/report.h"
+#include "frame/bounded_string.h"
+#include "frame/mac_roman_literal.h"
+#include "frame/records.h"
+#include "frame/tables.h"
+#include "rules/french/first_pass_readings.h"
+#include "rules/french/french_locutions.h"
+#include "rules/french/locution_rows.h"
+#include "rules/french/matcher_loops.h"
+
+namespace {
+
+using namespace locution;
+using namespace first_pass;
+
+i32 Words() { return static_cast<i32>(gWordCount); }
+bool Last(i32 i) { return i == Words() - 1; }
+bool Single(i32 k) { return Count(k) == 1; }
+bool Numeral(i32 k) { return ClsIs(k, 'R') || ClsIs(k, 'S'); }
+bool DeterminerClass(u8 c) { return c >= 109 && c <= 121; }
+
+template <typename... L>
+bool BeginsAny(i32 k, L... literals) {
+    return (Begins(k, literals) || ...);
+}
+
+// ---- determiners and numerals
+
+void DeterminerAtTheEnd(i32 i) {
+    if (DeterminerClass(Cls(i))) Report(256 + i);
+    else if (ClsIs(i, 'R') && ((Is(i, "cent") && ClsIs(i - 1, 'S')) || Is(i, "quatre-vingt"))) Report(256 + i);
+}
+
+// "cent" and "quatre-vingt" take their s only at the end of the number.
+bool NumeralFormWrong(i32 i) {
+    if (Is(i, "cent")) return i > 0 && ClsIs(i - 1, 'S') && !Numeral(i + 1);
+    if (Is(i, "quatre-vingt")) return !Numeral(i + 1);
+    if (Is(i, "cents")) return i > 0 && (!ClsIs(i - 1, 'S') || Numeral(i + 1));
+    if (Is(i, "quatre-vingts")) return Numeral(i + 1);
+    return false;
+}
+
+bool NoWordAfterDeterminer(i32 i) {
+    const u8 c = Cls(i);
+    if (!(c > 108 || c == 'O') || !Single(i + 1)) return false;
+    const u8 next = Cat(i + 1), cls = Cls(i + 1);
+    const u8 first = gWords.ClampedAt(i + 1).WordText.ClampedAt(0);
+    // A word without a category (none of its readings known) is not
+    // judged, as the pair table does not judge it.
+    return next != 0 && next != 10 && next != 18 && next != 32 && cls != 'S' && cls != 'R' && cls != 'P' && cls != 'Q' &&
+           first != '"';
+}
+
+// The text of word k, its first letter lowered, begins with the literal
+// (a determiner opening the sentence is written with a capital: "Tous
+// les enfants").
+bool BeginsLowered(i32 k, const char* literal) {
+    if (!Has(k)) return false;
+    const BoundedString& t = gWords.ClampedAt(k).WordText;
+    const i32 n = static_cast<i32>(std::strlen(literal));
+    if (n == 0 || GetStringLength(t) < n) return false;
+    const u8 first = t.ClampedAt(0);
+    if ((first >= 'A' && first <= 'Z' ? first + 32 : first) != static_cast<u8>(literal[0])) return false;
+    for (i32 b = 1; b < n; ++b)
+        if (t.ClampedAt(b) != static_cast<u8>(literal[b])) return false;
+    return true;
+}
+
+bool ArticleAfterDeterminer(i32 i) {
+    if (Numeral(i) || Is(i, "de")) return false;
+    for (const char* free : {"tou", MR("mêm"), "seul", "tel", "chacun"})
+        if (BeginsLowered(i, free)) return false;
+    return Single(i + 1) && CatIs(i + 1, 7);
+}
+
+void CheckDeterminer(i32 i) {
+    if (Last(i)) {
+        DeterminerAtTheEnd(i);
+        return;
+    }
+    const u8 c = Cls(i);
+    if (DeterminerClass(c) && i > 0 && Single(i - 1) && (CatIs(i - 1, 7) || CatIs(i - 1, 9)) && !Is(i - 1, "de"))
+        Report(256 + i);
+    else if (DeterminerClass(c) && CatIs(i + 1, 21)) Report(513 + i);
+    else if (NoWordAfterDeterminer(i) || ArticleAfterDeterminer(i)) Report(257 + i);
+    else if (c == 'R' && NumeralFormWrong(i)) Report(257 + i);
+}
+
+// ---- pronouns
+
+bool FigureAt(i32 k) {
+    const u8 c = Has(k) ? gWords.ClampedAt(k).WordText.ClampedAt(0) : 0;
+    return c >= '0' && c <= '9';
+}
+
+void ReportPronoun(i32 value, u16 detail) {
+    Report(value);
+    gErrorVariant = 'P';
+    gErrorDetail = detail;
+}
+
+// A subject pronoun before a word that cannot follow it. True when the
+// word is done.
+bool SubjectBeforeImpossibleWord(i32 i) {
+    if (Last(i) || !OneOf(i, 1, 1) || !Single(i + 1)) return false;
+    const u8 next = Cat(i + 1);
+    if (next == 14 || next == 2 || next == 16 || next == 20 || ClsIs(i + 1, 22)) return false;
+    if (Is(i + 1, "y") || Begins(i + 1, "seul") || next == 32 || ClsIs(i + 1, 64)) return false;
+    // Our dictionary reads "nous" and "vous" as personal pronouns of
+    // category 3 only, object readings included; a figure after the
+    // pronoun is a note call or a number.
+    if ((next == 3 && (ClsIs(i + 1, 'X') || ClsIs(i + 1, '\\'))) || FigureAt(i + 1)) return false;
+    if ((ClsIs(i, 'U') && Is(i + 1, MR("soussigné"))) || ClsIs(i, 'X') || ClsIs(i, '\\')) return true;
+    Report(257 + i);
+    return true;
+}
+
+bool ObjectPronounAfterBar(i32 i) {
+    if (i <= 0 || Last(i) || !Single(i - 1) || !ClsIs(i - 1, '|') || !CatIs(i, 2)) return false;
+    return ClsIs(i, 'V') || ClsIs(i, 'Z') || ClsIs(i, 'a') || ClsIs(i, 'X') || ClsIs(i, '\\');
+}
+
+bool ObjectPronounBeforeBar(i32 i) {
+    if (Last(i) || !Single(i + 1) || !ClsIs(i + 1, '|') || Feat(i + 1) == 0 || !CatIs(i, 2)) return false;
+    return ClsIs(i, '_') || Is(i, "y");
+}
+
+bool ReflexiveBeforeNoVerb(i32 i, u16 mode) {
+    if (mode != 1 || Last(i) || !ClsIs(i, 'a') || !Single(i + 1) || Is(i + 1, "y")) return false;
+    const u8 next = Cat(i + 1);
+    return next != 14 && next != 12 && next != 13 && next != 2 && next != 32;
+}
+
+void CheckPronoun(i32 i, u16 mode) {
+    if (SubjectBeforeImpossibleWord(i)) return;
+    if (i > 0 && OneOf(i, 1, 1) && Single(i - 1) && CatIs(i - 1, 8) && ClsIs(i - 1, 'P')) {
+        Report(256 + i);
+        return;
+    }
+    if (ObjectPronounAfterBar(i)) {
+        ReportPronoun(256 + i, 1);
+        return;
+    }
+    if (ObjectPronounBeforeBar(i)) {
+        ReportPronoun(257 + i, 2);
+        return;
+    }
+    if (ReflexiveBeforeNoVerb(i, mode)) {
+        Report(257 + i);
+        return;
+    }
+    if (i == 0) return;
+    if ((CatIs(i - 1, 7) || CatIs(i - 1, 9)) && CatIs(i, 3) && IsAny(i, "moi", "toi", "soi")) {
+        Set(i, 10, 'A', 20);
+    } else if (CatIs(i - 1, 5) && (Is(i - 1, "qui") || Begins(i - 1, "l")) && Is(i, MR("à")) &&
+               (Last(i) || CatIs(i + 1, 10))) {
+        Report(256 + i);
+    }
+}
+
+// ---- category pairs
+
+// The pair table's rows and columns are the categories 0 .. 18.
+constexpr u8 kPairCategories = 19;
+
+u8 Pair(u8 left, u8 right) { return gCategoryPairTable.ClampedAt(left * kPairCategories + right); }
+
+struct PairCount {
+    u16 impossible = 0, tolerated = 0;
+};
+
+bool DeOrElided(i32 k) { return IsAny(k, "de", "d'"); }
+
+// Category c of word i against every reading of the word after it. False
+// when the test is abandoned.
+// The neighbour after word i: a class-22 word is looked through.
+i32 RightNeighbour(i32 i) { return (i < Words() - 2 && ClsIs(i + 1, 22)) ? i + 2 : i + 1; }
+
+bool RightCount(i32 i, i32 k, u8 c, u16 mode, PairCount& pc) {
+    for (i32 q = 0; q < Count(k); ++q) {
+        const u8 d = Cat(k, q);
+        // A comma ends the test, except after a subject pronoun, which it
+        // reports and lets pass. Categories of 19 and more are no word
+        // readings and index no row of the table.
+        if (d == 21) {
+            if (c != 1) return false;
+            Report(513 + i);
+            continue;
+        }
+        if (d >= kPairCategories) return false;
+        const u8 v = Pair(c, d);
+        if (v != 1) ++pc.impossible;
+        if (mode == 1 && v == 3) ++pc.tolerated;
+    }
+    return true;
+}
+
+bool LeftCount(i32 p, u8 c, u16 mode, PairCount& pc) {
+    for (i32 q = 0; q < Count(p); ++q) {
+        const u8 d = Cat(p, q);
+        if (d >= kPairCategories) return false;
+        const u8 v = Pair(d, c);
+        if (v != 1) ++pc.impossible;
+        if (mode == 1 && v == 3) ++pc.tolerated;
+    }
+    return true;
+}
+
+bool Rejected(i32 k, const PairCount& pc) { return Count(k) > 0 && pc.impossible == Count(k); }
+
+void Remove(i32 i, i32 r, FirstPassState& st) {
+    if (RemoveReading(i, r)) ++st.removed;
+}
+
+// The right test of reading r of word i; true when the reading was
+// removed.
+bool RightTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
+    const u8 c = Cat(i, r);
+    if (Last(i) || c >= kPairCategories) return false;
+    PairCount pc;
+    const i32 k = RightNeighbour(i);
+    if (!RightCount(i, k, c, mode, pc)) return false;
+    if (!Rejected(k, pc)) return false;
+    if (Count(i) == 1) {
+        if (!DeOrElided(i) && pc.tolerated == 0) Report(257 + i);
+        return false;
+    }
+    Remove(i, r, st);
+    return true;
+}
+
+void LeftTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
+    const u8 c = Cat(i, r);
+    if (i == 0 || c >= kPairCategories) return;
+    i32 p = i - 1;
+    if (ClsIs(i - 1, 22)) {
+        if (i < 2) return;
+        p = i - 2;
+    }
+    PairCount pc;
+    if (!LeftCount(p, c, mode, pc) || !Rejected(p, pc)) return;
+    if (Count(i) == 1) {
+        if (!DeOrElided(p) && pc.tolerated == 0) Report(256 + i);
+        return;
+    }
+    Remove(i, r, st);
+}
+
+}  // namespace
+
+void CheckDeterminersNumeralsPronouns(u16 mode, FirstPassState& /*st*/) {
+    for (i32 i = 0; i < Words(); ++i) {
+        if (OneOf(i, 8, 8))
+            CheckDeterminer(i);
+        else
+            CheckPronoun(i, mode);
+    }
+}
+
+void FilterReadingsByCategoryPairs(u16 mode, FirstPassState& st) {
+    for (i32 i = 0; i < Words(); ++i) {
+        for (i32 r = 0; r < Count(i); ++r) {
+            if (RightTest(i, r, mode, st) && r >= Count(i)) break;
+            LeftTest(i, r, mode, st);
+        }
+    }
+}
