@@ -1,5 +1,339 @@
-// Analysis-mode rule loop entry.
+// Analysis-mode rule loop: insertions that hold a clause move to the end of
+// the sentence behind a pseudo-word, other insertions go, and every finding
+// of the dispatcher is corrected in the word table. The table never grows
+// past 127 words (its last record stays free), a span outside the sentence
+// is never corrected, every attempt is remembered and the dispatcher calls
+// are bounded, so the loop always ends.
 #include "checking/analysis_loop.h"
 
-// Stand-in: leaves the sentence as analysed until the analysis loop lands.
-u16 RunGrammarRulesOnSentence(u16 /*option*/) { return 0; }
+#include "checking/correction.h"
+#include "checking/correction_forms.h"
+#include "checking/dispatcher.h"
+#include "checking/suggestions.h"
+#include "frame/records.h"
+#include "frame/sentence_state.h"
+#include "frame/settings.h"
+#include "frame/tables.h"
+#include "morphology/word_analysis.h"
+#include "morphology/word_lookup.h"
+#include "rules/rule_words.h"
+
+namespace {
+
+using rules::Cat;
+using rules::Cls;
+using rules::Feat;
+using rules::Is;
+using rules::W;
+
+constexpr i32 kMaxLoopWords = 127;
+constexpr u32 kMaxLoopCalls = 512;
+constexpr u32 kMaxAttempts = 64;
+constexpr u32 kMaxRestarts = 8;
+
+struct LoopStorage {
+    BoundedArray<WordRecord> moved;  // an insertion on its way to the end
+    StringList attempts;             // span texts of the attempted corrections
+    RuleCode attemptCode[kMaxAttempts] = {};
+    i32 attemptFirst[kMaxAttempts] = {};
+    i32 attemptEnd[kMaxAttempts] = {};
+    BoundedString first, second, word;
+    StringList slots;
+    LoopStorage() {
+        CreateWordRecordArray(moved, 128);
+        attempts.Allocate(kMaxAttempts);
+        for (u32 k = 0; k < kMaxAttempts; ++k) attempts[static_cast<i32>(k)].Allocate(500);
+        first.Allocate(kCorrectionCapacity);
+        second.Allocate(kCorrectionCapacity);
+        word.Allocate(36);
+        slots.Allocate(16);
+        for (u32 k = 0; k < 16; ++k) slots[static_cast<i32>(k)].Allocate(36);
+    }
+};
+
+LoopStorage& Storage() {
+    static LoopStorage s;
+    return s;
+}
+
+i32 Count() { return static_cast<i32>(gWordCount); }
+
+// ---- Insertions -------------------------------------------------------------
+
+// A finite verb between opener and closer, with a subject-like word from
+// the opener up to it.
+bool HoldsClause(i32 o, i32 c) {
+    i32 v = -1;
+    for (i32 k = o + 1; k < c && v < 0; ++k) {
+        if (W(k).ReadingCount != 1 || !rules::VerbClass(k)) continue;
+        if (gCheckingLanguage != 0 ? Feat(k) >= 6 : Feat(k) <= 3) v = k;
+    }
+    for (i32 k = o; k <= v; ++k) {
+        if (Cls(k) == 'A' || (Cls(k) >= 85 && Cls(k) <= 96)) return true;
+    }
+    return false;
+}
+
+void MakePseudoWord(WordRecord& w) {
+    ClearWordRecord(w);
+    CopyCString(w.WordText, "CSzero");
+    w.ReadingCount = 1;
+    w.ReadingClasses[0] = 17;
+    w.ReadingCategories[0] = 17;
+    w.ReadingFeatures[0] = 0;
+}
+
+// The sentence becomes: words before o, words after c, the pseudo-word and
+// the insertion's words (the closer dropped).
+void MoveInsertionOut(i32 o, i32 c) {
+    LoopStorage& st = Storage();
+    const i32 n = c - o;  // pseudo-word and inner words
+    for (i32 k = 0; k < n; ++k) CopyWordRecord(st.moved[k], W(o + k));
+    MakePseudoWord(st.moved[0]);
+    for (i32 k = c + 1; k < Count(); ++k) CopyWordRecord(W(k - (c + 1) + o), W(k));
+    const i32 start = Count() - (c + 1) + o;
+    for (i32 k = 0; k < n; ++k) CopyWordRecord(W(start + k), st.moved[k]);
+    gWordCount = static_cast<u16>(start + n);
+    ClearWordRecord(W(Count()));
+}
+
+void DeleteWords(i32 o, i32 c) {
+    const i32 n = c - o + 1;
+    for (i32 k = c + 1; k < Count(); ++k) CopyWordRecord(W(k - n), W(k));
+    gWordCount = static_cast<u16>(Count() - n);
+}
+
+bool VerbAfter(i32 o) {
+    for (i32 k = o + 1; k < Count(); ++k) {
+        if (rules::VerbClass(k)) return true;
+    }
+    return false;
+}
+
+void TakeOutBrackets() {
+    for (i32 o = 0; o < Count() - 1; ++o) {
+        if (Cat(o) != 20 || !(Is(o, "(") || Is(o, "[") || Is(o, "{"))) continue;
+        for (i32 c = o + 1; c < Count(); ++c) {
+            if (Cat(c) != 20 || !(Is(c, ")") || Is(c, "]") || Is(c, "}"))) continue;
+            if (rules::Letter(c, 0) >= rules::Letter(o, 0) + 3) continue;
+            if (HoldsClause(o, c)) MoveInsertionOut(o, c);
+            else DeleteWords(o, c);
+            return;
+        }
+        return;
+    }
+}
+
+void TakeOutDashes() {
+    for (i32 o = 0; o < Count() - 1; ++o) {
+        if (Cat(o) != 27 || !(Is(o, "-") || Is(o, "_"))) continue;
+        const bool underscore = Is(o, "_");
+        for (i32 c = o + 1; c < Count(); ++c) {
+            if (Cat(c) != 27 || !(underscore || Is(c, "-"))) continue;
+            if (HoldsClause(o, c)) MoveInsertionOut(o, c);
+            else DeleteWords(o, c);
+            return;
+        }
+        if (VerbAfter(o)) W(o).ReadingCategories[0] = 21;
+        return;
+    }
+}
+
+void SemicolonsBeforeVerbs() {
+    for (i32 k = 0; k < Count(); ++k) {
+        if (Cat(k) == 27 && Is(k, ";") && VerbAfter(k)) W(k).ReadingCategories[0] = 21;
+    }
+}
+
+// ---- Corrections ------------------------------------------------------------
+
+// Words [first, end) of the finding, or false when it names none inside
+// the sentence.
+bool CorrectionSpan(RuleCode code, i32 pos, i32& first, i32& end) {
+    const bool english = gCheckingLanguage == 0;
+    const u8 v = gErrorVariant;
+    first = pos;
+    end = pos + 1;
+    if (code == 16 || code == 52 || code == 40) {
+        first = pos - 1;
+        end = pos + 1;
+        if (english && code == 40 && (v == 'S' || v == 'L')) end = pos;
+        if (english && code == 40 && (v == 'K' || v == 'i')) first = pos;
+    } else if ((code == 41 || code == 42 || code == 45) && !(english && v == 'J')) {
+        ClauseSpan(pos, first, end);
+    } else if (code == 39 && v != 'A') {
+        first = gErrorExtent;
+        end = gErrorExtent + 2;
+    }
+    return first >= 0 && first < end && end <= Count();
+}
+
+bool Attempted(RuleCode code, i32 first, i32 end, u32& count) {
+    LoopStorage& st = Storage();
+    for (u32 k = 0; k < count; ++k) {
+        if (st.attemptCode[k] == code && st.attemptFirst[k] == first && st.attemptEnd[k] == end &&
+            CompareStrings(st.attempts[static_cast<i32>(k)], gSpanText) == kCompareEqual)
+            return true;
+    }
+    if (count >= kMaxAttempts) return true;
+    st.attemptCode[count] = code;
+    st.attemptFirst[count] = first;
+    st.attemptEnd[count] = end;
+    CopyString(st.attempts[static_cast<i32>(count)], gSpanText);
+    ++count;
+    return false;
+}
+
+// Word boundaries of the correction: a space ends a word and goes, an
+// apostrophe ends a word and stays with it. Returns the number of words.
+i32 SplitWords(const BoundedString& text, i32* starts, i32* lengths) {
+    const i32 n = GetStringLength(text);
+    i32 words = 0, start = 0;
+    for (i32 k = 0; k <= n && words < 128; ++k) {
+        const u8 c = k < n ? text[k] : ' ';
+        if (c != ' ' && c != '\'') continue;
+        const i32 len = c == '\'' ? k + 1 - start : k - start;
+        if (len > 0) {
+            starts[words] = start;
+            lengths[words] = len;
+            ++words;
+        }
+        start = k + 1;
+    }
+    return words;
+}
+
+bool ReanalysedClass(u8 c) {
+    return c == '*' || c == '+' || c == ',' || c == '-' || c == '.' || c == 23 || c == 25 || c == 26;
+}
+
+void Reanalyse(WordRecord& w) {
+    LoopStorage& st = Storage();
+    for (u32 j = 0; j < kReadingSlots; ++j) {
+        w.ReadingClasses[j] = w.ReadingFeatures[j] = w.ReadingCategories[j] = w.ReadingMarks[j] = 0;
+        w.ReadingLemmaRefs[j] = 0;
+    }
+    w.ClauseNumber = 0;
+    w.LinkedWord = 65535;
+    w.FunctionCode = 0;
+    w.GroupMark = 0;
+    w.QuoteFlags = 0;
+    gCaseMode = 65535;
+    CopyString(st.word, w.WordText);
+    u16 count = 0;
+    AnalyseWordForms(gCheckingLanguage == 0 ? 0 : 800, st.word, count, st.slots);
+    w.WordCaseMode = gCaseMode;
+    if (count > kReadingSlots) count = kReadingSlots;
+    w.ReadingCount = count == 0 ? 1 : 0;
+    for (u16 j = 0; j < count; ++j) {
+        const u8 cls = static_cast<u8>(gWordTagCodes[j] >> 8);
+        const u8 features = static_cast<u8>(gWordTagCodes[j] & 0xFF);
+        bool repeated = false;
+        for (u16 k = 0; k < w.ReadingCount && !repeated; ++k)
+            repeated = w.ReadingClasses[k] == cls && w.ReadingFeatures[k] == features;
+        if (repeated) continue;
+        const u16 r = w.ReadingCount++;
+        w.ReadingClasses[r] = cls;
+        w.ReadingFeatures[r] = features;
+        w.ReadingMarks[r] = gWordAnalysisBytes[j];
+        w.ReadingLemmaRefs[r] = gWordLemmaRefs[j];
+    }
+}
+
+// Replaces words [first, end) by the correction's words; false when the
+// table would not keep its free record. `changed` receives whether a
+// character differs.
+bool ApplyCorrection(const BoundedString& text, i32 first, i32 end, bool& changed) {
+    i32 starts[128], lengths[128];
+    const i32 k = SplitWords(text, starts, lengths);
+    const i32 grow = k - (end - first);
+    if (k == 0 || Count() + grow > kMaxLoopWords) return false;
+    if (grow > 0) {
+        for (i32 j = Count() - 1; j >= end; --j) CopyWordRecord(W(j + grow), W(j));
+    } else if (grow < 0) {
+        for (i32 j = end; j < Count(); ++j) CopyWordRecord(W(j + grow), W(j));
+    }
+    gWordCount = static_cast<u16>(Count() + grow);
+    changed = false;
+    for (i32 j = 0; j < k; ++j) {
+        WordRecord& w = W(first + j);
+        const bool fresh = j >= end - first;
+        for (i32 c = 0; c < lengths[j]; ++c) changed |= fresh || rules::Letter(first + j, c) != text[starts[j] + c];
+        changed |= !fresh && rules::TextLength(first + j) != lengths[j];
+        CopyBytesToString(w.WordText, text.data + starts[j], lengths[j]);
+        w.WordText[lengths[j] < static_cast<i32>(w.WordText.count) ? lengths[j] : w.WordText.count - 1] = 0;
+        if (w.CorrectionMark == 0 && !ReanalysedClass(w.ReadingClasses[0])) Reanalyse(w);
+    }
+    return true;
+}
+
+bool AcceptedText(const BoundedString& text) {
+    for (i32 k = 0; k < GetStringLength(text); ++k) {
+        if (!IsSuggestionCharacter(text[k])) return false;
+    }
+    return true;
+}
+
+void ClearReportFields() {
+    gErrorDetail = 0;
+    gErrorVariant = 0;
+    gErrorPerson = 0;
+    gErrorNumber = 0;
+    gErrorGender = 0;
+}
+
+void CorrectFindings(u16 option) {
+    LoopStorage& st = Storage();
+    gSentenceMeasure = 0;
+    gErrorExtent = kNoCorrection;
+    u16 rule = 0;
+    i16 pos = -1;
+    u32 attempts = 0, restarts = 0;
+    for (u32 calls = 0; calls < kMaxLoopCalls; ++calls) {
+        ClearReportFields();
+        gLastRule = rule;
+        gLastErrorPos = pos;
+        const RuleCode code = AnalyseAndCheckSentence(0);
+        rule = gLastRule;
+        pos = gLastErrorPos;
+        if (code == 0 || code >= 56 || code == 48) return;
+        if (code == 1 && pos >= 0 && pos < Count() && W(pos).QuoteFlags == 16) {
+            W(pos).ReadingClasses[0] = 0x40;
+            W(pos).ReadingCategories[0] = 10;
+            W(pos).ReadingFeatures[0] = 0;
+            continue;
+        }
+        if (code == 55) {
+            gErrorExtent = kNoCorrection;
+            continue;
+        }
+        i32 first = 0, end = 0;
+        if (!CorrectionSpan(code, pos, first, end)) continue;
+        if (gErrorExtent >= 256 && gErrorExtent != kNoCorrection && code != 32) gErrorExtent >>= 8;
+        if (gErrorExtent == kNoCorrection) continue;
+        BuildFindingSpanText(first, end);
+        if (Attempted(code, first, end, attempts)) continue;
+        CopyCString(st.first, "");
+        CopyCString(st.second, "");
+        ComposeCorrection(st.first, st.second, code, static_cast<i16>(first), static_cast<i16>(end), option);
+        if (CompareStrings(st.first, gSpanText) == kCompareEqual || GetStringLength(st.first) == 0) continue;
+        if (!AcceptedText(st.first)) continue;
+        bool changed = false;
+        if (!ApplyCorrection(st.first, first, end, changed)) continue;
+        if (gBestFormHasErrors > 0 && changed && restarts < kMaxRestarts) {
+            ++restarts;
+            rule = 0;
+            pos = -1;
+        }
+    }
+}
+
+}  // namespace
+
+u16 RunGrammarRulesOnSentence(u16 option) {
+    TakeOutBrackets();
+    TakeOutDashes();
+    SemicolonsBeforeVerbs();
+    CorrectFindings(option);
+    return 0;
+}
