@@ -2,6 +2,7 @@
 #include "inflection/verb_forms.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "frame/bounded_string.h"
 #include "frame/loader.h"
@@ -353,11 +354,65 @@ void CaptureBase(Build& b, u32 mark) {
     b.captured = true;
 }
 
-// A byte that the list reader passes over without a change once the entry's
-// stem failed: a letter or kind mark, not a group or count code nor the
-// variant mark.
-bool PassedWhileSkipping(const Build& b, u8 c) {
-    return IsLetter(b, c) && !(c >= kGroupCodeFirst && c <= kCountCodeLast) && c != kVariant;
+// The bytes that the list reader passes over without a change once the
+// entry's stem failed, [french][byte]: a letter or kind mark, not a group or
+// count code nor the variant mark.
+struct PassedTable {
+    bool of[2][256] = {};
+    constexpr PassedTable() {
+        for (u32 f = 0; f < 2; ++f)
+            for (u32 c = 0; c < 256; ++c)
+                of[f][c] = c >= (f != 0 ? 96u : 65u) && c <= 159 && !(c >= kGroupCodeFirst && c <= kCountCodeLast) &&
+                           c != kVariant;
+    }
+};
+constexpr PassedTable kPassedWhileSkipping{};
+
+// The rest of an entry whose stem failed (b.skip, outside an alternate
+// stem), from byte p on: nothing in it gives a result, so its letters and
+// marks are passed over and its items counted off without being read (a
+// variant mark still gives operation 6 its base word). True when the entry
+// ended (p on its last byte, the state reset for the next); false when the
+// list ended first.
+bool PassFailedEntry(Build& b, u32& p, u32 end) {
+    const bool* passed = kPassedWhileSkipping.of[b.french ? 1 : 0];
+    const u8* body = gDictBody.data;
+    const u32 limit = end < gDictBody.count ? end : gDictBody.count;
+    auto at = [&](u32 q) -> u8 { return q < limit ? body[q] : 0; };
+    for (;;) {
+        if (!b.groupPending) {
+            while (p < limit && passed[body[p]]) ++p;
+            if (p >= end) return false;
+            const u8 c = at(p);
+            if (c >= kGroupCodeFirst && c <= kGroupCodeLast && !b.inGroup) {
+                b.items = c - 121;
+                b.groupPending = true;
+                b.inGroup = true;
+                if (++p >= end) return false;
+                continue;
+            }
+            if (c >= kCountCodeFirst && c <= kCountCodeLast) {
+                b.items = c - 129;
+                if (++p >= end) return false;
+                continue;
+            }
+            if (c == kVariant) {
+                if (b.op == 6) CaptureBase(b, p);
+                if (++p >= end) return false;
+                continue;
+            }
+        }
+        // An item of two bytes.
+        if (p + 1 >= end) return false;
+        ++p;
+        --b.items;
+        if (b.items < 2) {
+            b.startAlt = false;
+            ResetEntry(b);
+            return true;
+        }
+        if (++p >= end) return false;
+    }
 }
 
 // Reads one entry list; true when operation 6 ended the search.
@@ -367,11 +422,11 @@ bool ReadList(Build& b, const EntryListSpan& list) {
     b.startAlt = false;
     ResetEntry(b);
     for (u32 p = list.begin; p < list.end; ++p) {
-        u8 c = DictBodyByte(p);
-        // The rest of a stem that failed changes nothing: its letters and
-        // kind marks are passed over up to the next code, mark or item.
-        if (b.skip && !b.alt && !b.groupPending)
-            while (PassedWhileSkipping(b, c) && p + 1 < list.end) c = DictBodyByte(++p);
+        if (b.skip && !b.alt) {
+            if (!PassFailedEntry(b, p, list.end)) return false;
+            continue;
+        }
+        const u8 c = DictBodyByte(p);
         if ((!b.groupPending || b.alt) && c >= kGroupCodeFirst && c <= kGroupCodeLast && !b.inGroup) {
             b.items = c - 121;
             b.groupPending = true;
@@ -442,14 +497,15 @@ void EnglishSlotEnding(const EnglishEndingRow& row, u32 slot, BoundedString& out
     CopyCodeFromTable(len, row.EndingIndexes[static_cast<i32>(slot)], out);
 }
 
-i16 BuildVerbFormFromModel(u32 mode, u16 section, const BoundedString& key,
-                           BoundedArray<BoundedString>& results, u16& count) {
+namespace {
+
+i16 BuildFromKey(u32 mode, u16 section, const KeyText& key, BoundedArray<BoundedString>& results, u16& count) {
     DictSectionSpan span;
     if (!GetDictSection(section, span)) return 0;
     Build b;
     b.op = ModeOp(mode);
     b.french = IsFrench();
-    b.key = MakeKeyText(key);
+    b.key = key;
     b.results = &results;
     b.count = &count;
     if (b.key.length < 4) return 0;
@@ -459,6 +515,13 @@ i16 BuildVerbFormFromModel(u32 mode, u16 section, const BoundedString& key,
     while (NextEntryList(cursor, list))
         if (ReadList(b, list)) return 6;
     return 0;
+}
+
+}  // namespace
+
+i16 BuildVerbFormFromModel(u32 mode, u16 section, const BoundedString& key,
+                           BoundedArray<BoundedString>& results, u16& count) {
+    return BuildFromKey(mode, section, MakeKeyText(key), results, count);
 }
 
 namespace {
@@ -519,16 +582,22 @@ const KeyedSections& SectionsByKey() {
     return k;
 }
 
-// One reserved section; false when the walk ends (operation 6 found its word).
-bool SearchReserved(u32 mode, u16 s, const BoundedString& word, BoundedArray<BoundedString>& results,
-                    u16& count) {
-    const u32 n = TextLen(word);
+// One reserved section for the n bytes of `word`; false when the walk ends
+// (operation 6 found its word).
+bool SearchReserved(u32 mode, u16 s, const KeyText& word, BoundedArray<BoundedString>& results, u16& count) {
+    const u32 n = word.length;
     if (s == 1 && n >= 4) return true;
     if (s == 2 && (n < 3 || n > 5)) return true;
-    Work72 key;
-    if (s <= 10) CopyCString(key.s, kReservedPrefixes[s]);
-    AppendString(key.s, word);
-    return BuildVerbFormFromModel(mode, s, key.s, results, count) != 6;
+    u8 bytes[4 + kMaxWord + 1];
+    const char* prefix = s <= 10 ? kReservedPrefixes[s] : "";
+    const u32 p = static_cast<u32>(std::strlen(prefix));
+    std::memcpy(bytes, prefix, p);
+    std::memcpy(bytes + p, word.bytes, n);
+    bytes[p + n] = 0;
+    KeyText key;
+    key.bytes = bytes;
+    key.length = p + n;
+    return BuildFromKey(mode, s, key, results, count) != 6;
 }
 
 // The user lexicon's records of the word as results.
@@ -635,10 +704,11 @@ u16 GenerateVerbForms(u32 mode, BoundedString& word, BoundedArray<BoundedString>
     const u16 letterStart = french ? 9 : 11;
     u16 last = gDictSectionCount > 0 ? static_cast<u16>(gDictSectionCount - 1) : 0;
     if (french && last > kFrenchLastSection) last = kFrenchLastSection;
-    const u32 n = TextLen(word);
+    const KeyText key = MakeKeyText(word);
+    const u32 n = key.length;
     if (op != 4) {
         for (u16 s = 1; s < reservedEnd && s <= last; ++s) {
-            if (!SearchReserved(mode, s, word, results, count)) return Found6(word, results, apostrophe);
+            if (!SearchReserved(mode, s, key, results, count)) return Found6(word, results, apostrophe);
         }
         const KeyedSections& k = SectionsByKey();
         if (n >= 2 && k.n < kKeyedSections) {
@@ -647,15 +717,13 @@ u16 GenerateVerbForms(u32 mode, BoundedString& word, BoundedArray<BoundedString>
             for (; at < k.entries + k.n && (*at >> 16) == pair; ++at) {
                 const u16 s = static_cast<u16>(*at & 0xFFFF);
                 if (s < letterStart || s > last) continue;
-                if (BuildVerbFormFromModel(mode, s, word, results, count) == 6)
-                    return Found6(word, results, apostrophe);
+                if (BuildFromKey(mode, s, key, results, count) == 6) return Found6(word, results, apostrophe);
             }
         } else if (n >= 2) {
             for (u16 s = letterStart; s <= last; ++s) {
                 const DictSectionEntry& e = gDictPrefixIndex[s];
                 if (e.Key.count < 2 || e.Key.data[0] != word.data[0] || e.Key.data[1] != word.data[1]) continue;
-                if (BuildVerbFormFromModel(mode, s, word, results, count) == 6)
-                    return Found6(word, results, apostrophe);
+                if (BuildFromKey(mode, s, key, results, count) == 6) return Found6(word, results, apostrophe);
             }
         }
     }
