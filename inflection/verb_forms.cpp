@@ -416,14 +416,12 @@ bool PassFailedEntry(Build& b, u32& p, u32 end) {
 }
 
 // Reads one entry list; true when operation 6 ended the search.
-bool ReadList(Build& b, const EntryListSpan& list) {
-    b.listBegin = list.begin;
-    b.matched = 0;
-    b.startAlt = false;
-    ResetEntry(b);
-    for (u32 p = list.begin; p < list.end; ++p) {
+// Reads the bytes [from, to) of a list that ends at `end`, in the state the
+// bytes before left; true when operation 6 ended the search.
+bool ReadSpan(Build& b, u32 from, u32 to, u32 end) {
+    for (u32 p = from; p < to; ++p) {
         if (b.skip && !b.alt) {
-            if (!PassFailedEntry(b, p, list.end)) return false;
+            if (!PassFailedEntry(b, p, end)) return false;
             continue;
         }
         const u8 c = DictBodyByte(p);
@@ -461,7 +459,7 @@ bool ReadList(Build& b, const EntryListSpan& list) {
             }
         }
         // An item of two bytes.
-        if (p + 1 >= list.end) return false;
+        if (p + 1 >= end) return false;
         b.startAlt = false;
         if (b.groupPending) {
             ReadModelItem(b, p);
@@ -472,6 +470,32 @@ bool ReadList(Build& b, const EntryListSpan& list) {
         --b.items;
         if (b.items < 2) ResetEntry(b);
         b.startAlt = false;
+    }
+    return false;
+}
+
+// Reads one entry list; true when operation 6 ended the search. Through the
+// section index, an entry whose stem opens with another letter than the
+// key's fifth byte is passed by without reading it (a failed stem gives
+// nothing and leaves the state as a new entry finds it), unless an
+// alternate stem carries over into it. Operation 6 reads every byte: a
+// variant mark in a failed entry still gives it its base word.
+bool ReadList(Build& b, i16 section, const DictSectionSpan& span, const EntryListSpan& list) {
+    b.listBegin = list.begin;
+    b.matched = 0;
+    b.startAlt = false;
+    ResetEntry(b);
+    IndexedList indexed;
+    if (b.op == 6 || !FindIndexedList(section, span, list, indexed)) return ReadSpan(b, list.begin, list.end, list.end);
+    const u8 first = b.key.length > 4 ? b.key.bytes[4] : 0;
+    for (u32 i = 0; i < indexed.count; ++i) {
+        const IndexedEntry& e = indexed.entries[i];
+        if (e.run != 0 && e.stem[0] != first && !b.alt) {
+            i += e.run - 1u;
+            continue;
+        }
+        const u32 to = i + 1 < indexed.count ? indexed.entries[i + 1].start : list.end;
+        if (ReadSpan(b, e.start, to, list.end)) return true;
     }
     return false;
 }
@@ -513,11 +537,23 @@ i16 BuildFromKey(u32 mode, u16 section, const KeyText& key, BoundedArray<Bounded
     if (!OpenSectionEntryLists(static_cast<i16>(section), span, b.key.At(2), b.key.At(3), cursor)) return 0;
     EntryListSpan list;
     while (NextEntryList(cursor, list))
-        if (ReadList(b, list)) return 6;
+        if (ReadList(b, static_cast<i16>(section), span, list)) return 6;
     return 0;
 }
 
 }  // namespace
+
+u32 VerbFormEntryStarts(const EntryListSpan& list, u32* starts, u32 max) {
+    Build b;
+    b.french = IsFrench();
+    u32 n = 0;
+    for (u32 p = list.begin; p < list.end && n < max; ++p) {
+        starts[n++] = p;
+        b.skip = true;
+        if (!PassFailedEntry(b, p, list.end)) break;
+    }
+    return n;
+}
 
 i16 BuildVerbFormFromModel(u32 mode, u16 section, const BoundedString& key,
                            BoundedArray<BoundedString>& results, u16& count) {

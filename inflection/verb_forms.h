@@ -12,6 +12,7 @@
 #include "frame/bounded_array.h"
 #include "frame/records.h"
 #include "frame/types.h"
+#include "morphology/dict_format.h"
 
 // Mode word: (language << 8) | operation; bit 9 lets the French walk reach
 // reserved section 8. Operations 1..30 are served, others find nothing.
@@ -28,6 +29,12 @@ u16 GenerateVerbForms(u32 mode, BoundedString& word, BoundedArray<BoundedString>
 // (the results then hold it alone, count 1), else 0.
 i16 BuildVerbFormFromModel(u32 mode, u16 section, const BoundedString& key,
                            BoundedArray<BoundedString>& results, u16& count);
+
+// Where the builder starts each entry of `list` (of the current
+// dictionary), by its own reading of the entry grammar: up to `max` starts
+// into `starts`, their number returned. The builder passes entries by
+// through the section index, which must start them at the same bytes.
+u32 VerbFormEntryStarts(const EntryListSpan& list, u32* starts, u32 max);
 
 // Ending of slot `slot` of a French model row into `out` ("0" no form,
 // "$" the empty ending, as stored); empty when the row names no ending.
