@@ -501,6 +501,19 @@ void DeAfterConjunction(const Site& s) {
         Preposition(s);
 }
 
+// "plus" closes the negation "ne ... plus" ("il n'y a plus de pain",
+// "il ne dispose plus de commerce"): the adverb, before the "de" of its
+// negated noun. With another negation word between ("il n'a pas plus de
+// dix ans") it counts a quantity.
+constexpr const char* kOtherNegations[] = {"pas", "jamais", "point", MR("guère"), "rien", "personne", nullptr};
+bool NegationOfPlus(const Site& s) {
+    for (i32 p = -2; p >= -6 && s.exists(p); --p) {
+        if (s.is(p, "ne") || s.is(p, "n'")) return true;
+        if (s.isOneOf(p, kOtherNegations) || s.cat(p) == kCatComma || s.cat(p) == kCatSign) return false;
+    }
+    return false;
+}
+
 // E12, found at slot q: "beaucoup de", "la moitié de", "le plus de".
 void DeQuantity(const Site& s, i32 q) {
     bool determined = false;
@@ -520,6 +533,11 @@ void DeQuantity(const Site& s, i32 q) {
         }
         s.setFeat(-1, 0);
         s.setFeat(0, s.feat(1));
+        if (q == kPlus && NegationOfPlus(s)) {
+            s.setCls(-1, 0x14);
+            s.setCat(-1, kCatAdverb);
+            return;
+        }
         if (q == kNombre && (s.i == 2 || (s.exists(-3) && s.cat(-3) != kCatArticle && s.cat(-3) != kCatDeterminer))) {
             if (s.is(-2, "bon")) {
                 s.setCls(-2, 'Q');
