@@ -401,6 +401,7 @@ void RunLanguagePasses(DispatchState& s, DispatcherStorage& st) {
     // The French rules know word 0 by its lowered text ("Beaucoup des" is
     // "beaucoup des" to the rule of "des"); its capital comes back after them.
     LowerFirstCapital(st);
+    MarkFrenchHiddenNames();
     const u16 r = ApplyFrenchSentenceInitialRules(gWords[0].WordText);
     // A question word opens a question only where it opens the sentence
     // with its capital; written in lower case it continues a text ("qui

@@ -309,14 +309,14 @@ bool PlainGroupUpTo(const Group& g, i32 c) {
 // nuit") is no epithet of the noun.
 bool BareNounAndAdjective(const Group& g, i32 c) {
     const i32 p = g.first - 1;
-    if (c != g.first + 1 || p < 1 || Cat(p) != 15 || Cat(c) != 10) return false;
+    if (c != g.first + 1 || p < 0 || Cat(p) != 15 || Cat(c) != 10) return false;
     const u8 cls = Cls(c);
     if (cls != 'B' && cls != 'C' && cls != 'M' && cls != 'N') return false;
     if (c + 1 < Count() &&
         (Cat(c + 1) == 10 || W(c + 1).WordCaseMode != 0 || Is(c + 1, "de") || Is(c + 1, "d'")))
         return false;
     const i32 before = p - 1;
-    if (CatIn(before, 7, 11) && Agree(OfGroupWord(before), OfGroupWord(c))) return false;
+    if (before >= 0 && CatIn(before, 7, 11) && Agree(OfGroupWord(before), OfGroupWord(c))) return false;
     return true;
 }
 

@@ -18,3 +18,8 @@ u16 MarkFrenchLocutions(u16 mode);
 // Capitalised nouns, adjectives and verb forms inside the sentence next to
 // a name take the proper-noun reading (rules/french/name_words.cpp).
 void MarkFrenchNameWords();
+
+// A capitalised word inside running text read only as verb forms is a name
+// the dictionary lacks; marked before the sentence passes, so that the
+// article before it ("l'Ardre", "le China Daily") is read as an article.
+void MarkFrenchHiddenNames();

@@ -20,5 +20,6 @@ bool ToutSubject(const Site& s);            // "tout" opening a clause as its su
 bool ToutAdverb(const Site& s);             // "tout en chantant", "tout comme"
 void ToutAsAdverb(const Site& s);
 u16 ToutRules(const Site& s);               // 51: tout
+bool SingularNounAhead(const Site& s);      // "de" before a group that is singular throughout
 
 }  // namespace french

@@ -374,34 +374,6 @@ bool ArticleBeforeNombreux(const Site& s) {
     return !noun;
 }
 
-// The article "de" stands for "des" before an adjective ("de belles
-// maisons") or, under a negation, for "un" or "du" ("pas de pain", "sans
-// faire de bruit"). Before a noun that can only be singular, and with no
-// negation in the few words before, "de" is the preposition ("De manière
-// générale", "une nef de faible largeur").
-constexpr const char* kDeNegations[] = {"pas", "point", "jamais", "plus", MR("guère"), "sans", "ni", "ne", "n'",
-                                        nullptr};
-u8 NumberOf(const Site& s, i32 p) { return static_cast<u8>((s.feat(p) >> 2) & 3); }
-bool CommonNominal(const Site& s, i32 p) {
-    return s.exists(p) && s.cat(p) == kCatNoun && (s.cls(p) == 'A' || s.cls(p) == 'B' || s.cls(p) == 'C' ||
-                                                   s.cls(p) == 'M' || s.cls(p) == 'N');
-}
-bool SingularNounAhead(const Site& s) {
-    // "d'abord", "d'habitude" ... are adverbs of their own (step 13, E2).
-    if (s.is(1, "abord") || s.isOneOf(1, kDAdverbs)) return false;
-    // Every noun or adjective of the group after "de" must be singular
-    // ("de belle maisons" is an article before a misspelt plural group).
-    bool noun = false;
-    for (i32 k = 1; k <= 3 && CommonNominal(s, k); ++k) {
-        if (NumberOf(s, k) != 1) return false;
-        noun = noun || s.cls(k) != 'B';
-    }
-    if (!noun) return false;
-    for (i32 p = -1; p >= -4 && s.exists(p) && s.cat(p) != kCatComma; --p)
-        if (s.isOneOf(p, kDeNegations)) return false;
-    return true;
-}
-
 // E3: a preposition before a pronoun or infinitive, after a verb or
 // "loin", "près", "hors".
 bool PlainPreposition(const Site& s) {
@@ -529,6 +501,19 @@ void DeAfterConjunction(const Site& s) {
         Preposition(s);
 }
 
+// "plus" closes the negation "ne ... plus" ("il n'y a plus de pain",
+// "il ne dispose plus de commerce"): the adverb, before the "de" of its
+// negated noun. With another negation word between ("il n'a pas plus de
+// dix ans") it counts a quantity.
+constexpr const char* kOtherNegations[] = {"pas", "jamais", "point", MR("guère"), "rien", "personne", nullptr};
+bool NegationOfPlus(const Site& s) {
+    for (i32 p = -2; p >= -6 && s.exists(p); --p) {
+        if (s.is(p, "ne") || s.is(p, "n'")) return true;
+        if (s.isOneOf(p, kOtherNegations) || s.cat(p) == kCatComma || s.cat(p) == kCatSign) return false;
+    }
+    return false;
+}
+
 // E12, found at slot q: "beaucoup de", "la moitié de", "le plus de".
 void DeQuantity(const Site& s, i32 q) {
     bool determined = false;
@@ -548,6 +533,11 @@ void DeQuantity(const Site& s, i32 q) {
         }
         s.setFeat(-1, 0);
         s.setFeat(0, s.feat(1));
+        if (q == kPlus && NegationOfPlus(s)) {
+            s.setCls(-1, 0x14);
+            s.setCat(-1, kCatAdverb);
+            return;
+        }
         if (q == kNombre && (s.i == 2 || (s.exists(-3) && s.cat(-3) != kCatArticle && s.cat(-3) != kCatDeterminer))) {
             if (s.is(-2, "bon")) {
                 s.setCls(-2, 'Q');
@@ -699,6 +689,39 @@ u16 DeReading(const Site& s) {
 }
 
 }  // namespace
+
+namespace {
+
+// The article "de" stands for "des" before an adjective ("de belles
+// maisons") or, under a negation, for "un" or "du" ("pas de pain", "sans
+// faire de bruit"). Before a noun that can only be singular, and with no
+// negation in the few words before, "de" is the preposition ("De manière
+// générale", "une nef de faible largeur").
+constexpr const char* kDeNegations[] = {"pas", "point", "jamais", "plus", MR("guère"), "sans", "ni", "ne", "n'",
+                                        nullptr};
+u8 NumberOf(const Site& s, i32 p) { return static_cast<u8>((s.feat(p) >> 2) & 3); }
+bool CommonNominal(const Site& s, i32 p) {
+    return s.exists(p) && s.cat(p) == kCatNoun && (s.cls(p) == 'A' || s.cls(p) == 'B' || s.cls(p) == 'C' ||
+                                                   s.cls(p) == 'M' || s.cls(p) == 'N');
+}
+
+}  // namespace
+
+bool SingularNounAhead(const Site& s) {
+    // "d'abord", "d'habitude" ... are adverbs of their own (step 13, E2).
+    if (s.is(1, "abord") || s.isOneOf(1, kDAdverbs)) return false;
+    // Every noun or adjective of the group after "de" must be singular
+    // ("de belle maisons" is an article before a misspelt plural group).
+    bool noun = false;
+    for (i32 k = 1; k <= 3 && CommonNominal(s, k); ++k) {
+        if (NumberOf(s, k) != 1) return false;
+        noun = noun || s.cls(k) != 'B';
+    }
+    if (!noun) return false;
+    for (i32 p = -1; p >= -4 && s.exists(p) && s.cat(p) != kCatComma; --p)
+        if (s.isOneOf(p, kDeNegations)) return false;
+    return true;
+}
 
 u16 ApplyDeRules(const Site& s) {
     FillQuantityWords();

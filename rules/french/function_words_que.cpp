@@ -332,6 +332,10 @@ u16 ApplyQueRules(const Site& s) {
         // Not where "que" was just reported as part of a misspelt word
         // ("qu'elle maison" for "quelle").
         if (r == 0 && s.cat(0) == kCatRelative && (NoVerbAfter(s) || CleftComplement(s))) Conjunction(s);
+        // The restrictive "ne ... que" before the complement leaves the
+        // "que" after it to open the clause ("ce n'est qu'à Paris que je
+        // vis"): the scan read it as a second restriction.
+        if (r == 0 && s.cat(0) == kCatAdverb && !gComparisonQue && CleftComplement(s)) Conjunction(s);
         // "que ce soit", "que ce fût": "être" takes no object, so "que"
         // before "ce" and its subjunctive opens the clause.
         if (s.cat(0) == kCatRelative && s.exists(2) && s.is(1, "ce") && s.isOneOf(2, kCeSoit)) Conjunction(s);

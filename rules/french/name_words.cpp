@@ -84,10 +84,15 @@ bool HiddenName(i32 i) {
 
 }  // namespace
 
-void MarkFrenchNameWords() {
+void MarkFrenchHiddenNames() {
     for (i32 i = 1; i < static_cast<i32>(gWordCount); ++i) {
         if (HiddenName(i)) MakeName(gWords[i]);
     }
+}
+
+void MarkFrenchNameWords() {
+    // The passes may have left a word only its verb readings.
+    MarkFrenchHiddenNames();
     // A word inside the sentence written with a capital next to a name is
     // part of it ("le Front Polisario", "Greenwich Village", "Everton
     // Ladies Football Club"); the capital of the first word says nothing.

@@ -116,6 +116,14 @@ void ArticleRules(i32 n) {
             s.setCls(0, '!');
             s.setCat(0, kCatPreposition);
             s.keepOne(0);
+        } else if (SingularNounAhead(s)) {
+            // Before a group that is singular throughout, the preposition
+            // of a complement set at the head ("De manière générale, ...",
+            // "De sensibilité anarchiste, il ..."): the plural article
+            // "de" needs a plural group.
+            s.setCls(0, '!');
+            s.setCat(0, kCatPreposition);
+            s.keepOne(0);
         }
         if (n == 6 && s.isOneOf(1, kTimeOfDay)) {
             s.keepOne(0, 1);
