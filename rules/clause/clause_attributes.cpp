@@ -99,6 +99,23 @@ i32 ParticipleAfterArticle(ClauseFrame& f, i32 w) {
     return ParticipleOnlyForm(f, v) ? v : -1;
 }
 
+// "le", "la" or "les" between a verb that calls for a bare infinitive
+// (past a negation word) and a word that can only be a participle is the
+// object pronoun of the infinitive the participle stands for ("elle
+// voudrait le pensé", "ne veux-tu pas les gardés"): no article opens a
+// participle. Before a noun the participle qualifies it.
+i32 ParticipleAfterInfinitiveVerb(ClauseFrame& f, i32 w) {
+    static const char* const articles[] = {"le", "la", "les", nullptr};
+    static const char* const negation[] = {"pas", "plus", "jamais", "point", nullptr};
+    if (Cat(w) != 14 || !InfinitiveVerbMark(Mark(w))) return -1;
+    i32 a = w + 1;
+    if (a < Count() && IsOneOf(a, negation)) ++a;
+    const i32 v = a + 1;
+    if (v >= Count() || !IsOneOf(a, articles) || Cat(a) != 7) return -1;
+    if (v + 1 < Count() && (Cat(v + 1) == 10 || Cat(v + 1) == 11)) return -1;
+    return ParticipleOnlyForm(f, v) ? v : -1;
+}
+
 // The past participle after a preposition that opens an infinitive: right
 // after it, or past object pronouns ("de nous consacré"); -1 when word w
 // opens none. Right after it, a participle that may be a noun or an
@@ -134,12 +151,18 @@ RuleCode CheckParticipleAfterPreposition(ClauseFrame& f, u16& out) {
     const i32 from = i == 1 ? 0 : First(i);
     const i32 to = i < SegCount() - 1 ? First(i + 1) : Count();
     for (i32 w = from; w < to; ++w) {
-        const i32 v = ParticipleAfterPreposition(f, w);
+        i32 v = ParticipleAfterPreposition(f, w);
+        u16 detail = 0;
+        if (v < 0) {
+            v = ParticipleAfterInfinitiveVerb(f, w);
+            detail = 1;  // after a verb that calls for an infinitive
+        }
         if (v < 0 || !MayReport(47, v)) continue;
         RuleReport r;
         r.code = 47;
         r.pos = v;
         r.extent = 0;
+        r.detail = detail;
         return Commit(r, out);
     }
     return 0;

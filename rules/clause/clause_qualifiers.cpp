@@ -323,16 +323,6 @@ Step CheckNoGroup(ClauseFrame& f, u16& out, RuleCode& code) {
     return Step::Report;
 }
 
-// The verb marks that call for an infinitive after the verb.
-bool InfinitiveVerbMark(u8 m) {
-    switch (m) {
-        case 18: case 'J': case '*': case '+': case '-': case ')': case '/': case '&': case 'q':
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Rule 47: a participle where the verb before calls for an infinitive, or a
 // one-word participle that disagrees with the segment after it.
 Step CheckParticipleAfterVerb(ClauseFrame& f, u16& out, RuleCode& code) {
@@ -362,6 +352,16 @@ Step CheckParticipleAfterVerb(ClauseFrame& f, u16& out, RuleCode& code) {
 }
 
 }  // namespace
+
+// The verb marks that call for an infinitive after the verb.
+bool InfinitiveVerbMark(u8 m) {
+    switch (m) {
+        case 18: case 'J': case '*': case '+': case '-': case ')': case '/': case '&': case 'q':
+            return true;
+        default:
+            return false;
+    }
+}
 
 QualifierOutcome CheckQualifier(ClauseFrame& f, u16& out, RuleCode& code) {
     const i32 i = f.currentSegment;

@@ -58,6 +58,9 @@ inline rules::RuleReport FromGlobals(RuleCode code) { return french_agreement::R
 // rules of the walk.
 enum class QualifierOutcome { Report, NextSegment, LastRules };
 QualifierOutcome CheckQualifier(ClauseFrame& f, u16& out, RuleCode& code);
+// A verb of this construction mark calls for a bare infinitive after it
+// (pouvoir, vouloir, devoir, savoir ...).
+bool InfinitiveVerbMark(u8 m);
 // The rules every segment ends with (rule 47 after a preposition, rule 32,
 // rule 45 across a copula); 0 when none fires.
 RuleCode CheckSegmentLastRules(ClauseFrame& f, u16& out);

@@ -40,9 +40,19 @@ bool WrittenWithCapital(i32 i) {
 // The word is "a", as written ("A" with a capital).
 bool IsA(i32 i) { return Is(i, "a") || Is(i, "A"); }
 
+// An infinitive that opens the sentence is the subject of the "a" after
+// it when a past participle follows ("Partir a été difficile").
+bool InfinitiveSubjectOfA(i32 i) {
+    if (i != 1 || !OneOf(0, 13, 13) || !Has(i + 1)) return false;
+    for (i32 r = 0; r < Count(i + 1); ++r)
+        if (Cls(i + 1, r) >= 128 && Feat(i + 1, r) >= 2 && Feat(i + 1, r) <= 5) return true;
+    return false;
+}
+
 // Words i - 1 and, when i is at least 2 and i - 1 is one adverb-like
 // reading, i - 2: a verb form or participle of one reading before "a".
 bool VerbBeforeA(i32 i, u8 lo) {
+    if (InfinitiveSubjectOfA(i)) return false;
     if (OneOf(i - 1, lo, 14)) return true;
     return i >= 2 && OneOf(i - 1, 18, 18) && OneOf(i - 2, lo, 14);
 }

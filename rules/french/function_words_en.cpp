@@ -136,12 +136,28 @@ void EnAfterGoverningVerb(const Site& s) {
     if (s.exists(2) && s.count(2) > 1 && s.cat(2) == kCatArticle) s.keepOne(2);
 }
 
+// A plural noun after "en" and a singular adjective right after it ("en
+// termes clair", "en lettres rouge"): no set phrase ends so, the adjective
+// is a faulty epithet of the noun, so "en" stays the preposition and the
+// group of the noun and its adjective is checked. A singular noun keeps
+// its set phrases ("en partie gratuits", "en pleine forme").
+bool PluralNounSingularAdjective(const Site& s) {
+    if (!s.exists(2) || s.cat(1) != kCatNoun || ((s.feat(1) >> 2) & 3) != 2) return false;
+    const i32 a = s.at(2);
+    for (i32 r = 0; r < s.count(2); ++r) {
+        const u8 c = rules::Cls(a, r);
+        if (rules::Cat(a, r) == kCatNoun && (c == 'B' || c == 'C') && ((rules::Feat(a, r) >> 2) & 3) == 1) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 u16 EnRules(const Site& s) {
     bool locution = false;
     if (!EnPronounOrLocution(s, locution) && s.mode == 0) {
-        if (s.exists(1) && s.cat(1) == kCatNoun && s.cls(1) != 0x40 && s.count(1) == 1) {
+        if (s.exists(1) && s.cat(1) == kCatNoun && s.cls(1) != 0x40 && s.count(1) == 1 &&
+            !PluralNounSingularAdjective(s)) {
             s.setCat(0, kCatAdverb);
             const i32 end = EnNounWalkEnd(s);
             for (i32 p = 0; p < end; ++p) {
@@ -156,7 +172,7 @@ u16 EnRules(const Site& s) {
     EnAfterGoverningVerb(s);
     if (s.mode == 0) return 0;
     if (!locution && s.count(-1) == 1 && s.cat(-1) == kCatVerb &&
-        ((s.exists(1) && s.cat(1) == kCatNoun) || s.cat1(1) == kCatNoun)) {
+        ((s.exists(1) && s.cat(1) == kCatNoun) || s.cat1(1) == kCatNoun) && !PluralNounSingularAdjective(s)) {
         s.setCat(0, kCatAdverb);
         s.setCat(1, kCatAdverb);
         s.keepOne(1);
@@ -165,7 +181,8 @@ u16 EnRules(const Site& s) {
             if (p > 0 && s.mark(-1) < 0x80) s.setCat(p, kCatAdverb);
         }
     }
-    if (s.count(0) >= 2 && s.exists(2) && s.cat(1) == kCatNoun && s.cat(2) == kCatNoun) {
+    if (s.count(0) >= 2 && s.exists(2) && s.cat(1) == kCatNoun && s.cat(2) == kCatNoun &&
+        !PluralNounSingularAdjective(s)) {
         s.setCat(0, kCatAdverb);
         for (i32 p = 0; s.exists(p) && !EnPhraseStops(s, p); ++p) {
             s.keepOne(p);

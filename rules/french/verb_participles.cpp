@@ -341,6 +341,32 @@ void EndVisit(const Visit& v) {
     W(v.a).ReadingClasses[0] = 128;
 }
 
+// A participle right after the subject "qui" of a relative clause, with
+// no auxiliary: the relative's verb is written as its participle ("celui
+// qui réussi", "celles qui demandées viendront"). A participle never opens
+// a relative clause alone; the forms shared with a conjugated verb ("dit",
+// "fait", "mis") are left to the reading that chose them.
+bool ParticipleForRelativeVerb(i32 s) {
+    const i32 p = s - 1;
+    const i32 q = First(p);
+    const i32 w = First(s);
+    if (Kind(s) != 10 && Kind(s) != 11) return false;
+    if (q != Seg(p).LastWord || q + 1 != w || Cat(q) != 5 || !Is(q, "qui") || q == 0 || Cat(q - 1) == 15) return false;
+    if (Readings(w) != 1 || Cls(w) < 128 || Slot(w) < 2 || Slot(w) > 5) return false;
+    return Slot(w) != 2 || Ends(w, MR("é")) || Ends(w, "i") || Ends(w, "u");
+}
+
+void ReportRelativeVerb(i32 s, VerbFindings& f) {
+    RuleReport r = Report(kCodeSubjectVerbAgreement, First(s));
+    r.variant = 0;
+    r.kind = 2;
+    r.number = Seg(s - 1).Number;
+    r.person = Seg(s - 1).Person;
+    r.extent = static_cast<u16>(s - 1);
+    r.detail = 1;  // a participle has no person
+    Offer(f, r);
+}
+
 // Step 12 from its start: a participle without an auxiliary.
 void WithoutAuxiliary(const Visit& v, VerbFindings& f) {
     if (Cls(First(v.p)) != 131) {
@@ -428,8 +454,15 @@ void VisitParticiple(i32 s, VerbFindings& f) {
 }  // namespace
 
 void CheckPastParticiples(VerbFindings& f) {
-    for (i32 s = 1; s < SegCount(); ++s)
+    for (i32 s = 1; s < SegCount(); ++s) {
+        if (ParticipleForRelativeVerb(s)) {
+            ReportRelativeVerb(s, f);
+            // The relative's clause has its verb: the main verb after it
+            // looks for its subject past it.
+            Seg(s).SegmentKind = 14;
+        }
         if (Kind(s) == 11) VisitParticiple(s, f);
+    }
 }
 
 }  // namespace french_verb
