@@ -351,9 +351,16 @@ void That(const PassState& s, i32 i) {
 // pronoun keeps the class of its first reading ("of what he meant"): the
 // demonstrative class is the determiner's.
 // Before "a" or "an" it is as often the exclamation ("what a little country
-// England is"): it keeps its readings there.
+// England is"): it keeps its readings there, but in a sentence that ends in
+// "!".
 void What(i32 i) {
     const i32 p = i - 1;
+    // "What a hidden gem!": opening a sentence that ends in "!" before "a"
+    // or "an", the determiner of the exclamation.
+    if (i == 0 && (Is(1, "a") || Is(1, "an")) && Count() > 2 && Is(Count() - 1, "!")) {
+        OneReading(i, 8, 'P', 0);
+        return;
+    }
     if ((i > 0 || Readings(1) > 1) && Cat(p) != 15) {
         const bool exclamation = Is(i + 1, "a") || Is(i + 1, "an");
         if (Readings(i + 1) == 1 && (Cat(i + 1) < 10 || Cls(i + 1) == '@') && !exclamation) KeepOne(i);
