@@ -115,9 +115,11 @@ struct PairCount {
 
 // A demonstrative before a subject pronoun is excused too: it opens a
 // fronted object or a clause of its own ("this I took in", "by what I
-// saw"), which the pair of readings cannot tell from a clash.
+// saw"), which the pair of readings cannot tell from a clash; so does an
+// indefinite pronoun, before the relative clause it takes without "that"
+// ("everything I need").
 bool Excused(u8 left, u8 right) {
-    return (left == 1 && right != 14) || ((left == 2 || left == 4 || left == 11) && right == 1) ||
+    return (left == 1 && right != 14) || ((left == 2 || left == 4 || left == 6 || left == 11) && right == 1) ||
            (left == 4 && right == 8) || ((left == 13 || left == 14) && right == 1);
 }
 

@@ -799,6 +799,12 @@ bool NoNounAfter(i32 h) {
     if (!Exists(h + 1)) return true;
     const u8 c = Cat(h + 1);
     if (c == 5 || Is(h + 1, "of")) return true;
+    // An adverb that ends the clause or stands before its verb ("check
+    // these out:", "from these there are"); before an adjective it may
+    // grade it ("these very words").
+    if (Readings(h + 1) == 1 && c == 18 &&
+        (!Exists(h + 2) || In(Cat(h + 2), 20, 21, 27) || OneReadingOf(h + 2, 14)))
+        return true;
     return Readings(h + 1) == 1 && (c == 15 || c == 16 || c == 20 || c == 21 || c == 27);
 }
 

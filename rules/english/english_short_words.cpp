@@ -399,25 +399,53 @@ void EightLetterRules(i32 i) {
 
 }  // namespace
 
+// The adjective reading of word j when it may be an adjective after an
+// indefinite compound ("wrong", "greater", "cheap"): no reading of a
+// preposition, a conjunction or a modal ("like", "but", "will"); -1
+// otherwise.
+i32 AdjectiveAfterCompound(i32 j) {
+    if (j >= Count()) return -1;
+    i32 a = -1;
+    for (i32 r = 0; r < Readings(j); ++r) {
+        const u8 c = Cat(j, r);
+        if (c == 15 || c == 16 || c == 17) return -1;
+        const u8 model = static_cast<u8>(Mark(j, r) & 127);
+        if (VerbClass(j, r) && model >= 27 && model <= 38) return -1;  // "someone will"
+        const u8 k = Cls(j, r);
+        const bool plural = (Feat(j, r) & 8) != 0;  // "everybody likes": the noun's plural
+        if (a < 0 && c == 10 && (k == 'B' || ((k == 'C' || k == 'M' || k == 'N') && !plural))) a = r;
+    }
+    return a;
+}
+
 // "anyone", "something", "everybody" ... before a mark or the sentence's
 // end, before "else" or "who": nothing follows that they could determine ("to
 // anyone.", "with everything, litter box", "anyone else"), so they keep
 // the indefinite pronoun reading, unless an article or a determiner stands
-// before them; false for any other word, or when it has no such reading.
+// before them. The same before an adjective, which follows them ("something
+// wrong", "anything better than"), and before a subject pronoun, which
+// opens a relative clause without "that" ("everything I need"); false for
+// any other word, or when it has no such reading.
 bool IndefiniteCompound(i32 i) {
     static const char* const kCompounds[] = {"anyone",   "anybody",    "anything",  "someone",  "somebody",
                                              "something", "everyone",  "everybody", "everything", "no-one",
                                              "nobody",   nullptr};
     if (Readings(i) < 2 || !IsOneOf(i, kCompounds)) return false;
     // "who" opens their relative clause ("to anyone who asks").
-    const bool relative = Is(i + 1, "who") || Is(i + 1, "whom");
-    if (!EndsSentence(i + 1) && Cat(i + 1) != 20 && Cat(i + 1) != 21 && !Is(i + 1, "else") && !relative)
+    const bool relative = Is(i + 1, "who") || Is(i + 1, "whom") || (i + 1 < Count() && Cat(i + 1) == 1);
+    const i32 adjective = Is(i + 1, "else") ? -1 : AdjectiveAfterCompound(i + 1);
+    if (!EndsSentence(i + 1) && Cat(i + 1) != 20 && Cat(i + 1) != 21 && !Is(i + 1, "else") && !relative &&
+        adjective < 0)
         return false;
     if (i > 0 && (Cat(i - 1) == 7 || Cat(i - 1) == 8)) return false;  // "a something", "the something else"
     for (i32 r = 0; r < Readings(i); ++r) {
         if (Cat(i, r) != 6) continue;
         if (r > 0) CopyReading(W(i), 0, r);
         KeepOne(i);
+        if (adjective >= 0) {
+            if (adjective > 0) CopyReading(W(i + 1), 0, adjective);
+            KeepOne(i + 1);
+        }
         return true;
     }
     return false;

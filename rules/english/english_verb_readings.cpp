@@ -174,10 +174,14 @@ bool NoAntecedent(i32 k) {
 // Word k may stand before a demonstrative subject but never before a
 // clause "that" opens: "but", a coordinator after a comma (elsewhere
 // "and that" may join "that" to a noun before it), "what" or "than" ("but
-// that can wait", "what that means", "other than that I").
+// that can wait", "what that means", "other than that I"), a comma after
+// a first word.
 bool OpensDemonstrative(i32 k) {
     const u8 c = Cat(k);
     if (c == 16) return Is(k, "but") || k == 0 || Cat(k - 1) == 21;
+    // A comma after one word that opens the sentence ("Yes, that will
+    // do", "Well, that helps").
+    if (c == 21) return k == 1;
     return Readings(k) == 1 && (Is(k, "what") || Is(k, "than"));
 }
 
@@ -220,6 +224,14 @@ bool ThatOpening() {
     }
     if (Cat(1) == 10) {
         Determiner(0);
+        return true;
+    }
+    // "That helps", "That means a lot": a verb whose noun reading is a
+    // plural, which "that" does not determine.
+    if (Cat(1) == 14 && Readings(1) > 1 && Cat(1, 1) == 10 && Plural(Feat(1, 1)) && VerbClass(1) &&
+        (Feat(1) & 15) == 1) {
+        Demonstrative(0);
+        KeepOne(1);
         return true;
     }
     if (Cat(1) == 14 && Readings(1) > 1 && Cat(1, 1) == 10) {
@@ -339,9 +351,16 @@ void That(const PassState& s, i32 i) {
 // pronoun keeps the class of its first reading ("of what he meant"): the
 // demonstrative class is the determiner's.
 // Before "a" or "an" it is as often the exclamation ("what a little country
-// England is"): it keeps its readings there.
+// England is"): it keeps its readings there, but in a sentence that ends in
+// "!".
 void What(i32 i) {
     const i32 p = i - 1;
+    // "What a hidden gem!": opening a sentence that ends in "!" before "a"
+    // or "an", the determiner of the exclamation.
+    if (i == 0 && (Is(1, "a") || Is(1, "an")) && Count() > 2 && Is(Count() - 1, "!")) {
+        OneReading(i, 8, 'P', 0);
+        return;
+    }
     if ((i > 0 || Readings(1) > 1) && Cat(p) != 15) {
         const bool exclamation = Is(i + 1, "a") || Is(i + 1, "an");
         if (Readings(i + 1) == 1 && (Cat(i + 1) < 10 || Cls(i + 1) == '@') && !exclamation) KeepOne(i);
