@@ -331,6 +331,32 @@ bool FiniteVerbAfter(i32 j) {
     return form == 1 || form == 3 || Model(j) == 37 || (Model(j) >= 27 && Model(j) <= 38);
 }
 
+// Word k has a verb reading.
+bool HasVerbReading(i32 k) {
+    for (i32 r = 0; r < Readings(k); ++r)
+        if (Cat(k, r) >= 11 && Cat(k, r) <= 14 && VerbClass(k, r)) return true;
+    return false;
+}
+
+// Word i, a present verb of the third person singular that is also a
+// plural noun, after a plural noun group that opens its clause: the verb
+// of that clause, written against its subject ("The dogs barks loudly.")
+// where an adverb, a determiner, a preposition or the end follows it and no
+// other word of the sentence after it may be a verb. A compound noun
+// ("The weapons stockpiles in Iraq were destroyed") leaves its clause a
+// verb of its own.
+bool ClauseVerbAfterPluralGroup(i32 i, i32 before) {
+    if (before >= 0 && Cat(before) != 21) return false;
+    const i32 j = i + 1;
+    if (j < Count()) {
+        const u8 c = Cat(j);
+        if (!(c == 18 || c == 7 || c == 8 || c == 15 || c == 20)) return false;
+    }
+    for (i32 k = j; k < Count(); ++k)
+        if (HasVerbReading(k)) return false;
+    return true;
+}
+
 // Word i, a present verb form with a noun reading, right after a noun or
 // an adjective of one reading: the noun of the group when its verb reading
 // cannot stand there. After an adjective a verb never follows ("a new
@@ -362,7 +388,13 @@ void NounInNounGroup(i32 i) {
     bool noun = false;
     if (Cls(left, lr) == 'B') noun = true;
     else if (agreement && form == 0 && !plural && (number & 4) != 0) noun = true;
-    else if (agreement && form == 1 && plural) noun = true;
+    else if (agreement && form == 1 && plural) {
+        if (ClauseVerbAfterPluralGroup(i, before)) {
+            KeepOne(i);  // reading 0 is the verb form checked above
+            return;
+        }
+        noun = true;
+    }
     else if (determiner && left >= 1 && (Cat(left - 1) == 7 || Cat(left - 1) == 8) && FiniteVerbAfter(i + 1)) noun = true;
     if (!noun) return;
     CopyReading(W(i), 0, r);
