@@ -519,11 +519,41 @@ void VerbAfterName(i32 i) {
     KeepOne(i);
 }
 
+// Word k is a plural noun, no adjective, whose other readings are verbs of
+// the third person singular ("tickets").
+bool BarePluralNoun(i32 k) {
+    bool noun = false;
+    for (i32 r = 0; r < Readings(k); ++r) {
+        if (Cat(k, r) == 10 && Cls(k, r) != 'B' && (Feat(k, r) & 8) != 0) noun = true;
+        else if (!(Cat(k, r) == 14 && VerbClass(k, r) && (Feat(k, r) & 15) == 1)) return false;
+    }
+    return noun;
+}
+
+// The nearest verb before word c (a coordinating conjunction) is a plain
+// form that opens the sentence or follows a modal or "to": an imperative
+// or an infinitive, whose clause goes on with a second plain verb ("Go to
+// the shop and get tickets", "to call them and book seats").
+bool PlainVerbBefore(i32 c) {
+    i32 k = c - 1;
+    while (k >= 0 && !(Readings(k) == 1 && Cat(k) == 14 && VerbClass(k))) {
+        if (Cat(k) == 16 || Cat(k) == 17 || Cat(k) == 20) return false;
+        --k;
+    }
+    if (k < 0 || (Feat(k) & 15) != 0) return false;
+    if (k == 0) return true;
+    const u8 model = Model(k - 1);
+    return Is(k - 1, "to") || (Cat(k - 1) == 14 && VerbClass(k - 1) && model >= 27 && model <= 36);
+}
+
 // Word i, a plain verb form that is also a noun, after a coordinating
 // conjunction and before an object pronoun: the second verb of the pair,
 // which takes the pronoun as its object ("make the changes and give you a
 // copy", "call the police and arrest you"); a noun does not stand before
-// a pronoun of the object case.
+// a pronoun of the object case. Before a bare plural noun it is the verb
+// when the first verb of the pair is an imperative or an infinitive ("Go
+// to the shop and get tickets"); elsewhere the two nouns may be a compound
+// ("cats and dog bowls").
 void VerbAfterConjunction(i32 i) {
     if (i < 1 || Readings(i) != 2 || Cat(i - 1) != 16 || i + 1 >= Count()) return;
     i32 v = -1;
@@ -531,7 +561,7 @@ void VerbAfterConjunction(i32 i) {
         if (Cat(i, r) == 14 && VerbClass(i, r) && (Feat(i, r) & 15) == 0) v = r;
     if (v < 0 || NounReadingOf(i) < 0) return;
     const u8 c = Cat(i + 1);
-    if (c != 2 && c != 3) return;
+    if (c != 2 && c != 3 && !(BarePluralNoun(i + 1) && PlainVerbBefore(i - 1))) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
 }
