@@ -673,6 +673,30 @@ void InfinitiveAfterCausative(i32 i) {
     KeepOne(i);
 }
 
+// Word i, an adjective that is also a verb form other than a gerund
+// ("wrought", "troubled", "open"), right after a preposition other than
+// "to" and before a word that may be a noun: the adjective of the noun
+// group the preposition governs ("in wrought iron", "in troubled times");
+// no finite verb or infinitive stands right after a preposition.
+void AdjectiveAfterPreposition(i32 i) {
+    if (i < 1 || i + 1 >= Count() || Readings(i) < 2 || Cat(i - 1) != 15 || Ends(i, "ing")) return;
+    // "as" and "than" open a clause whose subject is left out ("as
+    // expected", "than planned"): the participle is its verb.
+    if (IsAnyCase(i - 1, "to") || IsAnyCase(i - 1, "as") || IsAnyCase(i - 1, "than")) return;
+    i32 a = -1;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        const u8 c = Cat(i, r);
+        if (c == 10 && Cls(i, r) == 'B') {
+            if (a < 0) a = r;
+        } else if (!(c >= 11 && c <= 14 && VerbClass(i, r))) {
+            return;
+        }
+    }
+    if (a < 0 || NounReadingOf(i + 1) < 0) return;
+    CopyReading(W(i), 0, a);
+    KeepOne(i);
+}
+
 }  // namespace
 
 void NounsInNounGroups() {
@@ -687,6 +711,7 @@ void NounsInNounGroups() {
         ModalAfterOne(i);
         VerbAfterQuestionDo(i);
         InfinitiveAfterCausative(i);
+        AdjectiveAfterPreposition(i);
     }
 }
 
