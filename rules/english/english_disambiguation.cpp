@@ -697,6 +697,42 @@ void AdjectiveAfterPreposition(i32 i) {
     KeepOne(i);
 }
 
+// Word k is a verb form other than the plain one: its first reading, or
+// any reading right after a subject pronoun ("he won").
+bool OneFiniteVerb(i32 k) {
+    if (k < 1) return false;
+    for (i32 r = 0; r < Readings(k); ++r)
+        if ((r == 0 || Cat(k - 1) == 1) && Cat(k, r) == 14 && VerbClass(k, r) && (Feat(k, r) & 15) != 0) return true;
+    return false;
+}
+
+// Word i, a present verb of the third person that is also a plural noun,
+// right after the finite verb of a clause opened by "that", "what" or
+// "whether" that follows the sentence's first noun group, with no verb
+// before it, and before the end, an adverb, a preposition, a determiner or
+// a pronoun: the main verb of the sentence, whose subject is that group
+// ("The fact that he left hurts me.").
+void VerbAfterSubjectClause(i32 i) {
+    if (i < 3 || Readings(i) < 2 || !OneFiniteVerb(i - 1)) return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0 || NounReadingOf(i) < 0) return;
+    const i32 j = i + 1;
+    if (j < Count()) {
+        const u8 c = Cat(j);
+        if (!(c == 18 || c == 7 || c == 8 || c == 15 || c == 20 || c == 2 || c == 3)) return;
+    }
+    i32 k = i - 2;
+    while (k >= 0 && !IsAnyCase(k, "that") && !IsAnyCase(k, "what") && !IsAnyCase(k, "whether")) {
+        if (Cat(k) == 21 || Cat(k) == 16 || Cat(k) == 17 || HasVerbReading(k)) return;
+        --k;
+    }
+    if (k < 1 || k == i - 2) return;
+    for (i32 b = 0; b < k; ++b)
+        if (Cat(b) == 21 || HasVerbReading(b) || !(Cat(b) == 7 || Cat(b) == 8 || Cat(b) == 10)) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 }  // namespace
 
 void NounsInNounGroups() {
@@ -712,6 +748,7 @@ void NounsInNounGroups() {
         VerbAfterQuestionDo(i);
         InfinitiveAfterCausative(i);
         AdjectiveAfterPreposition(i);
+        VerbAfterSubjectClause(i);
     }
 }
 
