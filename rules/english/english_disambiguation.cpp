@@ -357,6 +357,23 @@ bool ClauseVerbAfterPluralGroup(i32 i, i32 before) {
     return true;
 }
 
+// Word p, a preposition other than "to", follows the verb of a clause
+// that a subject pronoun opens, adverbs aside ("It is in", "We stayed
+// only at"): the group after it is the verb's complement.
+bool PrepositionAfterClauseVerb(i32 p) {
+    if (p < 2 || Cat(p) != 15 || IsAnyCase(p, "to")) return false;
+    i32 k = p - 1;
+    while (k > 1 && Readings(k) == 1 && Cat(k) == 18) --k;
+    if (Readings(k) != 1 || Cat(k) != 14 || !VerbClass(k) || Cat(k - 1) != 1) return false;
+    return k == 1 || Cat(k - 2) == 21 || Cat(k - 2) == 16 || Cat(k - 2) == 17;
+}
+
+// Word i ends its clause: the end, a comma or a coordinator follows it.
+bool EndsClause(i32 i) {
+    const i32 j = i + 1;
+    return j >= Count() || Cat(j) == 20 || Cat(j) == 21 || Cat(j) == 16;
+}
+
 // Word i, a present verb form with a noun reading, right after a noun or
 // an adjective of one reading: the noun of the group when its verb reading
 // cannot stand there. After an adjective a verb never follows ("a new
@@ -396,6 +413,9 @@ void NounInNounGroup(i32 i) {
         noun = true;
     }
     else if (determiner && left >= 1 && (Cat(left - 1) == 7 || Cat(left - 1) == 8) && FiniteVerbAfter(i + 1)) noun = true;
+    // The last noun of a compound that a preposition after the clause's
+    // verb governs ("It is in the high mountain deserts.").
+    if (!noun && PrepositionAfterClauseVerb(before) && EndsClause(i)) noun = true;
     if (!noun) return;
     CopyReading(W(i), 0, r);
     KeepOne(i);
