@@ -333,6 +333,49 @@ bool FiniteVerbAfter(i32 j) {
     return form == 1 || form == 3 || Model(j) == 37 || (Model(j) >= 27 && Model(j) <= 38);
 }
 
+// Word k has a verb reading.
+bool HasVerbReading(i32 k) {
+    for (i32 r = 0; r < Readings(k); ++r)
+        if (Cat(k, r) >= 11 && Cat(k, r) <= 14 && VerbClass(k, r)) return true;
+    return false;
+}
+
+// Word i, a present verb of the third person singular that is also a
+// plural noun, after a plural noun group that opens its clause: the verb
+// of that clause, written against its subject ("The dogs barks loudly.")
+// where an adverb, a determiner, a preposition or the end follows it and no
+// other word of the sentence after it may be a verb. A compound noun
+// ("The weapons stockpiles in Iraq were destroyed") leaves its clause a
+// verb of its own.
+bool ClauseVerbAfterPluralGroup(i32 i, i32 before) {
+    if (before >= 0 && Cat(before) != 21) return false;
+    const i32 j = i + 1;
+    if (j < Count()) {
+        const u8 c = Cat(j);
+        if (!(c == 18 || c == 7 || c == 8 || c == 15 || c == 20)) return false;
+    }
+    for (i32 k = j; k < Count(); ++k)
+        if (HasVerbReading(k)) return false;
+    return true;
+}
+
+// Word p, a preposition other than "to", follows the verb of a clause
+// that a subject pronoun opens, adverbs aside ("It is in", "We stayed
+// only at"): the group after it is the verb's complement.
+bool PrepositionAfterClauseVerb(i32 p) {
+    if (p < 2 || Cat(p) != 15 || IsAnyCase(p, "to")) return false;
+    i32 k = p - 1;
+    while (k > 1 && Readings(k) == 1 && Cat(k) == 18) --k;
+    if (Readings(k) != 1 || Cat(k) != 14 || !VerbClass(k) || Cat(k - 1) != 1) return false;
+    return k == 1 || Cat(k - 2) == 21 || Cat(k - 2) == 16 || Cat(k - 2) == 17;
+}
+
+// Word i ends its clause: the end, a comma or a coordinator follows it.
+bool EndsClause(i32 i) {
+    const i32 j = i + 1;
+    return j >= Count() || Cat(j) == 20 || Cat(j) == 21 || Cat(j) == 16;
+}
+
 // Word i, a present verb form with a noun reading, right after a noun or
 // an adjective of one reading: the noun of the group when its verb reading
 // cannot stand there. After an adjective a verb never follows ("a new
@@ -364,8 +407,17 @@ void NounInNounGroup(i32 i) {
     bool noun = false;
     if (Cls(left, lr) == 'B') noun = true;
     else if (agreement && form == 0 && !plural && (number & 4) != 0) noun = true;
-    else if (agreement && form == 1 && plural) noun = true;
+    else if (agreement && form == 1 && plural) {
+        if (ClauseVerbAfterPluralGroup(i, before)) {
+            KeepOne(i);  // reading 0 is the verb form checked above
+            return;
+        }
+        noun = true;
+    }
     else if (determiner && left >= 1 && (Cat(left - 1) == 7 || Cat(left - 1) == 8) && FiniteVerbAfter(i + 1)) noun = true;
+    // The last noun of a compound that a preposition after the clause's
+    // verb governs ("It is in the high mountain deserts.").
+    if (!noun && PrepositionAfterClauseVerb(before) && EndsClause(i)) noun = true;
     if (!noun) return;
     CopyReading(W(i), 0, r);
     KeepOne(i);
@@ -489,11 +541,41 @@ void VerbAfterName(i32 i) {
     KeepOne(i);
 }
 
+// Word k is a plural noun, no adjective, whose other readings are verbs of
+// the third person singular ("tickets").
+bool BarePluralNoun(i32 k) {
+    bool noun = false;
+    for (i32 r = 0; r < Readings(k); ++r) {
+        if (Cat(k, r) == 10 && Cls(k, r) != 'B' && (Feat(k, r) & 8) != 0) noun = true;
+        else if (!(Cat(k, r) == 14 && VerbClass(k, r) && (Feat(k, r) & 15) == 1)) return false;
+    }
+    return noun;
+}
+
+// The nearest verb before word c (a coordinating conjunction) is a plain
+// form that opens the sentence or follows a modal or "to": an imperative
+// or an infinitive, whose clause goes on with a second plain verb ("Go to
+// the shop and get tickets", "to call them and book seats").
+bool PlainVerbBefore(i32 c) {
+    i32 k = c - 1;
+    while (k >= 0 && !(Readings(k) == 1 && Cat(k) == 14 && VerbClass(k))) {
+        if (Cat(k) == 16 || Cat(k) == 17 || Cat(k) == 20) return false;
+        --k;
+    }
+    if (k < 0 || (Feat(k) & 15) != 0) return false;
+    if (k == 0) return true;
+    const u8 model = Model(k - 1);
+    return Is(k - 1, "to") || (Cat(k - 1) == 14 && VerbClass(k - 1) && model >= 27 && model <= 36);
+}
+
 // Word i, a plain verb form that is also a noun, after a coordinating
 // conjunction and before an object pronoun: the second verb of the pair,
 // which takes the pronoun as its object ("make the changes and give you a
 // copy", "call the police and arrest you"); a noun does not stand before
-// a pronoun of the object case.
+// a pronoun of the object case. Before a bare plural noun it is the verb
+// when the first verb of the pair is an imperative or an infinitive ("Go
+// to the shop and get tickets"); elsewhere the two nouns may be a compound
+// ("cats and dog bowls").
 void VerbAfterConjunction(i32 i) {
     if (i < 1 || Readings(i) != 2 || Cat(i - 1) != 16 || i + 1 >= Count()) return;
     i32 v = -1;
@@ -501,7 +583,7 @@ void VerbAfterConjunction(i32 i) {
         if (Cat(i, r) == 14 && VerbClass(i, r) && (Feat(i, r) & 15) == 0) v = r;
     if (v < 0 || NounReadingOf(i) < 0) return;
     const u8 c = Cat(i + 1);
-    if (c != 2 && c != 3) return;
+    if (c != 2 && c != 3 && !(BarePluralNoun(i + 1) && PlainVerbBefore(i - 1))) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
 }
@@ -613,6 +695,66 @@ void InfinitiveAfterCausative(i32 i) {
     KeepOne(i);
 }
 
+// Word i, an adjective that is also a verb form other than a gerund
+// ("wrought", "troubled", "open"), right after a preposition other than
+// "to" and before a word that may be a noun: the adjective of the noun
+// group the preposition governs ("in wrought iron", "in troubled times");
+// no finite verb or infinitive stands right after a preposition.
+void AdjectiveAfterPreposition(i32 i) {
+    if (i < 1 || i + 1 >= Count() || Readings(i) < 2 || Cat(i - 1) != 15 || Ends(i, "ing")) return;
+    // "as" and "than" open a clause whose subject is left out ("as
+    // expected", "than planned"): the participle is its verb.
+    if (IsAnyCase(i - 1, "to") || IsAnyCase(i - 1, "as") || IsAnyCase(i - 1, "than")) return;
+    i32 a = -1;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        const u8 c = Cat(i, r);
+        if (c == 10 && Cls(i, r) == 'B') {
+            if (a < 0) a = r;
+        } else if (!(c >= 11 && c <= 14 && VerbClass(i, r))) {
+            return;
+        }
+    }
+    if (a < 0 || NounReadingOf(i + 1) < 0) return;
+    CopyReading(W(i), 0, a);
+    KeepOne(i);
+}
+
+// Word k is a verb form other than the plain one: its first reading, or
+// any reading right after a subject pronoun ("he won").
+bool OneFiniteVerb(i32 k) {
+    if (k < 1) return false;
+    for (i32 r = 0; r < Readings(k); ++r)
+        if ((r == 0 || Cat(k - 1) == 1) && Cat(k, r) == 14 && VerbClass(k, r) && (Feat(k, r) & 15) != 0) return true;
+    return false;
+}
+
+// Word i, a present verb of the third person that is also a plural noun,
+// right after the finite verb of a clause opened by "that", "what" or
+// "whether" that follows the sentence's first noun group, with no verb
+// before it, and before the end, an adverb, a preposition, a determiner or
+// a pronoun: the main verb of the sentence, whose subject is that group
+// ("The fact that he left hurts me.").
+void VerbAfterSubjectClause(i32 i) {
+    if (i < 3 || Readings(i) < 2 || !OneFiniteVerb(i - 1)) return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0 || NounReadingOf(i) < 0) return;
+    const i32 j = i + 1;
+    if (j < Count()) {
+        const u8 c = Cat(j);
+        if (!(c == 18 || c == 7 || c == 8 || c == 15 || c == 20 || c == 2 || c == 3)) return;
+    }
+    i32 k = i - 2;
+    while (k >= 0 && !IsAnyCase(k, "that") && !IsAnyCase(k, "what") && !IsAnyCase(k, "whether")) {
+        if (Cat(k) == 21 || Cat(k) == 16 || Cat(k) == 17 || HasVerbReading(k)) return;
+        --k;
+    }
+    if (k < 1 || k == i - 2) return;
+    for (i32 b = 0; b < k; ++b)
+        if (Cat(b) == 21 || HasVerbReading(b) || !(Cat(b) == 7 || Cat(b) == 8 || Cat(b) == 10)) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 }  // namespace
 
 void NounsInNounGroups() {
@@ -627,6 +769,8 @@ void NounsInNounGroups() {
         ModalAfterOne(i);
         VerbAfterQuestionDo(i);
         InfinitiveAfterCausative(i);
+        AdjectiveAfterPreposition(i);
+        VerbAfterSubjectClause(i);
     }
 }
 
