@@ -87,10 +87,15 @@ void CountSubordinates(ClauseCall& c) {
     }
 }
 
+// A question opened by its question word and its verb ("where is it?",
+// "why not go?"), or by "how" and the adjective or adverb it grades ("How
+// old are you?", "How long have they been here?"): that phrase is never
+// the subject, which follows the verb.
 bool QuestionOpening() {
     static const char* const kWords[] = {"where", "what", "who", "when", "how", "why", nullptr};
     if (!QuestionSentence() || !IsOneOf(0, kWords)) return false;
-    return Cat(1) == 14 || (Cat(1) == 18 && Cat(2) == 14);
+    const bool graded = Is(0, "how") && Readings(1) == 1 && (Cat(1) == 18 || (Cat(1) == 10 && Cls(1) == 'B'));
+    return Cat(1) == 14 || (Cat(1) == 18 && Cat(2) == 14) || (graded && Cat(2) == 14);
 }
 
 // Returns false when the verb-segment pass starts at segment 1 at once.
