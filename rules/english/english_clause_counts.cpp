@@ -76,8 +76,19 @@ bool Subordinate(i32 k) {
     return Kind(k) == 17 && Cls(f) == 17 && !Is(f, "as") && !Is(f, "than") && !Is(f, "though");
 }
 
+// A subject pronoun right after a noun, before its verb, opens a clause
+// without its relative or its conjunction ("all the money I have went",
+// "the man I saw was"): a subordinate clause, though it attaches no
+// pronoun of its own.
+bool ContactClause(i32 k) {
+    const i32 f = First(k);
+    return Kind(k) == 24 && Last(k) == f && Cat(f) == 1 && (Kind(k - 1) == 24 || Kind(k - 1) == 23) &&
+           Last(k - 1) == f - 1 && Cat(f - 1) == 10 && Kind(k + 1) == 14;
+}
+
 void CountSubordinates(ClauseCall& c) {
     for (i32 k = 1; k < N() - 1; ++k) {
+        if (ContactClause(k)) ++c.subordinates;
         if (!Subordinate(k)) continue;
         ++c.subordinates;
         Seg(k).State = 0;
