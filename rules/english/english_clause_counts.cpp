@@ -32,7 +32,9 @@ i32 CoordinatedWith(i32 k, i32& j) {
         ++j;
     }
     if (j >= n - 1) j = n - 1;
-    if (Kind(j) == 16 && Cat(First(j) - 1) == 20) return -1;
+    // A conjunction after a full stop, a colon or a semicolon opens a
+    // clause of its own ("both of them; and the woman was").
+    if (Kind(j) == 16 && (Cat(First(j) - 1) == 20 || Is(First(j) - 1, ";"))) return -1;
     if (Kind(j) != 16 && Kind(j) != 21) return -1;
     if (Kind(j) == 21 && !(j < n - 3 && Kind(j + 2) == 16)) return -1;
     const i32 m = j + 1;
