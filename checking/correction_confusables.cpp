@@ -115,7 +115,18 @@ bool EnglishFixed(BoundedString& first, i32 i) {
                 if (!JoinUnderLimit(first, a.s, 1)) return true;
             return true;
         }
-        case 'i': CopyCString(first, "I"); gErrorExtent = 0; return true;
+        case 'i': {
+            // A contraction ("i'm") is written back whole, its pronoun raised.
+            const BoundedString& written = gWords[i].SeparatorText;
+            if (TextLen(written) > 2 && written.data[0] == 'i' && written.data[1] == '\'') {
+                TextCopy(first, written);
+                first.data[0] = 'I';
+            } else {
+                CopyCString(first, "I");
+            }
+            gErrorExtent = 0;
+            return true;
+        }
         case 'S': CopyCString(first, "most"); return true;
         case 'L': CopyCString(first, "more"); return true;
         case 'W': CopyCString(first, " and"); return true;

@@ -488,11 +488,17 @@ void ExpandContractions(i16 combination, WordsStorage& st) {
             st.lowered.data[0] = static_cast<u8>(st.lowered.data[0] + 0x20);
             lowered = true;
         }
+        // The pronoun written in lower case ("i'm", "i've") is the same
+        // contraction: it is expanded as "I'm" is and its first word keeps
+        // the small "i", which the capital rule then reports.
+        const bool smallI = p == 1 && st.lowered.data[0] == 'i';
+        if (smallI) st.lowered.data[0] = 'I';
         bool ambiguous = false;
         if (!FindExpansion(st.lowered, p, i, combination, ambiguousSeen, st, ambiguous)) continue;
         if (ambiguous) w.AmbiguityFlag = 1;
         if (gWordCount >= kMaxWords) continue;
         if (lowered) st.firstWord.data[0] = static_cast<u8>(st.firstWord.data[0] - 0x20);
+        if (smallI) st.firstWord.data[0] = 'i';
         AddQuotes(st.firstWord, w.WordText, 0, lead, false, st.work);
         AddQuotes(st.secondWord, w.WordText, length - tail, tail, true, st.work);
         InsertSecondWord(i, st.secondWord);

@@ -32,7 +32,9 @@ i32 CoordinatedWith(i32 k, i32& j) {
         ++j;
     }
     if (j >= n - 1) j = n - 1;
-    if (Kind(j) == 16 && Cat(First(j) - 1) == 20) return -1;
+    // A conjunction after a full stop, a colon or a semicolon opens a
+    // clause of its own ("both of them; and the woman was").
+    if (Kind(j) == 16 && (Cat(First(j) - 1) == 20 || Is(First(j) - 1, ";"))) return -1;
     if (Kind(j) != 16 && Kind(j) != 21) return -1;
     if (Kind(j) == 21 && !(j < n - 3 && Kind(j + 2) == 16)) return -1;
     const i32 m = j + 1;
@@ -76,8 +78,19 @@ bool Subordinate(i32 k) {
     return Kind(k) == 17 && Cls(f) == 17 && !Is(f, "as") && !Is(f, "than") && !Is(f, "though");
 }
 
+// A subject pronoun right after a noun, before its verb, opens a clause
+// without its relative or its conjunction ("all the money I have went",
+// "the man I saw was"): a subordinate clause, though it attaches no
+// pronoun of its own.
+bool ContactClause(i32 k) {
+    const i32 f = First(k);
+    return Kind(k) == 24 && Last(k) == f && Cat(f) == 1 && (Kind(k - 1) == 24 || Kind(k - 1) == 23) &&
+           Last(k - 1) == f - 1 && Cat(f - 1) == 10 && Kind(k + 1) == 14;
+}
+
 void CountSubordinates(ClauseCall& c) {
     for (i32 k = 1; k < N() - 1; ++k) {
+        if (ContactClause(k)) ++c.subordinates;
         if (!Subordinate(k)) continue;
         ++c.subordinates;
         Seg(k).State = 0;
@@ -87,10 +100,15 @@ void CountSubordinates(ClauseCall& c) {
     }
 }
 
+// A question opened by its question word and its verb ("where is it?",
+// "why not go?"), or by "how" and the adjective or adverb it grades ("How
+// old are you?", "How long have they been here?"): that phrase is never
+// the subject, which follows the verb.
 bool QuestionOpening() {
     static const char* const kWords[] = {"where", "what", "who", "when", "how", "why", nullptr};
     if (!QuestionSentence() || !IsOneOf(0, kWords)) return false;
-    return Cat(1) == 14 || (Cat(1) == 18 && Cat(2) == 14);
+    const bool graded = Is(0, "how") && Readings(1) == 1 && (Cat(1) == 18 || (Cat(1) == 10 && Cls(1) == 'B'));
+    return Cat(1) == 14 || (Cat(1) == 18 && Cat(2) == 14) || (graded && Cat(2) == 14);
 }
 
 // Returns false when the verb-segment pass starts at segment 1 at once.

@@ -112,10 +112,36 @@ bool Joins(i32 k) { return Readings(k) == 1 && (Cat(k) == 16 || Cat(k) > 19); }
 bool CaseCategory(u8 cat) { return cat == 1 || cat == 2; }
 bool Introducer(i32 k) { return Readings(k) == 1 && (In(Cat(k), 5, 17) || Is(k, "that")); }
 
+// A finite verb form that agrees with the antecedent of a relative clause
+// (its noun, plural for "it", singular for "you") and not with the pronoun:
+// a plain form other than a modal's, "are" or "were" against "it", a
+// third-person form against "you".
+bool AntecedentVerb(i32 v, u8 pronoun, i32 noun) {
+    if (Cat(v) != 14) return false;
+    const u8 f = Feat(v);
+    if (pronoun != '[') return Nib(v) == 1 && Feat(noun) == 4;
+    return Feat(noun) == 8 && (f == 10 || f == 11 || (f == 0 && !(Model(v) >= 26 && Model(v) <= 33)));
+}
+
+// "it" or "you" right after the verb of a relative clause whose pronoun is
+// its subject ("the projects that want it are", "that want to take it
+// seriously are"), before a verb that agrees with the relative's
+// antecedent and not with the pronoun, an adverb between or not: the
+// object of the relative's verb, not the next subject.
+bool ObjectOfRelativeVerb(i32 i) {
+    if (i < 3 || Cat(i - 1) < 13 || Cat(i - 1) > 14) return false;
+    // Back over the relative's verb chain ("that want to take it").
+    i32 r = i - 1;
+    while (r > i - 6 && r > 0 && (Cat(r) == 13 || Cat(r) == 14 || Cat(r) == 18 || Is(r, "to"))) --r;
+    if (r < 1 || Cat(r) != 5 || Cat(r + 1) != 14 || Cat(r - 1) != 10) return false;
+    return AntecedentVerb(Cat(i + 1) == 18 ? i + 2 : i + 1, Cls(i), r - 1);
+}
+
 // 1 subject, 2 object, 0 undecided by the tests of steps 1 to 6 and 9.
 u8 PronounCase(i32 i) {
     if (i > 0 && Cls(i - 1) == 242 && Mark(i - 1) != '$') return 1;
     if (i > 0 && OneReadingOf(i - 1, 15)) return 2;
+    if (ObjectOfRelativeVerb(i)) return 2;
     if (ConjugatedVerb(i + 1) || (Cat(i + 1) == 18 && ConjugatedVerb(i + 2))) return 1;
     if (i == 0 || (i > 1 && In(Cat(i - 1), 10, 8)) || (i == 1 && Cat(0) > 15) || Cat(i - 1) == 21) return 1;
     if ((Cat(i + 1) == 14 && (Nib(i + 1) == 1 || Feat(i + 1) == 10)) ||

@@ -257,6 +257,7 @@ TEST_F(CorrectionTableTest, EnglishConfusableWords) {
         {"to/#20.0.15 much", 0, "too much"},
         {"cant/#242.0.14 go", 0, "can't go"},
         {"i/U.0.1 go", 'i', "I"},
+        {"i've/U.0.1 gone", 'i', "I've"},  // the contraction as written, raised
         {"the/c.0.7 best", 'S', "most"},
         {"the/c.0.7 better", 'L', "more"},
         {"they/a.0.1 their", 'A', "they there"},

@@ -93,6 +93,10 @@ TEST_F(SentenceWordsTest, EnglishContractions) {
         {"I'm here", 0, "I am here"},
         {"They'll see", 0, "They will see"},
         {"you've seen", 0, "you have seen"},
+        // the pronoun in lower case keeps its small letter
+        {"i'm here", 0, "i am here"},
+        {"i've seen", 0, "i have seen"},
+        {"i'd gone", 1, "i would gone"},
     };
     for (const Case& c : cases) {
         Analyse(c.sentence, c.combination);
