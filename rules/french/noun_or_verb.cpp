@@ -215,14 +215,19 @@ bool VerbOfNounSubject(i32 i) {
     if ((ClsIs(p, 'B') || ClsIs(p, 'C')) && ClsIs(p - 1, 'A')) noun = p - 1;
     if (!CatIs(noun, 10) || !ClsIs(noun, 'A') || !CatIn(noun - 1, 7, 9)) return false;
     const u8 n = Number(noun);
-    if (n != 1 && n != 2) return false;
-    bool third = false;
-    for (i32 r = 0; r < Count(i); ++r) third = third || ThirdPersonIn(i, r, n);
+    if (n == 3 && (ClsIs(noun - 1, 'R') || ClsIs(noun - 1, 'S'))) return false;  // "250 mg poudre"
+    bool third = false, auxiliary = false;
+    for (i32 r = 0; r < Count(i); ++r) {
+        // a noun of both numbers ("son succès") takes a verb of either
+        third = third || ((n == 1 || n == 3) && ThirdPersonIn(i, r, 1)) || ((n == 2 || n == 3) && ThirdPersonIn(i, r, 2));
+        auxiliary = auxiliary || Cls(i, r) == 131 || Cls(i, r) == 194;
+    }
     if (!third) return false;
     for (i32 r = 0; r < Count(i); ++r)
         if (Cls(i, r) != 'A' && Cls(i, r) < 128) return false;  // an adjective after the noun: "un regard critique"
     const i32 next = i + 1;
-    if (!(CatIs(next, 15) || CatIs(next, 18) || AdjectiveOnly(next))) return false;
+    // a form of "être" or "avoir" before its participle: "cette pièce fut dédiée"
+    if (!(CatIs(next, 15) || CatIs(next, 18) || AdjectiveOnly(next) || (auxiliary && CatIs(next, 11)))) return false;
     for (i32 k = noun - 2; k >= 0 && !ClauseBound(k); --k)
         if (SureFiniteVerb(k)) return false;
     for (i32 k = next; k < Words() && !ClauseBound(k); ++k)
@@ -422,9 +427,26 @@ void VerbBySlot(i32 i) {
     TakeAs(i, k, 14);
 }
 
+// A sentence with no verb but word i's readings, where the word before i
+// cannot be the subject of a verb: an adjective, a preposition or a word
+// that joins ("pour pas grand chose !", "Excitation et revanche.", "comme
+// adresse de domiciliation"). The sentence is a verbless phrase and word i
+// its noun.
+bool VerblessPhraseNoun(i32 i) {
+    const i32 p = i - 1;
+    // (an adjective after a determiner or a verb may be the noun itself, or
+    // the attribute: "le flou demeure", "donner libre cours")
+    const bool adjective = ClsIs(p, 'B') && !CatIn(p - 1, 7, 9) && !CatIn(p - 1, 11, 14);
+    if (i == 0 || !(adjective || CatIs(p, 15) || CatIs(p, 16) || Is(p, "comme"))) return false;
+    for (i32 k = 0; k < Words(); ++k)
+        if (k != i && CatIs(k, 14)) return false;
+    return true;
+}
+
 void Balance(i32 i, u16 mode) {
     const i32 p = i - 1;
-    if (IntroducersOutnumberVerbs() || (mode == 1 && CatIn(i + 1, 7, 9))) return VerbBySlot(i);
+    if ((IntroducersOutnumberVerbs() && !VerblessPhraseNoun(i)) || (mode == 1 && CatIn(i + 1, 7, 9)))
+        return VerbBySlot(i);
     if (i > 0 && (ClsIs(i, 'B') || ClsIs(p, 'B') || (i >= 2 && ClsIs(p, 'C') && CatIn(i - 2, 7, 8))) &&
         (Number(p) == Number(i) || Number(i) == 0))
         Noun(i, false);
