@@ -127,6 +127,9 @@ void QuelBeforeVerb(i32 i) {
 }
 
 void NounOrAdverb(i32 i) {
+    // "la" doubled is the interjection ("oh la la"), neither the article
+    // nor the note.
+    if (Is(i, "la") && (Is(i + 1, "la") || Is(i - 1, "la"))) return Adverb(i);
     if (FirstOfCategory(i, 18) == Count(i) || !AllOf(i, 10, 18)) return;
     const i32 a = FirstOfCategory(i, 10);
     const bool nounReading = a < Count(i);

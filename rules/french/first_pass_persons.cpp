@@ -19,6 +19,11 @@ i32 Words() { return static_cast<i32>(gWordCount); }
 
 bool ImperativeRange(u8 f) { return f >= 48 && f <= 55; }
 
+template <typename... L>
+bool BeginsAny(i32 k, L... literals) {
+    return (Begins(k, literals) || ...);
+}
+
 // ---- opening steps
 
 // The clause's first word from word k on, with reference word ref; -1
@@ -57,6 +62,38 @@ bool SameWordFirstCaseAside(i32 a, i32 b) {
     return true;
 }
 
+// A word alone, or before a colon, names what follows: a heading
+// ("Remarque : ...", "Sources"); an order alone ends in "!".
+bool HeadingWord(i32 s) {
+    if (s != 0) return false;
+    return s + 1 >= Words() || Is(s + 1, ":") || (Is(s + 1, ".") && s + 2 >= Words());
+}
+
+// The verbs whose attribute may follow their imperative ("Reste calme",
+// "Deviens sage", "Demeure tranquille", "Sois prudent").
+bool LinkingVerb(i32 s) { return BeginsAny(s, "rest", "Rest", "demeur", "Demeur", "dev", "Dev", "sembl", "Sembl"); }
+
+// An adjective (or noun-or-adjective) word right after the word that agrees with its
+// noun reading in gender and number ("Crise politique", "Affaire
+// judiciaire", "Troubles cardiaques").
+bool AgreeingAdjectiveAfter(i32 s) {
+    const i32 a = s + 1;
+    if (a >= Words() || Count(a) == 0) return false;
+    i32 j = -1;
+    for (i32 r = 0; r < Count(a); ++r) {
+        if (Cat(a, r) != 10) return false;
+        if (j < 0 && (Cls(a, r) == 'B' || Cls(a, r) == 'C')) j = r;
+    }
+    if (j < 0) return false;
+    i32 r = 0;
+    while (r < Count(s) && Cat(s, r) != 10) ++r;
+    if (r >= Count(s)) return false;
+    const u8 g = Feat(s, r) / 16 & 3, n = Feat(s, r) / 4 & 3, ag = Feat(a, j) / 16 & 3, an = Feat(a, j) / 4 & 3;
+    const bool genders = g == 0 || g == 3 || ag == 0 || ag == 3 || g == ag;
+    const bool numbers = n == 0 || n == 3 || an == 0 || an == 3 || n == an;
+    return genders && numbers;
+}
+
 // A noun opening a heading or a verbless phrase rather than an order: the
 // same noun after "par", "à" or "après" ("Couche par couche", "Pas à
 // pas"), or a feminine adjective of one reading agreeing with it
@@ -65,8 +102,9 @@ bool SameWordFirstCaseAside(i32 a, i32 b) {
 bool NounPhraseOpening(i32 s) {
     if (NounGender(s) == 0 && !(Count(s) > 1 && Cat(s, 0) == 10)) return false;
     if (s + 2 < Words() && IsAny(s + 1, "par", MR("à"), MR("après")) && SameWordFirstCaseAside(s, s + 2)) return true;
-    return s + 1 < Words() && NounGender(s) == 2 && Count(s + 1) == 1 && ClsIs(s + 1, 'B') &&
-           Feat(s + 1) / 16 == 2;
+    if (s + 1 < Words() && NounGender(s) == 2 && Count(s + 1) == 1 && ClsIs(s + 1, 'B') && Feat(s + 1) / 16 == 2)
+        return true;
+    return HeadingWord(s) || (!LinkingVerb(s) && AgreeingAdjectiveAfter(s));
 }
 
 // A word that is a preposition as well ("Entre nous", "Contre toute

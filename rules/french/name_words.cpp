@@ -82,6 +82,26 @@ bool HiddenName(i32 i) {
     return true;
 }
 
+// A word with a capital initial read only as a common noun (or a verb
+// form besides): no adjective, determiner or numeral reading.
+bool CapitalisedNoun(i32 i) {
+    if (i < 0 || i >= static_cast<i32>(gWordCount)) return false;
+    const WordRecord& w = gWords[i];
+    if (!CapitalInitial(w) || w.ReadingCount == 0 || w.ReadingClasses[0] != 'A' || (w.QuoteFlags & 1) != 0)
+        return false;
+    for (i32 r = 0; r < w.ReadingCount; ++r)
+        if (w.ReadingClasses[r] != 'A' && w.ReadingClasses[r] < 128) return false;
+    return true;
+}
+
+// Two such nouns side by side inside the running text make a name: French
+// joins two nouns with a preposition, so a pair with none is a name ("Wall
+// Street", "Prison Break"). A comma before the pair opens no sentence.
+bool NounPairName(i32 i) {
+    if (i < 1 || !CapitalisedNoun(i) || !CapitalisedNoun(i + 1)) return false;
+    return (RunningWord(i - 1) || gWords[i - 1].WordText[0] == ',') && LowerCaseBefore(i);
+}
+
 }  // namespace
 
 void MarkFrenchHiddenNames() {
@@ -93,6 +113,11 @@ void MarkFrenchHiddenNames() {
 void MarkFrenchNameWords() {
     // The passes may have left a word only its verb readings.
     MarkFrenchHiddenNames();
+    for (i32 i = 1; i + 1 < static_cast<i32>(gWordCount); ++i) {
+        if (!NounPairName(i)) continue;
+        MakeName(gWords[i]);
+        MakeName(gWords[i + 1]);
+    }
     // A word inside the sentence written with a capital next to a name is
     // part of it ("le Front Polisario", "Greenwich Village", "Everton
     // Ladies Football Club"); the capital of the first word says nothing.

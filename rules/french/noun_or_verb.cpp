@@ -59,7 +59,7 @@ void SwapFirstReadings(i32 i) {
     std::swap(w.ReadingLemmaRefs.ClampedAt(0), w.ReadingLemmaRefs.ClampedAt(1));
 }
 
-enum class Verdict : u8 { kNone, kNoun, kVerb };
+enum class Verdict : u8 { kNone, kNoun, kVerb, kThirdPerson };
 
 // The noun reading of word i: its first noun, else its first reading of
 // category 10. An adjective reading goes first only where no determiner
@@ -92,6 +92,21 @@ void ClauseAfterVerb(i32 i) {
 void Verb(i32 i) {
     TakeAs(i, FirstOfCategory(i, 14), 14);
     ClauseAfterVerb(i);
+}
+
+bool ThirdPersonIn(i32 i, i32 r, u8 n);
+
+// The verb reading of the third person, singular before plural, else the
+// first verb reading.
+void ThirdPersonVerb(i32 i) {
+    for (u8 n = 1; n <= 2; ++n)
+        for (i32 r = 0; r < Count(i); ++r)
+            if (ThirdPersonIn(i, r, n)) {
+                TakeAs(i, r, 14);
+                ClauseAfterVerb(i);
+                return;
+            }
+    Verb(i);
 }
 
 // P, and the words before it past adverb-like ones, end with category c.
@@ -200,19 +215,90 @@ bool VerbOfNounSubject(i32 i) {
     if ((ClsIs(p, 'B') || ClsIs(p, 'C')) && ClsIs(p - 1, 'A')) noun = p - 1;
     if (!CatIs(noun, 10) || !ClsIs(noun, 'A') || !CatIn(noun - 1, 7, 9)) return false;
     const u8 n = Number(noun);
-    if (n != 1 && n != 2) return false;
-    bool third = false;
-    for (i32 r = 0; r < Count(i); ++r) third = third || ThirdPersonIn(i, r, n);
+    if (n == 3 && (ClsIs(noun - 1, 'R') || ClsIs(noun - 1, 'S'))) return false;  // "250 mg poudre"
+    bool third = false, auxiliary = false;
+    for (i32 r = 0; r < Count(i); ++r) {
+        // a noun of both numbers ("son succès") takes a verb of either
+        third = third || ((n == 1 || n == 3) && ThirdPersonIn(i, r, 1)) || ((n == 2 || n == 3) && ThirdPersonIn(i, r, 2));
+        auxiliary = auxiliary || Cls(i, r) == 131 || Cls(i, r) == 194;
+    }
     if (!third) return false;
     for (i32 r = 0; r < Count(i); ++r)
         if (Cls(i, r) != 'A' && Cls(i, r) < 128) return false;  // an adjective after the noun: "un regard critique"
     const i32 next = i + 1;
-    if (!(CatIs(next, 15) || CatIs(next, 18) || AdjectiveOnly(next))) return false;
+    // a form of "être" or "avoir" before its participle: "cette pièce fut dédiée"
+    if (!(CatIs(next, 15) || CatIs(next, 18) || AdjectiveOnly(next) || (auxiliary && CatIs(next, 11)))) return false;
     for (i32 k = noun - 2; k >= 0 && !ClauseBound(k); --k)
         if (SureFiniteVerb(k)) return false;
     for (i32 k = next; k < Words() && !ClauseBound(k); ++k)
         if (SureFiniteVerb(k)) return false;
     return true;
+}
+// The number (1, 2) of the clause's subject group ending before word i:
+// the first noun or adjective from the clause's opening on, past its
+// determiners; 0 when it gives none. -1 when the clause before word i has
+// a verb already or does not open with a noun group (a determiner, a noun
+// or a name); word `ignored` does not count as a verb.
+i32 SubjectGroupNumber(i32 i, i32 ignored) {
+    i32 start = i - 1;
+    while (start > 0 && !CatIs(start - 1, 5) && !CatIs(start - 1, 17) && !Begins(start - 1, ";") &&
+           !Begins(start - 1, ":"))
+        --start;
+    if (!(CatIn(start, 7, 9) || (CatIs(start, 10) && (ClsIs(start, 'A') || ClsIs(start, '@'))))) return -1;
+    i32 first = -1;
+    for (i32 k = start; k < i; ++k) {
+        if (k != ignored && (CatIs(k, 14) || CatIs(k, 16) || CatIs(k, 1))) return -1;
+        if (first < 0 && CatIs(k, 10)) first = k;
+    }
+    if (first < 0) return -1;
+    if (ClsIs(first, '@')) return 1;
+    const u8 n = Number(first);
+    return n == 1 || n == 2 ? n : 0;
+}
+
+// After a comma or a bracket that closes an insertion set in the subject
+// group ("L'enquête, menée par une équipe de chercheurs, montre qu'il",
+// "Tarzan, l'homme singe, règne en maître"), a noun-or-verb word of the
+// subject's number is the clause's verb when its complement follows: a
+// preposition, an adverb, "que" or a determiner. Word `ignored` is the
+// word the caller is deciding.
+bool VerbAfterInsertion(i32 i, i32 ignored) {
+    if (i < 3 || !(Begins(i - 1, ",") || Begins(i - 1, ")"))) return false;
+    const i32 next = i + 1;
+    if (!(CatIs(next, 15) || CatIs(next, 18) || IsAny(next, "que", "qu'") || CatIn(next, 7, 9))) return false;
+    bool comma = false;
+    for (i32 k = 1; k < i && !comma; ++k) comma = Begins(k, ",") || Begins(k, "(");
+    if (!comma) return false;
+    const i32 n = SubjectGroupNumber(i, ignored);
+    if (n < 0) return false;
+    for (i32 r = 0; r < Count(i); ++r)
+        if ((n == 0 || n == 1) && ThirdPersonIn(i, r, 1)) return true;
+        else if ((n == 0 || n == 2) && ThirdPersonIn(i, r, 2)) return true;
+    return false;
+}
+
+// Before the comma that closes an insertion, a noun-or-verb word is a noun
+// of that insertion when the clause's verb comes after it ("l'homme singe,
+// règne").
+bool NounBeforeLaterVerb(i32 i) {
+    if (!Begins(i + 1, ",") && !Begins(i + 1, ")")) return false;
+    for (i32 k = i + 2; k < Words() && !Begins(k, ";") && !Begins(k, ":"); ++k) {
+        if (CatIs(k, 5) || CatIs(k, 17) || SureFiniteVerb(k)) return false;
+        if (FirstOfCategory(k, 14) < Count(k) && VerbAfterInsertion(k, i)) return true;
+    }
+    return false;
+}
+
+// "elle" or "elles" may be the stressed pronoun too; not after a
+// preposition, it is the subject of a verb of its number that follows
+// ("elle joue dans").
+bool AfterSubjectElle(i32 i) {
+    const i32 p = i - 1;
+    if (!IsAny(p, "elle", "elles", "Elle", "Elles") || (p > 0 && CatIs(p - 1, 15))) return false;
+    const u8 n = Is(p, "elle") || Is(p, "Elle") ? 1 : 2;
+    for (i32 r = 0; r < Count(i); ++r)
+        if (ThirdPersonIn(i, r, n)) return true;
+    return false;
 }
 }  // namespace
 
@@ -272,6 +358,8 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     const bool nounEnds = ClsIs(p, 'A') || ClsIs(p, '@') || (i >= 2 && ClsIs(p, 'C') && ClsIs(i - 2, 'A'));
     if (i >= 1 && CatIs(p, 10) && nounEnds && (Is(n, "que") || Is(n, "qu'"))) return Verdict::kVerb;
     if (NounInApposition(i)) return Verdict::kNoun;
+    if (AfterSubjectElle(i) || VerbAfterInsertion(i, -1)) return Verdict::kThirdPerson;
+    if (NounBeforeLaterVerb(i)) return Verdict::kNoun;
     if (VerbOfNounSubject(i)) return Verdict::kVerb;
     if (SecondVerbOfSubject(i)) return Verdict::kVerb;
     if (ClsIs(n, 'a') || CatIs(n, 5)) return Verdict::kNoun;
@@ -339,9 +427,26 @@ void VerbBySlot(i32 i) {
     TakeAs(i, k, 14);
 }
 
+// A sentence with no verb but word i's readings, where the word before i
+// cannot be the subject of a verb: an adjective, a preposition or a word
+// that joins ("pour pas grand chose !", "Excitation et revanche.", "comme
+// adresse de domiciliation"). The sentence is a verbless phrase and word i
+// its noun.
+bool VerblessPhraseNoun(i32 i) {
+    const i32 p = i - 1;
+    // (an adjective after a determiner or a verb may be the noun itself, or
+    // the attribute: "le flou demeure", "donner libre cours")
+    const bool adjective = ClsIs(p, 'B') && !CatIn(p - 1, 7, 9) && !CatIn(p - 1, 11, 14);
+    if (i == 0 || !(adjective || CatIs(p, 15) || CatIs(p, 16) || Is(p, "comme"))) return false;
+    for (i32 k = 0; k < Words(); ++k)
+        if (k != i && CatIs(k, 14)) return false;
+    return true;
+}
+
 void Balance(i32 i, u16 mode) {
     const i32 p = i - 1;
-    if (IntroducersOutnumberVerbs() || (mode == 1 && CatIn(i + 1, 7, 9))) return VerbBySlot(i);
+    if ((IntroducersOutnumberVerbs() && !VerblessPhraseNoun(i)) || (mode == 1 && CatIn(i + 1, 7, 9)))
+        return VerbBySlot(i);
     if (i > 0 && (ClsIs(i, 'B') || ClsIs(p, 'B') || (i >= 2 && ClsIs(p, 'C') && CatIn(i - 2, 7, 8))) &&
         (Number(p) == Number(i) || Number(i) == 0))
         Noun(i, false);
@@ -365,8 +470,17 @@ void MergeNounReadings(i32 i) {
     first_pass::RemoveReading(i, 1);
 }
 
+// A form in "-es" is the second person singular, whose subject "tu"
+// stands before it or, in a question, is joined to it by a hyphen: opening
+// the sentence it is the plural noun of a heading ("Dates et programme",
+// "Troubles cardiaques").
+bool SecondSingularInEs(i32 i) {
+    const i32 n = first_pass::Length(i);
+    return n > 2 && gWords.ClampedAt(i).WordText.ClampedAt(n - 2) == 'e' && !Begins(i + 1, "-");
+}
+
 bool FirstWordVerb(i32 i) {
-    if (i != 0 || !CatIs(i, 10) || !EndsInS(i) || CatAt(i, 1) != 14) return false;
+    if (i != 0 || !CatIs(i, 10) || !EndsInS(i) || CatAt(i, 1) != 14 || SecondSingularInEs(i)) return false;
     TakeAs(i, 1, 14);
     return true;
 }
@@ -379,6 +493,7 @@ void NounOrVerb(i32 i, u16 mode) {
     switch (ByNeighbours(i, mode)) {
         case Verdict::kNoun: return Noun(i, true);
         case Verdict::kVerb: return Verb(i);
+        case Verdict::kThirdPerson: return ThirdPersonVerb(i);
         case Verdict::kNone: break;
     }
     if (Count(i) < 2) return;

@@ -366,8 +366,10 @@ TEST_F(SecondPassTest, NounReadingsMergedAndFirstWordVerb) {
     Run(OneRule<Rule1<MergeNounReadings>>, merge);
 
     const Row first[] = {
-        {"portes/A.40.10+#224.7.14 ./", 2, 0, "224.7.14.0"},
+        {"finis/A.40.10+#224.7.14 ./", 2, 0, "224.7.14.0"},
         {"porte/A.36.10+#224.8.14 ./", 2, 0, "65.36.10.0+224.8.14.0"},
+        // a form in "-es" is a second person whose subject stands before it
+        {"portes/A.40.10+#224.7.14 ./", 2, 0, "65.40.10.0+224.7.14.0"},
     };
     Run([](const Row& row, u16) { FirstWordVerb(row.word); }, first);
 }
