@@ -82,7 +82,24 @@ void RelativeQue(i32 s, i32 w) {
     Seg(s).SegmentKind = 22;
 }
 
+// A "qui" right after "et", "ou" or "mais" repeats an earlier "qui" of the
+// sentence and shares its antecedent ("la femme qui chante et qui danse",
+// "Qui faisait les lits et qui faisait la cuisine ?"): that "qui"'s
+// segment, else -1. The group between the two belongs to the first
+// relative clause.
+i32 RepeatedQui(i32 s) {
+    static const char* const kLinks[] = {"et", "ou", "mais", nullptr};
+    if (s < 2 || Kind(s - 1) != 16 || !IsOneOf(First(s - 1), kLinks)) return -1;
+    return Back(s - 2, [](i32 k) { return Cat(First(k)) == 5 && Is(First(k), "qui") && Kind(k) == 24; });
+}
+
 void RelativeQui(i32 s, i32 w) {
+    if (const i32 p = RepeatedQui(s); p >= 0) {
+        CopyAgreement(s, p);
+        Seg(s).SegmentKind = 24;
+        W(w).FunctionCode = W(First(p)).FunctionCode;
+        return;
+    }
     if (s > 0 && Kind(s - 1) != 13 && Kind(s - 1) != 14) {
         const i32 a = Back(s - 1, [](i32 k) {
             return Kind(k) == 24 || (Kind(k) == 23 && Cat(First(k)) != 2 && Seg(k).State != 4);
