@@ -108,6 +108,9 @@ i32 QueMood(i32 s, i32 w) {
     if (AdjectiveMood(s, mark)) return mark;
     if (s < 1 || Kind(s - 1) < 11 || Kind(s - 1) > 14) return kNoMark;
     const i32 v = First(s - 1);
+    // "il suffit que", "il importe que", "peu importe que": a condition
+    // or a stake, told in the subjunctive.
+    if (Kind(s - 1) == 14 && (Begins(v, "suffi") || Begins(v, "import"))) return 1;
     mark = VerbMood(v, Kind(s - 1) == 14);
     if (s >= 2) TurnMood(s, v, mark);
     return mark;
