@@ -109,15 +109,21 @@ bool ContractedPlace(i32 i, i32 k) {
 // maman, demandèrent Jean et Marie").
 bool CommaBeforeVerb(i32 i, i32 k) { return k == i - 2 && Kind(i - 1) == 21 && Is(First(i - 1), ","); }
 
-// Candidate k is a stressed pronoun after "et", "ou" or "ni" that closes
-// a complement opened by a preposition: it belongs to that complement
-// ("entre lui et moi survient une dissension", "pour toi et moi"), and so
-// is no subject.
+// Segment s is a complement opened by "entre": the preposition names two
+// members or more, so "et" after its first member joins the second to it.
+bool BetweenComplement(i32 s) { return s >= 0 && Kind(s) == 23 && Is(First(s), "entre"); }
+
+// Candidate k belongs to the complement before "et", "ou" or "ni": the
+// second member after "entre" ("la fusion entre eux et les Espagnols
+// affaiblit"), or a stressed pronoun closing a complement opened by a
+// preposition ("entre lui et moi survient", "pour toi et moi"). Either
+// way it is no subject.
 bool PronounInComplement(i32 k) {
     static const char* const kStressed[] = {"moi", "toi", "eux", "soi", nullptr};
     static const char* const kLinks[] = {"et", "ou", "ni", nullptr};
-    if (k < 2 || First(k) != Last(k) || !IsOneOf(First(k), kStressed)) return false;
-    return Kind(k - 1) == 16 && IsOneOf(First(k - 1), kLinks) && Kind(k - 2) == 23 && Cat(First(k - 2)) == 15;
+    if (k < 2 || Kind(k - 1) != 16 || !IsOneOf(First(k - 1), kLinks)) return false;
+    if (BetweenComplement(k - 2) && Is(First(k - 1), "et")) return true;
+    return First(k) == Last(k) && IsOneOf(First(k), kStressed) && Kind(k - 2) == 23 && Cat(First(k - 2)) == 15;
 }
 
 // The counts kept while walking back over candidate k.
@@ -565,6 +571,17 @@ bool OpeningQui(i32 i, i32 k) {
     return true;
 }
 
+// "lequel", "laquelle", "lesquels", "lesquelles" opening the sentence
+// before the first verb ask who among several: the pronoun is the verb's
+// subject and gives it its number ("Lequel des élèves est sorti ?").
+bool OpeningWhich(i32 i, i32 k) {
+    static const char* const kWhich[] = {"lequel", "laquelle", "lesquels", "lesquelles", nullptr};
+    if (k != 0 || First(0) != 0 || !IsOneOf(0, kWhich)) return false;
+    for (i32 s = 1; s < i; ++s)
+        if (Kind(s) == 14) return false;
+    return true;
+}
+
 // A question or exclamation mark stands between segment k and the next:
 // it closes the statement, and a verb after it has its subject after it
 // ("Pourquoi ? demanda le maître", "papa?—Oui, répond papa"). An
@@ -615,6 +632,11 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (PronounInComplement(k)) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
     if (OpeningQui(i, k)) return Scan::kFound;
+    if (OpeningWhich(i, k)) {
+        if (!NumbersClash(i, k)) return Scan::kFound;
+        f.searchDetail = 2;
+        return Scan::kReport;
+    }
     if (ChosenSubject(f, i, k)) {
         if (NumbersClash(i, k)) {
             if (ObjectPronoun(i, k)) {

@@ -152,6 +152,9 @@ void MergeCoordinatedClauses() {
         while (j < n - 1 && !Joining(Kind(j))) ++j;
         if (j >= n - 1) continue;
         if (!(Kind(j) == 21 || (Kind(j) == 16 && Cat(First(j) - 1) != 20))) continue;
+        // "entre" names two members: the "et" after its first one joins
+        // the second to it ("la fusion entre eux et les Espagnols").
+        if (Kind(j - 1) == 23 && Is(First(j - 1), "entre")) continue;
         const i32 k = j + 1;
         if (Kind(k) != 24) continue;
         // A group after its verb and a group before a verb of its own are
