@@ -8,6 +8,7 @@
 #include "rules/clause/clause_verbs.h"
 
 #include "frame/mac_roman.h"
+#include "frame/mac_roman_literal.h"
 #include "morphology/word_lookup.h"
 #include "rules/french/french_verb.h"
 
@@ -29,11 +30,14 @@ bool InterrogativeFormPassedOver(i32 i, i32 v) {
     return false;
 }
 
-// A colon or semicolon stands between segment s and the next: what comes
-// before it is a statement of its own.
+// A colon, semicolon, question or exclamation mark, or a closing quote
+// stands between segment s and the next: what comes before it is a
+// statement of its own ("«Viens-tu, Paul?» demanda-t-elle.").
 bool ColonAfter(i32 s) {
-    for (i32 w = Last(s) + 1; w < First(s + 1); ++w)
-        if (Cat(w) == 20 && (Begins(w, ":") || Begins(w, ";"))) return true;
+    for (i32 w = Last(s) + 1; w < First(s + 1); ++w) {
+        if (Cat(w) != 20) continue;
+        if (Begins(w, ":") || Begins(w, ";") || Begins(w, "?") || Begins(w, "!") || Begins(w, MR("»"))) return true;
+    }
     return false;
 }
 
