@@ -109,6 +109,23 @@ bool ContractedPlace(i32 i, i32 k) {
 // maman, demandèrent Jean et Marie").
 bool CommaBeforeVerb(i32 i, i32 k) { return k == i - 2 && Kind(i - 1) == 21 && Is(First(i - 1), ","); }
 
+// Segment s is a complement opened by "entre": the preposition names two
+// members or more, so "et" after its first member joins the second to it.
+bool BetweenComplement(i32 s) { return s >= 0 && Kind(s) == 23 && Is(First(s), "entre"); }
+
+// Candidate k belongs to the complement before "et", "ou" or "ni": the
+// second member after "entre" ("la fusion entre eux et les Espagnols
+// affaiblit"), or a stressed pronoun closing a complement opened by a
+// preposition ("entre lui et moi survient", "pour toi et moi"). Either
+// way it is no subject.
+bool PronounInComplement(i32 k) {
+    static const char* const kStressed[] = {"moi", "toi", "eux", "soi", nullptr};
+    static const char* const kLinks[] = {"et", "ou", "ni", nullptr};
+    if (k < 2 || Kind(k - 1) != 16 || !IsOneOf(First(k - 1), kLinks)) return false;
+    if (BetweenComplement(k - 2) && Is(First(k - 1), "et")) return true;
+    return First(k) == Last(k) && IsOneOf(First(k), kStressed) && Kind(k - 2) == 23 && Cat(First(k - 2)) == 15;
+}
+
 // The counts kept while walking back over candidate k.
 void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
     const i32 w = First(k);
@@ -125,7 +142,7 @@ void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
     }
     if (Kind(k) == 17) f.coordinatedVerb = 0;
     if (Kind(k) == 24 && Seg(k).State == 0 && Even(f.subjectCount) && Even(f.bracketCount) && !ContractedPlace(i, k) &&
-        !CommaBeforeVerb(i, k))
+        !CommaBeforeVerb(i, k) && !PronounInComplement(k))
         ++f.groupCount;
 }
 
@@ -484,11 +501,27 @@ bool RelativeQuiBefore(i32 i, i32 k) {
     return true;
 }
 
+// "venir", "rester", "importer", "suffire" and "s'ensuivre" in the third
+// person singular, with no subject before them and "que" right after,
+// have the clause "que" opens for subject ("D'où vient que vous partez ?",
+// "Reste que rien n'est fait", "Qu'importe qu'il pleuve").
+bool ClauseSubjectAfter(const ClauseFrame& f, i32 i) {
+    static const char* const kQue[] = {"que", "qu'", nullptr};
+    static const char* const kStems[] = {"vien", "venait", "vint", "rest", "import", "suffi", "ensui", nullptr};
+    const i32 v = First(i);
+    if (f.clashSubject >= 0 || LastSegment(i) || !IsOneOf(First(i + 1), kQue)) return false;
+    if (Seg(i).Number == 2 || !PersonsAgree(Seg(i).Person, 3)) return false;
+    for (const char* const* p = kStems; *p != nullptr; ++p)
+        if (Begins(v, *p)) return true;
+    return false;
+}
+
 // Step 8: no subject before the verb.
 RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     const i32 v = First(i);
     if (Is(v, "a") && f.pendingSegment != -1) f.pendingSegment = i;
     NextSegmentFlags(f, i);
+    if (ClauseSubjectAfter(f, i)) return 0;
     const i32 next = First(i + 1);
     const bool attributive = Mark(v) > 128;
     const u8 c = Cat(next);
@@ -533,6 +566,17 @@ u8 AmongPerson(i32 i, i32 k) {
 // words the sentence does not hold.
 bool OpeningQui(i32 i, i32 k) {
     if (k != 0 || First(0) != 0 || !Is(0, "qui")) return false;
+    for (i32 s = 1; s < i; ++s)
+        if (Kind(s) == 14) return false;
+    return true;
+}
+
+// "lequel", "laquelle", "lesquels", "lesquelles" opening the sentence
+// before the first verb ask who among several: the pronoun is the verb's
+// subject and gives it its number ("Lequel des élèves est sorti ?").
+bool OpeningWhich(i32 i, i32 k) {
+    static const char* const kWhich[] = {"lequel", "laquelle", "lesquels", "lesquelles", nullptr};
+    if (k != 0 || First(0) != 0 || !IsOneOf(0, kWhich)) return false;
     for (i32 s = 1; s < i; ++s)
         if (Kind(s) == 14) return false;
     return true;
@@ -585,8 +629,14 @@ bool ClashingClitic(i32 i, i32 k) {
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
+    if (PronounInComplement(k)) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
     if (OpeningQui(i, k)) return Scan::kFound;
+    if (OpeningWhich(i, k)) {
+        if (!NumbersClash(i, k)) return Scan::kFound;
+        f.searchDetail = 2;
+        return Scan::kReport;
+    }
     if (ChosenSubject(f, i, k)) {
         if (NumbersClash(i, k)) {
             if (ObjectPronoun(i, k)) {

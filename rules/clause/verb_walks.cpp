@@ -8,6 +8,7 @@
 #include "rules/clause/clause_verbs.h"
 
 #include "frame/mac_roman.h"
+#include "frame/mac_roman_literal.h"
 #include "morphology/word_lookup.h"
 #include "rules/french/french_verb.h"
 
@@ -29,11 +30,33 @@ bool InterrogativeFormPassedOver(i32 i, i32 v) {
     return false;
 }
 
+// A colon, semicolon, question or exclamation mark, or a closing quote
+// stands between segment s and the next: what comes before it is a
+// statement of its own ("«Viens-tu, Paul?» demanda-t-elle.").
+bool ColonAfter(i32 s) {
+    for (i32 w = Last(s) + 1; w < First(s + 1); ++w) {
+        if (Cat(w) != 20) continue;
+        if (Begins(w, ":") || Begins(w, ";") || Begins(w, "?") || Begins(w, "!") || Begins(w, MR("»"))) return true;
+    }
+    return false;
+}
+
+// The subject group the fused pronoun of verb i restates: the nearest one
+// before it in its own clause, or -1. Another verb, or a colon or
+// semicolon, closes the search: the group before them belongs to that
+// verb or statement ("La question demeure : s'agit-il d'un accident ?").
+i32 RestatedGroup(i32 i) {
+    for (i32 s = i - 1; s >= 0; --s) {
+        if (Kind(s) == 14 || ColonAfter(s)) return -1;
+        if (Kind(s) == 24) return s;
+    }
+    return -1;
+}
+
 RuleCode InterrogativeForm(i32 i, u16& out) {
     const i32 v = First(i);
     if (InterrogativeFormPassedOver(i, v)) return 0;
-    i32 s = i - 1;
-    while (s >= 0 && Kind(s) != 24) --s;
+    const i32 s = RestatedGroup(i);
     if (s < 0 || !Opposite(Seg(i).Gender, Seg(s).Gender)) return 0;
     if (!LastSegment(i) && (Cls(First(s)) == ']' || Cls(First(s) + 1) == 131 || Mark(v) == 'q')) return 0;
     if (!MayReport(kCodeSubjectVerbAgreement, First(i)) || AfterRule40At(First(i))) return 0;

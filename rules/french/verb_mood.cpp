@@ -108,6 +108,9 @@ i32 QueMood(i32 s, i32 w) {
     if (AdjectiveMood(s, mark)) return mark;
     if (s < 1 || Kind(s - 1) < 11 || Kind(s - 1) > 14) return kNoMark;
     const i32 v = First(s - 1);
+    // "il suffit que", "il importe que", "peu importe que": a condition
+    // or a stake, told in the subjunctive.
+    if (Kind(s - 1) == 14 && (Begins(v, "suffi") || Begins(v, "import"))) return 1;
     mark = VerbMood(v, Kind(s - 1) == 14);
     if (s >= 2) TurnMood(s, v, mark);
     return mark;
@@ -149,6 +152,9 @@ void MergeCoordinatedClauses() {
         while (j < n - 1 && !Joining(Kind(j))) ++j;
         if (j >= n - 1) continue;
         if (!(Kind(j) == 21 || (Kind(j) == 16 && Cat(First(j) - 1) != 20))) continue;
+        // "entre" names two members: the "et" after its first one joins
+        // the second to it ("la fusion entre eux et les Espagnols").
+        if (Kind(j - 1) == 23 && Is(First(j - 1), "entre")) continue;
         const i32 k = j + 1;
         if (Kind(k) != 24) continue;
         // A group after its verb and a group before a verb of its own are

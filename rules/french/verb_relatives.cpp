@@ -82,7 +82,32 @@ void RelativeQue(i32 s, i32 w) {
     Seg(s).SegmentKind = 22;
 }
 
+// A "qui" right after "et", "ou" or "mais" repeats an earlier "qui" of the
+// sentence and shares its antecedent ("la femme qui chante et qui danse",
+// "Qui faisait les lits et qui faisait la cuisine ?"): that "qui"'s
+// segment, else -1. The group between the two belongs to the first
+// relative clause.
+i32 RepeatedQui(i32 s) {
+    static const char* const kLinks[] = {"et", "ou", "mais", nullptr};
+    if (s < 2 || Kind(s - 1) != 16 || !IsOneOf(First(s - 1), kLinks)) return -1;
+    return Back(s - 2, [](i32 k) { return Cat(First(k)) == 5 && Is(First(k), "qui") && Kind(k) == 24; });
+}
+
+// Group a closes a coordination ("de Jean et de Marie qui", "le père ou
+// la mère qui"): "qui" may stand for the last member or for them all, so
+// its gender and number stay open.
+bool CoordinatedAntecedent(i32 a) {
+    static const char* const kLinks[] = {"et", "ou", nullptr};
+    return a >= 2 && Kind(a - 1) == 16 && IsOneOf(First(a - 1), kLinks) && NounLike(a - 2) && Cat(First(a - 2)) != 2;
+}
+
 void RelativeQui(i32 s, i32 w) {
+    if (const i32 p = RepeatedQui(s); p >= 0) {
+        CopyAgreement(s, p);
+        Seg(s).SegmentKind = 24;
+        W(w).FunctionCode = W(First(p)).FunctionCode;
+        return;
+    }
     if (s > 0 && Kind(s - 1) != 13 && Kind(s - 1) != 14) {
         const i32 a = Back(s - 1, [](i32 k) {
             return Kind(k) == 24 || (Kind(k) == 23 && Cat(First(k)) != 2 && Seg(k).State != 4);
@@ -96,6 +121,10 @@ void RelativeQui(i32 s, i32 w) {
         if (Cls(First(a)) == 0x5C) Seg(s).Number = 2;
         W(w).FunctionCode = 79;
         OpenWhereTheyDiffer(s, a, true);
+        if (CoordinatedAntecedent(a)) {
+            Seg(s).Gender = 0;
+            Seg(s).Number = 0;
+        }
         return;
     }
     if (s >= 2 && Kind(s - 2) == 23 && Cat(First(s - 2)) == 2) {
