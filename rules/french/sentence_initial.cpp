@@ -153,6 +153,30 @@ void NeRule() {
     }
 }
 
+// A form of "être", or "devoir"/"pouvoir" before "être", after an opening
+// "Ce" makes it the subject pronoun, though "fut" or "doit" also read as
+// nouns ("Ce fut long.", "Ce doit être vrai.").
+constexpr const char* kEtreAfterCe[] = {"est", "sont", MR("était"), MR("étaient"), "fut", "furent", "sera",
+                                        "seront", "serait", "seraient", "soit", "soient", nullptr};
+constexpr const char* kModalsBeforeEtre[] = {"doit", "devait", "devrait", "peut", "pouvait", "pourrait", nullptr};
+
+bool CeOpensClause() {
+    const Site& s = kFirst;
+    return s.isOneOf(1, kEtreAfterCe) || (s.isOneOf(1, kModalsBeforeEtre) && s.is(2, MR("être")));
+}
+
+// After the determiner "Ce" the next word is a noun or an adjective, never
+// a verb ("Ce commerce marche bien.").
+void DropVerbReadings(i32 p) {
+    WordRecord& w = rules::W(p);
+    i32 r = 0;
+    while (r < w.ReadingCount && w.ReadingCount > 1) {
+        const u8 c = w.ReadingCategories.ClampedAt(r);
+        if (c >= kCatPresentParticiple && c <= kCatVerb) rules::RemoveReading(w, r);
+        else ++r;
+    }
+}
+
 // "ce" as demonstrative pronoun (and "c'").
 void DemonstrativePronoun() {
     const Site& s = kFirst;
@@ -232,11 +256,13 @@ u16 EntryRules(i32 n) {
     case 38: VerbReading(kCatInfinitive, 0xC2, 0x11, 0); return 0;
     case 39: VerbReading(kCatInfinitive, 0x83, 0x10, 0); return 0;
     case 40:
-        if (s.cat(1) == kCatNoun || s.cat(1) == kCatDeterminer || s.cat1(1) == kCatNoun) {
+        if (!CeOpensClause() &&
+            (s.cat(1) == kCatNoun || s.cat(1) == kCatDeterminer || s.cat1(1) == kCatNoun)) {
             s.setCat(0, kCatDeterminer);
             s.setCls(0, 'O');
             s.setFeat(0, 0x14);
             s.keepOne(0);
+            DropVerbReadings(1);
         } else {
             DemonstrativePronoun();
         }
