@@ -386,8 +386,10 @@ bool WalkWord(Group& g, i32 c, HeldFindings& held) {
     }
     // An article after a figure opens a group of its own: the figure
     // closed the group before it ("En 1945 la production", "au km 3 la
-    // route"): a figure never stands before the article of its own noun.
-    const bool articleAfterFigure = offset > 0 && Cat(c) == 7 && Numeral(c - 1) && Letter(c - 1, 0) < 65;
+    // route"): a figure never stands before the article of its own noun,
+    // nor before a name, which it cannot count ("En 1927 Pierre et Marie").
+    const bool opensAfterFigure = Cat(c) == 7 || (Cls(c) == '@' && W(c).WordCaseMode != 0);
+    const bool articleAfterFigure = offset > 0 && opensAfterFigure && Numeral(c - 1) && Letter(c - 1, 0) < 65;
     if (!genderConflict && !numberConflict && !articleAfterFigure) return true;
     if (gAnalysisMode == 0 && (articleAfterFigure || CutsAtConflict(g, c))) {
         const u8 number = W(c).ClauseNumber;
