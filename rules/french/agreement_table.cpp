@@ -274,6 +274,9 @@ bool PlainGroupUpTo(const Group& g, i32 c) {
     };
     auto noun = [](i32 k) { return Cat(k) == 10 && (Cls(k) == 'A' || Cls(k) == 'C'); };
     i32 k = g.first + 1;
+    // A number written in several words counts as one determiner ("quatre
+    // cents mots", "mille cinquante mots").
+    while (k < c && Numeral(k) && Numeral(k - 1) && Letter(k, 0) >= 65) ++k;
     while (k < c && (adjective(k) || (Cat(k) == 18 && k + 1 < c && adjective(k + 1)))) ++k;
     if (k == c) return noun(c);
     // A group opening the sentence is nobody's attribute: up to two
