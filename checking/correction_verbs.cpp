@@ -427,6 +427,15 @@ void FrenchSubjectVerbText(BoundedString& first, BoundedString& second, u16 rule
     }
     u8 current = TenseSlot(i);
     u8 target = 0;
+    const u8 own = CurrentSlot(i);
+    if (WordCategory(i) != 14 && own >= 2 && own <= 5 && WordClass(i) >= 128 && (seg->Number == 1 || seg->Number == 2) &&
+        seg->Person >= 1 && seg->Person <= 3) {
+        // A participle written for the verb of its clause ("celui qui
+        // réussi"): the present of the subject's person and number.
+        const u8 present = static_cast<u8>(5 + seg->Person + (seg->Number == 2 ? 3 : 0));
+        RunConjugationStage(first, second, rule, i, gWords[i].WordText, ModelOf(i), own, present);
+        return;
+    }
     if (gErrorExtent == 127) {
         target = 48;
         if (current != 8) current = 7;
@@ -813,7 +822,10 @@ void ComposeVerbText(BoundedString& first, BoundedString& second, u16 rule, i32 
             else EnglishMoodText(first, i);
             return;
         case CorrectionRecipe::kSubjectVerb:
-            if (WordCategory(i) != 14) return;
+            // A French participle reported as the verb of its clause is
+            // corrected too (the present of the subject, see below).
+            if (WordCategory(i) != 14 && !(French() && WordClass(i) >= 128 && (WordCategory(i) == 10 || WordCategory(i) == 11)))
+                return;
             if (French()) FrenchSubjectVerbText(first, second, rule, i);
             else EnglishSubjectVerbText(first, i);
             return;

@@ -274,6 +274,9 @@ bool PlainGroupUpTo(const Group& g, i32 c) {
     };
     auto noun = [](i32 k) { return Cat(k) == 10 && (Cls(k) == 'A' || Cls(k) == 'C'); };
     i32 k = g.first + 1;
+    // A number written in several words counts as one determiner ("quatre
+    // cents mots", "mille cinquante mots").
+    while (k < c && Numeral(k) && Numeral(k - 1) && Letter(k, 0) >= 65) ++k;
     while (k < c && (adjective(k) || (Cat(k) == 18 && k + 1 < c && adjective(k + 1)))) ++k;
     if (k == c) return noun(c);
     // A group opening the sentence is nobody's attribute: up to two
@@ -386,8 +389,10 @@ bool WalkWord(Group& g, i32 c, HeldFindings& held) {
     }
     // An article after a figure opens a group of its own: the figure
     // closed the group before it ("En 1945 la production", "au km 3 la
-    // route"): a figure never stands before the article of its own noun.
-    const bool articleAfterFigure = offset > 0 && Cat(c) == 7 && Numeral(c - 1) && Letter(c - 1, 0) < 65;
+    // route"): a figure never stands before the article of its own noun,
+    // nor before a name, which it cannot count ("En 1927 Pierre et Marie").
+    const bool opensAfterFigure = Cat(c) == 7 || (Cls(c) == '@' && W(c).WordCaseMode != 0);
+    const bool articleAfterFigure = offset > 0 && opensAfterFigure && Numeral(c - 1) && Letter(c - 1, 0) < 65;
     if (!genderConflict && !numberConflict && !articleAfterFigure) return true;
     if (gAnalysisMode == 0 && (articleAfterFigure || CutsAtConflict(g, c))) {
         const u8 number = W(c).ClauseNumber;

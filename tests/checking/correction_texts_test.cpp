@@ -300,6 +300,10 @@ TEST_F(CorrectionSentenceTest, FrenchFindingsReachTheHostWithTheirCorrections) {
         {"Il mange le le pain.", 9, false, "le"},
         {"Il a bon coeur.", 9, false, "c\x9c" "ur"},
         {"Il a vingt deux ans.", 5, false, "vingt-deux"},
+        // A participle written for the verb after the subject "qui": the
+        // present of the relative's antecedent.
+        {"Celui qui r\xE9ussi sera r\xE9compens\xE9.", 10, false, "r\xE9ussit"},
+        {"Celles qui venues hier repartent.", 11, false, "viennent"},
         // A word alone: no sentence weighs its forms, the closest comes
         // first (a verb form no longer wins for being a verb).
         {"chassis", 0, false, "ch\xE2ssis"},
