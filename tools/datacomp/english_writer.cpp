@@ -1039,7 +1039,11 @@ struct Writer {
                 // "twenties"): the plural's item spells the word on the
                 // shorter stem, as a noun, and the walk reads shorter stems
                 // first. The numeral is filed on that stem too, with the
-                // one-letter code, so it is read before the noun.
+                // one-letter code, so it is read before the noun. Not yet
+                // for a word of five letters, whose stem would be empty
+                // ("forty", "fifty", "sixty" stay noun first): filed so,
+                // "forty" reaches a noun group that runs on past a
+                // semicolon ("a man of about forty; tall, ...").
                 if (r.classByte == kClassNumeral && r.number == 1 && last == 'y' && key.size() >= 6 &&
                     knownWords.count(r.word.substr(0, r.word.size() - 1) + "ies") != 0) {
                     AddNominal(section, key, key.size() - 1, static_cast<u8>('y' - 96), r.classByte, r.level, r.lemma,
