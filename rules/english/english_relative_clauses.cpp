@@ -96,6 +96,10 @@ void MarkWhich(i32 k, i32 f) {
     r.SegmentKind = NounPhraseKind(NextKind(k)) ? 22 : 24;
     W(f).FunctionCode = kReferringTo;
     if (AmbiguousAntecedent(m, true) || MixedChain(m)) r.Number = 0;
+    // After a semicolon "which" may take up the whole clause before it
+    // rather than its last noun ("some children take to books early; which
+    // is not good for them"): its number is left open.
+    if (Is(f, "which") && f > 0 && Is(f - 1, ";")) r.Number = 0;
 }
 
 // "that": a relative pronoun after a noun phrase, else a conjunction.

@@ -12,7 +12,8 @@
 // an adjective in "ly" keeps its reading beside the adverb ("daily");
 // the words wink tags as interjections are ones where the treebank agrees;
 // a preposition the closed-class table lacks is a preposition ("toward");
-// wink's adjective of a noun is read where the treebank agrees ("fun").
+// wink's adjective of a noun is read where the treebank agrees ("fun");
+// a cardinal of WordNet's adjectives is a numeral ("twenty").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +34,7 @@ EnglishSources Sources() {
     AddList(s, "english-words.10",
             "day\ndays\ntoday\ntwo\ntwos\nattach\nattaching\nattached\nemail\nemails\nemailed\nemailing\n"
             "zlimp\nzlimps\nzneww\nunder\nzquick\nzquicks\nzquicked\nzquicking\nzdaily\nzcostly\nzswiftly\nzwork\nzworks\nzworked\nzworking\nzroad\nzroads\nzthing\nzthings\n"
-            "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\n");
+            "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\nztwenty\nzcardinal\nzforty\nzforties\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
     AddList(s, "english-abbreviations.60", "pm\netc\ninc\n");
     AddList(s, "english-upper.70", "Zabingdon\n");
@@ -42,14 +43,21 @@ EnglishSources Sources() {
                          "american n 3 1 @ 3 2 0\nzlimp n 1 1 @ 1 0 0\nzbehoof n 1 1 @ 1 0 0\npm n 4 1 @ 4 1 0\n"
                          "inc n 1 1 @ 1 0 0\nzarab n 2 1 @ 2 0 0\nzunni n 1 1 @ 1 0 0\nzdaily n 1 1 @ 1 0 0\nzwork n 1 1 @ 1 0 0\n"
                          "zroad n 1 1 @ 1 0 0\nzroads n 3 1 @ 3 0 0\nzthing n 12 1 @ 12 0 0\nzthings n 1 1 @ 1 0 0\n"
-                         "zhello n 1 1 @ 1 0 0\nzsay n 1 1 @ 1 0 0\nzfun n 4 1 @ 4 0 0\nzfellow n 4 1 @ 4 0 0\n",
+                         "zhello n 1 1 @ 1 0 0\nzsay n 1 1 @ 1 0 0\nzfun n 4 1 @ 4 0 0\nzfellow n 4 1 @ 4 0 0\n"
+                         "zforty n 2 1 @ 2 0 0\n",
                          kWnNoun, s.wordnet);
     ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\n", kWnVerb,
                          s.wordnet);
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
-                         "zcostly a 1 1 & 1 0 0\n",
+                         "zcostly a 1 1 & 1 0 0\nztwenty a 1 1 & 1 0 0\nzcardinal a 1 1 & 1 0 0\nzforty a 1 1 & 1 0 0\n",
                          kWnAdj, s.wordnet);
+    // A number word among the satellites of the head adjective "cardinal",
+    // which wink does not tag; the head's own word is no number.
+    ReadWordNetCardinals("00000001 00 a 02 cardinal 0 zcardinal 0 002 & 00000002 a 0000 & 00000003 a 0000 | a number\n"
+                         "00000002 00 s 02 ztwenty 0 20 0 001 & 00000001 a 0000 | twenty items\n"
+                         "00000003 00 s 01 zforty 0 001 & 00000001 a 0000 | forty items\n",
+                         s.wordnet);
     ReadWordNetIndexText("today r 2 1 & 2 1 0\nzneww r 1 1 & 1 0 0\nzquick r 1 1 & 1 0 0\nzdaily r 1 1 & 1 0 0\n"
                          "zswiftly r 1 1 & 1 0 0\nzwell r 1 1 & 1 0 0\n",
                          kWnAdv, s.wordnet);
@@ -222,6 +230,16 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_TRUE(HasTag(c.dict, "zroads", 0x3908));
     EXPECT_TRUE(HasTag(c.dict, "zthings", 0x3908));
     EXPECT_FALSE(HasTag(c.dict, "zthings", 0x3904));
+    // A cardinal of WordNet's adjectives that wink lacks is the numeral
+    // alone, its adjective reading given up as a tagged number word's is.
+    ASSERT_NE(Find(c.dict, "ztwenty"), nullptr);
+    EXPECT_EQ(Find(c.dict, "ztwenty")->analyses.size(), 1u);
+    EXPECT_EQ(FirstClass(c.dict, "ztwenty"), 'S');
+    EXPECT_NE(FirstClass(c.dict, "zcardinal"), 'S');
+    // A number word in -y whose plural in -ies is a noun: the numeral
+    // still comes first, and the plural stays a noun.
+    EXPECT_EQ(FirstClass(c.dict, "zforty"), 'S');
+    EXPECT_TRUE(HasTag(c.dict, "zforties", 0x3908));
     // Names and words up to level 70, not above.
     EXPECT_NE(Find(c.dict, "Zabingdon"), nullptr);
     EXPECT_EQ(Find(c.dict, "zbehoof"), nullptr);

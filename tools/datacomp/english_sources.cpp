@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -448,6 +449,48 @@ void ReadWordNetDomains(const std::string* dataTexts, WordNetData& out) {
     out.medicalSpellings.assign(spellings.begin(), spellings.end());
 }
 
+void ReadWordNetCardinals(const std::string& adjectiveData, WordNetData& out) {
+    // The head synset of "cardinal" and the satellites its "&" pointers name.
+    std::unordered_set<std::string> satellites;
+    ForEachLine(adjectiveData, [&](std::string_view line) {
+        if (line.empty() || line[0] == ' ') return;
+        std::vector<std::string_view> f = SplitSpaces(line);
+        if (f.size() < 6 || f[2] != "a") return;
+        const std::size_t words = std::strtoul(std::string(f[3]).c_str(), nullptr, 16);
+        bool head = false;
+        std::size_t i = 4;
+        for (std::size_t w = 0; w < words && i + 1 < f.size(); ++w, i += 2)
+            head = head || StripAdjectiveMarker(f[i]) == "cardinal";
+        if (!head || i >= f.size()) return;
+        const std::size_t pointers = std::strtoul(std::string(f[i]).c_str(), nullptr, 10);
+        ++i;
+        for (std::size_t p = 0; p < pointers && i + 3 < f.size(); ++p, i += 4)
+            if (f[i] == "&") satellites.insert(std::string(f[i + 1]));
+    });
+    if (satellites.empty()) return;
+    auto numberWord = [](std::string_view w) {
+        if (w.size() < 3) return false;
+        bool roman = true;
+        for (char c : w) {
+            if (!((c >= 'a' && c <= 'z') || c == '-')) return false;
+            roman = roman && std::strchr("ivxlcdm", c) != nullptr;
+        }
+        return !roman && w.rfind("non-", 0) != 0;
+    };
+    ForEachLine(adjectiveData, [&](std::string_view line) {
+        if (line.empty() || line[0] == ' ') return;
+        std::vector<std::string_view> f = SplitSpaces(line);
+        if (f.size() < 4 || satellites.count(std::string(f[0])) == 0) return;
+        const std::size_t words = std::strtoul(std::string(f[3]).c_str(), nullptr, 16);
+        for (std::size_t w = 0, i = 4; w < words && i < f.size(); ++w, i += 2) {
+            const std::string_view word = StripAdjectiveMarker(f[i]);
+            if (!numberWord(word)) continue;
+            auto it = out.lemmas.find(std::string(word));
+            if (it != out.lemmas.end()) it->second.cardinal = true;
+        }
+    });
+}
+
 bool ReadWordNetDir(const std::string& dir, WordNetData& out, std::string& error) {
     std::string data[4];
     for (int p = 0; p < 4; ++p) {
@@ -463,6 +506,7 @@ bool ReadWordNetDir(const std::string& dir, WordNetData& out, std::string& error
         ReadWordNetExceptionText(exc, static_cast<WordNetPos>(p), out);
     }
     ReadWordNetDomains(data, out);
+    ReadWordNetCardinals(data[kWnAdj], out);
     std::string counts;
     if (!ReadWholeFile(dir + "/cntlist.rev", counts)) {
         error = "cannot read WordNet cntlist.rev in " + dir;
@@ -981,6 +1025,10 @@ struct MergeIndex {
         auto it = src.wordnet.lemmas.find(lemma);
         return it == src.wordnet.lemmas.end() ? 0 : it->second.senses[p];
     }
+    bool Cardinal(const std::string& lemma) const {
+        auto it = src.wordnet.lemmas.find(lemma);
+        return it != src.wordnet.lemmas.end() && it->second.cardinal;
+    }
     bool Medical(const std::string& lemma) const {
         auto it = src.wordnet.lemmas.find(lemma);
         return it != src.wordnet.lemmas.end() && it->second.medical;
@@ -1095,6 +1143,9 @@ void AnalyseWord(const MergeIndex& ix, const std::string& w, Readings& r, Englis
         ++st.regular;
     }
     AddWinkClosed(ix, w, r, r.empty());
+    // A cardinal number of WordNet's adjectives that wink lacks ("eleven",
+    // "twenty", "billion") is the numeral.
+    if (ix.Cardinal(w) && r.count({w, "closed:num"}) == 0) AddReading(r, w, "closed:num", {}, "src:wordnet");
 }
 
 // The spelling of `word` (a lemma of the other region's spelling) in the

@@ -191,6 +191,7 @@ struct WordNetLemma {
     // texts (cntlist.rev): a measure of which part is the commoner use.
     u32 tagged[4] = {0, 0, 0, 0};
     bool medical = false;          // a sense in a medical domain
+    bool cardinal = false;         // an adjective sense of a cardinal number ("twenty")
 };
 
 struct WordNetException {
@@ -223,6 +224,10 @@ void ReadWordNetExceptionText(const std::string& text, WordNetPos pos, WordNetDa
 // procedure, medicinal drug, body part, body substance, microorganism.
 // `dataTexts` are data.noun, data.verb, data.adj, data.adv in that order.
 void ReadWordNetDomains(const std::string* dataTexts, WordNetData& out);
+// data.adj text: marks the lemmas of the satellites of the head adjective
+// "cardinal" (the number words: "eleven", "twenty", "billion") that are
+// words of three letters or more and no Roman numerals.
+void ReadWordNetCardinals(const std::string& adjectiveData, WordNetData& out);
 // All of the above from `dir`. False with `error` when a file is missing.
 bool ReadWordNetDir(const std::string& dir, WordNetData& out, std::string& error);
 

@@ -146,13 +146,16 @@ std::set<std::string> NounsOfAdverbRows(const std::vector<SourceForm>& forms, in
 }
 
 // The number words: the forms whose most frequent tag in wink's list is the
-// cardinal number ("two", "hundred"). Their noun and adjective readings
-// ("a two", WordNet's adjective "two") give way to the numeral.
+// cardinal number ("two", "hundred"), and the cardinals of WordNet's
+// adjectives that wink lacks ("eleven", "twenty"). Their noun and adjective
+// readings ("a two", WordNet's adjective "two") give way to the numeral.
 std::set<std::string> NumeralWords(const std::vector<SourceForm>& forms) {
     std::set<std::string> out;
     for (const SourceForm& f : forms) {
         const std::string wink = OtherValue(f, "wink");
         if (wink.substr(0, wink.find(',')) == "CD") out.insert(SourceKey(f.form));
+        const bool wordnet = std::find(f.other.begin(), f.other.end(), "src:wordnet") != f.other.end();
+        if (wink.empty() && wordnet && !f.po.empty() && f.po[0] == "closed:num") out.insert(SourceKey(f.form));
     }
     return out;
 }
@@ -1030,6 +1033,21 @@ struct Writer {
                 const u8 last = static_cast<u8>(key.back());
                 if (r.number == 3 && (last == 's' || last == 'x' || last == 'z')) {
                     AddNominal(section, key, key.size(), 32, r.classByte, r.level, r.lemma, {{key, 3}});
+                    continue;
+                }
+                // A number word in -y whose plural is a noun ("twenty",
+                // "twenties"): the plural's item spells the word on the
+                // shorter stem, as a noun, and the walk reads shorter stems
+                // first. The numeral is filed on that stem too, with the
+                // one-letter code, so it is read before the noun. Not yet
+                // for a word of five letters, whose stem would be empty
+                // ("forty", "fifty", "sixty" stay noun first): filed so,
+                // "forty" reaches a noun group that runs on past a
+                // semicolon ("a man of about forty; tall, ...").
+                if (r.classByte == kClassNumeral && r.number == 1 && last == 'y' && key.size() >= 6 &&
+                    knownWords.count(r.word.substr(0, r.word.size() - 1) + "ies") != 0) {
+                    AddNominal(section, key, key.size() - 1, static_cast<u8>('y' - 96), r.classByte, r.level, r.lemma,
+                               {{key, 1}});
                     continue;
                 }
                 if (r.number == 1 || r.number == 3)
