@@ -3,6 +3,11 @@
 
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "krzlib.h"
 
 void* gModuleInstance = nullptr;
@@ -38,6 +43,32 @@ bool FindVirtualBlock(u16 number, const u8** data, u32* size) {
     }
     return FindEmbeddedBlock(type, id, data, size);
 }
+
+// The kernel may map a whole page-cache folio (up to 2 MB) on the first
+// read of one of its pages when the folio lies within one mapping: a read of
+// the English dictionary would then make the French one and the reference
+// dictionary resident as well, though they are never read. Each large block
+// gets a mapping of its own (by a flag that changes nothing else: such
+// pages are left out of core dumps by default already), so that a read maps
+// no more than its own block. It runs before the other initialisers of the
+// library, some of which read blocks. Two large blocks in adjacent pages
+// share a mapping.
+#if defined(__linux__)
+constexpr u32 kOwnMappingBytes = 64 * 1024;
+
+__attribute__((constructor(101))) void GiveLargeBlocksTheirMapping() {
+    const long page = sysconf(_SC_PAGESIZE);
+    if (page <= 0) return;
+    const uintptr_t mask = static_cast<uintptr_t>(page) - 1;
+    for (u32 i = 0; i < kEmbeddedBlockCount; ++i) {
+        const EmbeddedBlock& b = kEmbeddedBlocks[i];
+        if (static_cast<u32>(b.end - b.begin) < kOwnMappingBytes) continue;
+        const uintptr_t from = (reinterpret_cast<uintptr_t>(b.begin) + mask) & ~mask;
+        const uintptr_t to = reinterpret_cast<uintptr_t>(b.end) & ~mask;
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTDUMP);
+    }
+}
+#endif
 
 }  // namespace
 

@@ -16,7 +16,7 @@ u32 gSectionMemoPauses = 0;
 
 namespace {
 
-constexpr u32 kSlots = 8192;      // a power of two
+constexpr u32 kSlots = 2048;      // a power of two
 // Longer keys, and walks that write more slots, are not remembered (on
 // books, nine walks in ten that are kept write no slot at all).
 constexpr u32 kKeyBytes = 22;
@@ -82,9 +82,9 @@ struct Memo {
     u32 places[kSlots] = {};
     u32 slotsGiven = 0;  // slots 1 to slotsGiven are taken
     alignas(64) Slot slots[kSlots];
-    // The questions asked before (32 KB; never cleared, which only keeps a
+    // The questions asked before (16 KB; never cleared, which only keeps a
     // question sooner).
-    AskedQuestions<15> asked;
+    AskedQuestions<14> asked;
 };
 
 Memo& TheMemo() {

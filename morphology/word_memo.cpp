@@ -18,7 +18,11 @@
 namespace {
 
 constexpr u32 kWays = 4;          // entries a question may take
-constexpr u32 kEntries = 8192;    // a power of two
+constexpr u32 kEntries = 8192;    // ways in all, a power of two
+// Entries, fewer than the ways: a book asks more questions twice than the
+// entries hold, and a question that finds no entry left takes the entry of
+// an older one in its ways.
+constexpr u32 kEntryRoom = 6144;
 constexpr u32 kWordBytes = 24;    // longer words are not remembered
 constexpr u32 kWordSpan = 48;     // bytes of the word's buffer followed
 // Analyses that write more are not remembered: on books, nine in ten
@@ -133,7 +137,7 @@ struct Way {
     u16 used = 0;   // the low bits of the clock when last asked
 };
 static_assert(sizeof(Way) * kWays == 32);
-static_assert(kEntries <= 0x10000);
+static_assert(kEntries <= 0x10000 && kEntryRoom <= kEntries);
 
 struct Entry {
     u32 stamp = 0;  // 0: empty
@@ -161,7 +165,7 @@ struct Memo {
     u32 clock = 0;
     u32 entriesGiven = 0;  // entries 1 to entriesGiven are taken
     alignas(32) Way ways[kEntries];
-    Entry entries[kEntries];
+    Entry entries[kEntryRoom];
     // The questions asked under this stamp (16 KB).
     AskedQuestions<14> asked;
 };
@@ -449,13 +453,14 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList
     if (m.asked.FirstAsking(hash)) return Analyse(q, word, count, slots);
     const u32 first = hash & (kEntries - kWays);
     Way* ways = m.ways + first;
-    // The way to take: one without an entry, else the one asked longest ago
-    // (ages are counted on the clock's low bits).
+    // The way to take: one without an entry while entries are left, else
+    // the one asked longest ago (ages are counted on the clock's low bits).
+    const u16 freeAge = m.entriesGiven < kEntryRoom - 1 ? 0xFFFF : 0;
     u32 oldest = 0;
     u16 oldestAge = 0;
     for (u32 k = 0; k < kWays; ++k) {
         Way& w = ways[k];
-        const u16 age = w.entry == 0 ? 0xFFFF : static_cast<u16>(m.clock - w.used);
+        const u16 age = w.entry == 0 ? freeAge : static_cast<u16>(m.clock - w.used);
         if (age > oldestAge) {
             oldest = k;
             oldestAge = age;
@@ -473,7 +478,7 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList
     }
     Way& w = ways[oldest];
     if (w.entry == 0) {
-        if (m.entriesGiven == kEntries - 1) return Analyse(q, word, count, slots);
+        if (m.entriesGiven == kEntryRoom - 1) return Analyse(q, word, count, slots);
         w.entry = static_cast<u16>(++m.entriesGiven);
     }
     Entry& e = m.entries[w.entry];
