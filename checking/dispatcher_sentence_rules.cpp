@@ -114,7 +114,9 @@ RuleCode MissingNe(const DispatchState& s) {
     }
     i32 pas = -1;
     for (i32 k = 1; k < gWordCount && pas < 0; ++k) {
-        if (!WordIs(k, "pas")) continue;
+        // "pas mal" is an adverb of quantity ("Il a pas mal voyagé", "pas
+        // mal de gens"), no negation.
+        if (!WordIs(k, "pas") || WordIs(k + 1, "mal")) continue;
         if (WordCategory(k - 1) == 14 || (WordCategory(k - 1) == 18 && WordCategory(k - 2) == 14)) pas = k;
     }
     if (s.negation == 0 && pas < 0) return 0;
