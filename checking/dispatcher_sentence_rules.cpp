@@ -114,7 +114,9 @@ RuleCode MissingNe(const DispatchState& s) {
     }
     i32 pas = -1;
     for (i32 k = 1; k < gWordCount && pas < 0; ++k) {
-        if (!WordIs(k, "pas")) continue;
+        // "pas mal" is an adverb of quantity ("Il a pas mal voyagé", "pas
+        // mal de gens"), no negation.
+        if (!WordIs(k, "pas") || WordIs(k + 1, "mal")) continue;
         if (WordCategory(k - 1) == 14 || (WordCategory(k - 1) == 18 && WordCategory(k - 2) == 14)) pas = k;
     }
     if (s.negation == 0 && pas < 0) return 0;
@@ -364,6 +366,58 @@ void CountSigns(DispatchState& s) {
     else if (braces[0] != braces[1]) s.signBalance = '4';
 }
 
+// ---- Question without a question mark (56) -----------------------------------
+
+// A conjugated French verb as the sentence reads it, its subject not
+// inverted after it (the incise "demanda-t-il" is no clause of its own).
+bool IsFiniteVerb(i32 i) { return WordCategory(i) == 14 && WordFeature(i) <= 64; }
+
+// Plural slots: the six persons from slot 6 on, then the forms two tenses
+// share (54 and 61 plural).
+bool IsPluralSlot(u8 f) { return (f < 48 && f % 6 >= 3) || f == 54 || f == 61; }
+
+bool IsClitic(i32 i) {
+    static const char* const kClitics[] = {"ne", "n'", "me", "m'", "te", "t'", "se", "s'", "nous", "vous",
+                                           "le", "la", "les", "l'", "lui", "leur", "y", "en"};
+    for (const char* c : kClitics) {
+        if (IsFolded(i, c)) return true;
+    }
+    return false;
+}
+
+bool IsPluralOfEtre(i32 i) {
+    static const char* const kForms[] = {"sont", "seront", "furent", "seraient", MR("étaient")};
+    for (const char* f : kForms) {
+        if (IsFolded(i, f)) return true;
+    }
+    return false;
+}
+
+// An opening "Qui" without an antecedent in the text, as a line of verse or
+// a saying has it ("Qui font entrer mon cœur...", "Qui soit sans rectitude",
+// "Qui dort dîne", "Qui m'aime, me suive"), is a relative, not a question:
+// the interrogative "qui" takes a singular verb in the indicative or the
+// conditional ("Qui sont ces gens" aside), and its clause does not run on
+// into the verb of a main clause.
+bool OpensHeadlessRelative(i32 count) {
+    if (!IsFolded(0, "qui")) return false;
+    i32 k = 1;
+    while (k < count && IsClitic(k)) ++k;
+    if (!IsFiniteVerb(k)) return false;
+    const u8 slot = WordFeature(k);
+    if (slot >= 30 && slot <= 41) return true;
+    if (IsPluralSlot(slot) && !IsPluralOfEtre(k)) return true;
+    if (IsFiniteVerb(k + 1)) return true;
+    for (i32 c = k + 1; c < count; ++c) {
+        if (WordCategory(c) != 20 && WordCategory(c) != 21) continue;
+        if (WordFirstByte(c) != ',') return false;
+        i32 v = c + 1;
+        while (v < count && IsClitic(v)) ++v;
+        return IsFiniteVerb(v);
+    }
+    return false;
+}
+
 RuleCode RunFinalStage(DispatchState& s) {
     const RuleCode held = s.held;
     if (held == kCodeHomophone && s.heldFromLocution) {
@@ -421,7 +475,7 @@ RuleCode RunFinalStage(DispatchState& s) {
     const bool unfinished = lastSign == ',' || lastSign == ';' || lastSign == ':' || open;
     if (s.questionFlag != 0 && !s.questionMark && !endsWithBang && !unfinished && count > 1 && count > gLastErrorPos &&
         (english ? s.questionFlag == 0x10 : !(WordCategory(0) == 18 && s.questionFlag != 0x10)) &&
-        gLastRule <= kCodeQuestionWithoutMark) {
+        (english || !OpensHeadlessRelative(count)) && gLastRule <= kCodeQuestionWithoutMark) {
         Fire(kCodeQuestionWithoutMark, count);
         gErrorExtent = 0xFFFF;
         return kCodeQuestionWithoutMark;

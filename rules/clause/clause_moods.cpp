@@ -159,6 +159,12 @@ RuleCode CheckIndicativeAfterConjunction(u16& out) {
 // locution ("dès que", "parce que") keeps its own mood.
 bool SubjunctiveMayFollow(i32 c) {
     if (Cls(c) == '*') return false;
+    // With no verb before it, "que" opens the sentence (after a heading
+    // number or an adverb at most): a wish, an order or a clause put first
+    // ("Que la raison te conduise.", "Néanmoins, qu'il n'ait pas pu...").
+    bool verbBefore = false;
+    for (i32 w = 0; w < c && !verbBefore; ++w) verbBefore = Verb(w);
+    if (!verbBefore) return true;
     for (i32 w = 0; w < c; ++w) {
         if (Is(w, "ne") || Is(w, "n'") || Is(w, "Ne") || Is(w, "N'") || Is(w, "si") || Is(w, "Si") || Is(w, "s'") ||
             Is(w, "S'") || (Verb(w) && (Cls(w) & 7) > 3))

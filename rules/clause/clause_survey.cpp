@@ -75,6 +75,11 @@ bool InvertedSubjectAfter(i32 v) {
 
 // 44 'S': a conjugated verb opening the sentence without a subject.
 bool OpensWithoutSubject(i32 v) {
+    // A name or a noun left out of the groups before the verb is its
+    // subject ("Puis Louis prend le chanteur et dit").
+    for (i32 k = 0; k < v; ++k) {
+        if (Cat(k) == 2 || Cat(k) == 10 || Cat(k) == 30) return false;
+    }
     if (Is(v, "vas")) return true;
     if ((Cls(v) & 15) == 4 || Begins(Count() - 1, "?")) return false;
     if (InvertedSubjectAfter(v)) return false;

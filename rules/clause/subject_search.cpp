@@ -148,11 +148,17 @@ void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
 
 // A noun without determiner that opens a clause right before the verb or
 // its clitic pronouns names its subject as a name does ("Papa s'est
-// fâché", "maman met la table"): a complement after a verb or a
-// preposition stands elsewhere, a vocative between commas.
+// fâché", "maman met la table"), a group of its own or a noun the groups
+// left without a function ("«Bravo!» Louis rit"): a complement after a
+// verb or a preposition stands elsewhere, a vocative between commas.
 bool BareNounSubject(i32 i, i32 k) {
     const i32 w = First(k);
-    if (Kind(k) != 23 || Cat(w) != 10 || (w > 0 && Cat(w - 1) >= 11 && Cat(w - 1) <= 15)) return false;
+    if ((Kind(k) != 23 && Kind(k) != 10) || Cat(w) != 10 || (w > 0 && Cat(w - 1) >= 11 && Cat(w - 1) <= 15))
+        return false;
+    // A noun left out of the groups opens its clause only after a sign, a
+    // conjunction or an adverb, not inside a noun group's run of words.
+    const u8 before = w > 0 ? Cat(w - 1) : 20;
+    if (Kind(k) == 10 && before != 16 && before != 18 && before != 20 && before != 21) return false;
     for (i32 s = k + 1; s < i; ++s)
         if (Kind(s) != 26 && Cat(First(s)) != 2) return false;
     return true;

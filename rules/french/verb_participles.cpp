@@ -173,6 +173,17 @@ bool MeasureVerb(const Visit& v) {
     return m == 2 && Begins(w, "pes");
 }
 
+// A noun left without a function that opens its clause right before the
+// verb, an object pronoun aside, is the verb's subject: a name or a bare
+// noun ("Papa s'est fâché, il a donné...").
+i32 BareNounSubject(i32 p) {
+    i32 k = p - 1;
+    if (k >= 0 && Kind(k) == 26) --k;
+    if (k < 0 || Kind(k) != 10) return -1;
+    if (k > 0 && Kind(k - 1) != 21 && Kind(k - 1) != 16) return -1;
+    return k;
+}
+
 // Where the visit goes after the subject search.
 enum class Next { Step9, Check44E, Step11, Missing };
 
@@ -202,6 +213,12 @@ Next SearchSubject(Visit& v) {
         if (!PersonFits(ps.Person, Seg(k).Person)) continue;
         if (Seg(k).Number == 0) Seg(k).Number = ps.Number;
         v.subject = k;
+        return Next::Step9;
+    }
+    const i32 noun = BareNounSubject(p);
+    if (noun >= 0 && (Seg(noun).Number == ps.Number || Seg(noun).Number == 0) &&
+        PersonFits(ps.Person, Seg(noun).Person)) {
+        v.subject = noun;
         return Next::Step9;
     }
     return Next::Missing;
@@ -276,7 +293,11 @@ void MissingSubject(const Visit& v, VerbFindings& f) {
     i32 g = -1;
     for (i32 k = v.s - 1; k >= 0 && g < 0; --k)
         if (Kind(k) == 24) g = k;
-    r.extent = g < 0 ? kNoCorrection : static_cast<u16>(g);
+    if (g < 0) g = BareNounSubject(p);
+    // No group before the verb to weigh it against: its subject lies out of
+    // the sentence (a line of verse, a fragment), nothing to compare.
+    if (g < 0) return;
+    r.extent = static_cast<u16>(g);
     r.detail = 0;
     if (g >= 0 && Seg(g).Number != Seg(p).Number) r.detail += 2;
     if (g >= 0 && Seg(g).Person != Seg(p).Person) r.detail += 1;
