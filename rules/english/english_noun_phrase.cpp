@@ -318,10 +318,24 @@ bool AdjectiveBeforeNoun(i32 i) {
                        Is(i - 1, "to"));
 }
 
+// A third-person verb-or-noun word right after a determiner and a singular
+// noun opening the clause, before "to" and its infinitive, an article or an
+// object pronoun, is the verb of that subject ("This rule attempts to find
+// it", "The tool needs a name"): a plural noun there would make a compound
+// standing before no verb.
+bool VerbAfterSingularSubject(i32 i) {
+    if (i < 2 || Last(i) || Nib(i) != 1 || !OneReadingOf(i - 1, 10) || Cls(i - 1) != 'A' || Nib(i - 1) != 4)
+        return false;
+    if (!(Readings(i - 2) == 1 && In(Cat(i - 2), 7, 8)) || !(i == 2 || Cat(i - 3) == 21)) return false;
+    const bool infinitive = Is(i + 1, "to") && Cat(i + 1) == 18 && i + 2 < Count() && OneReadingOf(i + 2, 13);
+    return infinitive || OneReadingOf(i + 1, 7) || Cat(i + 1) == 2;
+}
+
 V FeatureTests(const WalkState& s, i32 i) {
     if (AdjectiveBeforeNoun(i)) return Noun(i);
     const bool two = Readings(i) == 2;
     if (two || (Readings(i) == 3 && i >= 1 && Cat(i - 1) != 14)) {
+        if (Feat(i) >= 16 && VerbAfterSingularSubject(i)) return Verb(i);
         if (Feat(i) >= 16) return ObjectAfterConjunction(i) ? Verb(i) : Noun(i);
         if ((Feat(i, 1) & 1) != 0) return Verb(i);
     }
