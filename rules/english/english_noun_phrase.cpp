@@ -331,11 +331,15 @@ bool VerbAfterSingularSubject(i32 i) {
     return infinitive || OneReadingOf(i + 1, 7) || Cat(i + 1) == 2;
 }
 
+// A verb-or-noun word after a subject pronoun and an adverb is the verb
+// ("I highly doubt it", "we really need a break"): no noun follows them.
+bool VerbAfterPronounAndAdverb(i32 i) { return i >= 2 && OneReadingOf(i - 1, 18) && OneReadingOf(i - 2, 1); }
+
 V FeatureTests(const WalkState& s, i32 i) {
     if (AdjectiveBeforeNoun(i)) return Noun(i);
     const bool two = Readings(i) == 2;
     if (two || (Readings(i) == 3 && i >= 1 && Cat(i - 1) != 14)) {
-        if (Feat(i) >= 16 && VerbAfterSingularSubject(i)) return Verb(i);
+        if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i))) return Verb(i);
         if (Feat(i) >= 16) return ObjectAfterConjunction(i) ? Verb(i) : Noun(i);
         if ((Feat(i, 1) & 1) != 0) return Verb(i);
     }
