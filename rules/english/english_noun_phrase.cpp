@@ -77,8 +77,17 @@ bool NounReadingFirst(i32 k) {
 // after a verb ("ran off") and, an adjective, when it grades the word after
 // it: a verb, an adverb, a number or an article ("I only know", "just too
 // good", "only three months", "just a chance").
+// A noun object or adverbial noun of a verb, the word closing the clause
+// after it ("came home early", "left the party late").
+bool AfterVerbsNoun(i32 i) {
+    const bool closes = i >= Count() - 1 || In(Cat(i + 1), 20, 21);
+    if (!closes || i < 2 || !OneReadingOf(i - 1, 10) || Cls(i - 1) == 'B') return false;
+    return VerbClass(i - 2) || (i >= 3 && In(Cat(i - 2), 7, 8) && VerbClass(i - 3));
+}
+
 bool AdverbInPlace(i32 i, i32 m) {
     if (i > 0 && VerbClass(i - 1)) return true;
+    if (AfterVerbsNoun(i)) return true;
     if (Cls(i, m) == 'A' || i >= Count() - 1) return false;
     if (VerbClass(i + 1)) return true;
     return Readings(i + 1) == 1 && (In(Cat(i + 1), 7, 8, 18) || Cls(i + 1) == 'R' || Cls(i + 1) == 'S');
