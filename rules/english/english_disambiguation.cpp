@@ -340,19 +340,28 @@ bool HasVerbReading(i32 k) {
     return false;
 }
 
+// Word i ends its clause: the end, a comma or a coordinator follows it.
+bool EndsClause(i32 i) {
+    const i32 j = i + 1;
+    return j >= Count() || Cat(j) == 20 || Cat(j) == 21 || Cat(j) == 16;
+}
+
 // Word i, a present verb of the third person singular that is also a
 // plural noun, after a plural noun group that opens its clause: the verb
 // of that clause, written against its subject ("The dogs barks loudly.")
 // where an adverb, a determiner, a preposition or the end follows it and no
-// other word of the sentence after it may be a verb. A compound noun
-// ("The weapons stockpiles in Iraq were destroyed") leaves its clause a
-// verb of its own.
+// other word of the sentence after it may be a verb. An adjective that may
+// also be an adverb counts as the adverb when it ends the clause ("My
+// parents works hard."): a compound noun followed by an adjective alone is
+// no sentence. A compound noun ("The weapons stockpiles in Iraq were
+// destroyed") leaves its clause a verb of its own.
 bool ClauseVerbAfterPluralGroup(i32 i, i32 before) {
     if (before >= 0 && Cat(before) != 21) return false;
     const i32 j = i + 1;
     if (j < Count()) {
         const u8 c = Cat(j);
-        if (!(c == 18 || c == 7 || c == 8 || c == 15 || c == 20)) return false;
+        const bool adverb = c == 18 || (HasReadingOfCategory(j, 18) && EndsClause(j));
+        if (!(adverb || c == 7 || c == 8 || c == 15 || c == 20)) return false;
     }
     for (i32 k = j; k < Count(); ++k)
         if (HasVerbReading(k)) return false;
@@ -368,12 +377,6 @@ bool PrepositionAfterClauseVerb(i32 p) {
     while (k > 1 && Readings(k) == 1 && Cat(k) == 18) --k;
     if (Readings(k) != 1 || Cat(k) != 14 || !VerbClass(k) || Cat(k - 1) != 1) return false;
     return k == 1 || Cat(k - 2) == 21 || Cat(k - 2) == 16 || Cat(k - 2) == 17;
-}
-
-// Word i ends its clause: the end, a comma or a coordinator follows it.
-bool EndsClause(i32 i) {
-    const i32 j = i + 1;
-    return j >= Count() || Cat(j) == 20 || Cat(j) == 21 || Cat(j) == 16;
 }
 
 // Word i, a present verb form with a noun reading, right after a noun or

@@ -77,8 +77,17 @@ bool NounReadingFirst(i32 k) {
 // after a verb ("ran off") and, an adjective, when it grades the word after
 // it: a verb, an adverb, a number or an article ("I only know", "just too
 // good", "only three months", "just a chance").
+// A noun object or adverbial noun of a verb, the word closing the clause
+// after it ("came home early", "left the party late").
+bool AfterVerbsNoun(i32 i) {
+    const bool closes = i >= Count() - 1 || In(Cat(i + 1), 20, 21);
+    if (!closes || i < 2 || !OneReadingOf(i - 1, 10) || Cls(i - 1) == 'B') return false;
+    return VerbClass(i - 2) || (i >= 3 && In(Cat(i - 2), 7, 8) && VerbClass(i - 3));
+}
+
 bool AdverbInPlace(i32 i, i32 m) {
     if (i > 0 && VerbClass(i - 1)) return true;
+    if (AfterVerbsNoun(i)) return true;
     if (Cls(i, m) == 'A' || i >= Count() - 1) return false;
     if (VerbClass(i + 1)) return true;
     return Readings(i + 1) == 1 && (In(Cat(i + 1), 7, 8, 18) || Cls(i + 1) == 'R' || Cls(i + 1) == 'S');
@@ -318,10 +327,28 @@ bool AdjectiveBeforeNoun(i32 i) {
                        Is(i - 1, "to"));
 }
 
+// A third-person verb-or-noun word right after a determiner and a singular
+// noun opening the clause, before "to" and its infinitive, an article or an
+// object pronoun, is the verb of that subject ("This rule attempts to find
+// it", "The tool needs a name"): a plural noun there would make a compound
+// standing before no verb.
+bool VerbAfterSingularSubject(i32 i) {
+    if (i < 2 || Last(i) || Nib(i) != 1 || !OneReadingOf(i - 1, 10) || Cls(i - 1) != 'A' || Nib(i - 1) != 4)
+        return false;
+    if (!(Readings(i - 2) == 1 && In(Cat(i - 2), 7, 8)) || !(i == 2 || Cat(i - 3) == 21)) return false;
+    const bool infinitive = Is(i + 1, "to") && Cat(i + 1) == 18 && i + 2 < Count() && OneReadingOf(i + 2, 13);
+    return infinitive || OneReadingOf(i + 1, 7) || Cat(i + 1) == 2;
+}
+
+// A verb-or-noun word after a subject pronoun and an adverb is the verb
+// ("I highly doubt it", "we really need a break"): no noun follows them.
+bool VerbAfterPronounAndAdverb(i32 i) { return i >= 2 && OneReadingOf(i - 1, 18) && OneReadingOf(i - 2, 1); }
+
 V FeatureTests(const WalkState& s, i32 i) {
     if (AdjectiveBeforeNoun(i)) return Noun(i);
     const bool two = Readings(i) == 2;
     if (two || (Readings(i) == 3 && i >= 1 && Cat(i - 1) != 14)) {
+        if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i))) return Verb(i);
         if (Feat(i) >= 16) return ObjectAfterConjunction(i) ? Verb(i) : Noun(i);
         if ((Feat(i, 1) & 1) != 0) return Verb(i);
     }

@@ -277,8 +277,10 @@ void ConjunctionOrAdverb(i32 i) {
     if (Is(i, "then")) W(i).ReadingClasses[0] = 20;
 }
 
+// A gerund after the word is its object too ("thought about writing it").
 void PrepositionOrAdverb(i32 i) {
-    const bool object = In(Cat(i + 1), 2, 4, 7) || In(Cat(i + 1), 8, 10) || (Readings(i + 1) > 1 && Cat(i + 1, 1) == 10);
+    const bool gerund = Cat(i + 1) == 12 && Ends(i + 1, "ing");
+    const bool object = In(Cat(i + 1), 2, 4, 7) || In(Cat(i + 1), 8, 10) || (Readings(i + 1) > 1 && Cat(i + 1, 1) == 10) || gerund;
     if (Exists(i + 1) && object) Set(i, 15, 34, Feat(i));
     else Set(i, 18, 20, Feat(i));
 }

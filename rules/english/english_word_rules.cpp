@@ -523,12 +523,14 @@ void PresentParticiple(i32 i) {
     const i32 n = Count();
     const i32 p = i - 1;
     const u8 mp = Model(p);
-    // "is busy doing", "was still running": the adverb after "be"
+    // "is busy doing", "was still running": the adverb after "be"; an
+    // object pronoun after the form makes it a verb ("for helping us",
+    // "about serving something")
     const bool afterBe = i > 1 && (Cat(p) == 18 || Cat(p, 1) == 18 || Is(p, "busy")) && VerbClass(i - 2) &&
                          Model(i - 2) == 37;
     if ((VerbClass(p) && (mp == 37 || mp == 48 || mp == 110 || mp == 69 || mp == 21 || mp == 99)) || afterBe ||
         Is(p, "while") || Is(p, "these") || Is(p, "those") || Is(p, "that") ||
-        (i < n - 1 && ArticleOrDeterminer(i + 1)))
+        (i < n - 1 && (ArticleOrDeterminer(i + 1) || Cat(i + 1) == 2 || Cat(i + 1) == 4 || Cat(i + 1) == 6)))
         return;
     if (ArticleOrDeterminer(p) || (Cat(p) == 10 && Cat(i + 1) == 10)) {
         W(i).ReadingCategories[0] = 10;
