@@ -286,6 +286,15 @@ bool EndsNounPhrase(i32 i) { return Cat(i) == 10 || Cat(i) == 6 || Cat(i) == 4 |
 // bushes"); after "be" only a form that is nothing but a verb counts, and
 // none in a sentence with a relative or question word before the "be"
 // ("whoever it was came").
+// A conjunction that opens an adverbial clause: the clause's subject
+// follows it, so no clause of its own ends after its "be" ("when it was
+// began").
+bool AdverbialConjunction(i32 k) {
+    static const char* const kWords[] = {"when", "if", "because", "although", "though", "while", "since", "unless",
+                                         "until", "once", "whenever", nullptr};
+    return IsOneOf(k, kWords);
+}
+
 bool PreteriteAfterPerfect(i32 w) {
     static const char* const kHave[] = {"have", "has", "had", "having", nullptr};
     static const char* const kBe[] = {"be", "been", "being", "is", "are", "was", "were", "am", nullptr};
@@ -299,16 +308,22 @@ bool PreteriteAfterPerfect(i32 w) {
     // after a modal ("may have broke").
     const bool auxiliary = Cls(a) == 242 || (Cat(a) == 13 && a >= 1 && Cls(a - 1) == 242);
     const bool have = IsOneOf(a, kHave) && (Cat(a) == 14 || Cat(a) == 13) && Model(a) == 38 && auxiliary;
-    const bool be = !have && IsOneOf(a, kBe) && Cls(a) == 242;
+    // "being" after "not" or an auxiliary is the auxiliary, whatever it
+    // was read as ("not being took into account"); elsewhere it may be the
+    // noun ("a human being took it").
+    const bool being = Is(a, "being") && a >= 1 && (Is(a - 1, "not") || Cls(a - 1) == 242);
+    const bool be = !have && IsOneOf(a, kBe) && (Cls(a) == 242 || being);
     if (!have && !be) return false;
     if (have && a >= 2 && Cat(a - 1) == 1 && EndsNounPhrase(a - 2)) return false;
     if (be) {
         for (i32 k = 0; k < a; ++k)
-            if (Cat(k) == 5 || Cat(k) == 17 || Is(k, "what") || Is(k, "whoever") || Is(k, "whatever")) return false;
+            if (Cat(k) == 5 || (Cat(k) == 17 && !AdverbialConjunction(k)) || Is(k, "what") || Is(k, "whoever") ||
+                Is(k, "whatever"))
+                return false;
     }
     if (!PreteriteOnly(w)) return false;
     const VerbForms v = FormsOf(w);
-    if (be && v.other) return false;
+    if (be && (v.other || v.adjective)) return false;
     // A base form that may qualify the noun after it ("have lay readers").
     if (v.base && v.adjective && w + 1 < Count() && Cat(w + 1) == 10) return false;
     if (v.noun) return OpensObject(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 18;
