@@ -92,10 +92,13 @@ u8 EnglishSoundStart(const BoundedString& w, bool capitals, bool dictionaryWord)
     if (n == 0) return kSoundConsonant;
     if (capitals) {
         const u8 mark = FindSoundStartMark(kSoundKindCapitals, w.data, n);
-        if (mark != 0) return mark;
         const u8 spelt = LetterNameVowelStart(w.data[0]) ? kSoundVowel : kSoundConsonant;
+        // Two capitals are as often spelt out as spoken as a word ("an RA"
+        // beside "Ra", "an IV" beside "four"): when the two sounds differ,
+        // either article is right.
+        if (mark != 0) return n == 2 && mark != kSoundEither && mark != spelt ? kSoundEither : mark;
         if (!dictionaryWord) return spelt;
-        // Read letter by letter or as the word ("a MAC", "an RA"): when the
+        // Read letter by letter or as the word ("a MAC"): when the
         // two readings differ, either article is right.
         return EnglishSoundStart(w, false, false) == spelt ? spelt : kSoundEither;
     }

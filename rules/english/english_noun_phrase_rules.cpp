@@ -540,6 +540,13 @@ bool NameOnly(i32 i) {
     return count > 0;
 }
 
+// Some word from k on reads as a verb.
+bool VerbLater(i32 k) {
+    for (; k < Count(); ++k)
+        if (Cat(k) == 14 || AnyVerbReading(k)) return true;
+    return false;
+}
+
 // "its" and "his" (class 's').
 Next PossessiveS(WalkState& s, i32 i) {
     if (Is(i, "its") && !Last(i)) {
@@ -550,9 +557,12 @@ Next PossessiveS(WalkState& s, i32 i) {
         // Nor does a possessive come before a word the dictionary gives as
         // nothing but a verb, unless a noun follows that it may qualify
         // ("I think its got nothing to do with it"; "its abetted
-        // parameter").
-        const bool verbAfter = i + 2 < Count() &&
-                               Cat(i + 2) != 10 && OnlyVerbForms(i + 1);
+        // parameter was"). Opening the sentence, a noun after it leaves
+        // it no verb when no later word could be one ("Its called
+        // recursion.").
+        const bool opens = i == 0 || Cat(i - 1) >= 20;
+        const bool verbAfter =
+            i + 2 < Count() && (Cat(i + 2) != 10 || (opens && !VerbLater(i + 2))) && OnlyVerbForms(i + 1);
         // After a verb that opens a clause, "its" before a name that ends
         // the clause (a date's day may follow) is "it's" ("I hope its
         // Katie.", "I guess its March 6."); a possessive's name has a noun

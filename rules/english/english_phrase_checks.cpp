@@ -43,6 +43,10 @@ bool LastWord(i32 w) { return w >= Count() - 1; }
 // "more self-" are not).
 bool GradesWithEnding(i32 w, bool superlative) {
     if (!ShortAdjective(w)) return false;
+    // Two syllables ending in -le, -er or -ow compare either way ("more
+    // subtle" beside "subtler", "more narrow", "more clever").
+    const i32 n = TextLength(w);
+    if (n >= 6 && (Ends(w, "le") || Ends(w, "er") || Ends(w, "ow"))) return false;
     Work36 graded;
     return EnglishGradedForm(W(w).WordText, superlative, graded.s);
 }

@@ -178,11 +178,30 @@ bool BeAfterBe(i32 b) {
     return FiniteBe(b - 1) || (b >= 2 && Is(b - 1, "not") && FiniteBe(b - 2));
 }
 
+bool PreteriteOfAnotherVerb(i32 i);
+
+// Word i is an adjective, or "like": what follows a verb
+// of feeling or seeming ("didn't fell good", "don't fell like it"), never
+// the object of a verb that takes one.
+bool AdjectiveOrLikeAfter(i32 i) {
+    if (i >= Count()) return false;
+    if (Is(i, "like")) return true;
+    // Filed as an adjective, whatever it was read as here ("good" may be
+    // read as the adverb, "comfortable" as a noun after the adjective
+    // reading of "fell"), and qualifying no noun after it ("didn't fell
+    // tall trees").
+    if (Cat(i) != 10 && Cat(i) != 18) return false;
+    if (i + 1 < Count() && Cat(i + 1) == 10) return false;
+    return FormsOf(i).adjective;
+}
+
 // 47: "did you went", "I did understood", "didn't saw": after the
 // auxiliary "do" (and its subject in a question, or "not") the verb is in
 // its base form; a word that has a preterite and no base form is wrong
 // whatever it was read as, unless a noun follows that it may qualify
-// ("did armed men").
+// ("did armed men"). A preterite that is also the base form of another
+// verb ("fell": "fall" and "to fell") is wrong only before what the other
+// verb could not take: an adjective or "like".
 bool PreteriteAfterDo(i32 w) {
     i32 d = w - 1;
     if (d >= 1 && Cat(d) == 1) {
@@ -198,6 +217,7 @@ bool PreteriteAfterDo(i32 w) {
     static const char* const kModals[] = {"would", "could", "should", "might", "must", "ought", nullptr};
     if (IsOneOf(w, kModals)) return false;
     const VerbForms v = FormsOf(w);
+    if (v.past && v.base && !v.third && AdjectiveOrLikeAfter(w + 1)) return PreteriteOfAnotherVerb(w);
     if (!v.past || v.base || v.third) return false;
     return AtEnd(w + 1) || OpensObject(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 18 || Is(w + 1, "to");
 }
@@ -233,10 +253,25 @@ bool EntryShowsForm(BoundedString& entry, const BoundedString& form, i32) { retu
 // preterite.
 bool PreteriteOnly(i32 i) {
     const VerbForms v = FormsOf(i);
-    if (!v.past || v.participle || v.base) return false;
+    if (!v.past || v.participle || (v.base && !PreteriteOfAnotherVerb(i))) return false;
     static BoundedString form;
     u16 verbCount = 0;
     return !SomeVerbParticiple(i, form, EntryShowsForm, verbCount) && verbCount > 0;
+}
+
+// Word i is the preterite of a verb other than the one it is the base of:
+// one of the verbs it may be a form of is spelt otherwise ("fell": "fall",
+// "saw": "see", "lay": "lie"; not "beat", "cut").
+bool PreteriteOfAnotherVerb(i32 i) {
+    static StringList verbs;
+    static BoundedString form;
+    if (verbs.valid == 0) InitByteMatrix(verbs, 8, 36);
+    if (!LowerText(i, form)) return false;
+    u16 n = 0;
+    InflectWord(static_cast<u32>(gCheckingLanguage << 8) | 1, form, n, verbs);
+    for (u16 k = 0; k < n && k < verbs.count; ++k)
+        if (CompareStrings(verbs[k], form) != kCompareEqual) return true;
+    return false;
 }
 
 // A word that stands for a noun phrase or ends one: before a pronoun it
@@ -251,6 +286,15 @@ bool EndsNounPhrase(i32 i) { return Cat(i) == 10 || Cat(i) == 6 || Cat(i) == 4 |
 // bushes"); after "be" only a form that is nothing but a verb counts, and
 // none in a sentence with a relative or question word before the "be"
 // ("whoever it was came").
+// A conjunction that opens an adverbial clause: the clause's subject
+// follows it, so no clause of its own ends after its "be" ("when it was
+// began").
+bool AdverbialConjunction(i32 k) {
+    static const char* const kWords[] = {"when", "if", "because", "although", "though", "while", "since", "unless",
+                                         "until", "once", "whenever", nullptr};
+    return IsOneOf(k, kWords);
+}
+
 bool PreteriteAfterPerfect(i32 w) {
     static const char* const kHave[] = {"have", "has", "had", "having", nullptr};
     static const char* const kBe[] = {"be", "been", "being", "is", "are", "was", "were", "am", nullptr};
@@ -264,16 +308,24 @@ bool PreteriteAfterPerfect(i32 w) {
     // after a modal ("may have broke").
     const bool auxiliary = Cls(a) == 242 || (Cat(a) == 13 && a >= 1 && Cls(a - 1) == 242);
     const bool have = IsOneOf(a, kHave) && (Cat(a) == 14 || Cat(a) == 13) && Model(a) == 38 && auxiliary;
-    const bool be = !have && IsOneOf(a, kBe) && Cls(a) == 242;
+    // "being" after "not" or an auxiliary is the auxiliary, whatever it
+    // was read as ("not being took into account"); elsewhere it may be the
+    // noun ("a human being took it").
+    const bool being = Is(a, "being") && a >= 1 && (Is(a - 1, "not") || Cls(a - 1) == 242);
+    const bool be = !have && IsOneOf(a, kBe) && (Cls(a) == 242 || being);
     if (!have && !be) return false;
     if (have && a >= 2 && Cat(a - 1) == 1 && EndsNounPhrase(a - 2)) return false;
     if (be) {
         for (i32 k = 0; k < a; ++k)
-            if (Cat(k) == 5 || Cat(k) == 17 || Is(k, "what") || Is(k, "whoever") || Is(k, "whatever")) return false;
+            if (Cat(k) == 5 || (Cat(k) == 17 && !AdverbialConjunction(k)) || Is(k, "what") || Is(k, "whoever") ||
+                Is(k, "whatever"))
+                return false;
     }
     if (!PreteriteOnly(w)) return false;
     const VerbForms v = FormsOf(w);
-    if (be && v.other) return false;
+    if (be && (v.other || v.adjective)) return false;
+    // A base form that may qualify the noun after it ("have lay readers").
+    if (v.base && v.adjective && w + 1 < Count() && Cat(w + 1) == 10) return false;
     if (v.noun) return OpensObject(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 18;
     return true;
 }
