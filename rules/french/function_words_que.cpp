@@ -222,7 +222,7 @@ bool IsOneOfAt(i32 k, WordList list) {
 // follows the verb.
 constexpr const char* kTimeNouns[] = {"jour", "jours", "semaine", "semaines", "mois", "an", "ans", MR("année"),
                                       MR("années"), "matin", "soir", "nuit", "lendemain", "veille", "fois", nullptr};
-constexpr const char* kNeuterSubjects[] = {"cela", "ceci", MR("ça"), nullptr};
+constexpr const char* kNeuterSubjects[] = {"cela", "ceci", MR("ça"), "ce", "c'", nullptr};
 
 // The subject a clause opens with at word k: a subject pronoun, a neuter
 // demonstrative, a name, or an article or determiner and one or two
@@ -323,15 +323,24 @@ bool CompleteClause(const Site& s) {
 }
 
 // A subject and a word that can be its verb open the words from k: a
-// clause, not the second term of a comparison.
-bool ClauseOpens(i32 k) {
+// clause, not the second term of a comparison. A sure verb is one with
+// no noun reading, an auxiliary, or one after "ne" or an object pronoun
+// ("une seule passe", "un dérivé du latin camera" name no clause).
+bool ClauseOpens(i32 k, bool sureVerb) {
     i32 ends[2] = {0, 0};
     const i32 found = SubjectEnds(k, ends);
     for (i32 e = 0; e < found; ++e) {
         i32 v = ends[e];
         while (v < rules::Count() && v < ends[e] + 3 && (rules::Is(v, "ne") || rules::Is(v, "n'") || HasCat(v, kCatObjectPronoun)))
             ++v;
-        if (v < rules::Count() && VerbReading(v) >= 0) return true;
+        const i32 r = v < rules::Count() ? VerbReading(v) : -1;
+        if (r < 0) continue;
+        if (!sureVerb) return true;
+        // A complement ("un dérivé du latin camera") may end on a word that
+        // only looks like a verb: there only an auxiliary counts.
+        const bool afterComplement = e == 1 && ends[1] > ends[0] + 1;
+        if (IsAuxiliaryClass(rules::Cls(v, r)) || (!afterComplement && (v > ends[e] || !HasCat(v, kCatNoun))))
+            return true;
     }
     return false;
 }
@@ -345,7 +354,7 @@ bool SameAsComparison(const Site& s) {
         if (!s.exists(p - 1) || !(s.is(p, MR("même")) || s.is(p, MR("mêmes")))) continue;
         const u8 c = s.cat(p - 1);
         if (c != kCatArticle && c != kCatContracted && c != kCatDeterminer) continue;
-        return s.exists(1) && !ClauseOpens(s.i + 1);
+        return s.exists(1) && !ClauseOpens(s.i + 1, false);
     }
     return false;
 }
@@ -500,6 +509,12 @@ u16 ApplyQueRules(const Site& s) {
             s.setCat(0, kCatAdverb);
             s.setFeat(0, 0);
         }
+        // The restriction bears on a group: before a whole clause, its
+        // subject and its verb, "que" is the verb's completive ("je ne peux
+        // concevoir que mon pays est", "rien ne justifie que le Conseil se
+        // réserve").
+        if (r == 0 && s.cat(0) == kCatAdverb && !gComparisonQue && s.exists(1) && ClauseOpens(s.i + 1, true))
+            Conjunction(s);
         // Step 8: "tout que" for "tout ce que".
         if (s.cat(0) == kCatRelative && s.is(-1, "tout") &&
             (s.i == 1 || s.cat(-2) == kCatRelative || s.cat(-2) > kCatContracted)) {
