@@ -279,9 +279,15 @@ i32 PastAdverbs(i32 k) {
 // A participle or an adjective at k, not followed by "à" or "de" and an
 // infinitive ("la technologie qu'elle est parvenue à maîtriser" keeps its
 // object in "que").
+// The participles of "devenir", "rester" and "demeurer" take the relative
+// as their attribute ("l'homme qu'il est devenu").
+constexpr const char* kLinkingParticiples[] = {"devenu", "rest", "demeur", nullptr};
+
 bool AttributeAt(i32 k) {
     const i32 n = rules::Count();
     if (k >= n || !(HasCat(k, kCatPastParticiple) || HasCat(k, kCatNoun)) || rules::Cat(k) == kCatArticle) return false;
+    for (WordList l = kLinkingParticiples; *l != nullptr; ++l)
+        if (TextStartsWith(rules::W(k).WordText, *l)) return false;
     const bool preposition = k + 1 < n && (rules::Is(k + 1, MR("à")) || rules::Is(k + 1, "de") || rules::Is(k + 1, "d'"));
     return !(preposition && k + 2 < n && HasCat(k + 2, kCatInfinitive));
 }
