@@ -197,6 +197,174 @@ bool RestrictiveQue(const Site& s) {
     return false;
 }
 
+// Word k holds a reading of category c.
+bool HasCat(i32 k, u8 c) {
+    for (i32 r = 0; r < rules::Readings(k); ++r)
+        if (rules::Cat(k, r) == c) return true;
+    return false;
+}
+
+// The reading of word k that is a conjugated verb, -1 when none.
+i32 VerbReading(i32 k) {
+    for (i32 r = 0; r < rules::Readings(k); ++r)
+        if (rules::Cat(k, r) == kCatVerb) return r;
+    return -1;
+}
+
+bool IsOneOfAt(i32 k, WordList list) {
+    for (; *list != nullptr; ++list)
+        if (rules::Is(k, *list)) return true;
+    return false;
+}
+
+// Nouns of time: "la lettre qu'il adressa le 3 avril", "les films qu'il a
+// tournés l'année suivante" keep their object in "que" although a noun group
+// follows the verb.
+constexpr const char* kTimeNouns[] = {"jour", "jours", "semaine", "semaines", "mois", "an", "ans", MR("année"),
+                                      MR("années"), "matin", "soir", "nuit", "lendemain", "veille", "fois", nullptr};
+constexpr const char* kNeuterSubjects[] = {"cela", "ceci", MR("ça"), "ce", "c'", nullptr};
+
+// The subject a clause opens with at word k: a subject pronoun, a neuter
+// demonstrative, a name, or an article or determiner and one or two
+// nominal words. Fills the possible indexes of the word after it and
+// returns how many (0 when no subject opens there).
+i32 SubjectEnds(i32 k, i32 ends[2]) {
+    const i32 n = rules::Count();
+    if (k >= n) return 0;
+    if (HasCat(k, kCatSubjectPronoun) || IsOneOfAt(k, kNeuterSubjects)) {
+        ends[0] = k + 1;
+        return 1;
+    }
+    if (rules::Cls(k) == '@') {
+        i32 e = k + 1;
+        while (e < n && e < k + 3 && rules::Cls(e) == '@') ++e;
+        ends[0] = e;
+        return 1;
+    }
+    const u8 c = rules::Cat(k);
+    if ((c != kCatArticle && c != kCatDeterminer) || k + 1 >= n || !HasCat(k + 1, kCatNoun)) return 0;
+    // A second nominal word joins the group when one of the two is an
+    // adjective: two nouns side by side ("le garçon lit") may hide a verb
+    // that an earlier pass has taken for a noun.
+    i32 e = k + 2;
+    if (e < n && HasCat(e, kCatNoun) && VerbReading(e) < 0 && (rules::Cls(e) != 'A' || rules::Cls(k + 1) != 'A')) ++e;
+    ends[0] = k + 2;
+    if (e == k + 2) {
+        // "le réseau de Lily Liu", "les prises de position du Conseil"
+        if (e + 1 < n && (rules::Is(e, "de") || rules::Is(e, "d'") || rules::Cat(e) == kCatContracted)) {
+            i32 f = e + 1;
+            if (f < n && rules::Cat(f) == kCatArticle) ++f;
+            while (f < n && f < e + 4 && (rules::Cls(f) == '@' || (HasCat(f, kCatNoun) && VerbReading(f) < 0))) ++f;
+            if (f > e + 1) {
+                ends[1] = f;
+                return 2;
+            }
+        }
+        return 1;
+    }
+    ends[1] = e;
+    return 2;
+}
+
+constexpr const char* kNegationWords[] = {"pas", "plus", "jamais", "point", MR("guère"), nullptr};
+
+// Word k, or the first word after the adverbs from k on.
+i32 PastAdverbs(i32 k) {
+    for (i32 steps = 0; steps < 3 && k < rules::Count() && (rules::Cat(k) == kCatAdverb || IsOneOfAt(k, kNegationWords));
+         ++steps)
+        ++k;
+    return k;
+}
+
+// A participle or an adjective at k, not followed by "à" or "de" and an
+// infinitive ("la technologie qu'elle est parvenue à maîtriser" keeps its
+// object in "que").
+// The participles of "devenir", "rester" and "demeurer" take the relative
+// as their attribute ("l'homme qu'il est devenu").
+constexpr const char* kLinkingParticiples[] = {"devenu", "rest", "demeur", nullptr};
+
+bool AttributeAt(i32 k) {
+    const i32 n = rules::Count();
+    if (k >= n || !(HasCat(k, kCatPastParticiple) || HasCat(k, kCatNoun)) || rules::Cat(k) == kCatArticle) return false;
+    for (WordList l = kLinkingParticiples; *l != nullptr; ++l)
+        if (TextStartsWith(rules::W(k).WordText, *l)) return false;
+    const bool preposition = k + 1 < n && (rules::Is(k + 1, MR("à")) || rules::Is(k + 1, "de") || rules::Is(k + 1, "d'"));
+    return !(preposition && k + 2 < n && HasCat(k + 2, kCatInfinitive));
+}
+
+// The clause whose verb is word v leaves no place for a relative "que":
+// "être" (or "avoir été") stands before a participle or an adjective, a
+// passive or an attribute; or another verb takes an article and its noun
+// right after it as object.
+bool NoPlaceForQue(i32 v) {
+    const i32 n = rules::Count();
+    const i32 r = VerbReading(v);
+    if (r < 0) return false;
+    const u8 cls = rules::Cls(v, r);
+    const i32 k = PastAdverbs(v + 1);
+    if (cls == 0x83) return AttributeAt(k);
+    if (cls == 0xC2 && k < n && rules::Is(k, MR("été"))) return AttributeAt(PastAdverbs(k + 1));
+    if (cls == 0xC2 && k < n && HasCat(k, kCatPastParticiple)) return false;
+    if (k + 1 >= n || !(HasCat(k, kCatArticle) || rules::Cat(k) == kCatDeterminer) || rules::Is(k, "de") ||
+        rules::Is(k, "d'"))
+        return false;
+    return HasCat(k + 1, kCatNoun) && !IsOneOfAt(k + 1, kTimeNouns) && rules::Cls(k + 1) != 'R' &&
+           rules::Cls(k + 1) != 'S';
+}
+
+// A relative "que" is the object or the attribute of the verb of its
+// clause. When a whole clause follows "que", its own subject and a verb
+// that leaves neither place free, "que" opens a completive: "la preuve
+// qu'il a été tué", "l'idée que le commerce devienne indépendant", "d'avis
+// que cela apportera une cohérence".
+bool CompleteClause(const Site& s) {
+    i32 ends[2] = {0, 0};
+    const i32 found = SubjectEnds(s.i + 1, ends);
+    for (i32 e = 0; e < found; ++e) {
+        i32 v = ends[e];
+        if (v < rules::Count() && (rules::Is(v, "ne") || rules::Is(v, "n'"))) ++v;
+        if (v < rules::Count() && NoPlaceForQue(v)) return true;
+    }
+    return false;
+}
+
+// A subject and a word that can be its verb open the words from k: a
+// clause, not the second term of a comparison. A sure verb is one with
+// no noun reading, an auxiliary, or one after "ne" or an object pronoun
+// ("une seule passe", "un dérivé du latin camera" name no clause).
+bool ClauseOpens(i32 k, bool sureVerb) {
+    i32 ends[2] = {0, 0};
+    const i32 found = SubjectEnds(k, ends);
+    for (i32 e = 0; e < found; ++e) {
+        i32 v = ends[e];
+        while (v < rules::Count() && v < ends[e] + 3 && (rules::Is(v, "ne") || rules::Is(v, "n'") || HasCat(v, kCatObjectPronoun)))
+            ++v;
+        const i32 r = v < rules::Count() ? VerbReading(v) : -1;
+        if (r < 0) continue;
+        if (!sureVerb) return true;
+        // A complement ("un dérivé du latin camera") may end on a word that
+        // only looks like a verb: there only an auxiliary counts.
+        const bool afterComplement = e == 1 && ends[1] > ends[0] + 1;
+        if (IsAuxiliaryClass(rules::Cls(v, r)) || (!afterComplement && (v > ends[e] || !HasCat(v, kCatNoun))))
+            return true;
+    }
+    return false;
+}
+
+// "le même enseignement qu'à Paris", "les mêmes bancs que moi": after a
+// noun group that "même" grades, "que" before anything but a clause states
+// the second term of the comparison ("le même livre que j'ai lu" keeps the
+// relative).
+bool SameAsComparison(const Site& s) {
+    for (i32 p = -2; p >= -3; --p) {
+        if (!s.exists(p - 1) || !(s.is(p, MR("même")) || s.is(p, MR("mêmes")))) continue;
+        const u8 c = s.cat(p - 1);
+        if (c != kCatArticle && c != kCatContracted && c != kCatDeterminer) continue;
+        return s.exists(1) && !ClauseOpens(s.i + 1, false);
+    }
+    return false;
+}
+
 // Step 6: the locutions ending in "que" (rows a to v), else the scan.
 // Returns the report value of rows q and u, else 0.
 u16 QueLocution(const Site& s) {
@@ -336,6 +504,10 @@ u16 ApplyQueRules(const Site& s) {
         // "que" after it to open the clause ("ce n'est qu'à Paris que je
         // vis"): the scan read it as a second restriction.
         if (r == 0 && s.cat(0) == kCatAdverb && !gComparisonQue && CleftComplement(s)) Conjunction(s);
+        if (r == 0 && s.cat(0) == kCatRelative && !(s.exists(-1) && s.cat(-1) == kCatDemonstrative) &&
+            CompleteClause(s))
+            Conjunction(s);
+        if (r == 0 && s.cat(0) == kCatRelative && SameAsComparison(s)) ComparisonQue(s);
         // "que ce soit", "que ce fût": "être" takes no object, so "que"
         // before "ce" and its subjunctive opens the clause.
         if (s.cat(0) == kCatRelative && s.exists(2) && s.is(1, "ce") && s.isOneOf(2, kCeSoit)) Conjunction(s);
@@ -343,6 +515,12 @@ u16 ApplyQueRules(const Site& s) {
             s.setCat(0, kCatAdverb);
             s.setFeat(0, 0);
         }
+        // The restriction bears on a group: before a whole clause, its
+        // subject and its verb, "que" is the verb's completive ("je ne peux
+        // concevoir que mon pays est", "rien ne justifie que le Conseil se
+        // réserve").
+        if (r == 0 && s.cat(0) == kCatAdverb && !gComparisonQue && s.exists(1) && ClauseOpens(s.i + 1, true))
+            Conjunction(s);
         // Step 8: "tout que" for "tout ce que".
         if (s.cat(0) == kCatRelative && s.is(-1, "tout") &&
             (s.i == 1 || s.cat(-2) == kCatRelative || s.cat(-2) > kCatContracted)) {
