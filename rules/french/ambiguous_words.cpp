@@ -69,7 +69,11 @@ const char* const kBeforeNoun[] = {
     "nouveaux", "nouvelles", "petit", "petite", "petits", "petites", "premier", MR("première"), "premiers",
     MR("premières"), "seul", "seule", "seuls", "seules", "vieux", "vieil", "vieille", "vieilles", "rare", "rares",
     "ancien", "ancienne", "anciens", "anciennes", "second", "seconde", "seconds", "secondes", "principal",
-    "principale", "principaux", "principales", nullptr};
+    "principale", "principaux", "principales", "futur", "future", "futurs", "futures", "prochain", "prochaine",
+    "prochains", "prochaines", MR("présent"), MR("présente"), MR("présents"), MR("présentes"), "majeure",
+    "majeures", "superbe", "superbes", "magnifique", "magnifiques", "excellent", "excellente", "excellents",
+    "excellentes", MR("énorme"), MR("énormes"), "immense", "immenses", MR("véritable"), MR("véritables"), "vrai",
+    "vraie", "vrais", "vraies", "simple", "simples", nullptr};
 
 
 // A reading of word k that is a noun of gender g and number n (0: open).
