@@ -251,10 +251,13 @@ void ChooseAdjectiveOrNoun(i32 i) {
                             (i > 1 && opening(i - 1) &&
                              (determiner(i - 2) || (i > 2 && CatIs(i - 2, 18) && determiner(i - 3))));
     // A noun follows when the next word may be one but no adjective ("son
-    // propre magasin", "une vrai porte", whose verb reading may come first).
+    // propre magasin", "une vrai porte", whose verb reading may come first)
+    // and no participle ("le maximum prévu par").
     const i32 n = i + 1;
     const bool nounAfter = n < Words() && rules::AnyReadingOf(n, [n](i32 r) { return Cls(n, r) == 'A' && Cat(n, r) == 10; }) &&
-                           !rules::AnyReadingOf(n, [n](i32 r) { return Cls(n, r) == 'B'; });
+                           !rules::AnyReadingOf(n, [n](i32 r) {
+                               return Cls(n, r) == 'B' || (Cls(n, r) >= 128 && (Cat(n, r) == 10 || Cat(n, r) == 11));
+                           });
     u8 want = determined && !nounAfter ? 'A' : 'B';
     // Joined to a settled noun or adjective before it by "et", "ou" or a
     // comma, or to one after it by "et" or "ou", the word takes its class (a
