@@ -69,7 +69,11 @@ const char* const kBeforeNoun[] = {
     "nouveaux", "nouvelles", "petit", "petite", "petits", "petites", "premier", MR("première"), "premiers",
     MR("premières"), "seul", "seule", "seuls", "seules", "vieux", "vieil", "vieille", "vieilles", "rare", "rares",
     "ancien", "ancienne", "anciens", "anciennes", "second", "seconde", "seconds", "secondes", "principal",
-    "principale", "principaux", "principales", nullptr};
+    "principale", "principaux", "principales", "futur", "future", "futurs", "futures", "prochain", "prochaine",
+    "prochains", "prochaines", MR("présent"), MR("présente"), MR("présents"), MR("présentes"), "majeure",
+    "majeures", "superbe", "superbes", "magnifique", "magnifiques", "excellent", "excellente", "excellents",
+    "excellentes", MR("énorme"), MR("énormes"), "immense", "immenses", MR("véritable"), MR("véritables"), "vrai",
+    "vraie", "vrais", "vraies", "simple", "simples", nullptr};
 
 
 // A reading of word k that is a noun of gender g and number n (0: open).
@@ -96,7 +100,20 @@ bool BeforeNounAdjective(i32 i) {
     return rules::Ends(i, MR("ième")) || rules::Ends(i, MR("ièmes"));
 }
 
+// A noun-or-adjective word between a determiner and a name is the noun the
+// name is set beside ("le maréchal Foch", "ses amis Gottlieb Daimler"),
+// unless it is an adjective French puts before the noun ("le jeune Pierre")
+// or a word of the name itself.
+void NounBeforeName(i32 i) {
+    if (i < 1 || Count(i) != 1 || !CatIs(i, 10) || !ClsIs(i, 'C') || !CatIn(i - 1, 7, 9)) return;
+    // (a capitalised word belongs to the name: "le Petit Trianon")
+    if (gWords.ClampedAt(i).WordCaseMode != 0) return;
+    if (BeforeNounAdjective(i) || !ClsIs(i + 1, '@') || Count(i + 1) != 1) return;
+    SetCls(i, 'A');
+}
+
 void AdjectiveBeforeNoun(i32 i) {
+    NounBeforeName(i);
     if (i < 1 || Count(i) != 1 || !CatIs(i, 10) || !ClsIs(i, 'C') || !CatIn(i - 1, 7, 9)) return;
     if (!BeforeNounAdjective(i)) return;
     const u8 f = Feat(i);

@@ -234,23 +234,30 @@ bool NounAndAdjective(i32 i) {
     return noun && adjective;
 }
 
+// Word k is an adjective that may stand before its noun: an adjective, or
+// a noun-or-adjective of the kind French puts first ("premier", "grande").
+bool OpeningAdjective(i32 k) {
+    return CatIs(k, 10) && (ClsIs(k, 'B') || ((ClsIs(k, 'C') || ClsIs(k, 'M') || ClsIs(k, 'N')) &&
+                                               ambiguous::BeforeNounAdjective(k)));
+}
+
 void ChooseAdjectiveOrNoun(i32 i) {
     const auto determiner = [](i32 k) { return CatIs(k, 7) || CatIs(k, 8) || CatIs(k, 9) || CatIs(k, 15); };
     // An adjective that stands before its noun ("le premier roman", "la
     // plus grande cathédrale") leaves the word the noun, as right after the
     // determiner.
-    const auto opening = [](i32 k) {
-        return CatIs(k, 10) && (ClsIs(k, 'B') || ((ClsIs(k, 'C') || ClsIs(k, 'M') || ClsIs(k, 'N')) &&
-                                                   ambiguous::BeforeNounAdjective(k)));
-    };
+    const auto opening = OpeningAdjective;
     const bool determined = determiner(i - 1) ||
                             (i > 1 && opening(i - 1) &&
                              (determiner(i - 2) || (i > 2 && CatIs(i - 2, 18) && determiner(i - 3))));
     // A noun follows when the next word may be one but no adjective ("son
-    // propre magasin", "une vrai porte", whose verb reading may come first).
+    // propre magasin", "une vrai porte", whose verb reading may come first)
+    // and no participle ("le maximum prévu par").
     const i32 n = i + 1;
     const bool nounAfter = n < Words() && rules::AnyReadingOf(n, [n](i32 r) { return Cls(n, r) == 'A' && Cat(n, r) == 10; }) &&
-                           !rules::AnyReadingOf(n, [n](i32 r) { return Cls(n, r) == 'B'; });
+                           !rules::AnyReadingOf(n, [n](i32 r) {
+                               return Cls(n, r) == 'B' || (Cls(n, r) >= 128 && (Cat(n, r) == 10 || Cat(n, r) == 11));
+                           });
     u8 want = determined && !nounAfter ? 'A' : 'B';
     // Joined to a settled noun or adjective before it by "et", "ou" or a
     // comma, or to one after it by "et" or "ou", the word takes its class (a
@@ -261,6 +268,16 @@ void ChooseAdjectiveOrNoun(i32 i) {
     else if (i + 2 < Words() && CatIs(i + 1, 16) && settled(i + 2)) want = Cls(i + 2);
     for (i32 j = Count(i) - 1; j >= 0; --j)
         if (Cls(i, j) != want) RemoveReading(i, j);
+}
+
+// The participle reading r of word i agrees with the noun or adjective k:
+// no gender or number of the two clashes.
+bool ParticipleAgrees(i32 i, i32 r, i32 k) {
+    const u8 f = Feat(i, r);
+    if (f < 2 || f > 5) return true;
+    const u8 g = f <= 3 ? 1 : 2, n = f % 2 == 0 ? 1 : 2;
+    const u8 kg = static_cast<u8>(Feat(k) >> 4), kn = static_cast<u8>((Feat(k) >> 2) & 3);
+    return !((kg == 1 || kg == 2) && kg != g) && !((kn == 1 || kn == 2) && kn != n);
 }
 
 void ChooseNounReading(i32 i, GenderNumber gn) {
@@ -285,8 +302,12 @@ void ChooseNounReading(i32 i, GenderNumber gn) {
     else if (i < n - 2 && CatIs(i + 1, 16) && ClsIs(i + 2, c0)) KeepOne(i);
     // A noun or a participle after an article and the adjective it opens
     // with ("la deuxième partie", "les premières sorties", "la plus grande
-    // partie") is the noun, as right after the article.
+    // partie") is the noun, as right after the article. After a noun that
+    // may be an adjective too ("les patients traités par"), it is the
+    // participle that agrees with that noun: two nouns do not stand side
+    // by side.
     else if (c0 == 'A' && Cls(i, 1) >= 128 && i > 1 && CatIs(i - 1, 10) && !ClsIs(i - 1, 'A') &&
+             (OpeningAdjective(i - 1) || !ParticipleAgrees(i, 1, i - 1)) &&
              (catIn(i - 2, {7, 8, 9}) || (i > 2 && CatIs(i - 2, 18) && catIn(i - 3, {7, 8, 9}))))
         KeepOne(i);
     // So is it right after the preposition "de" ("des camps de réfugiés",

@@ -76,14 +76,20 @@ bool LinkingVerb(i32 s) { return BeginsAny(s, "rest", "Rest", "demeur", "Demeur"
 // An adjective (or noun-or-adjective) word right after the word that agrees with its
 // noun reading in gender and number ("Crise politique", "Affaire
 // judiciaire", "Troubles cardiaques").
+// The adjective may be a verb form too ("Crise politique en Belgique")
+// when no word after it may be a verb: the sentence is a heading.
 bool AgreeingAdjectiveAfter(i32 s) {
     const i32 a = s + 1;
     if (a >= Words() || Count(a) == 0) return false;
     i32 j = -1;
+    bool verb = false;
     for (i32 r = 0; r < Count(a); ++r) {
-        if (Cat(a, r) != 10) return false;
-        if (j < 0 && (Cls(a, r) == 'B' || Cls(a, r) == 'C')) j = r;
+        if (Cat(a, r) != 10 && (Cat(a, r) < 11 || Cat(a, r) > 14)) return false;
+        verb = verb || Cat(a, r) != 10;
+        if (j < 0 && Cat(a, r) == 10 && (Cls(a, r) == 'B' || Cls(a, r) == 'C')) j = r;
     }
+    for (i32 k = a + 1; verb && k < Words(); ++k)
+        if (rules::AnyReadingOf(k, [k](i32 r) { return Cat(k, r) >= 11 && Cat(k, r) <= 14; })) return false;
     if (j < 0) return false;
     i32 r = 0;
     while (r < Count(s) && Cat(s, r) != 10) ++r;
@@ -343,10 +349,26 @@ bool VerbAmongFirstReadings(i32 i) {
 
 }  // namespace
 
+// A heading opened by a noun-or-verb word and its adjective, with no word
+// after them that may be a verb, holds no verb: the verb readings of the
+// two go ("Crise politique en Belgique", "Bois tendre").
+void HeadingAdjective(i32 s) {
+    if (s < 0 || !rules::HasReadingOfCategory(s, 14) || LinkingVerb(s) || !AgreeingAdjectiveAfter(s)) return;
+    for (i32 k = s + 2; k < Words(); ++k)
+        if (rules::AnyReadingOf(k, [k](i32 r) { return Cat(k, r) >= 11 && Cat(k, r) <= 14; })) return;
+    for (i32 k = s; k <= s + 1; ++k)
+        for (i32 r = Count(k) - 1; r >= 0; --r)
+            if (Cat(k, r) != 10) RemoveReading(k, r);
+    // the first word is the noun ("Troubles cardiaques")
+    for (i32 r = 0; r < Count(s); ++r)
+        if (Cls(s, r) == 'A') return TakeReading(s, r);
+}
+
 void MarkImperativesAndFirstWords(u16 /*mode*/, FirstPassState& st) {
     st.opening = 0;
     const i32 s = InterrogativeFirstWord() ? 0 : ClauseStart(0, 0);
     st.opening = static_cast<i16>(s);
+    HeadingAdjective(s);
     if (s < 0 || !MakeImperative(s)) PluralImperatives();
     JoinedImperatives();
     ImperativeAfterSubordinate();

@@ -66,7 +66,13 @@ enum class Verdict : u8 { kNone, kNoun, kVerb, kThirdPerson };
 // or opening adjective calls for the noun ("une vieille ferme", "la
 // pratique musicale").
 i32 NounReading(i32 i) {
-    const i32 first = FirstOfCategory(i, 10);
+    // (a participle, of category 10 too, is no noun: "premier adjoint")
+    i32 first = FirstOfCategory(i, 10);
+    for (i32 r = first; r < Count(i); ++r)
+        if (Cat(i, r) == 10 && Cls(i, r) < 128) {
+            first = r;
+            break;
+        }
     if (first >= Count(i) || Cls(i, first) != 'B') return first;
     const bool determined = i > 0 && (CatIs(i - 1, 7) || CatIs(i - 1, 8) || CatIs(i - 1, 9) || AfterOpeningAdjective(i));
     for (i32 r = first + 1; determined && r < Count(i); ++r)

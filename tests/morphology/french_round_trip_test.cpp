@@ -324,6 +324,12 @@ TEST_F(FrenchRoundTrip, FirstReadings) {
         {MR("où"), 0, 0x4700},
         // The contracted article of both genders.
         {"aux", 0, 0x6738},
+        // Indefinite and negative pronouns are indefinite pronouns, not
+        // relatives; "quiconque", relative too, keeps the relative's class.
+        {"autrui", 0, 0x4B14},
+        {"rien", 0, 0x4B14},
+        {"personne", 0, 0x4B14},
+        {"quiconque", 0, 0x4800},
     };
     for (const auto& c : kCases) {
         const std::vector<u16> tags = Lookup(c.word, c.caseMode);

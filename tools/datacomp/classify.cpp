@@ -144,8 +144,7 @@ const ClosedRow kClosedRows[] = {
     {"que", "cjsub", 41}, {"que", "proint", 41}, {"que", "prorel", 41},
     {"qui", "proint", 184}, {"qui", "prorel", 184}, {"quoi", "proint", 184},
     {"quoi", "prorel", 184}, {"dont", "prorel", 184}, {"où", "advint", 184}, {"où", "prorel", 184}, {"quiconque", "proind", 185},
-    {"quiconque", "prorel", 185}, {"autrui", "proind", 185}, {"rien", "proneg", 185},
-    {"personne", "proneg", 185}, {"plupart", "proind", 185},
+    {"quiconque", "prorel", 185},
     {"lequel", "proint", 186}, {"lequel", "prorel", 186}, {"auquel", "proint", 186},
     {"auquel", "prorel", 186}, {"duquel", "proint", 186}, {"duquel", "prorel", 186},
     {"lesquels", "proint", 187}, {"lesquels", "prorel", 187},
@@ -155,7 +154,11 @@ const ClosedRow kClosedRows[] = {
     {"lesquelles", "proint", 189}, {"lesquelles", "prorel", 189},
     {"auxquelles", "proint", 189}, {"auxquelles", "prorel", 189},
     {"desquelles", "proint", 189}, {"desquelles", "prorel", 189},
+    // Indefinite and negative pronouns standing alone take the indefinite
+    // pronoun's class, never a relative's ("la vie d'autrui", "rien ne").
     {"chacun", "proind", 193}, {"chacune", "proind", 194},
+    {"autrui", "proind", 193}, {"rien", "proneg", 193}, {"personne", "proneg", 193},
+    {"plupart", "proind", 193},
     {"quelqu'un", "proind", 195}, {"quelqu'une", "proind", 194},
     // Indefinite determiners.
     {"quel", "detind", 190}, {"quel", "detex", 190},
