@@ -152,13 +152,22 @@ bool MakeImperative(i32 s) {
     return true;
 }
 
+bool EndsInQuestionMark() {
+    const i32 last = Words() - 1;
+    return last > 0 && gWords.ClampedAt(last).WordText.ClampedAt(0) == '?';
+}
+
 // Word 0 an interrogative word: the search stops there.
 bool InterrogativeFirstWord() {
-    if (Is(0, "que")) {
+    // "Qu'est-ce que", "Qu'en est-il", "Qu'a-t-il dit": the object pronoun
+    // before its verb; "Qu'il vienne" is the conjunction.
+    if (Is(0, "que") || (Is(0, "qu'") && Has(1) && (CatIs(1, 14) || (Is(1, "en") && Has(2) && CatIs(2, 14))))) {
         Set(0, 5, 'G');
         return true;
     }
-    if (IsAny(0, MR("où"), "quand", "comment", "combien", "pourquoi")) {
+    // A sentence-first "quand" asks only in a question ("Quand pars-tu ?");
+    // in a statement it opens a clause ("Quand il pleut, on reste").
+    if (IsAny(0, MR("où"), "comment", "combien", "pourquoi") || (Is(0, "quand") && EndsInQuestionMark())) {
         Set(0, 18, 20);
         return true;
     }

@@ -5,6 +5,7 @@
 // reported).
 #include "frame/mac_roman_literal.h"
 #include "frame/report.h"
+#include "rules/french/ambiguous_rules.h"
 #include "rules/french/function_word_entries.h"
 
 namespace french {
@@ -200,6 +201,15 @@ bool BeforeNoun(const Site& s) {
             s.cls(-1) == 's' || s.cls(-1) == 'v' || s.cls(-1) == 'x' || s.cls(-1) == 'z' || s.is(-1, "ce"));
 }
 
+// A "ne" or "n'" among the few words before word 0, within its clause.
+bool NegationBefore(const Site& s) {
+    for (i32 k = -1; k >= -6 && s.exists(k); --k) {
+        if (s.is(k, "ne") || s.is(k, "n'")) return true;
+        if (s.cat(k) == kCatSign || s.cat(k) == kCatComma) return false;
+    }
+    return false;
+}
+
 // Step 4 (mode 1): "rien", "point" after "jour", the other adverbs.
 void AdverbReadingPass1(const Site& s) {
     s.keepOne(0);
@@ -255,6 +265,13 @@ u16 AdverbRules(const Site& s) {
         s.setCat(0, kCatAdverb);
         s.setCls(0, 0x14);
         BienLocutions(s);
+        return 0;
+    }
+    if (s.n == kPoint && s.exists(-1) && ambiguous::BeforeNounAdjective(s.i - 1) && !NegationBefore(s)) {
+        // The negation "point" goes with a "ne" before it ("il ne viendra
+        // point"); after an adjective that stands before its noun it is
+        // that noun ("le premier point", "l'autre point évoqué").
+        s.nounReading();
         return 0;
     }
     if (BeforeNoun(s)) {

@@ -424,6 +424,11 @@ u16 FourLetters(const BoundedString& t) {
     return 0;
 }
 
+bool EndsInQuestionMark() {
+    const i32 last = rules::Count() - 1;
+    return last > 0 && rules::W(last).WordText.ClampedAt(0) == '?';
+}
+
 u16 FiveLetters(const BoundedString& t) {
     const Site& s = kFirst;
     const bool outre = TextEquals(t, "outre");
@@ -450,7 +455,9 @@ u16 FiveLetters(const BoundedString& t) {
     } else if (TextEquals(t, "mieux") && s.starts(1, "vau")) {
         s.setCat(0, kCatIndefinite);
         s.setCls(0, 'K');
-    } else if (TextEquals(t, "quand")) {
+    } else if (TextEquals(t, "quand") && EndsInQuestionMark()) {
+        // "Quand partez-vous ?" asks; "Quand il pleut, ..." opens a clause
+        // and keeps the conjunction.
         s.setCat(0, kCatAdverb);
     } else if (TextEquals(t, "quels") && s.is(1, "que") && s.cat(2) < 4) {
         s.setCat(2, kCatSubjectPronoun);
