@@ -350,6 +350,17 @@ Verdict Agree(Search& s, i32 subject) {
     return BeForm(s.v) ? AgreeBe(s, p, n) : AgreeVerb(s, subject, p, n);
 }
 
+// A verb segment j whose subject is the phrase right before it, itself
+// right after another phrase, opens a relative clause without its pronoun
+// ("nobody I know came", "the books we read are old"): the phrase before
+// is the antecedent, and the clause is no subject of a later verb.
+bool ContactRelative(i32 j) {
+    if (j < 2 || Kind(j) != 14 || Kind(j - 1) != 24 || Kind(j - 2) != 24) return false;
+    const i32 f = First(j - 1);
+    if (First(j) != Last(j - 1) + 1 || f != Last(j - 2) + 1 || RelativeHead(j - 1) || RelativeHead(j - 2)) return false;
+    return Cat(f) == 1 || Cat(f) == 7 || Cat(f) == 8;
+}
+
 // A verb after a relative clause belongs to the clause's antecedent ("the
 // men who think it is fine are wrong"): when the phrase found before v
 // lies inside the nearest relative clause, after that clause's own verb,
@@ -385,7 +396,10 @@ RuleCode CheckAgreement(Search& s, i32 subject, u16& out) {
     if (verdict == Verdict::kReport) return ReportAgreement(s, subject, out);
     const bool confirmed = subject == s.k - 1 && Kind(subject) == 24 && Cat(Last(s.k) - 1) != 20 &&
                            Cat(Last(s.k) - 1) != 21 && Cat(Last(s.k) - 1) != 27;
-    if (confirmed) return ReportAgreement(s, subject, out);
+    // The antecedent of a relative clause without its pronoun right before
+    // the verb is as sure a subject ("the books we read is").
+    const bool antecedent = s.k >= 3 && subject == s.k - 3 && ContactRelative(s.k - 1) && Kind(subject) == 24;
+    if (confirmed || antecedent) return ReportAgreement(s, subject, out);
     if (ReportAnyway(s, subject, 0)) return ReportAgreement(s, -1, out);
     return 0;
 }
@@ -518,17 +532,6 @@ bool AfterPreposition(i32 w) {
     // went").
     static const char* const kClauseOpeners[] = {"as", "than", "like", "but", nullptr};
     return (Cat(w - 1) == 15 && !IsOneOf(w - 1, kClauseOpeners)) || IsOneOf(w - 1, kPrepositions);
-}
-
-// A verb segment j whose subject is the phrase right before it, itself
-// right after another phrase, opens a relative clause without its pronoun
-// ("nobody I know came", "the books we read are old"): the phrase before
-// is the antecedent, and the clause is no subject of a later verb.
-bool ContactRelative(i32 j) {
-    if (j < 2 || Kind(j) != 14 || Kind(j - 1) != 24 || Kind(j - 2) != 24) return false;
-    const i32 f = First(j - 1);
-    if (First(j) != Last(j - 1) + 1 || f != Last(j - 2) + 1 || RelativeHead(j - 1) || RelativeHead(j - 2)) return false;
-    return Cat(f) == 1 || Cat(f) == 7 || Cat(f) == 8;
 }
 
 // A clause opened by a question word at the sentence's start, with its own
