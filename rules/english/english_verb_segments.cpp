@@ -337,6 +337,51 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     return np;
 }
 
+// Whether a semicolon or a colon stands among words a..b: a clause ends
+// there, and no subject after it belongs to a verb before it.
+bool ClauseMarkBetween(i32 a, i32 b) {
+    for (i32 w = a; w <= b; ++w)
+        if (Is(w, ";") || Is(w, ":")) return true;
+    return false;
+}
+
+Verdict Agree(Search& s, i32 subject) {
+    const u8 p = Seg(subject).Person, n = Seg(subject).Number;
+    return BeForm(s.v) ? AgreeBe(s, p, n) : AgreeVerb(s, subject, p, n);
+}
+
+// A verb segment j whose subject is the phrase right before it, itself
+// right after another phrase, opens a relative clause without its pronoun
+// ("nobody I know came", "the books we read are old"): the phrase before
+// is the antecedent, and the clause is no subject of a later verb.
+bool ContactRelative(i32 j) {
+    if (j < 2 || Kind(j) != 14 || Kind(j - 1) != 24 || Kind(j - 2) != 24) return false;
+    const i32 f = First(j - 1);
+    if (First(j) != Last(j - 1) + 1 || f != Last(j - 2) + 1 || RelativeHead(j - 1) || RelativeHead(j - 2)) return false;
+    return Cat(f) == 1 || Cat(f) == 7 || Cat(f) == 8;
+}
+
+// A verb after a relative clause belongs to the clause's antecedent ("the
+// men who think it is fine are wrong"): when the phrase found before v
+// lies inside the nearest relative clause, after that clause's own verb,
+// and the antecedent agrees with v, the antecedent is v's subject.
+bool AntecedentAgrees(const Search& s, i32 subject) {
+    if (RelativeHead(subject)) return false;
+    bool verb = false;
+    for (i32 m = subject - 1; m >= 1; --m) {
+        if (Kind(m) == 14) verb = true;
+        if (Kind(m) == 16 || Kind(m) == 17 || ClauseMarkBetween(Last(m), First(m + 1))) return false;
+        if (!RelativeHead(m)) continue;
+        if (!verb || Kind(m) != 24 || !RelativeNotWhat(m) || Kind(m - 1) != 24 || RelativeHead(m - 1) ||
+            Last(m - 1) + 1 != First(m))
+            return false;
+        // A number left open ("people") proves nothing.
+        Search t = s;
+        return Seg(m - 1).Number != 0 && Agree(t, m - 1) == Verdict::kOk;
+    }
+    return false;
+}
+
 // Agreement of v with the subject found before it; a mismatch is reported
 // when the subject stands right before the verb, or on the tests of
 // ReportAnyway.
@@ -345,23 +390,18 @@ RuleCode CheckAgreement(Search& s, i32 subject, u16& out) {
         Seg(subject).Number = Seg(np).Number;
         Seg(subject).Person = 3;
     }
-    const u8 p = Seg(subject).Person, n = Seg(subject).Number;
-    const Verdict verdict = BeForm(s.v) ? AgreeBe(s, p, n) : AgreeVerb(s, subject, p, n);
+    const Verdict verdict = Agree(s, subject);
     if (verdict == Verdict::kOk) return 0;
+    if (verdict == Verdict::kMismatch && AntecedentAgrees(s, subject)) return 0;
     if (verdict == Verdict::kReport) return ReportAgreement(s, subject, out);
     const bool confirmed = subject == s.k - 1 && Kind(subject) == 24 && Cat(Last(s.k) - 1) != 20 &&
                            Cat(Last(s.k) - 1) != 21 && Cat(Last(s.k) - 1) != 27;
-    if (confirmed) return ReportAgreement(s, subject, out);
+    // The antecedent of a relative clause without its pronoun right before
+    // the verb is as sure a subject ("the books we read is").
+    const bool antecedent = s.k >= 3 && subject == s.k - 3 && ContactRelative(s.k - 1) && Kind(subject) == 24;
+    if (confirmed || antecedent) return ReportAgreement(s, subject, out);
     if (ReportAnyway(s, subject, 0)) return ReportAgreement(s, -1, out);
     return 0;
-}
-
-// Whether a semicolon or a colon stands among words a..b: a clause ends
-// there, and no subject after it belongs to a verb before it.
-bool ClauseMarkBetween(i32 a, i32 b) {
-    for (i32 w = a; w <= b; ++w)
-        if (Is(w, ";") || Is(w, ":")) return true;
-    return false;
 }
 
 // The subject after the verb (questions, verb-first sentences): the first
@@ -494,6 +534,18 @@ bool AfterPreposition(i32 w) {
     return (Cat(w - 1) == 15 && !IsOneOf(w - 1, kClauseOpeners)) || IsOneOf(w - 1, kPrepositions);
 }
 
+// A clause opened by a question word at the sentence's start, with its own
+// verb before v, is v's subject ("how they did it is no secret", "what
+// they did matters").
+bool QuestionClauseSubject(i32 k) {
+    static const char* const kOpeners[] = {"how", "what", "whatever", "whether", "why", "where", "when",
+                                           "who", "whoever", nullptr};
+    if (k < 2 || !IsOneOf(First(0), kOpeners)) return false;
+    for (i32 m = 1; m < k; ++m)
+        if (Kind(m) == 14) return true;
+    return false;
+}
+
 // The subject search before v, from k - 1 back to 0.
 RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
     const i32 k = s.k;
@@ -504,6 +556,10 @@ RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
         const i32 paren = Parentheses(j, s.v);
         if (j > 1 && Kind(j + 1) == 21 && Kind(j + 2) == 14 && Kind(j - 1) == 24 && Kind(j - 2) == 21) {
             --j;  // an inserted clause: j and j - 1 are passed over
+            continue;
+        }
+        if (ContactRelative(j)) {
+            --j;  // the relative clause's subject and verb are passed over
             continue;
         }
         if (ClauseBoundary(j)) {
@@ -522,6 +578,7 @@ RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
         }
         if (ReportAnyway(s, j, paren)) return ReportAgreement(s, -1, out);
     }
+    if (QuestionClauseSubject(k)) return 0;
     return NoSubjectBefore(c, s, out);
 }
 
