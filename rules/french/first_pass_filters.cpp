@@ -346,6 +346,10 @@ bool StressedFits(i32 i, i32 k, u16 mode) {
 bool RightTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
     const u8 c = Cat(i, r);
     if (Last(i) || c >= kPairCategories) return false;
+    // An object or reflexive pronoun stands before its verb, whatever
+    // follows the verb ("le problème qui se pose est", "ce qui vous charme
+    // fait")
+    if (c == 14 && i > 0 && Count(i - 1) == 1 && CatIs(i - 1, 2)) return false;
     PairCount pc;
     const i32 k = RightNeighbour(i);
     if (!RightCount(i, k, c, mode, pc)) return false;

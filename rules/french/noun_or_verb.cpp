@@ -262,6 +262,29 @@ i32 SubjectGroupNumber(i32 i, i32 ignored) {
     return n == 1 || n == 2 ? n : 0;
 }
 
+// After the comma that closes an aside holding a clause of its own, set
+// between a subject group and its verb ("Ces textes, quoi qu'on en pense,
+// gardent force de loi"), a noun-or-verb word of the third person is the clause's verb when no word
+// after it in the clause can only be a verb. Its number is left to the
+// agreement rules.
+bool VerbAfterClauseAside(i32 i) {
+    if (!Begins(i - 1, ",")) return false;
+    i32 open = i - 2;
+    bool clause = false;
+    for (; open > 0 && !Begins(open, ","); --open) {
+        if (Begins(open, ";") || Begins(open, ":")) return false;
+        clause = clause || CatIs(open, 14) || CatIs(open, 5);
+    }
+    if (open <= 0 || !clause || SubjectGroupNumber(open, -1) < 0) return false;
+    const i32 next = i + 1;
+    if (next >= Words() || ClauseBound(next) || SureFiniteVerb(next)) return false;
+    for (i32 k = next; k < Words() && !ClauseBound(k); ++k)
+        if (SureFiniteVerb(k)) return false;
+    for (i32 r = 0; r < Count(i); ++r)
+        if (ThirdPersonIn(i, r, 1) || ThirdPersonIn(i, r, 2)) return true;
+    return false;
+}
+
 // After a comma or a bracket that closes an insertion set in the subject
 // group ("L'enquête, menée par une équipe de chercheurs, montre qu'il",
 // "Tarzan, l'homme singe, règne en maître"), a noun-or-verb word of the
@@ -364,7 +387,7 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     const bool nounEnds = ClsIs(p, 'A') || ClsIs(p, '@') || (i >= 2 && ClsIs(p, 'C') && ClsIs(i - 2, 'A'));
     if (i >= 1 && CatIs(p, 10) && nounEnds && (Is(n, "que") || Is(n, "qu'"))) return Verdict::kVerb;
     if (NounInApposition(i)) return Verdict::kNoun;
-    if (AfterSubjectElle(i) || VerbAfterInsertion(i, -1)) return Verdict::kThirdPerson;
+    if (AfterSubjectElle(i) || VerbAfterInsertion(i, -1) || VerbAfterClauseAside(i)) return Verdict::kThirdPerson;
     if (NounBeforeLaterVerb(i)) return Verdict::kNoun;
     if (VerbOfNounSubject(i)) return Verdict::kVerb;
     if (SecondVerbOfSubject(i)) return Verdict::kVerb;
@@ -388,8 +411,12 @@ Verdict ByNeighbours(i32 i, u16 mode) {
         return Verdict::kVerb;
     // After an adjective that stands before its noun, with no determiner
     // ("premier adjoint", "de dernière seconde"), the word is that noun
-    // when its gender and number do not clash and no article follows.
-    if (i >= 1 && CatIs(p, 10) && !ClsIs(p, 'A') && BeforeNounAdjective(p) && !CatIn(n, 7, 9)) {
+    // when its gender and number do not clash and no article follows. A
+    // contracted article opens the noun's complement when no determiner
+    // leads the adjective ("premier adjoint au maire"; but "le premier
+    // parle au public").
+    const bool contracted = IsAny(n, "au", "aux", "du", "des") && !(i >= 2 && CatIn(i - 2, 7, 9));
+    if (i >= 1 && CatIs(p, 10) && !ClsIs(p, 'A') && BeforeNounAdjective(p) && (!CatIn(n, 7, 9) || contracted)) {
         const i32 r = FirstOfCategory(i, 10);
         const u8 g = static_cast<u8>(Feat(i, r) / 16), nn = static_cast<u8>(Feat(i, r) % 16 / 4);
         const bool clash = ((g == 1 || g == 2) && (Gender(p) == 1 || Gender(p) == 2) && g != Gender(p)) ||
