@@ -476,6 +476,36 @@ bool CiLaPairBefore(i32 p) {
     return false;
 }
 
+// Word p is `tens` or ends in it after a hyphen ("soixante-dix").
+bool EndsWithPart(i32 p, const char* tens) {
+    const i32 n = WordLength(p);
+    const i32 t = static_cast<i32>(std::strlen(tens));
+    return EndsWith(p, tens) && (n == t || gWords[p].WordText.data[n - t - 1] == '-');
+}
+
+// Whether number entry e (0..39) after word p makes a number written with
+// a hyphen: units and ordinals after a word of tens below one hundred
+// ("vingt-trois", "soixante-douze", "quatre-vingt-dix-neuvième",
+// "quatre-vingts"). "cent" and "mille" take none ("cent trois", "mille
+// deux", "cent vingt-huit").
+bool TensTakeNumber(i32 p, i32 e) {
+    struct Tens {
+        const char* word;
+        i32 unitFrom, unitTo, ordFrom, ordTo;
+    };
+    static const Tens kTens[] = {
+        {"quatre-vingt", 1, 19, 21, 39}, {"dix", 7, 9, 27, 29},        {"vingt", 2, 9, 22, 29},
+        {"trente", 2, 9, 22, 29},        {"quarante", 2, 9, 22, 29},   {"cinquante", 2, 9, 22, 29},
+        {"soixante", 2, 19, 22, 39},
+    };
+    if (EndsWithPart(p, "quatre")) return e == 0 || e == 20;
+    for (const Tens& t : kTens) {
+        if (!EndsWithPart(p, t.word)) continue;
+        return (e >= t.unitFrom && e <= t.unitTo) || (e >= t.ordFrom && e <= t.ordTo);
+    }
+    return false;
+}
+
 // Whether entry e (below 83) at word i joins the previous word.
 bool JoinsPrevious(i32 i, i32 e) {
     const i32 p = i - 1;
@@ -484,8 +514,8 @@ bool JoinsPrevious(i32 i, i32 e) {
         // A numeral spelt in letters: "sur" (an adjective 'B') or "72" before
         // "un" are no compound number.
         if (WordFirstByte(p) >= '0' && WordFirstByte(p) <= '9') return false;
-        if (pc == 'B') return FindListEntry(gFrenchNumberWords, 0, 39, gWords[p].WordText) >= 0;
-        return pc == 'R' || pc == 'S';
+        if (pc != 'B' && pc != 'R' && pc != 'S') return false;
+        return TensTakeNumber(p, e);
     }
     if (e <= 75) {
         // An elided pronoun needs no hyphen after it: "va-t'en", "donne-m'en".
@@ -597,6 +627,10 @@ RuleCode FrenchHyphen(RuleStorage& st) {
             continue;
         }
         if (!WordExists(i + 1) || !MayReport(kCodeHyphen, i)) continue;
+        // A pair whose second word joins it by the list ("soixante dix",
+        // "de-ci de là") is reported once, from that word.
+        const i32 next = FindListEntry(gFrenchNumberWords, 0, 82, gWords[i + 1].WordText);
+        if (next >= 0 && JoinsPrevious(i + 1, next)) continue;
         // The joined form must be a word of the dictionary of its own: the
         // compound analysis would take a learned prefix before any noun
         // ("non plus").

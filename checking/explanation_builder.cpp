@@ -762,7 +762,7 @@ void ExplainFrenchNeighbours(const Builder& b) {
     const i32 q = p - 1;
     const u8 before = Class(q);
     if (StartsWithVowelSound(p)) {
-        if (before == 'C') Say(b, kT52VowelAdjective);
+        if (before == 'B' || before == 'C') Say(b, kT52VowelAdjective);
         else if (before == 'n' || before == 'q' || before == 't') Say(b, kT52VowelPossessive);
         else if (TextIs(q, "ce")) Say(b, kT52VowelCe);
         else if (TextIs(q, "au") || TextIs(q, "du")) Say(b, kT52VowelAuDu);

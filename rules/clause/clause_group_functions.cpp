@@ -79,16 +79,22 @@ RuleCode CheckInfinitiveForParticiple(i32 s, u16& out) {
     const i32 h = First(s);
     if (Kind(s) != 13 || Cat(h) == 15 || !Ends(h, "er")) return 0;
     const i32 b = h - 1;
-    // The auxiliaries by their class, être (131) and avoir (194).
-    const bool avoir = Cls(b) == 194;
-    const bool etre = Cls(b) == 131 && S(s - 2).State != 1;
+    // The auxiliaries by their class, être (131) and avoir (194), and the
+    // same joined to their subject pronoun in a question (135, 198: "Est-il
+    // arriver ?"); "est-ce" before an infinitive is the infinitive as a
+    // subject ("Est-ce trahir que de partir ?").
+    const bool inverted = (Cls(b) == 135 || Cls(b) == 198) && !Ends(b, "-ce");
+    const bool avoir = Cls(b) == 194 || (inverted && Cls(b) == 198);
+    const bool etre = (Cls(b) == 131 && s >= 2 && S(s - 2).State != 1) || (inverted && Cls(b) == 135);
     const bool afterGroup = Kind(s - 1) == 24;
+    if (!inverted && s < 2) return 0;
     if (!etre && !avoir && !afterGroup) return 0;
     if (Cat(b) == 20 || Feat(b) == 2 || !MayReport(46, h)) return 0;
     RuleReport r;
     r.code = 46;
     r.pos = h;
-    r.extent = Kind(s - 1) != 24 && FCls(s - 1) != 131 ? 1 : AgreementExtent(S(s - 1));
+    const bool agrees = Kind(s - 1) == 24 || FCls(s - 1) == 131 || FCls(s - 1) == 135;
+    r.extent = agrees ? AgreementExtent(S(s - 1)) : 1;
     return Commit(r, out);
 }
 
@@ -97,7 +103,7 @@ RuleCode CheckInfinitiveForParticiple(i32 s, u16& out) {
 RuleCode CheckGroupFunctions(u16& out) {
     for (i32 s = 1; s < SegCount(); ++s)
         if (const RuleCode r = CheckGroupAfterVerb(s, out); r != 0) return r;
-    for (i32 s = 2; s < SegCount(); ++s)
+    for (i32 s = 1; s < SegCount(); ++s)
         if (const RuleCode r = CheckInfinitiveForParticiple(s, out); r != 0) return r;
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/settings.h"
+#include "morphology/word_analysis.h"
+#include "morphology/word_lookup.h"
 #include "rules/french/french_agreement.h"
 
 namespace french_agreement {
@@ -112,12 +114,37 @@ u8 BackwardRank(i32 w) {
 // elide before a vowel ("le", "la", "ma", "ce"...; "bel", "nouvel" carry it
 // as adjectives that stand only before one, and the elided forms "l'",
 // "d'" themselves are no such form).
-enum class ConsonantForm : u8 { kNone, kMarked, kElision };
+enum class ConsonantForm : u8 { kNone, kMarked, kElision, kAdjective };
+
+// The masculine singular adjectives that take another form before a vowel
+// sound ("beau", "nouveau", "vieux", "fou", "mou" for "bel", "nouvel",
+// "vieil", "fol", "mol"); "vieux" is plural too ("de vieux amis").
+// Whether a word beginning with "h" elides what stands before it ("l'homme",
+// not "l'héros"): the word analysis tells its vowel sound.
+bool HElides(i32 c) {
+    static StringList slots;
+    if (slots.valid == 0) InitByteMatrix(slots, 16, 36);
+    Work36 copy;
+    TextCopy(copy.s, W(c).WordText);
+    u16 count = 0;
+    const u16 saved = gCaseMode;
+    gCaseMode = 65535;
+    const i16 r = AnalyseWordForms(801, copy.s, count, slots);
+    gCaseMode = saved;
+    return r == 1;
+}
+
+bool ChangesBeforeVowel(i32 c) {
+    if (Cls(c) != 'B' || (Feat(c) & 0x30) != 0x10) return false;
+    if (Is(c, "vieux")) return (Feat(c + 1) & 0x0C) == 0x04;
+    return (Feat(c) & 0x0C) == 0x04 && (Is(c, "beau") || Is(c, "nouveau") || Is(c, "fou") || Is(c, "mou"));
+}
 
 ConsonantForm BeforeConsonantOnly(i32 c) {
     const u8 f = Feat(c);
     if (f > 128) return f != 152 && f != 156 ? ConsonantForm::kMarked : ConsonantForm::kNone;
     if ((f & 0x40) != 0 && Cls(c) != 'B' && !Ends(c, "'") && !Ends(c, "\xD5")) return ConsonantForm::kElision;
+    if (ChangesBeforeVowel(c)) return ConsonantForm::kAdjective;
     return ConsonantForm::kNone;
 }
 
@@ -127,6 +154,13 @@ ConsonantForm BeforeConsonantOnly(i32 c) {
 // ("le onze", "le un") and "oui", "ouate", before which the full form stands.
 bool VowelStart(i32 c, ConsonantForm form) {
     const u8 l = ToLowerMacRoman(Letter(c, 0));
+    // After such an adjective only a noun or an adjective counts, and an
+    // "h" only where the word elides ("un vieux homme", not "un beau héros").
+    if (form == ConsonantForm::kAdjective) {
+        if (Cat(c) != 10) return false;
+        if (l == 'h') return HElides(c);
+        return l == 'a' || l == 'e' || l == 'i' || l == 'o' || l == 'u' || (l >= 0x80 && l <= 0x9F);
+    }
     if (form == ConsonantForm::kMarked)
         return l == 'a' || l == 'e' || l == 'h' || l == 'i' || l == 'o' || l == 'u' || l == 'y' || l >= 123;
     const bool vowel = l == 'a' || l == 'e' || l == 'i' || l == 'o' || l == 'u' || (l >= 0x80 && l <= 0x9F);
