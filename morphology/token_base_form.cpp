@@ -531,6 +531,39 @@ struct FrenchScope {
     }
 };
 
+bool IsApostrophe(u8 c) { return c == '\'' || c == kMarkApostrophe; }
+
+// "Russell's", "Smiths'": the possessive reading of a capitalised word
+// carries the lemma reference of the name it was built on, and names are
+// filed with the other language's tables, so the lemma walk cannot read it.
+// When the stem is a name, the name as written is the base form.
+bool NamePossessiveBase(BaseCall& k) {
+    if (k.french || (k.c != '8' && k.c != 'B')) return false;
+    const BoundedString& text = k.record.WordText;
+    const i32 n = GetStringLength(text);
+    // An all-capital word arrives lowered; its case mode keeps the capital.
+    if (n < 3 || (k.record.WordCaseMode <= 0 && !IsUpperMacRoman(TextAt(text, 0)))) return false;
+    i32 stem = 0;
+    if (IsApostrophe(TextAt(text, n - 2)) && TextAt(text, n - 1) == 's') stem = n - 2;
+    else if (IsApostrophe(TextAt(text, n - 1)) && TextAt(text, n - 2) == 's') stem = n - 1;
+    if (stem < 2) return false;
+    Work36 w;
+    w.Set(text.data, stem);
+    w.bytes[0] = ToUpperMacRoman(w.bytes[0]);
+    for (i32 i = 1; i < stem; ++i) w.bytes[i] = ToLowerMacRoman(w.bytes[i]);
+    u16 store[20] = {};
+    BoundedArray<u16> tags;
+    tags.View(store, 20);
+    u16 found = 0;
+    LookupWordForm(kModeEnglishPlain, w.s, tags, found);
+    bool name = false;
+    for (u16 i = 0; i < found && i < 20; ++i) name = name || (store[i] >> 8) == 0x40;
+    if (!name) return false;
+    if (IsUpperMacRoman(TextAt(text, 0))) TextSet(k.base, text.data, stem);
+    else TextSet(k.base, w.s);
+    return true;
+}
+
 }  // namespace
 
 u16 GetTokenBaseForm(i16 wordIndex, BoundedString& base) {
@@ -555,6 +588,11 @@ u16 GetTokenBaseForm(i16 wordIndex, BoundedString& base) {
     k.b0 = DictBodyByte(k.r);
     k.b1 = DictBodyByte(k.r + 1);
     k.code = CategoryCode(k, wordIndex);
+    if (NamePossessiveBase(k)) {
+        Clean(base);
+        record.GroupMark = static_cast<u8>(k.code);
+        return k.code;
+    }
     bool rawText = k.c == 0x40;
     i32 outcome = 0;
     if (!rawText) {

@@ -106,6 +106,9 @@ TEST_F(TokenBaseFormTest, EnglishBaseForms) {
         {"colour", "color", 13}, {"centre", "center", 11},
         // Verb forms through their model row.
         {"babies", "baby", 1}, {"walked", "walk", 1}, {"running", "run", 1},
+        // The possessive of a name keeps the name: its lemma reference lies
+        // in the name sections, which the English lemma walk cannot read.
+        {"Russell's", "Russell", 12}, {"Paris's", "Paris", 12},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Fill(1, c.word)) << c.word;
