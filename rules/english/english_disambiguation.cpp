@@ -758,10 +758,28 @@ void VerbAfterSubjectClause(i32 i) {
     KeepOne(i);
 }
 
+// Word i, the plain form of "be" that the dictionary also gives as a noun:
+// the verb wherever no article stands right before it ("Could this be",
+// "it'll be", "is going to be", "should have or be"); English has no noun
+// "be" that a clause uses without one.
+void VerbBe(i32 i) {
+    if (Readings(i) < 2 || NounReadingOf(i) < 0) return;
+    if (i > 0 && Cat(i - 1) == 7) return;
+    i32 v = -1;
+    for (i32 r = 0; r < Readings(i) && v < 0; ++r) {
+        const u8 c = Cat(i, r);
+        if ((c == 13 || (c == 14 && (Feat(i, r) & 15) == 0)) && VerbClass(i, r) && (Mark(i, r) & 127) == 37) v = r;
+    }
+    if (v < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 }  // namespace
 
 void NounsInNounGroups() {
     AdjectiveOpeningTitle();
+    for (i32 i = 0; i < Count(); ++i) VerbBe(i);
     for (i32 i = 1; i < Count(); ++i) {
         NounInNounGroup(i);
         ParticipleAfterAuxiliary(i);
