@@ -775,6 +775,35 @@ void VerbBe(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a present verb of the third person that is also a plural noun,
+// right after a singular noun that ends the object group of a verb
+// (adjectives, nouns and one determiner between): the last noun of a
+// compound that is that object ("kill potential peace talks and", "has
+// the arrest warrants,"), where the end, a comma, a coordinator or a
+// preposition follows it. The verb of a clause of its own would need a
+// subject that is not already an object. After a preposition the group
+// may close the subject ("The man in the house sleeps"): left alone.
+void NounEndingGovernedGroup(i32 i) {
+    if (i < 2 || Readings(i) < 2) return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0) return;
+    const u8 model = static_cast<u8>(Mark(i, v) & 127);
+    if (model >= 27 && model <= 38) return;  // "has", "does"
+    const i32 r = NounReadingOf(i);
+    if (r < 0 || (Feat(i, r) & 8) == 0) return;
+    const i32 left = i - 1;
+    if (!GroupWord(left) || Cls(left) == 'B' || (Feat(left) & 8) != 0) return;
+    i32 k = left - 1;
+    while (k >= 0 && GroupWord(k)) --k;
+    if (k >= 0 && (Cat(k) == 7 || Cat(k) == 8)) --k;
+    if (k < 0 || Readings(k) != 1) return;
+    if (Cat(k) < 11 || Cat(k) > 14 || !VerbClass(k)) return;
+    const i32 j = i + 1;
+    if (j < Count() && !(Cat(j) == 15 || Cat(j) == 16 || Cat(j) == 20 || Cat(j) == 21)) return;
+    CopyReading(W(i), 0, r);
+    KeepOne(i);
+}
+
 }  // namespace
 
 void NounsInNounGroups() {
@@ -792,6 +821,7 @@ void NounsInNounGroups() {
         InfinitiveAfterCausative(i);
         AdjectiveAfterPreposition(i);
         VerbAfterSubjectClause(i);
+        NounEndingGovernedGroup(i);
     }
 }
 
