@@ -758,10 +758,57 @@ void VerbAfterSubjectClause(i32 i) {
     KeepOne(i);
 }
 
+// Word i, the plain form of "be" that the dictionary also gives as a noun:
+// the verb wherever no article stands right before it ("Could this be",
+// "it'll be", "is going to be", "should have or be"); English has no noun
+// "be" that a clause uses without one.
+void VerbBe(i32 i) {
+    if (Readings(i) < 2 || NounReadingOf(i) < 0) return;
+    if (i > 0 && Cat(i - 1) == 7) return;
+    i32 v = -1;
+    for (i32 r = 0; r < Readings(i) && v < 0; ++r) {
+        const u8 c = Cat(i, r);
+        if ((c == 13 || (c == 14 && (Feat(i, r) & 15) == 0)) && VerbClass(i, r) && (Mark(i, r) & 127) == 37) v = r;
+    }
+    if (v < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
+// Word i, a present verb of the third person that is also a plural noun,
+// right after a singular noun that ends the object group of a verb
+// (adjectives, nouns and one determiner between): the last noun of a
+// compound that is that object ("kill potential peace talks and", "has
+// the arrest warrants,"), where the end, a comma, a coordinator or a
+// preposition follows it. The verb of a clause of its own would need a
+// subject that is not already an object. After a preposition the group
+// may close the subject ("The man in the house sleeps"): left alone.
+void NounEndingGovernedGroup(i32 i) {
+    if (i < 2 || Readings(i) < 2) return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0) return;
+    const u8 model = static_cast<u8>(Mark(i, v) & 127);
+    if (model >= 27 && model <= 38) return;  // "has", "does"
+    const i32 r = NounReadingOf(i);
+    if (r < 0 || (Feat(i, r) & 8) == 0) return;
+    const i32 left = i - 1;
+    if (!GroupWord(left) || Cls(left) == 'B' || (Feat(left) & 8) != 0) return;
+    i32 k = left - 1;
+    while (k >= 0 && GroupWord(k)) --k;
+    if (k >= 0 && (Cat(k) == 7 || Cat(k) == 8)) --k;
+    if (k < 0 || Readings(k) != 1) return;
+    if (Cat(k) < 11 || Cat(k) > 14 || !VerbClass(k)) return;
+    const i32 j = i + 1;
+    if (j < Count() && !(Cat(j) == 15 || Cat(j) == 16 || Cat(j) == 20 || Cat(j) == 21)) return;
+    CopyReading(W(i), 0, r);
+    KeepOne(i);
+}
+
 }  // namespace
 
 void NounsInNounGroups() {
     AdjectiveOpeningTitle();
+    for (i32 i = 0; i < Count(); ++i) VerbBe(i);
     for (i32 i = 1; i < Count(); ++i) {
         NounInNounGroup(i);
         ParticipleAfterAuxiliary(i);
@@ -774,6 +821,7 @@ void NounsInNounGroups() {
         InfinitiveAfterCausative(i);
         AdjectiveAfterPreposition(i);
         VerbAfterSubjectClause(i);
+        NounEndingGovernedGroup(i);
     }
 }
 
