@@ -581,6 +581,9 @@ bool TryReadings(DispatchState& s, i32 i, bool last) {
     u32 errors = 0;
     RuleCode kept = 0;
     i32 keptPos = 0;
+    // The report fields of each reading's run: the runs after it (other
+    // readings, the closing run) write their own.
+    rules::RuleReport fields[kReadingSlots]{};
     bool oneWord = true;  // every erred reading erred at the same word
     const SavedReading saved = SaveReadingZero(w);
     for (i32 j = 0; j < n; ++j) {
@@ -590,6 +593,7 @@ bool TryReadings(DispatchState& s, i32 i, bool last) {
         u16 pos = 0;
         RuleCode r = RunCascadeOnKeptTables(pos);
         bool erred = false;
+        fields[j] = rules::ReportFromGlobals(r, pos);
         JudgeReading(s, j, r, erred);
         if (!erred) {
             s.passFlags[j > 8 ? 8 : j] = 1;
@@ -628,6 +632,7 @@ bool TryReadings(DispatchState& s, i32 i, bool last) {
         if (s.scores[j > 3 ? 3 : j] < s.scores[best > 3 ? 3 : best]) best = j;
     }
     KeepOnlyReading(w, best);
+    rules::RuleReport keptFields = fields[best];
     // Readings that err in different ways at the same word: the fault is
     // there whatever the reading; the word keeps its best reading, and that
     // reading's own finding is the one held, with the report fields its run
@@ -642,6 +647,7 @@ bool TryReadings(DispatchState& s, i32 i, bool last) {
         if (r != 0 && r < kCodeSignBalance) {
             kept = r;
             keptPos = pos;
+            keptFields = rules::ReportFromGlobals(r, pos);
         }
     }
     gLastRule = kept;
@@ -649,6 +655,12 @@ bool TryReadings(DispatchState& s, i32 i, bool last) {
     s.held = kept;
     s.heldPos = keptPos;
     RunAfterTrial(true);
+    // The closing run may end on another rule, or on none; the person and
+    // number the held finding's message names are those of its own run.
+    if (keptFields.code == kept) {
+        gErrorPerson = keptFields.person;
+        gErrorNumber = keptFields.number;
+    }
     return true;
 }
 

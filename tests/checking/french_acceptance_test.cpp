@@ -16,6 +16,26 @@ protected:
     void SetUp() override { Start(3, "chat"); }
 };
 
+// A subject-verb finding held after every reading of an ambiguous word
+// erred keeps the person and number of its own run: the run that closes
+// the trial ends on another rule and wrote none, and the message read "a
+// verb in the . ".
+TEST_F(FrenchAcceptanceTest, HeldSubjectVerbFindingNamesItsPerson) {
+    const std::string text =
+        "Il est présumable que la police a examiné comme moi les derrières du bâtiment ; mais, en regardant "
+        "ces ferrades dans le sens de leur largeur (comme elle les a vues inévitablement), elle n’a sans doute "
+        "pas pris garde à cette largeur même, ou du moins elle n’y a pas attaché l’importance nécessaire.";
+    const std::vector<Found> found = Grammar(text);
+    bool subjectVerb = false;
+    for (size_t k = 0; k < found.size(); ++k) {
+        const std::string message = table_[k].message == nullptr ? "" : table_[k].message;
+        if (message.find("is a verb in the") == std::string::npos) continue;
+        subjectVerb = true;
+        EXPECT_EQ(message.find("in the . "), std::string::npos) << acceptance::Latin1ToUtf8(message);
+    }
+    EXPECT_TRUE(subjectVerb) << "the sentence draws a subject-verb finding";
+}
+
 // Correct prose that drew false alarms: a quotation over several
 // sentences, ordinary word pairs that are also compounds, negations opened
 // by a negative word, questions without inversion, set phrases with an
