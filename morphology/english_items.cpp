@@ -94,7 +94,7 @@ bool MatchSuffixCode(u8 code, const KeyText& key, u32 r, u8& number) {
 }
 
 // The singular letter that codes 28..31 and 59..63 name at r = 1.
-u8 CodeLetter(u8 code) {
+constexpr u8 CodeLetter(u8 code) {
     switch (code) {
         case 28: return kEAcute;
         case 29: return kAGrave;
@@ -641,7 +641,7 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
 namespace {
 
 // The remainders MatchEnglishEnding takes for a code below the suffix codes.
-u32 PlainEndingRemainders(u8 code) {
+constexpr u32 PlainEndingRemainders(u8 code) {
     u32 bits = 0;
     if (code == 27 || code == 30 || code == 32 || code == 64) bits |= 1u << 0;
     if ((code >= 1 && code <= 26) || (code >= 33 && code <= 58) || code == 32 || CodeLetter(code) != 0)
@@ -651,15 +651,29 @@ u32 PlainEndingRemainders(u8 code) {
     return bits;
 }
 
+// The remainders of an ending item by its code byte: a suffix code matches
+// two to eight letters; a modifier mark may stand before a plain code, which
+// then reads 32 lower. The index of each list reads one per item.
+struct EndingRemainderTable {
+    u16 bits[256] = {};
+};
+constexpr EndingRemainderTable MakeEndingRemainderTable() {
+    EndingRemainderTable t;
+    for (u32 b = 0; b < 256; ++b) {
+        const u8 byte = static_cast<u8>(b);
+        t.bits[b] = static_cast<u16>(
+            byte >= kSuffixCodeFirst
+                ? 0x1FCu
+                : PlainEndingRemainders(byte) | (byte >= 32 ? PlainEndingRemainders(static_cast<u8>(byte - 32)) : 0));
+    }
+    return t;
+}
+constexpr EndingRemainderTable kEndingRemainders = MakeEndingRemainderTable();
+
 }  // namespace
 
 u32 EnglishItemRemainders(bool verb, u8 byte) {
-    if (!verb) {
-        // A suffix code matches two to eight letters; a modifier mark may
-        // stand before a plain code, which then reads 32 lower.
-        if (byte >= kSuffixCodeFirst) return 0x1FCu;
-        return PlainEndingRemainders(byte) | (byte >= 32 ? PlainEndingRemainders(static_cast<u8>(byte - 32)) : 0);
-    }
+    if (!verb) return kEndingRemainders.bits[byte];
     const u32 model = byte & 0x7Fu;
     const u32 upToMax = (1u << (kEnglishMaxVerbRemainder + 1)) - 1;
     if (model >= gEnglishEndingRows.count) return upToMax;  // the walk reports the model

@@ -10,18 +10,11 @@
 
 namespace {
 
-const char* const kSectionPrefixes[11] = {"",   "111", "22", "3333", "444", "55",
-                                          "66", "77",  "88", "99",   "::"};
-
 // Longest key: a prefix of at most four bytes, a word of 35 and the
 // terminator; no dictionary entry spells a longer one.
 constexpr u32 kKeyCapacity = 48;
 
 }  // namespace
-
-const char* ReservedKeyPrefix(i16 section) {
-    return section >= 1 && section <= 10 ? kSectionPrefixes[section] : "";
-}
 
 i16 WalkReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength, const u8* text,
                     u32 n, BoundedArray<u16>& tags, u16& count) {
@@ -47,7 +40,7 @@ bool LookupReserved(u16 mode, i16 section, const BoundedString& word, BoundedArr
                     u16& count) {
     const char* prefix = ReservedKeyPrefix(section);
     return LookupReservedKey(mode, section, reinterpret_cast<const u8*>(prefix),
-                             static_cast<u32>(std::strlen(prefix)), word, tags, count);
+                             ReservedKeyPrefixLength(section), word, tags, count);
 }
 
 bool LookupFrenchReserved(u16 mode, i16 section, const BoundedString& word,

@@ -20,8 +20,17 @@ inline constexpr i16 kSectionCapitals = 10;   // "::"
 // dictionary: the capitalised medical words.
 inline constexpr u8 kCapitalisedMedicalKey = 0xC6;
 
-// The key prefix of reserved section 1..10; "" for any other section.
-const char* ReservedKeyPrefix(i16 section);
+// The key prefix of reserved section 1..10 and its length; "" (0) for any
+// other section. Inline: every lookup builds several reserved keys.
+inline constexpr const char* kReservedKeyPrefixes[11] = {"",   "111", "22", "3333", "444", "55",
+                                                         "66", "77",  "88", "99",   "::"};
+inline constexpr u8 kReservedKeyPrefixLengths[11] = {0, 3, 2, 4, 3, 2, 2, 2, 2, 2, 2};
+inline const char* ReservedKeyPrefix(i16 section) {
+    return section >= 1 && section <= 10 ? kReservedKeyPrefixes[section] : "";
+}
+inline u32 ReservedKeyPrefixLength(i16 section) {
+    return section >= 1 && section <= 10 ? kReservedKeyPrefixLengths[section] : 0;
+}
 
 // Walks `section` of the current dictionary for prefix + the n bytes of
 // text, the analyses appended to tags from count on; the walk's answer

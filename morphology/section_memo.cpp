@@ -111,7 +111,16 @@ u32 Hash(u16 mode, i16 section, u16 count, const u8* key, u32 n) {
     h = (h ^ mode) * 16777619u;
     h = (h ^ static_cast<u16>(section)) * 16777619u;
     h = (h ^ count) * 16777619u;
-    for (u32 i = 0; i < n; ++i) h = (h ^ key[i]) * 16777619u;
+    // Four key bytes a step, their high bits folded down at once: a place
+    // is chosen by the low bits.
+    u32 i = 0;
+    for (; i + 4 <= n; i += 4) {
+        u32 four;
+        std::memcpy(&four, key + i, 4);
+        h = (h ^ four) * 0x9E3779B1u;
+        h ^= h >> 16;
+    }
+    for (; i < n; ++i) h = (h ^ key[i]) * 16777619u;
     return h ^ (h >> 15);
 }
 

@@ -55,7 +55,7 @@ struct Lookup {
 i16 WalkReserved(const Lookup& l, u16 mode, i16 section, u16& count) {
     const char* prefix = ReservedKeyPrefix(section);
     return WalkReservedKey(mode, section, reinterpret_cast<const u8*>(prefix),
-                           static_cast<u32>(std::strlen(prefix)), l.text.bytes, l.text.length,
+                           ReservedKeyPrefixLength(section), l.text.bytes, l.text.length,
                            *l.tags, count);
 }
 i16 WalkReserved(const Lookup& l, i16 section) { return WalkReserved(l, l.mode, section, *l.count); }
