@@ -77,6 +77,28 @@ BoundedString* EndingList(u8 width) {
 
 }  // namespace
 
+// Texts are mostly words of a few letters, where a library scan costs more
+// in setting up than in scanning: eight bytes are tested at a time (the
+// lowest flagged byte of a word is its first 0; bytes past the count are
+// never read).
+i32 GetStringLength(const BoundedString& s) {
+    if (s.valid == 0 || s.count == 0 || s.data == nullptr) return 0;
+    const u8* p = s.data;
+    const u32 n = s.count;
+    u32 i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= n; i += 8) {
+            u64 v;
+            std::memcpy(&v, p + i, 8);
+            const u64 zero = (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
+            if (zero != 0) return static_cast<i32>(i + (static_cast<u32>(std::countr_zero(zero)) >> 3));
+        }
+    }
+    for (; i < n; ++i)
+        if (p[i] == 0) return static_cast<i32>(i);
+    return static_cast<i32>(n);
+}
+
 void AppendString(BoundedString& dest, const BoundedString& src) {
     if (dest.valid == 0 || src.valid == 0) return;
     AppendBytes(dest, src.data, GetStringLength(src));

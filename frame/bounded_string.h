@@ -3,33 +3,13 @@
 // as empty (length, search), compare equal, or leave the target unchanged
 // (append, copy, substring copy); copies are cut to the target's capacity.
 #pragma once
-#include <bit>
 #include <cstring>
 
 #include "frame/bounded_array.h"
 
 // Length of the text: bytes before the first 0, at most count; 0 when the
-// string is invalid. Texts are mostly words of a few letters, where a call
-// and a library scan cost more in setting up than in scanning: it is inline,
-// and tests eight bytes at a time (the lowest flagged byte of a word is its
-// first 0; bytes past the count are never read).
-inline i32 GetStringLength(const BoundedString& s) {
-    if (s.valid == 0 || s.count == 0 || s.data == nullptr) return 0;
-    const u8* p = s.data;
-    const u32 n = s.count;
-    u32 i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + 8 <= n; i += 8) {
-            u64 v;
-            std::memcpy(&v, p + i, 8);
-            const u64 zero = (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
-            if (zero != 0) return static_cast<i32>(i + (static_cast<u32>(std::countr_zero(zero)) >> 3));
-        }
-    }
-    for (; i < n; ++i)
-        if (p[i] == 0) return static_cast<i32>(i);
-    return static_cast<i32>(n);
-}
+// string is invalid.
+i32 GetStringLength(const BoundedString& s);
 
 // Appends src's text into the free room of dest (dest keeps at most
 // dest.last characters and always ends with a terminator).
