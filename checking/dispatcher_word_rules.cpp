@@ -13,6 +13,7 @@
 #include "frame/settings.h"
 #include "lexicon/lex_lookup.h"
 #include "lexicon/synonyms.h"
+#include "morphology/compound_words.h"
 #include "morphology/dict_format.h"
 #include "morphology/token_base_form.h"
 #include "morphology/section_walk.h"
@@ -484,22 +485,11 @@ bool EndsWithPart(i32 p, const char* tens) {
 }
 
 // Whether number entry e (0..39) after word p makes a number written with
-// a hyphen: units and ordinals after a word of tens below one hundred
-// ("vingt-trois", "soixante-douze", "quatre-vingt-dix-neuvième",
-// "quatre-vingts"). "cent" and "mille" take none ("cent trois", "mille
-// deux", "cent vingt-huit").
+// a hyphen: a unit or ordinal its tens take, or the plural "vingts" after
+// "quatre" ("quatre-vingts").
 bool TensTakeNumber(i32 p, i32 e) {
-    struct Tens {
-        const char* word;
-        i32 unitFrom, unitTo, ordFrom, ordTo;
-    };
-    static const Tens kTens[] = {
-        {"quatre-vingt", 1, 19, 21, 39}, {"dix", 7, 9, 27, 29},        {"vingt", 2, 9, 22, 29},
-        {"trente", 2, 9, 22, 29},        {"quarante", 2, 9, 22, 29},   {"cinquante", 2, 9, 22, 29},
-        {"soixante", 2, 19, 22, 39},
-    };
     if (EndsWithPart(p, "quatre")) return e == 0 || e == 20;
-    for (const Tens& t : kTens) {
+    for (const FrenchTens& t : kFrenchTens) {
         if (!EndsWithPart(p, t.word)) continue;
         return (e >= t.unitFrom && e <= t.unitTo) || (e >= t.ordFrom && e <= t.ordTo);
     }

@@ -380,7 +380,7 @@ void NumberWord(const Compound& c, u8& low, u8& r) {
         const i32 skip = 13;  // the prefix and the mark after it
         const i32 n = c.word.Length();
         second.Set(c.word.bytes + (skip < n ? skip : n), n > skip ? n - skip : 0);
-        first = "quatre" HY "vingt";
+        first = "quatre-vingt";  // the key of kFrenchTens
     }
     low = 0;
     const i32 n = second.Length();
@@ -389,16 +389,7 @@ void NumberWord(const Compound& c, u8& low, u8& r) {
         TextCut(second.s, n - 1);
         low = 4;
     }
-    struct Tens {
-        const char* word;
-        i32 unitFrom, unitTo, ordFrom, ordTo;
-    };
-    static const Tens kTens[] = {
-        {"dix", 7, 9, 27, 29},         {"vingt", 2, 9, 22, 29},    {"trente", 2, 9, 22, 29},
-        {"quarante", 2, 9, 22, 29},    {"cinquante", 2, 9, 22, 29}, {"soixante", 2, 19, 22, 39},
-        {"quatre" HY "vingt", 1, 19, 21, 39},
-    };
-    for (const Tens& t : kTens) {
+    for (const FrenchTens& t : kFrenchTens) {
         if (std::strcmp(first, t.word) != 0) continue;
         if (ListIndex(gFrenchNumberWords, second.s, t.unitFrom, t.unitTo) >= 0) {
             r = 'S';

@@ -11,3 +11,17 @@
 // their number. Returns the count, or 1 with count 0 for a French "œil"
 // compound the dictionary does not list. Allocates nothing.
 i16 AnalyseCompoundWord(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& count);
+
+// The French tens that take a hyphenated unit or ordinal ("vingt-trois",
+// "soixante-douze", "quatre-vingt-dix-neuvième"), with the ranges of
+// gFrenchNumberWords entries each one takes: units, then ordinals. "cent"
+// and "mille" take none ("cent trois", "mille deux").
+struct FrenchTens {
+    const char* word;  // "quatre-vingt" with a plain hyphen
+    i32 unitFrom, unitTo, ordFrom, ordTo;
+};
+inline constexpr FrenchTens kFrenchTens[] = {
+    {"quatre-vingt", 1, 19, 21, 39}, {"dix", 7, 9, 27, 29},        {"vingt", 2, 9, 22, 29},
+    {"trente", 2, 9, 22, 29},        {"quarante", 2, 9, 22, 29},   {"cinquante", 2, 9, 22, 29},
+    {"soixante", 2, 19, 22, 39},
+};
