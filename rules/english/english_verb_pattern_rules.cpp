@@ -37,8 +37,6 @@ struct VerbForms {
     bool adjective = false; // some reading filed as adjective (participle adjectives too)
     bool pluralNoun = false;
     bool adverb = false;    // some reading filed as adverb
-    bool nominal = true;    // every reading filed as noun or adjective
-    bool found = false;     // the lookup knows the word
 };
 
 // Word i's text, the capital of the sentence's first word lowered; false
@@ -79,8 +77,6 @@ VerbForms FormsOf(i32 i) {
         }
         if (cls < 128 && AdjectiveClass(cls)) v.adjective = true;
         if (cls == 20 || cls == ':') v.adverb = true;
-        if (!(AdjectiveClass(cls) || cls == '9' || cls == 'A')) v.nominal = false;
-        v.found = true;
         if (cls < 128 && cls != 'B' && cls != '8' && cls != ':') {
             v.noun = true;
             v.pluralNoun = v.pluralNoun || (cls == '9' && f == 8);
@@ -425,26 +421,6 @@ bool ArticleAndPossessive(i32 b) {
     return articleFirst || possessiveFirst;
 }
 
-// "could safe my life", "you can't thing that": a modal takes a verb; a
-// word the dictionary files only as noun or adjective (no verb, adverb or
-// determiner reading) is another word for the verb. A capital may make it
-// a name ("Will Smith", "may Heaven help").
-bool NonVerbAfterModal(i32 w) {
-    static const char* const kModals[] = {"can", "could", "will", "would", "shall", "should",
-                                          "may", "might", "must", nullptr};
-    i32 m = w - 1;
-    if (m >= 1 && Is(m, "not")) --m;
-    if (m < 1 || Cat(m) != 14 || !IsOneOf(m, kModals) || W(m).WordCaseMode != 0) return false;
-    // The modal follows its subject; one that opens its clause ("Should
-    // response times be logged?", "why would external traffic be") puts
-    // the subject after it.
-    const u8 before = Cat(m - 1);
-    if (!(before == 1 || before == 3 || before == 4 || before == 10)) return false;
-    if (W(w).WordCaseMode != 0 || Letter(w, 0) < 'a' || Letter(w, 0) > 'z') return false;
-    const VerbForms v = FormsOf(w);
-    return v.found && v.nominal && !v.adverb && !(v.base || v.third || v.past || v.participle || v.ing);
-}
-
 // 40 'F': "one of the best tool": after "one of" and a determiner the
 // noun is plural. A noun a noun or "of" follows is no head ("one of the
 // row of houses"); group nouns and words of quantity may stand singular
@@ -536,13 +512,10 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SingularAfterOneOf(i)) variant = 'F';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         bool types = false;
-        const bool nonVerb = variant == 0 && NonVerbAfterModal(i);
-        if (variant == 0 && (ArticleAndPossessive(i) || nonVerb)) types = true;
+        if (variant == 0 && ArticleAndPossessive(i)) types = true;
         if ((variant == 0 && !types) || !MayReport(kCodeWordSequence, i)) continue;
         if (types) {
-            // The explanation names the two words' kinds: the word after
-            // the modal is named by the kind the dictionary files it as.
-            if (nonVerb) W(i).ReadingCategories[0] = 10;
+            // The explanation names the two words' kinds.
             RuleReport r = Finding(kCodeWordSequence, i, 0);
             r.extent = kTypesExtent;
             return Commit(r, out);
