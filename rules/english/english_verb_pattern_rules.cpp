@@ -36,6 +36,7 @@ struct VerbForms {
     bool other = false;     // some reading outside the verbs and their participle adjectives
     bool adjective = false; // some reading filed as adjective (participle adjectives too)
     bool pluralNoun = false;
+    bool adverb = false;    // some reading filed as adverb
 };
 
 // Word i's text, the capital of the sentence's first word lowered; false
@@ -75,6 +76,7 @@ VerbForms FormsOf(i32 i) {
             v.other = true;
         }
         if (cls < 128 && AdjectiveClass(cls)) v.adjective = true;
+        if (cls == 20 || cls == ':') v.adverb = true;
         if (cls < 128 && cls != 'B' && cls != '8' && cls != ':') {
             v.noun = true;
             v.pluralNoun = v.pluralNoun || (cls == '9' && f == 8);
@@ -124,7 +126,10 @@ bool ParticipleAfterHave(i32 g) {
     const VerbForms v = FormsOf(g);
     if (!v.ing) return false;
     if (OpensObject(g + 1)) return true;
-    return !v.nounOnly && (AtEnd(g + 1) || Cat(g + 1) == 15 || Cat(g + 1) == 18);
+    // A noun that is also an adverb and ends the clause ("today",
+    // "tomorrow", "home") stands as the adverb: no noun follows it.
+    const bool adverbAfter = Cat(g + 1) == 18 || (FormsOf(g + 1).adverb && AtEnd(g + 2));
+    return !v.nounOnly && (AtEnd(g + 1) || Cat(g + 1) == 15 || adverbAfter);
 }
 
 // The word after "to" is a verb's base form, read or looked up.

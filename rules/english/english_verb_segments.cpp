@@ -618,7 +618,11 @@ RuleCode CheckVerbAfterVerb(const ClauseCall& c, i32 k, i32 v, u16& out) {
     // "be"; so does any past form after "were", which our data files
     // without the model of "be" (its participle keeps the verb category).
     const bool haveOrBe = HaveOrLinkingBe(Mark(u));
-    if (BaseIsParticiple(v) || (f == 24 && haveOrBe) || Were(u) || !NextToVerb(k)) return 0;
+    // After "have" and "be" the participle our categories miss behind "not"
+    // ("has not struck") keeps its preterite reading: only a modal or "do"
+    // is looked past the negation.
+    const bool next = haveOrBe ? NextToVerb(k) : NextToVerbOrNegation(k);
+    if (BaseIsParticiple(v) || (f == 24 && haveOrBe) || Were(u) || !next) return 0;
     // "was" and "were" right after "had" or "will" begin a clause of their
     // own: the word before ends a relative clause without its pronoun ("the
     // effect your plan had was") or is a noun ("Vivian's will was").
