@@ -153,8 +153,10 @@ void NounOrAdverb(i32 i) {
     const i32 p = i - 1;
     if (i > 0 && nounReading && Cls(i, a) == 'A' && Cls(p) > 127) return Adverb(i);
     // Before a numeral the word measures it ("à environ 75 km", "d'environ
-    // 45 cm"): a noun there would stand without its article.
-    if (i > 0 && !CatIn(p, 7, 9) && (ClsIs(i + 1, 'R') || ClsIs(i + 1, 'S'))) return Adverb(i);
+    // 45 cm", "environ un siècle"): a noun there would stand without its
+    // article.
+    const bool numeral = ClsIs(i + 1, 'R') || ClsIs(i + 1, 'S') || (IsAny(i + 1, "un", "une") && CatIs(i + 2, 10));
+    if (i > 0 && !CatIn(p, 7, 9) && numeral) return Adverb(i);
     if (i > 0 && (CatIn(p, 7, 9) || CatIs(p, 15) || CatIs(p, 18))) return Noun(i, a);
     if (i > 0 && (ClsOneOf(Cls(i), "BCMN") || ClsOneOf(ClsAt(i, 1), "BC")) &&
         (ClsIs(p, 131) || Mark(p) > 127 || (i > 1 && CatIs(p, 18) && ClsIs(i - 2, 131))))
@@ -165,12 +167,43 @@ void NounOrAdverb(i32 i) {
     Adverb(i);
 }
 
+// The gender and number of participle feature f (2 to 5: masculine
+// singular, masculine plural, feminine singular, feminine plural) agree
+// with those of word k (0 or 3: either).
+bool ParticipleAgreesWith(u8 f, i32 k) {
+    if (f < 2 || f > 5) return false;
+    const u8 g = f <= 3 ? 1 : 2, n = f % 2 == 0 ? 1 : 2;
+    const u8 kg = Feat(k) / 16 % 4, kn = Feat(k) / 4 % 4;
+    return (kg == 0 || kg == 3 || kg == g) && (kn == 0 || kn == 3 || kn == n);
+}
+
+// A sentence that opens with a participle and its complement, set off by a
+// comma before the clause's subject and verb ("Née à Paris, elle ...",
+// "Vue du ciel, la ville est belle"): the participle agreeing with that
+// subject, rather than the noun of the same form ("Issue de secours",
+// "Arrivée des coureurs à midi" have no such clause).
+bool OpeningParticipleClause(u8 f) {
+    if (Words() < 6 || !(CatIs(1, 15) || CatIs(1, 9) || CatIs(1, 18) || IsAny(1, "de", "d'"))) return false;
+    i32 c = 2;
+    for (; c < Words() && !CatIs(c, 21); ++c)
+        if (Count(c) == 1 && CatIs(c, 14)) return false;
+    const i32 s = c + 1;
+    if (s + 1 >= Words() || !(CatIs(s, 1) || CatIs(s, 7) || CatIs(s, 8)) || !ParticipleAgreesWith(f, s)) return false;
+    for (i32 k = s + 1; k < Words(); ++k)
+        if (CatIs(k, 14)) return true;
+    return false;
+}
+
 void PastParticipleOrAdjective(i32 i) {
     const i32 n = Count(i);
-    if (n <= 1 || i == 0) return;
+    if (n <= 1) return;
     i32 j = 0;
     while (j < n && !Participle(i, j)) ++j;
     if (j == n) return;
+    if (i == 0) {
+        if (CatIs(0, 10) && ClsIs(0, 'A') && OpeningParticipleClause(Feat(i, j))) TakeAs(i, j, 11);
+        return;
+    }
     i32 m = j + 1;
     while (m < n && !Participle(i, m)) ++m;
     if (m < n && Feat(i, m) != Feat(i, j)) first_pass::SetFeatAt(i, j, 7);

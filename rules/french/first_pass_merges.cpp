@@ -195,9 +195,13 @@ void SecondClass(i32 i) {
     KeepOne(i);
 }
 
-// A reading of the word before is a form of "faire" (model 74).
+// A reading of the word before, past the adverbs between them ("il fait
+// aussi partie", "ils n'en font pas partie"), is a form of "faire" (model
+// 74).
 bool AfterFaire(i32 i) {
-    return rules::AnyReadingOf(i - 1, [i](i32 r) { return Cls(i - 1, r) > 127 && Mark(i - 1, r) == 74; });
+    i32 k = i - 1;
+    while (k > 0 && k > i - 4 && CatIs(k, 18)) --k;
+    return rules::AnyReadingOf(k, [k](i32 r) { return Cls(k, r) > 127 && Mark(k, r) == 74; });
 }
 
 bool AfterDe(i32 i) { return i > 0 && CatIs(i - 1, 15) && (Is(i - 1, "de") || Is(i - 1, "d'")); }

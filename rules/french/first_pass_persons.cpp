@@ -199,13 +199,20 @@ bool HasImperativeReading(i32 i) {
     return rules::AnyReadingOf(i, [i](i32 r) { return ImperativeRange(Feat(i, r)) && Feat(i, r) != 54; });
 }
 
+// Word p read as a verb only: a word that may still be the noun ("la
+// souris mange") is no imperative yet.
+bool VerbOnly(i32 p) {
+    return !rules::AnyReadingOf(p, [p](i32 r) { return Cat(p, r) != 14; });
+}
+
 // A verb joined to an imperative by adverbs, conjunctions or commas.
 void JoinedImperatives() {
     for (i32 i = 2; i < Words(); ++i) {
         if (!CatIs(i, 14)) continue;
         i32 p = i - 1;
         while (p >= 0 && (CatIs(p, 18) || CatIs(p, 0) || CatIs(p, 16) || CatIs(p, 21))) --p;
-        if (p < 0 || !CatIs(p, 14) || Feat(p) < 48 || Feat(p) > 50 || !HasImperativeReading(i)) continue;
+        if (p < 0 || !CatIs(p, 14) || Feat(p) < 48 || Feat(p) > 50 || !VerbOnly(p) || !HasImperativeReading(i))
+            continue;
         SetFeat(i, Feat(p));
         KeepOne(i);
     }

@@ -55,9 +55,12 @@ bool NounDisagreesWithArticle(const Site& s) {
 }
 
 // Step 5: an article before a noun after a participle, infinitive, verb or
-// preposition, or after a sentence-opening preposition or adverb.
+// preposition, or after a sentence-opening preposition or adverb. The past
+// participle counts with the present one: no object pronoun stands right
+// after it ("après avoir consulté les partis"; the pronoun goes before the
+// auxiliary, "il les a consultés").
 void SettleArticle(const Site& s) {
-    const bool afterVerb = s.count(0) >= 2 && s.exists(1) && s.count(-1) == 1 && s.catIn(-1, 12, 15) &&
+    const bool afterVerb = s.count(0) >= 2 && s.exists(1) && s.count(-1) == 1 && s.catIn(-1, 11, 15) &&
                            s.cat(1) != kCatPresentParticiple && s.cat(1) != kCatInfinitive;
     const bool opening = s.i == 1 && (s.cat(-1) == kCatPreposition || s.cat(-1) == kCatAdverb);
     if (!(afterVerb || opening) || !HoldsCategory(s, 1, kCatNoun)) return;
