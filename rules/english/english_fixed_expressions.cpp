@@ -715,13 +715,15 @@ bool LaterWordOf(i32 h, u8 a, u8 b, u8 c, u8 d) {
 
 // "before" and "after": the adverb at the end ("soon after") or between an
 // adverb and a verb ("and awhile after came to a town"), the
-// conjunction before a subject pronoun, the preposition when a verb, a
+// conjunction before a subject pronoun (also "you" or "it" before a
+// conjugated verb: "After you are elected"), the preposition when a verb, a
 // preposition or a conjunction comes later ("after a quarrel, for
 // London"). A last word right after it may be its object used as a noun
 // ("after deploy"): the readings are left to the later passes.
 void BeforeOrAfter(i32 h) {
     if (Last(h)) Setting(h, 18, 20, -1, -1, true);
-    else if (Cat(h + 1) == 1) Setting(h, 17, 17, -1, -1, true);
+    else if (Cat(h + 1) == 1 || (Cat(h + 1) == 3 && Cat(h + 2) == 14 && VerbClass(h + 2)))
+        Setting(h, 17, 17, -1, -1, true);
     else if (h > 0 && Cat(h - 1) == 18 && Readings(h + 1) == 1 && Cat(h + 1) == 14) Setting(h, 18, 20, -1, -1, true);
     else if (!Last(h + 1) && LaterWordOf(h, 14, 15, 17, 5)) KeepOne(h);
 }

@@ -191,6 +191,17 @@ bool LaterCategory(i32 i, u8 cat) {
     return false;
 }
 
+// Some word after word i, before the next comma, coordinator or word that
+// opens a clause, may be a verb form.
+bool VerbInClauseAfter(i32 i) {
+    for (i32 k = i + 1; k < Count(); ++k) {
+        const u8 c = Cat(k);
+        if (c == 16 || c == 17 || c == 21 || c == 5) return false;
+        if (AnyVerbReading(k)) return true;
+    }
+    return false;
+}
+
 // "but" after a negation or a word of totality ("not ... but", "all but").
 bool ExceptionBefore(i32 i) {
     for (i32 k = i - 1; k >= 0; --k) {
@@ -233,15 +244,24 @@ Next PrepositionOrConjunction(const WalkState& s, i32 i) {
         if (!LaterCategory(i, 14)) KeepOne(i);
         return Next::kNounPhrase;
     }
-    if (OneReadingOf(j, 14)) {
+    // A subject pronoun right after the word opens its clause ("After he
+    // left", "After you are elected"), whatever a coordinator further on
+    // joins.
+    const bool subject = Readings(i + 1) == 1 && (Cat(i + 1) == 1 || (Cat(i + 1) == 3 && ConjugatedVerb(i + 2)));
+    if (subject || (Readings(i + 1) == 1 && Cat(i + 1) == 17)) {
+        Subordinating(i);
+    } else if (OneReadingOf(j, 14)) {
         if (LaterCategory(i, 16)) KeepOne(i);
         else Subordinating(i);
     } else if (Readings(j) == 2 && Cat(j) == 14 && !Last(j) && Readings(j + 1) == 2 && Cat(j + 1) == 14) {
         Subordinating(i);
-    } else if (Readings(i + 1) == 1 && In(Cat(i + 1), 1, 17)) {
-        Subordinating(i);
     } else if (s.pass >= 1) {
-        if (s.verbCount <= s.clauseCount) KeepOne(i);
+        // A conjunction opens a clause, whose verb follows it: with no word
+        // that may be a verb before the next comma, coordinator or clause
+        // word the word governs the noun phrase after it ("seen as a form
+        // of fraud", "as a writer and as an editor"), whatever verbs came
+        // before.
+        if (s.verbCount <= s.clauseCount || !VerbInClauseAfter(i)) KeepOne(i);
         else Subordinating(i);
     }
     return Next::kNounPhrase;
@@ -277,10 +297,16 @@ void ConjunctionOrAdverb(i32 i) {
     if (Is(i, "then")) W(i).ReadingClasses[0] = 20;
 }
 
-// A gerund after the word is its object too ("thought about writing it").
+// A gerund after the word is its object too ("thought about writing it"),
+// and so are a relative ("in which") and a pronoun of either case that no
+// verb follows ("in it", "about you"; "came in it was late" keeps the
+// adverb).
 void PrepositionOrAdverb(i32 i) {
     const bool gerund = Cat(i + 1) == 12 && Ends(i + 1, "ing");
-    const bool object = In(Cat(i + 1), 2, 4, 7) || In(Cat(i + 1), 8, 10) || (Readings(i + 1) > 1 && Cat(i + 1, 1) == 10) || gerund;
+    const bool subject = ConjugatedVerb(i + 2) || (Cat(i + 2) == 18 && ConjugatedVerb(i + 3));
+    const bool pronoun = Cat(i + 1) == 5 || (Cat(i + 1) == 3 && !subject);
+    const bool object = In(Cat(i + 1), 2, 4, 7) || In(Cat(i + 1), 8, 10) ||
+                        (Readings(i + 1) > 1 && Cat(i + 1, 1) == 10) || gerund || pronoun;
     if (Exists(i + 1) && object) Set(i, 15, 34, Feat(i));
     else Set(i, 18, 20, Feat(i));
 }
@@ -314,6 +340,14 @@ void ThatBeforeNoun(i32 i) {
     ThatDeterminer(i);
 }
 
+// A mark that closes a clause or a bracket (". ? ! ; : ) ]", an ellipsis):
+// no clause nor noun goes on after the word before it.
+bool ClosingMark(i32 k) {
+    if (!Exists(k) || Cat(k) != 20) return false;
+    const u8 c = Letter(k, 0);
+    return c == '.' || c == '?' || c == '!' || c == ';' || c == ':' || c == ')' || c == ']' || c == 0xC9;
+}
+
 Next That(const WalkState& s, i32 i) {
     WordRecord& w = W(i);
     if (i == 1 && In(Cat(0), 18, 16)) {
@@ -328,7 +362,7 @@ Next That(const WalkState& s, i32 i) {
         KeepOne(i);
         return Next::kNounPhrase;
     }
-    if (Cat(i + 1) == 21) {
+    if (Cat(i + 1) == 21 || ClosingMark(i + 1)) {
         SetWithMark(i, 4, 'F', 0, 20);
         return Next::kNounPhrase;
     }
