@@ -63,6 +63,11 @@ bool EnglishQuestionMarkWithoutQuestion() {
     if (WordCategory(0) == 5 || BeginsFolded(0, "w") || IsFolded(0, "how")) return false;
     const i32 last = gWordCount - 1;
     if (WordFirstByte(last) != '?') return false;
+    // A question without a conjugated verb shows no word order to mend
+    // ("Any news on the train?", "Interested in audiobooks?").
+    bool verb = false;
+    for (i32 k = 0; k < last && !verb; ++k) verb = WordCategory(k) == 14;
+    if (!verb) return false;
     // The words before the final "?".
     for (i32 k = 0; k < last; ++k) {
         if (WordMark(k) == 34 || WordFirstByte(k) == '"') return false;
