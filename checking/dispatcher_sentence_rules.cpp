@@ -63,6 +63,11 @@ bool EnglishQuestionMarkWithoutQuestion() {
     if (WordCategory(0) == 5 || BeginsFolded(0, "w") || IsFolded(0, "how")) return false;
     const i32 last = gWordCount - 1;
     if (WordFirstByte(last) != '?') return false;
+    // A question without a conjugated verb shows no word order to mend
+    // ("Any news on the train?", "Interested in audiobooks?").
+    bool verb = false;
+    for (i32 k = 0; k < last && !verb; ++k) verb = WordCategory(k) == 14;
+    if (!verb) return false;
     // The words before the final "?".
     for (i32 k = 0; k < last; ++k) {
         if (WordMark(k) == 34 || WordFirstByte(k) == '"') return false;
@@ -308,8 +313,19 @@ u16 HeldPenalty(RuleCode code) {
 
 }  // namespace
 
+namespace {
+
+// A ")" after ":", ";" or ":-" may be the mouth of a smiley (":)", ";-)").
+bool SmileyMouth(i32 i) {
+    auto eyes = [](i32 k) { return WordCategory(k) == 20 && (WordIs(k, ":") || WordIs(k, ";")); };
+    return eyes(i - 1) || (WordIs(i - 1, "-") && eyes(i - 2));
+}
+
+}  // namespace
+
 void CountSigns(DispatchState& s) {
     u16 parens[2] = {}, brackets[2] = {}, braces[2] = {};
+    u16 smileys = 0;
     u16 singles = 0;
     s.doubleQuotes = 0;
     // Double quotes taken off the words before the sign count too: after
@@ -321,7 +337,9 @@ void CountSigns(DispatchState& s) {
         const u8 c = WordFirstByte(i);
         switch (c) {
             case '(': ++parens[0]; break;
-            case ')': if (i >= 2) ++parens[1]; break;
+            case ')':
+                if (i >= 2) ++(SmileyMouth(i) ? smileys : parens[1]);
+                break;
             case '[': ++brackets[0]; break;
             case ']': ++brackets[1]; break;
             case '{': ++braces[0]; break;
@@ -361,6 +379,12 @@ void CountSigns(DispatchState& s) {
         s.signBalance = '1';
     }
     if (s.signBalance != 0) return;
+    // A smiley's mouth closes a parenthesis only where one is open ("(see
+    // below:)").
+    while (smileys > 0 && parens[1] < parens[0]) {
+        ++parens[1];
+        --smileys;
+    }
     if (parens[0] != parens[1]) s.signBalance = '2';
     else if (brackets[0] != brackets[1]) s.signBalance = '3';
     else if (braces[0] != braces[1]) s.signBalance = '4';

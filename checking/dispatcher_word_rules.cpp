@@ -754,10 +754,24 @@ RuleCode RuleUnknownWord(DispatchState& s) {
 // conjunction before a demonstrative: "he said that that was fine"; at the
 // start, "That that is" reads better as "That which is"), and a verb after
 // "to" followed by the same word as its noun object ("to record record
-// profits"). "to to" stays reported: the slip "want to to go" is far
-// commoner than a verb's "to" before an infinitive.
+// profits"). "to to" is wanted only where a question word or a relative
+// before it has left the first "to" at the end of its clause, after its
+// verb, and the second opens an infinitive ("the tool I need to refer to
+// to create it", "whatever I need to to stay well"); the slip "want to to
+// go" is far commoner than that.
+bool StrandedToBeforeInfinitive(i32 k) {
+    if (!WordIs(k, "to") || !HasVerbReading(k - 2) || !HasVerbReading(k + 1)) return false;
+    static const char* const kFronted[] = {"which", "Which", "what", "What", "whatever", "Whatever", "that",
+                                           "who", "Who", "whom", nullptr};
+    for (i32 j = 0; j < k - 2; ++j)
+        for (const char* const* w = kFronted; *w != nullptr; ++w)
+            if (WordIs(j, *w)) return true;
+    return false;
+}
+
 bool EnglishRepeatWanted(i32 k) {
     if (WordIs(k, "had") || WordIs(k, "us") || (WordIs(k, "that") && k >= 2)) return true;
+    if (StrandedToBeforeInfinitive(k)) return true;
     const bool noun = AnyReading(k, [k](i32 j) { return WordCategory(k, j) == 10; });
     return (WordIs(k - 2, "to") || WordIs(k - 2, "To")) && HasVerbReading(k) && noun && WordExists(k + 1);
 }

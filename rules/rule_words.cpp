@@ -126,6 +126,22 @@ bool IsOneOf(i32 i, const char* const* literals) {
 i32 TextLength(i32 i) { return ShortTextLength(W(i).WordText); }
 u8 Letter(i32 i, i32 k) { return W(i).WordText.ClampedAt(k); }
 
+namespace {
+bool ClosingQuote(u8 c) { return c == '"' || c == '\'' || c == 0xD3 || c == 0xD5; }
+}  // namespace
+
+i32 ClosingMark() {
+    i32 k = Count() - 1;
+    if (k > 0 && Letter(k, 0) == '.' && ClosingQuote(Letter(k - 1, 0))) --k;
+    while (k > 0 && Cat(k) == 20 && ClosingQuote(Letter(k, 0))) --k;
+    return k;
+}
+
+i32 OpeningWord() {
+    const bool conjunction = Cat(0) == 16 && (Is(0, "and") || Is(0, "but") || Is(0, "or"));
+    return Count() > 2 && conjunction ? 1 : 0;
+}
+
 void KeepOne(i32 i) { W(i).ReadingCount = 1; }
 
 void SetReading0(i32 i, u8 category, u8 cls) {

@@ -101,6 +101,15 @@ bool IsOneOf(i32 i, const char* const* literals);
 i32 TextLength(i32 i);
 u8 Letter(i32 i, i32 k);  // byte k of the text (clamped into the string)
 
+// The sentence's closing mark: its last word, or the word before the
+// closing quotation marks (and a full stop after them) that end it ("Is it
+// true?" in quotes ends on its "?").
+i32 ClosingMark();
+// The word that opens the sentence's first clause: word 0, or word 1 after
+// an opening "and", "but" or "or" ("And how old are you?"; "nor" and "so"
+// invert a statement: "Nor was he wrong.").
+i32 OpeningWord();
+
 // Reading edits.
 void KeepOne(i32 i);                               // ReadingCount 1
 void SetReading0(i32 i, u8 category, u8 cls);      // category and class of reading 0

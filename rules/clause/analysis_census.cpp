@@ -104,10 +104,14 @@ u16 QuestionFlag() {
         return Is(0, "qui") ? 2 : 0;
     }
     static const char* const kOpeners[] = {"where", "what", "who", "when", "how", "why", nullptr};
-    if (rules::IsOneOf(0, kOpeners)) return 1;
-    const i32 a = LastOf(0);
+    const i32 o = rules::OpeningWord();
+    if (rules::IsOneOf(o, kOpeners)) return 1;
+    // The segment the opening word begins (segment 0, or the one after an
+    // opening conjunction).
+    const i32 s = o > 0 && Segments() > 1 && FirstOf(1) == o ? 1 : 0;
+    const i32 a = LastOf(s);
     const u8 m = static_cast<u8>(Mark(a) & 127);
-    return Kind(0) == 14 && Begins(last, "?") && m >= 28 && m <= 38 && Feat(a) != 12 ? 1 : 0;
+    return Kind(s) == 14 && Begins(rules::ClosingMark(), "?") && m >= 28 && m <= 38 && Feat(a) != 12 ? 1 : 0;
 }
 
 }  // namespace

@@ -106,9 +106,11 @@ void CountSubordinates(ClauseCall& c) {
 // the subject, which follows the verb.
 bool QuestionOpening() {
     static const char* const kWords[] = {"where", "what", "who", "when", "how", "why", nullptr};
-    if (!QuestionSentence() || !IsOneOf(0, kWords)) return false;
-    const bool graded = Is(0, "how") && Readings(1) == 1 && (Cat(1) == 18 || (Cat(1) == 10 && Cls(1) == 'B'));
-    return Cat(1) == 14 || (Cat(1) == 18 && Cat(2) == 14) || (graded && Cat(2) == 14);
+    const i32 o = OpeningWord();
+    if (!QuestionSentence() || !IsOneOf(o, kWords)) return false;
+    const bool graded =
+        Is(o, "how") && Readings(o + 1) == 1 && (Cat(o + 1) == 18 || (Cat(o + 1) == 10 && Cls(o + 1) == 'B'));
+    return Cat(o + 1) == 14 || (Cat(o + 1) == 18 && Cat(o + 2) == 14) || (graded && Cat(o + 2) == 14);
 }
 
 // Returns false when the verb-segment pass starts at segment 1 at once.

@@ -12,6 +12,12 @@ using namespace rules;
 
 namespace english {
 
+i32 ReadingOfCategory(i32 w, u8 cat) {
+    for (i32 r = 0; r < Readings(w); ++r)
+        if (Cat(w, r) == cat) return r;
+    return -1;
+}
+
 // Work slots of the analyses the passes make; fixed scratch, so that a pass
 // allocates nothing after the first.
 StringList& WorkSlots() {
@@ -435,12 +441,6 @@ bool VerbFormOf(i32 w, u8 model) {
         if (c >= 11 && c <= 14 && VerbClass(w, r) && (Mark(w, r) & 127) == model) return true;
     }
     return false;
-}
-
-i32 ReadingOfCategory(i32 w, u8 cat) {
-    for (i32 r = 0; r < Readings(w); ++r)
-        if (Cat(w, r) == cat) return r;
-    return -1;
 }
 
 // Word i, a past participle that is also an adjective, after a form of

@@ -90,6 +90,8 @@ enum class PhraseEffect : u8 { kAdverbial, kNominal, kPrepositional, kConjunctiv
 void MarkPhrase(i32 i, i32 k, PhraseEffect e, bool lastOnly = false);
 // One reading of category 10, class 'A', features 4 and `mark`.
 void NounReading(i32 i, u8 mark);
+// The index of word w's first reading of category cat; -1: none.
+i32 ReadingOfCategory(i32 w, u8 cat);
 // Word w has a noun reading (category 10 in slot 0 or 1).
 bool HasNounReading(i32 w);
 // Word w lies past the sentence or is its closing mark.

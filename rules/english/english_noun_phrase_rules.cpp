@@ -877,11 +877,20 @@ bool SomeAfterNegation(WalkState& s, i32 i) {
     return false;
 }
 
+// Word k cannot be the subject of an auxiliary before it: a verb form or a
+// preposition. An opening auxiliary so followed asks nothing: an imperative
+// ("Do as I say.") or a clipped statement ("Cannot delete the file.").
+bool NoSubjectNext(i32 k) { return Cat(k) >= 11 && Cat(k) <= 15; }
+
 void QuestionFlag(WalkState& s, i32 i) {
     // Not after an opening adverb: "There were houses", "Here is the
     // tale", "So am I" are no questions.
     if (s.result != 0 || Cls(i) != 242 || Feat(i) == 12) return;
-    const bool at = (i == 0 && !(Is(0, "don't") && Cat(1) >= 4)) ||
+    // The sentence's opening word; after an opening conjunction only when
+    // the sentence asks ("And were you there?"): "And do you know, that
+    // ..." ends on a full stop as often as not.
+    const i32 open = Letter(ClosingMark(), 0) == '?' ? OpeningWord() : 0;
+    const bool at = (i == open && !(Is(i, "don't") && Cat(i + 1) >= 4) && !NoSubjectNext(i + 1)) ||
                     IsOneOf(i - 1, kQuestionWords);
     if (!at) return;
     if (Mark(i) == 34 && Is(i + 1, "not")) return;

@@ -59,7 +59,7 @@ bool MonthWord(i32 i) {
     return first == 'm' && (IsAnyCase(i, "march") || IsAnyCase(i, "may"));
 }
 
-bool QuestionSentence() { return Letter(Count() - 1, 0) == '?'; }
+bool QuestionSentence() { return Letter(ClosingMark(), 0) == '?'; }
 
 u8 LastCategory(i32 i) { return Cat(i, static_cast<i32>(Readings(i)) - 1); }
 

@@ -175,6 +175,10 @@ void AsRules(i32 i) {
     if (i > 0 && after && ((Cat(i + 1) == 10 && Cls(i + 1) > 'A') || Cat(i + 1) == 18)) {
         Settle(i, 18, 20);
     } else if (i == 0) {
+        // A subject pronoun after it makes "as" the conjunction that opens
+        // a clause ("As I walked home, ..."): no preposition governs "I".
+        const i32 conjunction = Cat(i + 1) == 1 ? ReadingOfCategory(i, 17) : -1;
+        if (conjunction > 0) CopyReading(W(i), 0, conjunction);
         KeepOne(i);
     }
 }
