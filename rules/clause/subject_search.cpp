@@ -657,6 +657,10 @@ bool ClashingClitic(i32 i, i32 k) {
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
     if (PronounInComplement(k)) return Scan::kGoOn;
+    // A candidate in brackets or between dashes that the verb stands
+    // outside of belongs to an aside: it neither is the subject nor ends
+    // the search ("Le propriétaire (qu'on sait être un marin) peut").
+    if (!Even(f.bracketCount)) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
     if (OpeningQui(i, k)) return Scan::kFound;
     if (OpeningWhich(i, k)) {
