@@ -733,6 +733,17 @@ bool ElidedTu(i32 i) {
     return c == 5 || c == 16 || c == 17 || c == 20 || c == 21;
 }
 
+// A cardinal between "dont" and a verb of the third person plural, and
+// in no group, is the verb's subject: it counts the antecedent's members
+// ("trois hommes, dont deux sont connus", "dont 14 ont fait appel").
+bool CardinalAfterDont(i32 i) {
+    i32 w = First(i) - 1;
+    if (w > 0 && (Is(w, "ne") || Is(w, "n'"))) --w;
+    if (i == 0 || w <= Last(i - 1) || Cat(w) != 8 || (Cls(w) != 82 && Cls(w) != 83) || !Is(w - 1, "dont"))
+        return false;
+    return Seg(i).Number == 2 && PersonsAgree(Seg(i).Person, 3);
+}
+
 // The impersonal verbs of set phrases have their subject in the phrase:
 // "loin s'en faut", "tant s'en faut", "si tant est que", and familiar
 // writing's "faut" opening a clause without "il" ("faut pas rêver", "mais
@@ -773,7 +784,7 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     // A verb that carries its subject pronoun ("es-tu", "demanda-t-elle")
     // has its subject: the word analysis joined the two only where the
     // pronoun fits the verb's person.
-    if (FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i)) return 0;
+    if (FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i)) return 0;
     if (f.questionFlag == 1) {
         if (const i32 k = PronounBeforeInQuestion(i); k >= 0) {
             f.questionFlag = 0;
