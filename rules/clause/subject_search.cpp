@@ -315,18 +315,6 @@ void TakeSubjectBefore(ClauseFrame& f, i32 i, i32 k) {
     f.verbSubject = k;
 }
 
-// Verb i follows a comma or "et", "ou", "puis", then complements opened
-// by a preposition, set off by commas or not ("et, par ce moyen,
-// parviendront", "et par une spirale aboutit"; with no noun group after
-// the verb, which may be its inverted subject: "et de ces œufs sortiront
-// les oiseaux"), and its object or reflexive pronouns if any ("et s'était
-// endormi"), that closes the
-// complements of the verb whose subject was found last: the verbs of a
-// list share their subject ("Le médecin lui prit le pouls, la regarda",
-// "qui le prend dans ses bras et le met"). Another verb, clause, free
-// group or sign between the two leaves the verb to its own search, and so
-// does a verb before "moi" or "toi", which only an imperative takes
-// ("Achève-moi").
 // A noun group opened by a determiner or a noun follows verb i: the place
 // of an inverted subject.
 bool NounGroupAfter(i32 i) {
@@ -335,6 +323,7 @@ bool NounGroupAfter(i32 i) {
     return (Kind(i + 1) == 23 || Kind(i + 1) == 24) && c >= 7 && c <= 10 && c != 9;
 }
 
+// A comma, "et", "ou" or "puis" alone: the link of a list of verbs.
 bool ListLink(i32 s) {
     static const char* const kLinks[] = {"et", "ou", "puis", nullptr};
     if (First(s) != Last(s)) return false;
@@ -352,6 +341,17 @@ bool ComplementsOnly(i32 v, i32 s) {
     return true;
 }
 
+// Verb i follows a comma or "et", "ou", "puis", then complements opened
+// by a preposition, set off by commas or not ("et, par ce moyen,
+// parviendront", "et par une spirale aboutit"; not with a noun group after
+// the verb, which may be its inverted subject: "et de ces œufs sortiront
+// les oiseaux"), and its object or reflexive pronouns if any ("et s'était
+// endormi"), that closes the complements of the verb whose subject was
+// found last: the verbs of a list share their subject ("Le médecin lui
+// prit le pouls, la regarda", "qui le prend dans ses bras et le met").
+// Another verb, clause, free group or sign between the two leaves the verb
+// to its own search, and so does a verb before "moi" or "toi", which only
+// an imperative takes ("Achève-moi").
 bool ListedVerb(const ClauseFrame& f, i32 i) {
     static const char* const kStressed[] = {"moi", "toi", nullptr};
     const i32 v = f.subjectVerb;
