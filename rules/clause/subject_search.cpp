@@ -315,25 +315,23 @@ void TakeSubjectBefore(ClauseFrame& f, i32 i, i32 k) {
     f.verbSubject = k;
 }
 
-// Verb i follows a comma or "et", "ou", "puis", and its object or
-// reflexive pronouns if any ("et s'était endormi"), that closes the
-// complements of the verb whose subject was found last: the verbs of a
-// list share their subject ("Le médecin lui prit le pouls, la regarda",
-// "qui le prend dans ses bras et le met"). Another verb, clause, free
-// group or sign between the two leaves the verb to its own search, and so
-// does a verb before "moi" or "toi", which only an imperative takes
-// ("Achève-moi").
-bool ListedVerb(const ClauseFrame& f, i32 i) {
-    static const char* const kStressed[] = {"moi", "toi", nullptr};
+// A noun group opened by a determiner or a noun follows verb i: the place
+// of an inverted subject.
+bool NounGroupAfter(i32 i) {
+    if (LastSegment(i)) return false;
+    const u8 c = Cat(First(i + 1));
+    return (Kind(i + 1) == 23 || Kind(i + 1) == 24) && c >= 7 && c <= 10 && c != 9;
+}
+
+// A comma, "et", "ou" or "puis" alone: the link of a list of verbs.
+bool ListLink(i32 s) {
     static const char* const kLinks[] = {"et", "ou", "puis", nullptr};
-    const i32 v = f.subjectVerb;
-    if (v < 0 || v >= i || f.verbSubject >= v || IsOneOf(Last(i) + 1, kStressed)) return false;
-    i32 s = i - 1;
-    while (s > v && (Kind(s) == 26 || (Kind(s) == 23 && Cat(First(s)) == 2))) --s;
-    if (s <= v || First(s) != Last(s)) return false;
-    const bool comma = Kind(s) == 21 && Is(First(s), ",");
-    const bool link = Kind(s) == 16 && IsOneOf(First(s), kLinks);
-    if (!comma && !link) return false;
+    if (First(s) != Last(s)) return false;
+    return (Kind(s) == 21 && Is(First(s), ",")) || (Kind(s) == 16 && IsOneOf(First(s), kLinks));
+}
+
+// Only the verb's complements stand between verb v and the link s.
+bool ComplementsOnly(i32 v, i32 s) {
     for (i32 k = v + 1; k < s; ++k) {
         const u8 kind = Kind(k);
         if (kind == 14 || kind == 16 || kind == 17 || kind == 21 || kind == 22 || kind == 24 || kind == 26 ||
@@ -341,6 +339,31 @@ bool ListedVerb(const ClauseFrame& f, i32 i) {
             return false;
     }
     return true;
+}
+
+// Verb i follows a comma or "et", "ou", "puis", then complements opened
+// by a preposition, set off by commas or not ("et, par ce moyen,
+// parviendront", "et par une spirale aboutit"; not with a noun group after
+// the verb, which may be its inverted subject: "et de ces œufs sortiront
+// les oiseaux"), and its object or reflexive pronouns if any ("et s'était
+// endormi"), that closes the complements of the verb whose subject was
+// found last: the verbs of a list share their subject ("Le médecin lui
+// prit le pouls, la regarda", "qui le prend dans ses bras et le met").
+// Another verb, clause, free group or sign between the two leaves the verb
+// to its own search, and so does a verb before "moi" or "toi", which only
+// an imperative takes ("Achève-moi").
+bool ListedVerb(const ClauseFrame& f, i32 i) {
+    static const char* const kStressed[] = {"moi", "toi", nullptr};
+    const i32 v = f.subjectVerb;
+    if (v < 0 || v >= i || f.verbSubject >= v || IsOneOf(Last(i) + 1, kStressed)) return false;
+    i32 s = i - 1;
+    while (s > v && (Kind(s) == 26 || (Kind(s) == 23 && Cat(First(s)) == 2))) --s;
+    if (s > v && ListLink(s) && ComplementsOnly(v, s)) return true;
+    if (NounGroupAfter(i)) return false;
+    const auto complement = [](i32 c) { return Kind(c) == 23 && Cat(First(c)) == 15; };
+    const i32 last = s;
+    while (s > v + 1 && (complement(s) || (ListLink(s) && Kind(s) == 21 && (complement(s - 1) || ListLink(s - 1))))) --s;
+    return s < last && s > v && ListLink(s) && ComplementsOnly(v, s);
 }
 
 // A verb after a conjunction and a verb whose subject was found shares
@@ -612,9 +635,7 @@ bool InversionAfterComplement(i32 i, i32 k) {
     for (i32 s = k + 1; s < i; ++s)
         if (Kind(s) != 23 || (Cat(First(s)) != 15 && Cat(First(s)) != 9)) return false;
     const i32 g = i + 1;
-    const u8 c = Cat(First(g));
-    const bool noun = (Kind(g) == 23 || Kind(g) == 24) && c >= 7 && c <= 10 && c != 9;
-    return noun && Seg(g).Number == Seg(i).Number && PersonsAgree(Seg(i).Person, Seg(g).Person);
+    return NounGroupAfter(i) && Seg(g).Number == Seg(i).Number && PersonsAgree(Seg(i).Person, Seg(g).Person);
 }
 
 // Candidate k is a subject clitic standing right before verb i, past the
@@ -636,6 +657,10 @@ bool ClashingClitic(i32 i, i32 k) {
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
     if (PronounInComplement(k)) return Scan::kGoOn;
+    // A candidate in brackets or between dashes that the verb stands
+    // outside of belongs to an aside: it neither is the subject nor ends
+    // the search ("Le propriétaire (qu'on sait être un marin) peut").
+    if (!Even(f.bracketCount)) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
     if (OpeningQui(i, k)) return Scan::kFound;
     if (OpeningWhich(i, k)) {
@@ -708,6 +733,17 @@ bool ElidedTu(i32 i) {
     return c == 5 || c == 16 || c == 17 || c == 20 || c == 21;
 }
 
+// A cardinal between "dont" and a verb of the third person plural, and
+// in no group, is the verb's subject: it counts the antecedent's members
+// ("trois hommes, dont deux sont connus", "dont 14 ont fait appel").
+bool CardinalAfterDont(i32 i) {
+    i32 w = First(i) - 1;
+    if (w > 0 && (Is(w, "ne") || Is(w, "n'"))) --w;
+    if (i == 0 || w <= Last(i - 1) || Cat(w) != 8 || (Cls(w) != 82 && Cls(w) != 83) || !Is(w - 1, "dont"))
+        return false;
+    return Seg(i).Number == 2 && PersonsAgree(Seg(i).Person, 3);
+}
+
 // The impersonal verbs of set phrases have their subject in the phrase:
 // "loin s'en faut", "tant s'en faut", "si tant est que", and familiar
 // writing's "faut" opening a clause without "il" ("faut pas rêver", "mais
@@ -748,7 +784,7 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     // A verb that carries its subject pronoun ("es-tu", "demanda-t-elle")
     // has its subject: the word analysis joined the two only where the
     // pronoun fits the verb's person.
-    if (FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i)) return 0;
+    if (FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i)) return 0;
     if (f.questionFlag == 1) {
         if (const i32 k = PronounBeforeInQuestion(i); k >= 0) {
             f.questionFlag = 0;
