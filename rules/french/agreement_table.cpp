@@ -232,6 +232,11 @@ bool Coordinator(i32 k) { return Is(k, "et") || Is(k, "ou") || Is(k, "ni"); }
 // differ), and singular adjectives listed after a plural noun, each naming
 // one of its kind ("les couleurs rouge, jaune et verte").
 bool NumberOfCoordination(const Group& g, i32 c, GenderNumber w, bool genderConflict) {
+    // Singular nouns coordinated after one plural determiner each name one
+    // thing ("ses père et mère", "vos nom et prénom").
+    if (Cls(c) == 'A' && c == g.first + 1 && w.number == 1 && g.number == 2 && !genderConflict && c + 2 < Count() &&
+        Coordinator(c + 1) && Cat(c + 2) == 10 && Cls(c + 2) == 'A')
+        return true;
     if (Cls(c) == 'A' || c == g.first) return false;
     if (w.number == 2 && g.number == 1 && (!genderConflict || w.gender == 1)) {
         i32 p = g.first - 1;
