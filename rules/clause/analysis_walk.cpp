@@ -8,6 +8,7 @@
 #include "frame/settings.h"
 #include "morphology/word_lookup.h"
 #include "rules/clause/analysis_cascade.h"
+#include "rules/french/french_verb.h"
 
 using rules::Begins;
 using rules::Cat;
@@ -352,7 +353,7 @@ RuleCode SentenceInitialVerb(AnalysisFrame& f, u16& out) {
     if (fe == '2') Seg(0).Number = 0;
     if (Cls(0) == 128 && Cat(1) == 13) JoinInfinitive(0, 1);
     else W(w).FunctionCode = 38;
-    if (!rules::Contains(w, "-") || Cat(FirstOf(1)) != 13 || !rules::MayReport(kCodeHyphen, 0)) return 0;
+    if (!french_verb::WrongImperativeHyphen(w) || Cat(FirstOf(1)) != 13 || !rules::MayReport(kCodeHyphen, 0)) return 0;
     rules::RuleReport r;
     r.code = kCodeHyphen;
     r.pos = 0;

@@ -48,6 +48,10 @@ struct ClauseFrame {
     // verb coordinated with it shares it.
     i32 subjectVerb = -1;
     i32 verbSubject = -1;
+    // The noun group the qualifier scan passed over because it disagrees
+    // with the qualifier, or -1: a qualifier left without a group is
+    // reported against it.
+    i32 groupClash = -1;
 };
 
 // Fills the frame for a call: the scratch emptied, every value 0, the

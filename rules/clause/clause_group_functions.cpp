@@ -86,7 +86,10 @@ RuleCode CheckInfinitiveForParticiple(i32 s, u16& out) {
     const bool inverted = (Cls(b) == 135 || Cls(b) == 198) && !Ends(b, "-ce");
     const bool avoir = Cls(b) == 194 || (inverted && Cls(b) == 198);
     const bool etre = (Cls(b) == 131 && s >= 2 && S(s - 2).State != 1) || (inverted && Cls(b) == 135);
-    const bool afterGroup = Kind(s - 1) == 24;
+    // After a group that is itself the complement of a verb, an infinitive
+    // is that verb's own ("a vu cet être donner sa vie", "laisse les
+    // enfants jouer", "pouvez tous triompher"): no participle is missing.
+    const bool afterGroup = Kind(s - 1) == 24 && !(s >= 2 && Kind(s - 2) == 14);
     if (!inverted && s < 2) return 0;
     if (!etre && !avoir && !afterGroup) return 0;
     if (Cat(b) == 20 || Feat(b) == 2 || !MayReport(46, h)) return 0;

@@ -223,11 +223,8 @@ void VerbCandidateAgreement(i32 k) {
 }
 
 bool PassedOver(i32 i, i32 k) {
-    const SegmentRecord& a = S(k);
-    const SegmentRecord& b = S(i);
-    if (a.State == 1 && k != i - 2) return true;
-    if (a.Gender != 0 && b.Gender != 0 && a.Gender != b.Gender) return true;
-    if (a.Number != 0 && b.Number != 0 && a.Number != b.Number) return true;
+    if (S(k).State == 1 && k != i - 2) return true;
+    if (ClashKnown(S(k), S(i))) return true;
     return k > 0 && Kind(k - 1) == 22;
 }
 
@@ -258,7 +255,10 @@ Step FindNounGroup(ClauseFrame& f) {
         }
         if (Kind(k) == 14 && (FCls(k) & 15) > 7) VerbCandidateAgreement(k);
         if (Kind(k) == 17 && !Is(First(k), "comme")) return Step::GroupAgreement;
-        if (PassedOver(i, k)) continue;
+        if (PassedOver(i, k)) {
+            if (f.groupClash < 0 && S(k).State != 1 && ClashOneTwo(S(i), S(k))) f.groupClash = k;
+            continue;
+        }
         ShareAgreement(S(k), S(i));
         return Step::ParticipleAfterVerb;
     }
@@ -305,6 +305,7 @@ Step CheckObjectAttribute(ClauseFrame& f, u16& out, RuleCode& code) {
     if (Is(First(h), "on") || !ClashOneTwo(S(i), S(h)) || !MayReport(45, w)) return Step::ParticipleAfterVerb;
     if (FCls(i) > 127) return Step::ParticipleAfterVerb;
     RuleReport r = QualifierReport(i);
+    r.detail = ClashDetail(S(i), S(h));
     r.extent = AgreementExtent(S(h));
     r.kind = 4;
     r.variant = NounAdjectiveClass(FCls(i)) ? 'T' : 'E';
@@ -312,11 +313,19 @@ Step CheckObjectAttribute(ClauseFrame& f, u16& out, RuleCode& code) {
     return Step::Report;
 }
 
+// A qualifier left without a group is reported only against the nearest
+// group the scan passed over for disagreeing with it ("tu te tiens prêts",
+// "elles s'efforcent de paraître humble"): a qualifier that agrees with
+// every group around it, or has none, is no agreement fault ("avoir plein
+// d'argent", "donner libre cours à").
 Step CheckNoGroup(ClauseFrame& f, u16& out, RuleCode& code) {
     const i32 i = f.currentSegment;
     if (FCls(i) > 128 && FMark(i) < 16) return Step::ParticipleAfterVerb;
-    if (!MayReport(45, First(i))) return Step::ParticipleAfterVerb;
+    const i32 k = f.groupClash;
+    if (k < 0 || !MayReport(45, First(i))) return Step::ParticipleAfterVerb;
     RuleReport r = QualifierReport(i);
+    r.detail = ClashDetail(S(i), S(k));
+    r.extent = AgreementExtent(S(k));
     r.kind = 4;
     if (NounAdjectiveClass(FCls(i))) r.variant = 'T';
     code = AgreementTail(f, r, out);
@@ -367,6 +376,7 @@ QualifierOutcome CheckQualifier(ClauseFrame& f, u16& out, RuleCode& code) {
     const i32 i = f.currentSegment;
     if (Excluded(i)) return QualifierOutcome::NextSegment;
     i32 h = -1;
+    f.groupClash = -1;
     const bool toGroup = FindHead(i, h);
     f.head = h;
     Step step = toGroup ? Step::GroupAgreement

@@ -6,6 +6,7 @@
 #include "frame/mac_roman_literal.h"
 #include "rules/clause/clause_verbs.h"
 #include "rules/french/french_agreement.h"
+#include "rules/french/french_verb.h"
 
 namespace clause_verbs {
 
@@ -109,7 +110,7 @@ RuleCode OpeningVerb(ClauseFrame& f, u16& out) {
     const i32 v = First(0);
     if ((Cls(v) & 15) >= 8) {
         MarkImperative(f, 0);
-        if (Contains(v, "-") && Cat(First(1)) == 13 && gLastRule < kCodeHyphen) {
+        if (french_verb::WrongImperativeHyphen(v) && Cat(First(1)) == 13 && gLastRule < kCodeHyphen) {
             RuleReport r = ReportAt(kCodeHyphen, 0);
             r.variant = 'A';
             r.extent = 1;

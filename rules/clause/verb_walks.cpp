@@ -243,7 +243,7 @@ Next ImperativesAndForms(ClauseFrame& f, i32 i, u16& out, RuleCode& code) {
     const u8 feat = Feat(v);
     if ((Cls(v) & 15) > 7) {
         MarkImperative(f, i);
-        if (Contains(v, "-") && Cat(First(i + 1)) == 13 && MayReport(kCodeHyphen, v)) {
+        if (french_verb::WrongImperativeHyphen(v) && Cat(First(i + 1)) == 13 && MayReport(kCodeHyphen, v)) {
             RuleReport r = ReportAt(kCodeHyphen, v);
             r.variant = 'A';
             r.extent = 1;

@@ -202,15 +202,21 @@ i32 KindFlag(i32 i) {
     return s;
 }
 
-void MarkTimeAndDate(const Group& g, i32 c) {
+// A noun that names a time: "fois", a season, a part of the day, a day
+// of the week.
+bool TimeNoun(i32 k) {
     static const char* const kSeasons[] = {"printem", MR("été"), "automne", "hiver", "jour", "nuit", "soir",
                                            "matin", "minuit", "dima", nullptr};
+    return Is(k, "fois") || BeginsAny(k, kSeasons) || Ends(k, "di") || Ends(k, "dis");
+}
+
+void MarkTimeAndDate(const Group& g, i32 c) {
     static const char* const kFollowing[] = {"venu", MR("précédent"), "suivant", MR("passé"), "prochain", nullptr};
     static const char* const kMonths[] = {"janv", MR("févr"), "avr", "jui", "ao", "septem", "octob", "novem",
                                           MR("décem"), nullptr};
     SegmentRecord& rec = Seg(g.record);
     if (Cat(g.first) == 4 || Cat(g.first) == 7 || Cat(g.first) == 8) {
-        if (Is(c + 1, "fois") || BeginsAny(c + 1, kSeasons) || Ends(c + 1, "di") || Ends(c + 1, "dis")) rec.State = 2;
+        if (TimeNoun(c + 1)) rec.State = 2;
         else if (Cls(c + 1) == 'A' && BeginsAny(c + 2, kFollowing)) rec.State = 2;
     }
     if (Numeral(c) && c > 0 && CatIn(c - 1, 7, 10) && ((GroupFeat(c) >> 2) & 3) == 1 && (GroupFeat(c) >> 4) == 0 &&
@@ -226,6 +232,11 @@ bool Coordinator(i32 k) { return Is(k, "et") || Is(k, "ou") || Is(k, "ni"); }
 // differ), and singular adjectives listed after a plural noun, each naming
 // one of its kind ("les couleurs rouge, jaune et verte").
 bool NumberOfCoordination(const Group& g, i32 c, GenderNumber w, bool genderConflict) {
+    // Singular nouns coordinated after one plural determiner each name one
+    // thing ("ses père et mère", "vos nom et prénom").
+    if (Cls(c) == 'A' && c == g.first + 1 && w.number == 1 && g.number == 2 && !genderConflict && c + 2 < Count() &&
+        Coordinator(c + 1) && Cat(c + 2) == 10 && Cls(c + 2) == 'A')
+        return true;
     if (Cls(c) == 'A' || c == g.first) return false;
     if (w.number == 2 && g.number == 1 && (!genderConflict || w.gender == 1)) {
         i32 p = g.first - 1;
@@ -357,7 +368,29 @@ bool BareNounAndAdjective(const Group& g, i32 c) {
     return true;
 }
 
+// "l'air" right after a form of "avoir", and an adjective after it that
+// agrees with the subject: the adjective is the subject's attribute
+// ("elles ont l'air contentes", "Avions-nous l'air sûrs ?"), not the
+// epithet of "air". The subject is the pronoun after an inverted form, or
+// the word before the verb ("n'" aside).
+bool AirAttribute(const Group& g, i32 c) {
+    if (c != g.first + 2 || !Is(g.first + 1, "air") || !Elided(g.first)) return false;
+    i32 v = g.first - 1;
+    if (v >= 1 && Cls(v) != 194 && Cls(v) != 198) --v;
+    if (v < 0 || (Cls(v) != 194 && Cls(v) != 198)) return false;
+    i32 s = v + 1 < g.first ? v + 1 : v - 1;
+    if (s >= 0 && s < v && (Is(s, "n'") || Is(s, "ne"))) --s;
+    if (s < 0) return false;
+    const GenderNumber subject = OfGroupWord(s);
+    return (subject.gender != 0 || subject.number != 0) && Agree(subject, OfGroupWord(c));
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
+    // A word right after a time phrase ("un jour", "une fois") that
+    // disagrees with it qualifies another word ("elles seraient un jour
+    // délaissées", "une fois brûlées").
+    if (c == g.first + 2 && CatIn(g.first, 7, 8) && TimeNoun(g.first + 1)) return true;
+    if (AirAttribute(g, c)) return true;
     i32 d = c - g.first;
     if (Cat(g.first) == 7 || (g.kindFlag == 2 && Comparative(g.first + 1))) --d;
     // An article after the group's first word opens a group of its own

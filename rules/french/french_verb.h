@@ -25,6 +25,13 @@ inline void Offer(VerbFindings& f, const rules::RuleReport& r) { Offer(f, r, r.p
 // One of the stems of a null-terminated list begins word i's text.
 bool BeginsAny(i32 i, const char* const* stems);
 
+// The hyphen between an imperative v and its pronoun before an infinitive
+// is wrong: the pronoun is the infinitive's object. It is right after a
+// verb that governs the infinitive with its own object ("Fais-moi savoir",
+// "Laisse-les partir", "Regarde-le faire"), and in a question the hyphen
+// marks an inversion ("Osez-vous recourir à ces ruses ?").
+bool WrongImperativeHyphen(i32 v);
+
 // Gender and number of word i (high nibble, bits 2-3 of its features).
 inline u8 WordGender(i32 i) { return static_cast<u8>(rules::Feat(i) >> 4); }
 inline u8 WordNumber(i32 i) { return static_cast<u8>((rules::Feat(i) >> 2) & 3); }

@@ -1,5 +1,6 @@
 // The French verb pre-cascade: its stages in order and the choice of the
 // one finding a call reports.
+#include "frame/mac_roman_literal.h"
 #include "frame/settings.h"
 #include "rules/french/french_cascades.h"
 #include "rules/french/french_verb.h"
@@ -8,6 +9,13 @@ namespace french_verb {
 
 using namespace rules;
 using french_agreement::Seg;
+
+bool WrongImperativeHyphen(i32 v) {
+    static const char* const kOwnObject[] = {"fai", "laiss", "voi", "voy", "regard", "entend", MR("écout"),
+                                              "sen", "envo", nullptr};
+    if (!Contains(v, "-") || BeginsAny(v, kOwnObject)) return false;
+    return !Begins(Count() - 1, "?");
+}
 
 void Offer(VerbFindings& f, const RuleReport& r, i32 gatePos) {
     if (!MayReport(r.code, gatePos)) return;

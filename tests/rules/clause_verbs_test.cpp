@@ -125,9 +125,11 @@ TEST_F(ClauseVerbsTest, FirstClauseRules) {
         {"Vas/#176.7.14.18~1 au/f.20.9 marché/A.20.10 ./", "14:0-0 0/1/2, 23:1-2 1/1/3", 0, {44, 0, 'S', 0, 127}},
         {"Vas/#176.7.14.18~1 au/f.20.9 marché/A.20.10 ./", "14:0-0 0/1/2, 23:1-2 1/1/3", 44, {0, 0, 0, 0, 0}},
         // A hyphenated imperative before an infinitive: 39 'A' at word 0
-        // while gLastRule < 39, whatever the position.
-        {"Laisse-le/#200.48.14.1~1 partir/#224.0.13.1 ./", "14:0-0, 13:1-1", 0, {39, 0, 'A', 0, 1}},
-        {"Laisse-le/#200.48.14.1~1 partir/#224.0.13.1 ./", "14:0-0, 13:1-1", 39, {0, 0, 0, 0, 0}},
+        // while gLastRule < 39, whatever the position; none after a verb
+        // that governs the infinitive with its own object.
+        {"Va-le/#200.48.14.1~1 chercher/#224.0.13.1 ./", "14:0-0, 13:1-1", 0, {39, 0, 'A', 0, 1}},
+        {"Va-le/#200.48.14.1~1 chercher/#224.0.13.1 ./", "14:0-0, 13:1-1", 39, {0, 0, 0, 0, 0}},
+        {"Laisse-le/#200.48.14.1~1 partir/#224.0.13.1 ./", "14:0-0, 13:1-1", 0, {0, 0, 0, 0, 0}},
         // An opening adjective masculine singular against a feminine
         // plural attribute: 45 'T', detail 3 (gender and number), form 4.
         {"Content/B.20.10~1 sont/#131.11.14.144 les/e.8.7 filles/A.40.10 ./",
@@ -273,8 +275,8 @@ TEST_F(ClauseVerbsTest, ReportSeriesPassTheResumeGate) {
         std::vector<Hit> hits;
     } cases[] = {
         // Hyphenated imperatives before infinitives: 39 'A' once at each.
-        {"Va-t'en/#200.48.14.18~1 , laisse-le/#200.48.14.1 partir/#224.0.13.1 , fais-le/#200.48.14.1 "
-         "venir/#224.0.13.1 ./",
+        {"Va-t'en/#200.48.14.18~1 , va-le/#200.48.14.1 chercher/#224.0.13.1 , cours-le/#200.48.14.1 "
+         "voir/#224.0.13.1 ./",
          "14:0-0, 21:1-1, 14:2-2, 13:3-3, 21:4-4, 14:5-5, 13:6-6",
          {{39, 2, 'A', 0, 1}, {39, 5, 'A', 0, 1}}},
         // A reflexive participle read as a verb after "sont": 43 'D',
