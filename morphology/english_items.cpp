@@ -187,8 +187,9 @@ constexpr ClosedRow kClosedRows[] = {
      "er o\x93"
      "clock",
      {0x3A00}, kReplace},
-    // "place" and "times" are nouns before all ("in place", "three times").
-    {"place", {0x3904, 0x3A00}, kReplace},
+    // "times" is a noun before all ("three times"). "place" is left to the
+    // sources, which read it as the noun and the verb it is ("in place", "to
+    // place an order").
     {"times", {0x3908, 0x3A00}, kReplace},
     {"today tomorrow andante allegr+ largo presto rondo scherzo staccato flyaways sideways "
      "doubtless day time coast down on out rear shore side sun up van",

@@ -52,6 +52,8 @@ void SettleParticleVerb(i32 verb, i32 particle, const BoundedString& phrase);
 // The base form of verb v's reading 0 built from its model row: the
 // ending of its form cut, the base ending put on.
 void VerbBaseForm(i32 v, BoundedString& out);
+// The same from the ending of `form` (0 base .. 4 past participle).
+void VerbBaseFormOf(i32 v, i32 form, BoundedString& out);
 // "that's", "that" and "what" of category 5: their use read from the words
 // around them; false for any other word.
 bool ThatOrWhatRules(const PassState& s, i32 i);

@@ -374,6 +374,9 @@ V NeighbourTests(i32 i) {
         while (k > 0 && (In(Cat(k), 10, 11, 16) || Cat(k) == 18)) --k;
         if (In(Cat(k), 7, 8, 21)) return Noun(i);
     }
+    // "very" grades an adjective or an adverb, never a verb ("very clean",
+    // "VERY fast").
+    if (i > 0 && IsAnyCase(i - 1, "very")) return FirstNounReading(i);
     if ((!Last(i) && Cls(i + 1) == 31) || (i > 0 && Cat(i - 1) == 18)) {
         KeepOne(i);
         return V::kToV13;
@@ -396,8 +399,17 @@ V NeighbourTests(i32 i) {
     return V::kGoOn;
 }
 
+// A base form that is an adjective too, joined by a conjunction or a comma
+// to an adjective before it, is the next adjective of the list ("neat and
+// clean", "Clean & tidy", "outdated, dirty, and small").
+bool AdjectiveAfterAdjective(i32 i) {
+    return i > 1 && In(Cat(i - 1), 16, 21) && OneReadingOf(i - 2, 10) && Cls(i - 2) == 'B' && Feat(i) == 0 &&
+           In(Cls(i, 1), 'B', 'C', 'M', 'N') && Cat(i, 1) == 10;
+}
+
 V CoordinationTests(i32 i) {
     WordRecord& w = W(i);
+    if (AdjectiveAfterAdjective(i)) return FirstNounReading(i);
     if (i > 1 && Cat(i - 1) == 16 && Readings(i - 2) == 1) {
         if (Cat(i - 2) == 14) {
             KeepOne(i);
@@ -513,8 +525,13 @@ bool VerbOrNounWord(const WalkState& s, i32 i) {
         // and "you" stand before a noun, and a plural one: else the word is
         // the verb of a clause of its own ("what I mean is", "what we need
         // is").
+        // So is a verb in "-s", which agrees with no "we" or "you", before a
+        // plain verb form: the plural noun it is spelt like, subject of
+        // that verb ("you guys want").
         const u8 model = static_cast<u8>(Mark(i) & 127);
-        if (!Last(i) && OneReadingOf(i + 1, 14) && (model < 27 || model > 38) && PluralAfterWeOrYou(i)) Collapse(i, 1);
+        const bool verbNext = !Last(i) && OneReadingOf(i + 1, 14) && (model < 27 || model > 38);
+        const bool plainVerbNext = Nib(i) == 1 && !Last(i) && Cat(i + 1) == 14 && Nib(i + 1) == 0;
+        if ((verbNext || plainVerbNext) && PluralAfterWeOrYou(i)) Collapse(i, 1);
         KeepOne(i);
         return true;
     }

@@ -50,9 +50,10 @@ Work36& PhraseScratch() {
 
 }  // namespace
 
-void VerbBaseForm(i32 v, BoundedString& out) {
+void VerbBaseForm(i32 v, BoundedString& out) { VerbBaseFormOf(v, Feat(v) & 15, out); }
+
+void VerbBaseFormOf(i32 v, i32 form, BoundedString& out) {
     TextCopy(out, W(v).WordText);
-    const i32 form = Feat(v) & 15;
     if (form == 0) return;
     // The model row without the linking-verb flag; a form's ending never
     // cuts more than the text holds.

@@ -329,15 +329,27 @@ void InfinitiveAfter(i32 i, i32 j, bool second) {
     }
 }
 
+// A past form spelt as its base ("put", "let", "read", "set"): the
+// dictionary gives such a verb one reading for its base, past and
+// participle, so after a modal it is the infinitive as a base form is.
+bool PastSpeltAsBase(i32 j) {
+    if (!VerbClass(j) || Cat(j) != 14 || (Feat(j) != 3 && Feat(j) != 24)) return false;
+    BoundedString& base = WorkWord();
+    VerbBaseFormOf(j, 3, base);  // the past's ending cut, the base's put on
+    return CompareStrings(base, W(j).WordText) == kCompareEqual;
+}
+
 void AfterModal(i32 i) {
     const i32 n = Count();
     if (Cls(i) == 128) W(i).ReadingClasses[0] = 242;
     i32 j = i + 1;
     while (j < n && AdverbLike(j)) ++j;
     const u8 m = Mark(i);
-    if (VerbClass(j) && Cat(j) == 14 && (Feat(j) == 0 || Feat(j) == 16) && !Begins(i, "need")) {
+    const bool base = Feat(j) == 0 || Feat(j) == 16 || (!BeOrHave(m) && PastSpeltAsBase(j));
+    if (VerbClass(j) && Cat(j) == 14 && base && !Begins(i, "need")) {
         if (!BeOrHave(m)) {
             W(j).ReadingCategories[0] = 13;
+            if (Feat(j) == 3 || Feat(j) == 24) W(j).ReadingFeatures[0] = 0;  // the base it is spelt as
             KeepOne(j);
         } else if (Readings(j) == 1) {
             W(j).ReadingCategories[0] = 13;
@@ -516,7 +528,17 @@ void PastFormAfterDecision(i32 i) {
     }
     i32 k = i - 1;
     while (k >= 1 && Cat(k) == 18) --k;
-    if (k >= 1 && Readings(k) == 1 && (Cat(k) == 14 || Cat(k) == 13 || Cat(k) == 12)) Adjective(i);
+    if (k >= 1 && Readings(k) == 1 && (Cat(k) == 14 || Cat(k) == 13 || Cat(k) == 12)) {
+        // After "have" and its adverbs the form is the participle of the
+        // perfect ("has just moved", "have now decided").
+        if (Model(k) == 38) {
+            SetReading0(i, 11, 128);
+            W(i).ReadingFeatures[0] = 0;
+            KeepOne(i);
+        } else {
+            Adjective(i);
+        }
+    }
 }
 
 void PresentParticiple(i32 i) {
@@ -554,7 +576,11 @@ void PresentParticiple(i32 i) {
 // Word k opens a clause: the sentence's first word, or one after a comma.
 bool OpensClause(i32 k) { return k == 0 || Cat(k - 1) == 21; }
 
-// The verb before "let" that governs it: an infinitive of class 242.
+// The verb before "let" that governs it: an infinitive of class 242. A
+// modal or an auxiliary, which bears that class too, stays the finite verb
+// of its clause ("you will let him decide").
+bool GovernsLet(i32 k) { return Cls(k) == 242 && (Model(k) < 27 || Model(k) > 38); }
+
 void GoverningInfinitive(i32 k) {
     SetReading0(k, 13, 242);
     W(k).ReadingFeatures[0] = 0;
@@ -590,8 +616,8 @@ void InfinitiveAfterGoverningWord(const PassState& s, i32 i) {
             KeepOne(i);
             if (Begins(w, "let")) {
                 // the governing verb before "let", an adverb between or not
-                if (Cls(w - 1) == 242) GoverningInfinitive(w - 1);
-                else if (Cat(w - 1) == 18 && Cls(w - 2) == 242) GoverningInfinitive(w - 2);
+                if (GovernsLet(w - 1)) GoverningInfinitive(w - 1);
+                else if (Cat(w - 1) == 18 && GovernsLet(w - 2)) GoverningInfinitive(w - 2);
             }
             return;
         }

@@ -84,7 +84,6 @@ const std::vector<Row>& Rows() {
                            "together", "elsewhere", "meanwhile", "therefore", "altogether", "beforehand",
                            "downstairs", "henceforth", "nevertheless", "e\x93" "er",
                            "ne\x93" "er", "o\x93" "er", "o\x93" "clock"}},
-        {{0x3904, 0x3A00}, false, {"place"}},
         {{0x3908, 0x3A00}, false, {"times"}},
         // The words of this row that the sources read as nouns and not as
         // adjectives ("day", "today") are filed from the sources instead.
