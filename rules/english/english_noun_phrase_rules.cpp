@@ -342,7 +342,7 @@ void ThatBeforeNoun(i32 i) {
 
 // A mark that closes a clause or a bracket (". ? ! ; : ) ]", an ellipsis):
 // no clause nor noun goes on after the word before it.
-bool ClosingMark(i32 k) {
+bool ClosesClause(i32 k) {
     if (!Exists(k) || Cat(k) != 20) return false;
     const u8 c = Letter(k, 0);
     return c == '.' || c == '?' || c == '!' || c == ';' || c == ':' || c == ')' || c == ']' || c == 0xC9;
@@ -362,7 +362,7 @@ Next That(const WalkState& s, i32 i) {
         KeepOne(i);
         return Next::kNounPhrase;
     }
-    if (Cat(i + 1) == 21 || ClosingMark(i + 1)) {
+    if (Cat(i + 1) == 21 || ClosesClause(i + 1)) {
         SetWithMark(i, 4, 'F', 0, 20);
         return Next::kNounPhrase;
     }
