@@ -329,26 +329,8 @@ bool ScanLigatures(i32 i) {
 
 // ---- Hyphen (39) ------------------------------------------------------------
 
-// key := prefix + word a + hyphen mark + word b, with '-' inside the
-// words also turned into the mark.
-// Built in place and copied once (the copy cuts it to the key's room).
 void HyphenKey(RuleStorage& st, const char* prefix, i32 a, i32 b) {
-    constexpr i32 kPart = 100;  // longer than the key's room
-    u8 text[2 * kPart + 8];
-    i32 n = 0;
-    const auto put = [&text, &n](const u8* p, i32 k) {
-        if (k > kPart) k = kPart;
-        if (k > 0) std::memcpy(text + n, p, static_cast<size_t>(k));
-        n += k;
-    };
-    put(reinterpret_cast<const u8*>(prefix), static_cast<i32>(std::strlen(prefix)));
-    put(gWords[a].WordText.data, GetStringLength(gWords[a].WordText));
-    text[n++] = kMarkHyphen;
-    put(gWords[b].WordText.data, GetStringLength(gWords[b].WordText));
-    for (i32 k = 0; k < n; ++k) {
-        if (text[k] == '-') text[k] = kMarkHyphen;
-    }
-    CopyBytesToString(st.key, text, n);
+    HyphenPairKey(st.key, prefix, gWords[a].WordText, gWords[b].WordText);
 }
 
 // The detail of a French hyphen finding is the entry of the number-word

@@ -602,3 +602,23 @@ u32 LookupTextSlotPreserving(const char* text, i16 i) {
     word.View(store, n < 36 ? 36 : n + 1);
     return LookupWordSlotPreserving(word, i);
 }
+
+// Built in place and copied once (the copy cuts it to the key's room).
+void HyphenPairKey(BoundedString& key, const char* prefix, const BoundedString& a, const BoundedString& b) {
+    constexpr i32 kPart = 100;  // longer than the key's room
+    u8 text[2 * kPart + 8];
+    i32 n = 0;
+    const auto put = [&text, &n](const u8* p, i32 k) {
+        if (k > kPart) k = kPart;
+        if (k > 0) std::memcpy(text + n, p, static_cast<size_t>(k));
+        n += k;
+    };
+    put(reinterpret_cast<const u8*>(prefix), static_cast<i32>(std::strlen(prefix)));
+    put(a.data, GetStringLength(a));
+    text[n++] = kMarkHyphen;
+    put(b.data, GetStringLength(b));
+    for (i32 k = 0; k < n; ++k) {
+        if (text[k] == '-') text[k] = kMarkHyphen;
+    }
+    CopyBytesToString(key, text, n);
+}

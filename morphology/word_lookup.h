@@ -26,6 +26,11 @@ inline constexpr u32 kMaxExpandedWordLength = 30;
 // capitalised-word sections of the French dictionary.
 i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& count);
 
+// key := prefix + a + hyphen mark + b, with '-' inside the words also
+// turned into the mark: two words looked up as one hyphenated form
+// ("77" for the hyphenated section of the French dictionary).
+void HyphenPairKey(BoundedString& key, const char* prefix, const BoundedString& a, const BoundedString& b);
+
 // Lemma reference i of a dictionary lookup of the word, leaving the
 // analysis slots 1..7 as they were.
 u32 LookupWordSlotPreserving(BoundedString& word, i16 i);

@@ -6,6 +6,7 @@
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/settings.h"
+#include "morphology/section_walk.h"
 #include "morphology/word_analysis.h"
 #include "morphology/word_lookup.h"
 #include "rules/french/french_agreement.h"
@@ -64,9 +65,36 @@ bool EndsWithApostrophe(const BoundedString& t) {
 }
 bool Elided(i32 c) { return EndsWithApostrophe(W(c).WordText) || EndsWithApostrophe(W(c).SeparatorText); }
 
+// The dictionary's hyphenated forms looked up in fixed scratch, allocated
+// once.
+struct CompoundScratch {
+    BoundedString key;
+    BoundedArray<u16> tags;
+    CompoundScratch() {
+        key.Allocate(64);
+        tags.Allocate(kAnalysisSlots);
+    }
+};
+
+// A noun written apart from the next word where the dictionary knows the
+// two joined by a hyphen ("une arrière grand-mère", "une arrière
+// boutique"): the first is a prefix of the compound, not a noun of the
+// group (the hyphen rule reports the pair).
+bool FirstPartOfCompound(i32 c) {
+    if (c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return false;
+    bool noun = false;
+    for (i32 r = 0; r < Readings(c); ++r) noun = noun || Cls(c, r) == 'A';
+    if (!noun) return false;
+    static CompoundScratch s;
+    HyphenPairKey(s.key, "77", W(c).WordText, W(c + 1).WordText);
+    u16 count = 0;
+    LookupInDictSection(800, 7, s.key, s.tags, count);
+    return count > 0;
+}
+
 GenderNumber OfGroupWord(i32 c) {
     GenderNumber w;
-    if (Elided(c)) return w;
+    if (Elided(c) || FirstPartOfCompound(c)) return w;
     for (i32 r = 0; r < Readings(c); ++r) {
         if (Cls(c, r) < 128 && Cat(c, r) == 18) continue;
         const GenderNumber v = OfReading(Cls(c, r), GroupFeat(c, r));
