@@ -94,12 +94,22 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     return Cat(f) == 1 && Even(s.clauses) && Even(paren) && r.State != 2;
 }
 
+// Whether a semicolon or a colon stands among words a..b: a clause ends
+// there, and no subject after it belongs to a verb before it.
+bool ClauseMarkBetween(i32 a, i32 b) {
+    for (i32 w = a; w <= b; ++w)
+        if (Is(w, ";") || Is(w, ":")) return true;
+    return false;
+}
+
 // The tests that make a candidate report 44 though it was not confirmed
 // (or not accepted); never for one between brackets or dashes, which the
-// search passes over ("he (they) goes").
+// search passes over ("he (they) goes"), nor for one before a semicolon or
+// a colon, which ends its clause ("a woman, who smiled; I stopped, but
+// went on").
 bool ReportAnyway(const Search& s, i32 j, i32 paren) {
     const i32 f = First(j);
-    if (!Even(paren)) return false;
+    if (!Even(paren) || ClauseMarkBetween(Last(j), s.v)) return false;
     if (s.clauses == 0 && Cat(f) == 1) return true;
     if (Kind(j) == 17 && Begins(f, "qu") && !s.coord && s.clean != 0) return true;
     // A clause opened by "what" is itself a noun phrase and the subject of
@@ -335,14 +345,6 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     if (after >= rules::Count() || Cat(after) == 10 || Cat(after) == 8) return after >= rules::Count() ? np : -1;
     if (n == 1 && (Is(after, "of") || Is(after, "and") || Is(after, "or") || Is(after, ","))) return -1;
     return np;
-}
-
-// Whether a semicolon or a colon stands among words a..b: a clause ends
-// there, and no subject after it belongs to a verb before it.
-bool ClauseMarkBetween(i32 a, i32 b) {
-    for (i32 w = a; w <= b; ++w)
-        if (Is(w, ";") || Is(w, ":")) return true;
-    return false;
 }
 
 Verdict Agree(Search& s, i32 subject) {
