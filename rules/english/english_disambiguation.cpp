@@ -184,6 +184,12 @@ bool InvertedThere(i32 left) {
     return left >= 1 && Is(left, "there") && Cat(left - 1) == 14 && Model(left - 1) == 37;
 }
 
+// "which" after a preposition determines the noun after it ("in which
+// case", "at which point"): that word keeps its noun reading.
+bool RelativeDeterminerBefore(i32 nb, u8 a) {
+    return a == 10 && nb >= 1 && Is(nb, "which") && Cat(nb - 1) == 15;
+}
+
 // Forward or backward test of reading r of word i; true when the reading
 // was removed.
 bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
@@ -198,6 +204,7 @@ bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
         if (i <= 0) return false;
         if (Cls(i - 1) == 22 && i < 2) return false;
         nb = Cls(i - 1) == 22 ? i - 2 : i - 1;
+        if (RelativeDeterminerBefore(nb, a)) return false;
     }
     PairCount c;
     if (!EveryNeighbourReadingClashes(c, a, nb, forward, s.pass)) return false;
