@@ -48,9 +48,18 @@ inline i32 End(i32 k) { return k < N() - 1 ? First(k + 1) : rules::Count(); }
 inline bool RelativeHead(i32 k) { return rules::Cat(First(k)) == 5; }
 // Headed by a relative pronoun other than "what".
 inline bool RelativeNotWhat(i32 k) { return RelativeHead(k) && !rules::Is(First(k), "what"); }
+// A relative pronoun, also where the relative-clause pass has filed it
+// as a determiner after a preposition ("in which", "to whom"): it keeps
+// the class byte of a relative ('G', 'I'), and the category it got stays
+// on the word for the later calls on the sentence. "whose" there is the
+// determiner of the noun after it ("with whose maidens").
+inline bool RelativeAfterPreposition(i32 w) {
+    const u8 c = rules::Cls(w);
+    return rules::Cat(w) == 5 || (rules::Cat(w) == 8 && (c == 'G' || (c == 'I' && !rules::Is(w, "whose"))));
+}
 // A preposition and a relative pronoun ("to whom").
 inline bool PrepositionRelative(i32 k) {
-    return rules::Cat(First(k)) == 15 && rules::Cat(First(k) + 1) == 5;
+    return rules::Cat(First(k)) == 15 && RelativeAfterPreposition(First(k) + 1);
 }
 inline bool Verb(i32 i) { return rules::Cls(i) >= 128; }
 inline bool Between(u8 v, u8 lo, u8 hi) { return v >= lo && v <= hi; }

@@ -1,6 +1,7 @@
 // The relative-clause functions of the English pre-cascade: which noun
 // phrase kind a relative segment is, its person and number, the word it
 // refers to, and "that" read as a conjunction.
+#include "rules/english/english_clause_call.h"
 #include "rules/english/english_clause_stages.h"
 #include "rules/english/english_phrase_stage.h"
 
@@ -163,7 +164,7 @@ void MarkRelativeClauses() {
     for (i32 k = 0; k < Count(); ++k) {
         const i32 f = Seg(k).FirstWord;
         if (Cat(f) == 5) MarkRelativeSegment(k);
-        if (Cat(Seg(k).FirstWord) == 15 && Cat(Seg(k).FirstWord + 1) == 5) MarkPrepositionRelative(k);
+        if (clause::PrepositionRelative(k)) MarkPrepositionRelative(k);
     }
 }
 

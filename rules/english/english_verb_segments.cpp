@@ -246,12 +246,17 @@ Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
     return Verdict::kMismatch;
 }
 
+// A verb right after a preposition and its relative opens the clause
+// with no subject before it: the subject follows the verb ("the box in
+// which were two keys").
+bool InvertedAfterRelative(i32 k) { return k >= 1 && PrepositionRelative(k - 1) && Last(k - 1) + 1 == First(k); }
+
 // The subject segment the correction reads: the nearest subject of the
 // verb's own clause, else the phrase after the verb or a later subject.
 u16 SubjectExtent(i32 k, i32 v) {
     if (gLastRule == 40 && gLastErrorPos == v) return kNoCorrection;
     i32 c = 0;
-    for (i32 m = k - 1; m >= 0; --m) {
+    for (i32 m = InvertedAfterRelative(k) ? -1 : k - 1; m >= 0; --m) {
         if (m == k - 1 && Kind(k - 1) == 16) ++c;
         if (m == k - 2 && Kind(k - 2) == 16 && (Kind(k - 1) == 26 || Kind(k - 1) == 2)) ++c;
         const bool relative = RelativeHead(m) || PrepositionRelative(m);
@@ -458,7 +463,10 @@ bool NoSubjectAfter(i32 v) {
     return Feat(v) == 0 && !Between(m, 28, 40) && m != 165;
 }
 
-RuleCode ComplementStep(ClauseCall& c, Search& s, u16& out) {
+// `mark` false keeps the subject's kind: a subject after the verb of a
+// relative clause is no subject for the verbs after the clause ("the box
+// in which were two keys was lost").
+RuleCode ComplementStep(ClauseCall& c, Search& s, u16& out, bool mark = true) {
     if (QuestionWordSubject(c, s.k) || NoSubjectAfter(s.v)) return 0;
     const i32 subject = SubjectAfter(c, s.k, s.clean);
     if (subject < 0) return 0;
@@ -471,7 +479,7 @@ RuleCode ComplementStep(ClauseCall& c, Search& s, u16& out) {
         return ReportAgreement(s, subject, out);
     }
     W(Last(subject)).FunctionCode = kSubject;
-    Seg(subject).SegmentKind = 24;
+    if (mark) Seg(subject).SegmentKind = 24;
     W(s.v).FunctionCode = kActiveVerb;
     if (c.verbFirst) {
         W(Last(s.k)).FunctionCode = kInterrogative;
@@ -551,6 +559,7 @@ bool QuestionClauseSubject(i32 k) {
 // The subject search before v, from k - 1 back to 0.
 RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
     const i32 k = s.k;
+    if (InvertedAfterRelative(k)) return ComplementStep(c, s, out, false);
     for (i32 j = k - 1; j >= 0; --j) {
         // "you" and "it" after a preposition are its object ("pride in
         // you is"), also where the preposition was read as an adverb.
