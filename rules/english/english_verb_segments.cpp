@@ -560,6 +560,11 @@ bool QuestionClauseSubject(i32 k) {
 RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
     const i32 k = s.k;
     if (InvertedAfterRelative(k)) return ComplementStep(c, s, out, false);
+    // A verb right after an opening bracket opens a clause of its own, as
+    // one at the sentence's start does: no phrase before the bracket is its
+    // subject, and its subject, if any, follows it ("it works (see below)",
+    // "(is it true?)").
+    if (s.v >= 1 && Letter(s.v - 1, 0) == '(') return ComplementStep(c, s, out);
     for (i32 j = k - 1; j >= 0; --j) {
         // "you" and "it" after a preposition are its object ("pride in
         // you is"), also where the preposition was read as an adverb.
