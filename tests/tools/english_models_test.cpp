@@ -80,6 +80,7 @@ TEST(EnglishModels, AnchorsHoldTheirNumbers) {
         {"go", 39, {"go", "goes", "going", "went", "gone"}},
         {"sow", 24, {"sow", "sows", "sowing", "sowed", "sown"}},
         {"saw", 24, {"saw", "saws", "sawing", "sawed", "sawn"}},
+        {"see", 69, {"see", "sees", "seeing", "saw", "seen"}},
         {"fly", 114, {"fly", "flies", "flying", "flew", "flown"}},
         {"die", 118, {"die", "dies", "dying", "died", "died"}},
         // The -ing form in y comes before "tieing".

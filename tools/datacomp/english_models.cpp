@@ -68,6 +68,7 @@ const EnglishAnchor kEnglishModelAnchors[] = {
     {62, "become", "become, became, become: a linking verb"},
     {63, "slide", "slide, slid"},
     {64, "leave", "leave, left"},
+    {69, "see", "see, saw, seen: the disambiguation tells its past \"saw\" from the noun by this number"},
     {74, "lose", "lose, lost"},
     {76, "dig", "dig, dug"},
     {77, "sting", "sting, stung"},
