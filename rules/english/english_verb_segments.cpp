@@ -88,6 +88,12 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     // The noun phrase "whose" opens is the subject of its clause ("men who
     // were tall and whose sons were kind").
     if (s.clauses == 0 && r.SegmentKind == 23 && j > 0 && Last(j - 1) == f - 1 && Is(f - 1, "whose")) return true;
+    // The phrase between a conjunction that opens a clause and the verb is
+    // the verb's subject, whatever kind the linking pass left it ("as her
+    // eyes fixed mine").
+    if (s.clauses == 0 && r.SegmentKind == 23 && j == s.k - 1 && j > 0 && Kind(j - 1) == 17 &&
+        Last(j - 1) + 1 == f && Cat(f) != 15 && Cat(f) != 2 && r.State != 4)
+        return true;
     // A subject pronoun is the subject of its clause also where the
     // linking pass made its record kind 23 ("the steps which he had
     // lowered").
