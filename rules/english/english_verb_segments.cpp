@@ -463,10 +463,20 @@ bool QuestionWordSubject(const ClauseCall& c, i32 k) {
 // A plain verb's base form with no subject before it is an imperative
 // ("..., send a photo") or stands in a set phrase ("how come"): English
 // puts a subject after a verb of its own only in a question's auxiliary
-// or "be", so the phrase after it is an object.
+// (a modal, "do", "dare", "have") or "be", so the phrase after it is an
+// object ("(go home)").
 bool NoSubjectAfter(i32 v) {
     const u8 m = Mark(v);
-    return Feat(v) == 0 && !Between(m, 28, 40) && m != 165;
+    return Feat(v) == 0 && !Between(m, 28, 38) && m != 165;
+}
+
+// An imperative opening a clause of its own after a comma, a semicolon, a
+// colon or an opening bracket has no subject to agree with ("It works
+// well, see below.", "It works; go away.", "Please, sit down.").
+bool ImperativeAfterMark(i32 v) {
+    if (v < 1 || !NoSubjectAfter(v)) return false;
+    const u8 c = Letter(v - 1, 0);
+    return c == ',' || c == ';' || c == ':' || c == '(';
 }
 
 // `mark` false keeps the subject's kind: a subject after the verb of a
@@ -510,7 +520,7 @@ RuleCode NoSubjectBefore(ClauseCall& c, Search& s, u16& out) {
         }
         if (Kind(0) == 14 && Feat(First(0)) == 0) return 0;
     }
-    if (Feat(v) == 12) return 0;
+    if (Feat(v) == 12 || ImperativeAfterMark(v)) return 0;
     // "don't" with no subject before it and a base form right after is an
     // imperative ("my advice is: don't dose it").
     if (Is(v, "do") && Is(v + 1, "not") && k < N() - 1 && Kind(k + 1) == 13 && First(k + 1) == v + 2) return 0;
