@@ -171,7 +171,10 @@ i32 ChooseKind(i32 f) {
         else k = -13;
     }
     if (f == 0 && Cat(0) == 11) k = -13;
-    if (f == 1 && Cat(1) == 10 && Cat(0) == 18) k = Cls(1) == 'A' && (Cat(2) != 14 || Mark(2) < 128) ? 1 : -13;
+    // A name after an opening adverb is a noun as a common noun is ("Both
+    // Tina and Vicky are here").
+    if (f == 1 && Cat(1) == 10 && Cat(0) == 18)
+        k = (Cls(1) == 'A' || Cls(1) == '@') && (Cat(2) != 14 || Mark(2) < 128) ? 1 : -13;
     // A noun that opens the sentence opens its subject as it does after an
     // opening adverb ("Tutorials are everywhere", "Makeup tutorials are");
     // before a linking verb it reads as the predicate that the sentence
