@@ -535,6 +535,13 @@ const char* const kVerbBeforeLike[] = {"would", "will", "should", "could", "migh
                                        "do", "does", "did", "not", "n't", "to", nullptr};
 
 void Like(i32 h) {
+    // Before a subject pronoun and its verb "like" opens a clause as "as"
+    // does ("Like I said", "it looks like we are late"): no preposition
+    // governs the pronoun.
+    if (Exists(h + 2) && Cat(h + 1) == 1 && HasReading(h + 2, 14)) {
+        Setting(h, 17, 17, -1, -1, true);
+        return;
+    }
     if (h == 0 || In(Cat(h - 1), 20, 21, 17)) {
         Setting(h, 15, 0x22, 0);
         return;
