@@ -465,9 +465,14 @@ bool QuestionWordSubject(const ClauseCall& c, i32 k) {
 // puts a subject after a verb of its own only in a question's auxiliary
 // (a modal, "do", "dare", "have") or "be", so the phrase after it is an
 // object ("(go home)").
+// A subject pronoun that ends the clause right after the verb is its
+// subject all the same, inverted after a quotation ('"Go home," say he');
+// one with a verb after it opens a clause of its own ("Suppose he is
+// right").
 bool NoSubjectAfter(i32 v) {
     const u8 m = Mark(v);
-    return Feat(v) == 0 && !Between(m, 28, 38) && m != 165;
+    if (Feat(v) != 0 || Between(m, 28, 38) || m == 165) return false;
+    return Cat(v + 1) != 1 || (v + 2 < Count() && Cat(v + 2) < 20);
 }
 
 // An imperative opening a clause of its own after a comma, a semicolon, a
