@@ -122,9 +122,17 @@ u8 WalkRank(i32 c, bool first) {
     return cls;
 }
 
+// A word the dictionary does not know: class 0, a letter first.
+bool UnknownWord(i32 w) { return Cls(w) == 0 && IsLetterMacRoman(Letter(w, 0)) != 0; }
+
 // Rank of a word for the head chosen again from the last word backwards.
+// A word the dictionary does not know ranks as a noun: after its
+// determiner it is the group's noun, and a known adjective after it that
+// noun's epithet ("les beats digitaux", "un sagre commun"), not the head
+// with the unknown word as its adjective.
 u8 BackwardRank(i32 w) {
     const u8 cls = Cls(w);
+    if (UnknownWord(w)) return 'A';
     if (cls == 'A' && Cat(w) == 18) return 'F';
     if (cls == 'A' || cls == '+') return 'A';
     if (Cat(w) == 10 && W(w).QuoteFlags != 0) return W(w).WordCaseMode >= 1 ? 'A' : 'D';
@@ -525,7 +533,7 @@ void SpreadGroupValues(const Group& g) {
 // sign inside the group ("en" of "poème en prose", "plus", "ne", ";") keeps
 // its own class.
 bool ReadsAsEpithet(i32 w, u8 cls) {
-    if (cls == 0) return IsLetterMacRoman(Letter(w, 0)) != 0;
+    if (cls == 0) return UnknownWord(w);
     return cls == 'C' || cls == 'E' || cls == 'M' || cls == 'N' || cls == '}';
 }
 
@@ -539,7 +547,7 @@ void ChooseHeadAndFunctions(Group& g) {
                                                      : Cls(last);
     i32 head = last;
     for (i32 w = last; w >= g.first; --w) {
-        if (Cls(w) < 43) continue;
+        if (Cls(w) < 43 && !UnknownWord(w)) continue;
         const u8 rank = BackwardRank(w);
         if (rank < best || (rank == best && (rank == 'A' || rank == 'C'))) {
             best = rank;

@@ -284,6 +284,14 @@ bool ParticipleAgrees(i32 i, i32 r, i32 k) {
     return !((kg == 1 || kg == 2) && kg != g) && !((kn == 1 || kn == 2) && kn != n);
 }
 
+// The noun reading r of word i agrees with the noun or adjective k.
+bool NounAgrees(i32 i, i32 r, i32 k) {
+    const u8 g = static_cast<u8>(Feat(i, r) >> 4), n = static_cast<u8>((Feat(i, r) >> 2) & 3);
+    const u8 kg = static_cast<u8>(Feat(k) >> 4), kn = static_cast<u8>((Feat(k) >> 2) & 3);
+    const auto clash = [](u8 a, u8 b) { return (a == 1 || a == 2) && (b == 1 || b == 2) && a != b; };
+    return !clash(g, kg) && !clash(n, kn);
+}
+
 void ChooseNounReading(i32 i, GenderNumber gn) {
     const i32 n = Words();
     const u8 c0 = Cls(i);
@@ -314,6 +322,13 @@ void ChooseNounReading(i32 i, GenderNumber gn) {
              (OpeningAdjective(i - 1) || !ParticipleAgrees(i, 1, i - 1)) &&
              (catIn(i - 2, {7, 8, 9}) || (i > 2 && CatIs(i - 2, 18) && catIn(i - 3, {7, 8, 9}))))
         KeepOne(i);
+    // The same with the participle read first ("de nombreux employés", "un
+    // autre conduit"): after an adjective French puts before its noun the
+    // word is that noun, when the two agree (in "les petites perdus" the
+    // adjective stands for the noun and the participle follows it).
+    else if (c0 >= 128 && Cls(i, 1) == 'A' && i > 1 && OpeningAdjective(i - 1) && NounAgrees(i, 1, i - 1) &&
+             (catIn(i - 2, {7, 8, 9}) || (i > 2 && CatIs(i - 2, 18) && catIn(i - 3, {7, 8, 9}))))
+        SecondClass(i);
     // So is it right after the preposition "de" ("des camps de réfugiés",
     // "des robes de mariées"): no participle follows it bare.
     else if (c0 == 'A' && Cls(i, 1) >= 128 && AfterDe(i))

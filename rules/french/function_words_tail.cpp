@@ -162,8 +162,19 @@ bool BeforeNounTon(const Site& s) {
     return s.catIn(-1, kCatArticle, kCatContracted) && !s.starts(-1, "tout") && !s.starts(-1, "seul");
 }
 
+// An infinitive that a noun of the same spelling follows in the word's
+// readings ("son devoir", "son rire", "son rocher"): after the possessive
+// the noun is read; no infinitive stands there.
+void NounOverInfinitive(const Site& s) {
+    if (!s.exists(1) || s.cat(1) != kCatInfinitive || s.findReading(1, kCatNoun) <= 0) return;
+    s.takeReading(1, kCatNoun, kCatNoun);
+    s.setCat(1, kCatNoun);
+    s.keepOne(1);
+}
+
 u16 TonSonRules(const Site& s) {
     const bool noun = s.count(-1) == 1 && BeforeNounTon(s) && s.feat(-1) % 16 < 7;
+    if (!noun && s.cat(-1) != kCatSubjectPronoun) NounOverInfinitive(s);
     if (!noun && s.exists(1) && s.cat(1) == kCatNoun && (s.feat(1) % 16 < 7 || s.feat(1) == 0x1C) &&
         s.cat(-1) != kCatSubjectPronoun) {
         s.setCls(0, s.n == kTon ? 'p' : 's');

@@ -404,10 +404,14 @@ const WordTest kFourBytes[] = {
          Set(i, 16, 16, 0);
      },
      nullptr},
+    // The subjunctive of "être" after its subject, and after a demonstrative
+    // subject or the object pronoun of a pronominal verb too ("que cela
+    // soit fini", "qu'il se soit déroulé"): the participle after it stays
+    // one.
     {"47", "soit", W,
      [](i32 i, u16) {
-         return (OneOf(i - 1, 10, 10) && Number(i - 1) < 5) || CatIs(i - 1, 1) || CatIs(i - 1, 17) || ClsIs(i - 1, 71) ||
-                Is(i - 1, "en");
+         return (OneOf(i - 1, 10, 10) && Number(i - 1) < 5) || CatIs(i - 1, 1) || CatIs(i - 1, 2) ||
+                CatIs(i - 1, 4) || CatIs(i - 1, 17) || ClsIs(i - 1, 71) || Is(i - 1, "en");
      },
      [](i32 i, u16) { KeepOne(i); }, nullptr},
     {"48", "soit", W, [](i32 i, u16) { return Is(i - 1, "quelque"); },

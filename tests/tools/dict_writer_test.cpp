@@ -285,6 +285,44 @@ TEST(DictWriter, NumberMergesAndSplits) {
     EXPECT_NE(b.blocks.pruned[0].find("4108"), std::string::npos) << b.blocks.pruned[0];
 }
 
+// A verb the source gives by its infinitive alone, spelt like a noun
+// ("avenir", "rocher"): its stem-alone item ends the walk with the verb as
+// the only reading, so it is filed where the lookup reads it before the
+// noun, and both readings come back, the verb first.
+TEST(DictWriter, InfinitiveAloneKeepsItsNoun) {
+    VerbModelTable verbs;
+    for (const char* w : {"zzavir", "zzurir"}) {
+        VerbModelEntry v;
+        v.lemma = v.lemmaMR = v.base.stem = w;
+        v.base.model = kStemOnlyModel;
+        verbs.verbs.push_back(v);
+    }
+    DictInput in;
+    in.words = {Noun("zzavir", 0x4114, "zzavir"), Noun("zzavirs", 0x4118, "zzavir")};
+    in.verbs = &verbs;
+    Built b;
+    b.blocks = WriteDictionary(in, b.report);
+    b.structure = CheckDictionaryStructure(b.blocks.prefixIndex, b.blocks.body, b.blocks.matrix);
+    EXPECT_TRUE(b.structure.empty()) << b.structure[0];
+    FrenchBlockSet set;
+    set.prefixIndex = &b.blocks.prefixIndex;
+    set.body = &b.blocks.body;
+    set.matrix = &b.blocks.matrix;
+    InstallFrenchBlocks(set);
+    b.check = CheckManifestWithLibrary(b.blocks.manifest);
+    EXPECT_EQ(b.check.failed, 0u) << (b.check.examples.empty() ? "" : b.check.examples[0]);
+    const ManifestEntry* both = FindForm(b.blocks, "zzavir");
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(Tags(both), (std::vector<u16>{0xC000, 0x4114}));
+    EXPECT_EQ(SectionKey(b.blocks, SectionOfRef(b.blocks, both->analyses[0].ref)), "33");
+    EXPECT_EQ(Tags(FindForm(b.blocks, "zzavirs")), (std::vector<u16>{0x4118}));
+    // With no noun of its spelling the verb stays in its letter section.
+    const ManifestEntry* alone = FindForm(b.blocks, "zzurir");
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(Tags(alone), (std::vector<u16>{0xC000}));
+    EXPECT_EQ(SectionKey(b.blocks, SectionOfRef(b.blocks, alone->analyses[0].ref)), "zz");
+}
+
 // A capitalised common noun or adjective of the source is a proper noun
 // of its gender, singular or plural; an ordinal Roman numeral stays an
 // adjective, and the other classes stay.

@@ -731,6 +731,14 @@ struct Writer {
         return s;
     }
 
+    // Lower-case spellings of the nouns, adjectives and other readings.
+    std::set<std::string> plainWords;
+
+    bool StemAloneBesideNominal(const VerbModelEntry& v) const {
+        const bool stemAlone = v.base.model == kStemOnlyModel || v.base.model == kDefectiveModel;
+        return stemAlone && v.variants.empty() && plainWords.count(v.base.stem) != 0;
+    }
+
     bool PlanVerb(const VerbModelEntry& original, VerbPlan& vp) {
         vp.forms = RebuildVerbForms(*in.verbs, original);
         for (GeneratedVerbForm& f : vp.forms) f.form = Marked(f.form);
@@ -762,6 +770,14 @@ struct Writer {
             vp.place.section = 8;
             vp.prefix = "88";
             vp.implicitFromStem = 2;
+        } else if (StemAloneBesideNominal(v)) {
+            // The stem-alone item ends the walk with the verb as the only
+            // reading: filed in section 3, walked before the two-letter
+            // sections, it leaves the noun of the same spelling to follow
+            // ("avenir", "rocher").
+            vp.place.section = 3;
+            vp.prefix = "3333";
+            vp.implicitFromStem = 0;
         } else if (p.size() >= 4 && LetterCode(u8(p[0])) != 0 && LetterCode(u8(p[1])) != 0 &&
                    !(p[0] == 'a' && p[1] == 'a')) {
             vp.place.section = 0;
@@ -1545,6 +1561,8 @@ void Writer::RunStages() {
         places.push_back(PlaceWord(r.word, forced));
         readings.push_back(&r);
     }
+    for (const WordReading& r : in.words)
+        if (r.caseMode == 0 && r.section == 0) plainWords.insert(r.word);
     if (in.verbs != nullptr) {
         for (const VerbModelEntry& v : in.verbs->verbs) {
             VerbPlan vp;
