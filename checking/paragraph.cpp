@@ -97,7 +97,7 @@ bool ResumeWalk(KeptWalk& k, const char* text, i32 start, const CheckingFlags& f
     w.automaton = TokenAutomatonFor(gCheckingLanguage, w.stateCount);
     w.sentenceStart = FindNextSentenceEnd(w.copy, static_cast<u32>(start), w.automaton, w.stateCount, k.searchFrom);
     PairParagraphQuotes(w.copy);
-    ResetSentenceState();
+    ResetWalkedSentenceState();
     gParagraphErrorCount = 0;
     w.position = w.sentenceStart;
     w.finalMark = false;
@@ -184,7 +184,7 @@ void OpenParagraphWalk(ParagraphWalk& w, const char* text, i32 start, u32 spare,
     if (pairQuotes) PairParagraphQuotes(w.copy);
     w.automaton = TokenAutomatonFor(gCheckingLanguage, w.stateCount);
     w.sentenceStart = FindNextSentenceEnd(w.copy, static_cast<u32>(start), w.automaton, w.stateCount);
-    ResetSentenceState();
+    ResetWalkedSentenceState();
     gParagraphErrorCount = 0;
     w.position = w.sentenceStart;
     w.finalMark = false;

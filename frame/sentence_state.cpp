@@ -21,31 +21,16 @@ void ClearBuffer(BoundedArray<T>& a) {
     }
 }
 
-
 // Leading records the sentence in hand may have written besides its words
 // (NoteWordRecordsWritten).
 u32 gRecordsWritten = 0;
 
-#ifndef NDEBUG
 template <typename T>
 bool IsClearBuffer(const BoundedArray<T>& a) {
     for (u32 k = 0; k < a.count; ++k)
         if (a.data[k] != 0) return false;
     return true;
 }
-
-// As ClearWordRecord leaves a record.
-bool IsClearWordRecord(const WordRecord& w) {
-    return w.ReadingCount == 0 && IsClearBuffer(w.ReadingClasses) && IsClearBuffer(w.ReadingFeatures) &&
-           IsClearBuffer(w.ReadingCategories) && IsClearBuffer(w.ReadingMarks) &&
-           IsClearBuffer(w.ReadingLemmaRefs) && w.GroupMark == 0 && w.FunctionCode == 0 &&
-           w.LinkedWord == 65535 && IsClearBuffer(w.BaseText) && w.StartOffset == 0 && w.EndOffset == 0 &&
-           w.ClauseNumber == 0 && w.OriginalIndex == 0 && w.SourceIndex == 0 && w.SpanFlag == 0 &&
-           w.WordCaseMode == 0 && w.FirstLigaturePos == 65535 && w.SecondLigaturePos == 65535 &&
-           w.LigatureMode == 0 && w.QuoteFlags == 0 && w.CorrectionMark == 0 && w.AmbiguityFlag == 0 &&
-           IsClearBuffer(w.WordText) && IsClearBuffer(w.LexiconForm) && IsClearBuffer(w.SeparatorText);
-}
-#endif
 
 void ResetSentenceFlags() {
     gSentenceEndPending = 0;
@@ -66,6 +51,16 @@ u32 WordRecordBound(u32 count) {
     return bound < gWords.count ? bound : gWords.count;
 }
 
+bool IsClearWordRecord(const WordRecord& w) {
+    return w.ReadingCount == 0 && IsClearBuffer(w.ReadingClasses) && IsClearBuffer(w.ReadingFeatures) &&
+           IsClearBuffer(w.ReadingCategories) && IsClearBuffer(w.ReadingMarks) &&
+           IsClearBuffer(w.ReadingLemmaRefs) && w.GroupMark == 0 && w.FunctionCode == 0 &&
+           w.LinkedWord == 65535 && IsClearBuffer(w.BaseText) && w.StartOffset == 0 && w.EndOffset == 0 &&
+           w.ClauseNumber == 0 && w.OriginalIndex == 0 && w.SourceIndex == 0 && w.SpanFlag == 0 &&
+           w.WordCaseMode == 0 && w.FirstLigaturePos == 65535 && w.SecondLigaturePos == 65535 &&
+           w.LigatureMode == 0 && w.QuoteFlags == 0 && w.CorrectionMark == 0 && w.AmbiguityFlag == 0 &&
+           IsClearBuffer(w.WordText) && IsClearBuffer(w.LexiconForm) && IsClearBuffer(w.SeparatorText);
+}
 
 void ClearWordRecord(WordRecord& w) {
     w.ReadingCount = 0;

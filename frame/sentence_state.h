@@ -17,12 +17,14 @@ extern u16 gDashPending;          // a dash was met in dash mode
 // word records (strings emptied, numbers and reading bytes 0, LinkedWord
 // 65535), so that no field of a record is left undefined.
 void ResetSentenceState();
-// The same between two sentences of one paragraph walk, whose words only the
-// tokenizer and the check of the sentence wrote: only the records they can
-// have written are cleared (WordRecordBound of the words left, or what the
-// check noted), the others being clear since the walk's previous reset
-// (debug builds check it). Every other user of the word table resets it
-// whole.
+// The same where the records past the sentence in hand are known clear:
+// between two sentences of a paragraph walk, whose words only the tokenizer
+// and the check of the sentence wrote, and at the opening of a walk, every
+// user of the word table having left it so (the walks reset it at their end,
+// the analysis walks whole; the word services that borrow a record clear it
+// after use). Only the records the sentence can have written are cleared
+// (WordRecordBound of the words left, or what the check noted), the others
+// being clear (debug builds check it).
 void ResetWalkedSentenceState();
 // Notes that the sentence in hand may have written the first n records.
 void NoteWordRecordsWritten(u32 n);
@@ -33,3 +35,5 @@ u32 WordRecordBound(u32 count);
 // Resets one word record as ResetSentenceState resets them all (a record
 // vacated by merged words).
 void ClearWordRecord(WordRecord& w);
+// The record is as ClearWordRecord leaves it.
+bool IsClearWordRecord(const WordRecord& w);

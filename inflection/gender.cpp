@@ -6,6 +6,7 @@
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/report.h"
+#include "frame/sentence_state.h"
 #include "frame/tables.h"
 #include "inflection/inflect.h"
 #include "inflection/inflect_call.h"
@@ -19,6 +20,16 @@ namespace {
 constexpr i32 kScratchWord = 127;
 
 WordRecord& Scratch() { return *GetWordRecordAt(gWords, kScratchWord); }
+
+// The scratch record lies past the words of any sentence short enough to be
+// checked, where a paragraph walk counts on finding records clear: an
+// operation that wrote it leaves it clear, however it ends.
+struct ScratchUse {
+    ScratchUse() = default;
+    ScratchUse(const ScratchUse&) = delete;
+    ScratchUse& operator=(const ScratchUse&) = delete;
+    ~ScratchUse() { ClearWordRecord(Scratch()); }
+};
 
 bool IsVerbClass(u8 c) { return c > 127; }
 
@@ -250,6 +261,7 @@ void RegularForm(InflectCall& call, u8 c) {
 }  // namespace
 
 u16 InflectGender(InflectCall& call) {
+    const ScratchUse scratch;
     call.Count() = 0;
     if (AnalyseIntoScratch(call) == 0) return kInflectNoGenderForm;
     FilterReadings(call);
@@ -412,6 +424,7 @@ u16 FixedSingular(InflectCall& call, u8 c) {
 }  // namespace
 
 u16 InflectSingular(InflectCall& call) {
+    const ScratchUse scratch;
     call.Count() = 0;
     if (AnalyseIntoScratch(call) == 0) return kInflectNoSingular;
     WordRecord& rec = Scratch();

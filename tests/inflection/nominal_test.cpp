@@ -4,8 +4,10 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "frame/mac_roman_literal.h"
+#include "frame/sentence_state.h"
 #include "morphology/adjectives.h"
 #include "tests/inflection/inflect_fixture.h"
 
@@ -160,6 +162,20 @@ TEST_F(NominalTest, GenderSelector) {
     EXPECT_EQ(gErrorExtent, 3);
     Run(0x309, "belles");
     EXPECT_EQ(gErrorExtent, 2);
+}
+
+// The singular and the gender forms analyse the word into the last word
+// record; they leave it clear however they end, since a paragraph walk only
+// clears the records its sentences can reach.
+TEST_F(NominalTest, ScratchRecordLeftClear) {
+    const std::pair<u32, const char*> kCalls[] = {
+        {0x304, "chevaux"}, {0x304, "messieurs"}, {0x304, "maison"},
+        {0x308, "beau"},    {0x308, "belle"},     {0x308, "aimons"},
+    };
+    for (const auto& [mode, word] : kCalls) {
+        Run(mode, word);
+        EXPECT_TRUE(IsClearWordRecord(gWords[static_cast<i32>(gWords.count) - 1])) << word;
+    }
 }
 
 // Families the dictionary writes with suffix codes (eur/euse, eux/euse,
