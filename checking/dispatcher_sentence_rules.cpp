@@ -70,7 +70,10 @@ bool EnglishQuestionMarkWithoutQuestion() {
     if (!verb) return false;
     // The words before the final "?".
     for (i32 k = 0; k < last; ++k) {
-        if (WordMark(k) == 34 || WordFirstByte(k) == '"') return false;
+        // A double quote, as a word of its own or joined to a word,
+        // opens a quotation ("I said--"go back again?").
+        const u16 q = gWords[k].QuoteFlags;
+        if (WordMark(k) == 34 || WordFirstByte(k) == '"' || q == 5 || q == 6) return false;
         if (IsFolded(k, "why") && WordIs(k + 1, "not")) return false;
         if (IsFolded(k, "what") && WordIs(k + 1, "about")) return false;
         if ((BeginsFolded(k, "wh") || BeginsFolded(k, "how")) && EnglishClauseStart(k)) return false;

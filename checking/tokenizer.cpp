@@ -41,6 +41,18 @@ bool OpensStraightQuote(const BoundedString& token, i32 length, u16 adjacent) {
     return length == 1 || IsUpperMacRoman(token.data[1]) != 0 || IsDigit(token.data[1]);
 }
 
+// A quotation mark right after a sentence's last sign closes the quotation
+// that the sign ended ("vitres.» Marie", "Stop." Then): the sentence ends
+// after the mark, so the next capital starts the next one. Guillemets and
+// curly closing quotes close wherever they stand; a straight quote closes
+// against the sign (after a blank it opens, see above).
+bool ClosesQuotation(const BoundedString& token, i32 length, u16 adjacent) {
+    if (length != 1) return false;
+    const u8 c = token.data[0];
+    if (c == MRC("»") || c == MRC("”") || c == MRC("’")) return true;
+    return adjacent != 0 && (c == '"' || c == '\'');
+}
+
 bool IsDotRun(const BoundedString& token, i32 length) {
     for (i32 k = 0; k < length; ++k)
         if (token.data[k] != '.') return false;
@@ -233,6 +245,11 @@ u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endF
         (IsUpperMacRoman(c) != 0 || IsDigit(c) || (single && IsOpeningSign(c)) || OpensStraightQuote(token, length, adjacent))) {
         gSentenceEndPending = 0;
         return kBoundaryNewSentence;
+    }
+    if (gSentenceEndPending == 1 && ClosesQuotation(token, length, adjacent)) {
+        gAbbreviationPending = 0;
+        endFlag = 1;
+        return kBoundaryWord;
     }
     gSentenceEndPending = 0;
     if (single && (c == '!' || c == '?' || c == kEllipsisByte)) {

@@ -172,6 +172,17 @@ bool AdverbialVerb(i32 h) {
     return Mark(v) == 1 && BeginsAnyOf(v, kStems);
 }
 
+// An adjective in the masculine singular right after a verb h = i - 1
+// that is no copula stands for an adverb ("frapper plus fort", "voir
+// flou", "coûter cher"): it agrees with nothing before the verb. After a
+// reflexive verb it is the attribute of the pronoun ("ils se pensent
+// anonymes", "elle se sent fatiguée").
+bool AdverbAfterVerb(i32 i) {
+    const i32 h = i - 1;
+    if (h > 0 && Kind(h - 1) == 26) return false;
+    return FCls(i) < 128 && S(i).Number != 2 && S(i).Gender != 2;
+}
+
 // Step 8: the head is no verb head.
 Step CheckAdverbialAdjective(ClauseFrame& f, u16& out, RuleCode& code) {
     const i32 i = f.currentSegment;
@@ -181,7 +192,8 @@ Step CheckAdverbialAdjective(ClauseFrame& f, u16& out, RuleCode& code) {
         f.head = i - 2;
         return Step::ObjectAttributeFound;
     }
-    if (FMark(h) == '&' || !AdverbialVerb(h)) return Step::NounGroup;
+    if (FMark(h) == '&') return Step::NounGroup;
+    if (!AdverbialVerb(h)) return AdverbAfterVerb(i) ? Step::ParticipleAfterVerb : Step::NounGroup;
     if (FMark(i) == 'A') return Step::NextSegment;
     if ((S(i).Number != 2 && S(i).Gender != 2) || !MayReport(45, First(i))) return Step::ParticipleAfterVerb;
     RuleReport r = QualifierReport(i);

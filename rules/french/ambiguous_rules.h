@@ -17,6 +17,9 @@ u8 ClsAt(i32 k, i32 r);
 // Reading k of word i becomes its only reading, with category c. A k past
 // the counted readings leaves the word as it is (false).
 bool TakeAs(i32 i, i32 k, u8 c);
+// Some word from `from` to the sentence's end, word `skip` aside, has a
+// conjugated-verb reading.
+bool VerbReadingFrom(i32 from, i32 skip);
 // The word's readings are all of categories a or b (and it has one).
 bool AllOf(i32 i, u8 a, u8 b);
 // The nearest word before i not skipped by `skipped`, or word 0 when every

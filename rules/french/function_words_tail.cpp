@@ -3,6 +3,7 @@
 // the infinitives "faire", "avoir", "être", and "tu"; the other entries
 // have files of their own (function_words_en.cpp, function_words_pronouns.cpp).
 #include "frame/mac_roman_literal.h"
+#include "rules/french/ambiguous_rules.h"
 #include "rules/french/function_word_entries.h"
 #include "rules/french/function_words.h"
 
@@ -231,11 +232,24 @@ bool AuxiliaryWrittenAsPreposition(const Site& s) {
     return !s.exists(-3) || (s.cat(-3) != kCatPreposition && s.cls(-3) < 128);
 }
 
+// "le" or "l'" between a noun that may be the subject and "fait", with no
+// other word of the sentence that may be its verb: the object pronoun and
+// the verb ("Alice le fait avec soin").
+bool ObjectOfLoneVerb(const Site& s) {
+    if (!s.exists(-2) || !(s.is(-1, "le") || s.is(-1, "l'")) || s.cat(-2) != kCatNoun) return false;
+    return s.findReading(-1, kCatObjectPronoun) >= 0 && !ambiguous::VerbReadingFrom(0, s.i);
+}
+
 u16 FaitRules(const Site& s) {
     if (IsAuxiliaryClass(s.cls(-1)) || AuxiliaryAfterPronoun(s, -1) || AuxiliaryOverAdverbs(s) ||
         AuxiliaryWrittenAsPreposition(s)) {
         FaitForm(s, kCatPastParticiple, 2);
     } else if ((s.exists(1) && s.cat(1) == kCatInfinitive) || s.cat(-1) == kCatObjectPronoun) {
+        FaitForm(s, kCatVerb, 0x08);
+    } else if (ObjectOfLoneVerb(s)) {
+        s.takeReading(-1, kCatObjectPronoun, kCatObjectPronoun);
+        s.setCat(-1, kCatObjectPronoun);
+        s.keepOne(-1);
         FaitForm(s, kCatVerb, 0x08);
     } else if (s.is(-1, "tout")) {
         s.keepOne(-1, 0);

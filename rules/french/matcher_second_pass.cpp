@@ -32,6 +32,12 @@ bool TakeAs(i32 i, i32 k, u8 c) {
     return true;
 }
 
+bool VerbReadingFrom(i32 from, i32 skip) {
+    for (i32 k = from; k < static_cast<i32>(gWordCount); ++k)
+        if (k != skip && FirstOfCategory(k, 14) < Count(k)) return true;
+    return false;
+}
+
 bool AllOf(i32 i, u8 a, u8 b) {
     const i32 n = Count(i);
     for (i32 r = 0; r < n; ++r)

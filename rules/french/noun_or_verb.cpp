@@ -443,9 +443,10 @@ bool IntroducersOutnumberVerbs() {
         if (CatIs(x, 17) && !CatIs(x - 1, 17) && !Is(x, "comme")) ++introducers;
         if (NotLast(x) && Is(x, "quoique") && (ClsIs(x + 1, 'B') || ClsIs(x + 1, 'C'))) --introducers;
         // The "que" of a comparison opens no clause: "plus que", "tel
-        // que", "la même chose que".
+        // que", "la même chose que"; nor a "que" with no verb after it
+        // ("j'aime mieux ici que chez nous").
         if (Is(x, "que") && (IsAny(x - 1, "plus", "moins", "autant", "davantage") || Begins(x - 1, "tel") ||
-                             (x >= 2 && IsAny(x - 2, MR("même"), MR("mêmes")))))
+                             (x >= 2 && IsAny(x - 2, MR("même"), MR("mêmes"))) || !VerbReadingFrom(x + 1, -1)))
             --introducers;
     }
     return introducers >= verbs;

@@ -40,8 +40,14 @@ TEST_F(TokenizerTest, SentencesAndWordsOfATable) {
         // its capital or alone; one against the period closes a quotation.
         {0, "She nodded. \"Go on!\"", "She|nodded|. / \"Go|on|!|\""},
         {0, "She nodded. \" Go on!\"", "She|nodded|. / \"|Go|on|!|\""},
-        {0, "He said \"Stop.\" Then he left.", "He|said|\"Stop|.|\"|Then|he|left|."},
-        {0, "He nodded. \"and then\"", "He|nodded|.|\"and|then\""},
+        {0, "He said \"Stop.\" Then he left.", "He|said|\"Stop|.|\" / Then|he|left|."},
+        // A closing quote after the last sign ends the sentence after it;
+        // a lower-case word or a comma after it goes on with the sentence.
+        {3, MR("Il cogna aux vitres.» Marie ouvrit."), "Il|cogna|aux|vitres|.|\" / Marie|ouvrit|."},
+        {3, MR("« Il pleut. » Elle sort."), "\" Il|pleut|.|\" / Elle|sort|."},
+        {3, MR("« Non ! » dit-il."), "\" Non|!|\"|dit-il|."},
+        {3, MR("« Il pleut. », dit-il."), "\" Il|pleut|.|\"|,|dit-il|."},
+        {0, MR("He said “Stop.” Then he left."), "He|said|\"Stop|.|\" / Then|he|left|."},
     };
     for (const Case& c : cases) {
         gCheckingLanguage = c.language;

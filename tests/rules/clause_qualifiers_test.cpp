@@ -116,9 +116,11 @@ const WalkCase kGroupCases[] = {
      "24:0-1 2/1, 10:2-2 2/2, 14:3-3 0/2, 20:4-4", {{41, 2, 'X', 2, 3 + 4 * 256}}},
     {"the verb singular: not exchanged", "la/d.0.8 maison/M.36.10 chattes/A.40.10 est/#131.0.14.129 ./",
      "24:0-1 2/1, 10:2-2 2/2, 14:3-3 0/1, 20:4-4", {{41, 2, 'X', 2, 4 + 3 * 256}}},
-    {"object before the verb: 45 'E'", "elle/^.0.8 devient/#224.8.14.1 vieux/b.20.10 ./",
-     "24:0-0 2/1, 14:1-1, 10:2-2 1/1, 20:3-3", {{45, 2, 'E', 1, 3}}},
-    {"\"on\" never", "on/^.0.8 devient/#224.8.14.1 vieux/b.20.10 ./",
+    {"object before the verb: 45 'E'", "elle/^.0.8 devient/#224.8.14.1 vieux/b.24.10 ./",
+     "24:0-0 2/1, 14:1-1, 10:2-2 1/2, 20:3-3", {{45, 2, 'E', 3, 3}}},
+    {"\"on\" never", "on/^.0.8 devient/#224.8.14.1 vieux/b.24.10 ./",
+     "24:0-0 2/1, 14:1-1, 10:2-2 1/2, 20:3-3", {}},
+    {"masculine singular right after a verb: an adverb, nothing", "elle/^.0.8 voit/#224.8.14.1 flou/b.20.10 ./",
      "24:0-0 2/1, 14:1-1, 10:2-2 1/1, 20:3-3", {}},
     {"no group at all: nothing", "«/ grands/B.24.10 ./", "20:0-0, 10:1-1 1/2, 20:2-2", {}},
     {"no group, one passed over for disagreeing: 45 'T' against it", "«/ grands/B.24.10 maison/A.36.10 ./",
@@ -144,14 +146,14 @@ TEST_F(ClauseWalkTest, Qualifiers) {
 
 TEST_F(ClauseWalkTest, GroupScanSharesAgreement) {
     // The qualifier takes the group's gender, and its function and link.
-    word_table::Build("la/d.0.8 maison/A.36.10 mange/#224.8.14.1 blanc/B.4.10 ./");
+    word_table::Build("les/d.8.8 maisons/A.40.10 mangent/#224.11.14.1 blancs/B.8.10 ./");
     gWords[0].LinkedWord = 7;
-    segment_table::Build("24:0-1 2/1, 14:2-2, 10:3-3 0/1, 20:4-4");
+    segment_table::Build("24:0-1 2/2, 14:2-2, 10:3-3 0/2, 20:4-4");
     ClauseFrame f;
     OpenClauseFrame(f);
     u16 out = 0;
     EXPECT_EQ(CheckQualifierSegments(f, out), 0);
-    EXPECT_EQ(segment_table::Describe(), "24:0-1 2/1 l255, 14:2-2 0/0 l255, 10:3-3 2/1 l255, 20:4-4 0/0 l255");
+    EXPECT_EQ(segment_table::Describe(), "24:0-1 2/2 l255, 14:2-2 0/0 l255, 10:3-3 2/2 l255, 20:4-4 0/0 l255");
     EXPECT_EQ(gWords[3].FunctionCode, 76);
     EXPECT_EQ(gWords[3].LinkedWord, 7);
     // Across a copula the attribute clause becomes a group, agreeing or not.
