@@ -381,14 +381,31 @@ bool ClauseVerbAfterPluralGroup(i32 i, i32 before) {
     return true;
 }
 
+// A finite verb of one reading stands between word p and the start of its
+// main clause (the sentence start, a comma or a coordinator) with no word
+// that opens a relative or subordinate clause before it: the clause has
+// its verb, and a group after p is no subject ("The man who lives in the
+// house sleeps" keeps "sleeps" open).
+bool MainVerbBefore(i32 p) {
+    bool verb = false;
+    for (i32 k = p - 1; k >= 0; --k) {
+        const u8 c = Cat(k);
+        if (c == 21 || c == 16) break;
+        if (c == 5 || c == 17 || IsAnyCase(k, "that")) return false;
+        verb = verb || (Readings(k) == 1 && c == 14 && VerbClass(k));
+    }
+    return verb;
+}
+
 // Word p, a preposition other than "to", follows the verb of a clause
 // that a subject pronoun opens, adverbs aside ("It is in", "We stayed
-// only at"): the group after it is the verb's complement.
+// only at"), or the verb of a main clause ("The panel met at"): the group
+// after it is the verb's complement.
 bool PrepositionAfterClauseVerb(i32 p) {
     if (p < 2 || Cat(p) != 15 || IsAnyCase(p, "to")) return false;
     i32 k = p - 1;
     while (k > 1 && Readings(k) == 1 && Cat(k) == 18) --k;
-    if (Readings(k) != 1 || Cat(k) != 14 || !VerbClass(k) || Cat(k - 1) != 1) return false;
+    if (Readings(k) != 1 || Cat(k) != 14 || !VerbClass(k) || Cat(k - 1) != 1) return MainVerbBefore(p);
     return k == 1 || Cat(k - 2) == 21 || Cat(k - 2) == 16 || Cat(k - 2) == 17;
 }
 
