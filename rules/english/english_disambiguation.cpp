@@ -399,8 +399,7 @@ bool MainVerbBefore(i32 p) {
 
 // Word p, a preposition other than "to", follows the verb of a clause
 // that a subject pronoun opens, adverbs aside ("It is in", "We stayed
-// only at"), or the verb of a main clause ("The panel met at"): the group
-// after it is the verb's complement.
+// only at"): the group after it is the verb's complement.
 bool PrepositionAfterClauseVerb(i32 p) {
     if (p < 2 || Cat(p) != 15 || IsAnyCase(p, "to")) return false;
     i32 k = p - 1;
@@ -532,6 +531,33 @@ void AdjectiveAfterVerb(i32 i) {
     const bool nounNext = !end && Readings(j) == 1 && Cat(j) == 10 && Cls(j) != 'B' && Cls(j) != 'N';
     const bool closes = end || Cat(j) == 20 || Cat(j) == 21 || Cat(j) == 15 || Cat(j) == 16;
     if (!nounNext && !(closes && LinkingVerbForm(i - 1))) return;
+    CopyReading(W(i), 0, a);
+    KeepOne(i);
+}
+
+// Word i, an adjective that is also a plain verb form ("complete",
+// "frequent", "clean"), after a form of "be" and any adverbs or "not"
+// between: the adjective it predicates ("It is not frequent."); no plain
+// verb form follows "be". Its other readings may only be nouns and verb
+// forms.
+void AdjectiveAfterBe(i32 i) {
+    if (i < 1 || Readings(i) < 2) return;
+    i32 a = -1;
+    bool plain = false;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        const u8 c = Cat(i, r);
+        const u8 model = static_cast<u8>(Mark(i, r) & 127);
+        if (c == 10 && Cls(i, r) == 'B' && a < 0) a = r;
+        if (VerbClass(i, r) && (c == 13 || (c == 14 && (Feat(i, r) & 15) == 0))) plain = true;
+        // A modal ("is will have") or a word that is also an adverb or a
+        // preposition ("is not like", "so long after") is left alone.
+        if (c != 10 && !(c >= 11 && c <= 14 && VerbClass(i, r))) return;
+        if (VerbClass(i, r) && model >= 27 && model <= 38) return;
+    }
+    if (a < 0 || !plain) return;
+    i32 k = i - 1;
+    while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
+    if (Readings(k) != 1 || !VerbFormOf(k, 37)) return;
     CopyReading(W(i), 0, a);
     KeepOne(i);
 }
@@ -838,6 +864,7 @@ void NounsInNounGroups() {
         ParticipleAfterAuxiliary(i);
         NounAfterParticipleAs(i);
         AdjectiveAfterVerb(i);
+        AdjectiveAfterBe(i);
         VerbAfterName(i);
         VerbAfterConjunction(i);
         ModalAfterOne(i);
