@@ -468,14 +468,17 @@ bool VerbFormOf(i32 w, u8 model) {
 
 // Word i, a past participle that is also an adjective, after a form of
 // "have" or "be" and any adverbs between: the verb of the perfect ("has
-// never officially said") or of the passive ("was widely reported").
+// never officially said") or of the passive ("was widely reported"); a
+// present participle that is also a noun, after a form of "be": the verb
+// of the progressive ("I am now modelling").
 void ParticipleAfterAuxiliary(i32 i) {
     if (Readings(i) < 2) return;
-    const i32 p = ReadingOfCategory(i, 11);
+    const i32 past = ReadingOfCategory(i, 11);
+    const i32 p = past >= 0 ? past : ReadingOfCategory(i, 12);
     if (p < 0 || !VerbClass(i, p) || ReadingOfCategory(i, 10) < 0) return;
     i32 k = i - 1;
     while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
-    if (!VerbFormOf(k, 38) && !VerbFormOf(k, 37)) return;
+    if (!(past >= 0 && VerbFormOf(k, 38)) && !VerbFormOf(k, 37)) return;
     CopyReading(W(i), 0, p);
     KeepOne(i);
 }
