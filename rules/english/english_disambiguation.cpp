@@ -399,7 +399,8 @@ bool MainVerbBefore(i32 p) {
 
 // Word p, a preposition other than "to", follows the verb of a clause
 // that a subject pronoun opens, adverbs aside ("It is in", "We stayed
-// only at"): the group after it is the verb's complement.
+// only at"), or the verb of a main clause ("The panel met at"): the group
+// after it is the verb's complement.
 bool PrepositionAfterClauseVerb(i32 p) {
     if (p < 2 || Cat(p) != 15 || IsAnyCase(p, "to")) return false;
     i32 k = p - 1;
