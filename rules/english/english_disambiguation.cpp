@@ -381,14 +381,31 @@ bool ClauseVerbAfterPluralGroup(i32 i, i32 before) {
     return true;
 }
 
+// A finite verb of one reading stands between word p and the start of its
+// main clause (the sentence start, a comma or a coordinator) with no word
+// that opens a relative or subordinate clause before it: the clause has
+// its verb, and a group after p is no subject ("The man who lives in the
+// house sleeps" keeps "sleeps" open).
+bool MainVerbBefore(i32 p) {
+    bool verb = false;
+    for (i32 k = p - 1; k >= 0; --k) {
+        const u8 c = Cat(k);
+        if (c == 21 || c == 16) break;
+        if (c == 5 || c == 17 || IsAnyCase(k, "that")) return false;
+        verb = verb || (Readings(k) == 1 && c == 14 && VerbClass(k));
+    }
+    return verb;
+}
+
 // Word p, a preposition other than "to", follows the verb of a clause
 // that a subject pronoun opens, adverbs aside ("It is in", "We stayed
-// only at"): the group after it is the verb's complement.
+// only at"), or the verb of a main clause ("The panel met at"): the group
+// after it is the verb's complement.
 bool PrepositionAfterClauseVerb(i32 p) {
     if (p < 2 || Cat(p) != 15 || IsAnyCase(p, "to")) return false;
     i32 k = p - 1;
     while (k > 1 && Readings(k) == 1 && Cat(k) == 18) --k;
-    if (Readings(k) != 1 || Cat(k) != 14 || !VerbClass(k) || Cat(k - 1) != 1) return false;
+    if (Readings(k) != 1 || Cat(k) != 14 || !VerbClass(k) || Cat(k - 1) != 1) return MainVerbBefore(p);
     return k == 1 || Cat(k - 2) == 21 || Cat(k - 2) == 16 || Cat(k - 2) == 17;
 }
 
@@ -452,14 +469,17 @@ bool VerbFormOf(i32 w, u8 model) {
 
 // Word i, a past participle that is also an adjective, after a form of
 // "have" or "be" and any adverbs between: the verb of the perfect ("has
-// never officially said") or of the passive ("was widely reported").
+// never officially said") or of the passive ("was widely reported"); a
+// present participle that is also a noun, after a form of "be": the verb
+// of the progressive ("I am now modelling").
 void ParticipleAfterAuxiliary(i32 i) {
     if (Readings(i) < 2) return;
-    const i32 p = ReadingOfCategory(i, 11);
+    const i32 past = ReadingOfCategory(i, 11);
+    const i32 p = past >= 0 ? past : ReadingOfCategory(i, 12);
     if (p < 0 || !VerbClass(i, p) || ReadingOfCategory(i, 10) < 0) return;
     i32 k = i - 1;
     while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
-    if (!VerbFormOf(k, 38) && !VerbFormOf(k, 37)) return;
+    if (!(past >= 0 && VerbFormOf(k, 38)) && !VerbFormOf(k, 37)) return;
     CopyReading(W(i), 0, p);
     KeepOne(i);
 }
@@ -515,6 +535,33 @@ void AdjectiveAfterVerb(i32 i) {
     const bool nounNext = !end && Readings(j) == 1 && Cat(j) == 10 && Cls(j) != 'B' && Cls(j) != 'N';
     const bool closes = end || Cat(j) == 20 || Cat(j) == 21 || Cat(j) == 15 || Cat(j) == 16;
     if (!nounNext && !(closes && LinkingVerbForm(i - 1))) return;
+    CopyReading(W(i), 0, a);
+    KeepOne(i);
+}
+
+// Word i, an adjective that is also a plain verb form ("complete",
+// "frequent", "clean"), after a form of "be" and any adverbs or "not"
+// between: the adjective it predicates ("It is not frequent."); no plain
+// verb form follows "be". Its other readings may only be nouns and verb
+// forms.
+void AdjectiveAfterBe(i32 i) {
+    if (i < 1 || Readings(i) < 2) return;
+    i32 a = -1;
+    bool plain = false;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        const u8 c = Cat(i, r);
+        const u8 model = static_cast<u8>(Mark(i, r) & 127);
+        if (c == 10 && Cls(i, r) == 'B' && a < 0) a = r;
+        if (VerbClass(i, r) && (c == 13 || (c == 14 && (Feat(i, r) & 15) == 0))) plain = true;
+        // A modal ("is will have") or a word that is also an adverb or a
+        // preposition ("is not like", "so long after") is left alone.
+        if (c != 10 && !(c >= 11 && c <= 14 && VerbClass(i, r))) return;
+        if (VerbClass(i, r) && model >= 27 && model <= 38) return;
+    }
+    if (a < 0 || !plain) return;
+    i32 k = i - 1;
+    while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
+    if (Readings(k) != 1 || !VerbFormOf(k, 37)) return;
     CopyReading(W(i), 0, a);
     KeepOne(i);
 }
@@ -821,6 +868,7 @@ void NounsInNounGroups() {
         ParticipleAfterAuxiliary(i);
         NounAfterParticipleAs(i);
         AdjectiveAfterVerb(i);
+        AdjectiveAfterBe(i);
         VerbAfterName(i);
         VerbAfterConjunction(i);
         ModalAfterOne(i);

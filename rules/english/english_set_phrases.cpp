@@ -32,7 +32,6 @@ enum After : u8 {
     kEndAfter,               // the phrase ends the sentence
     kNoNounAfter,            // no noun reading there (or the sentence ends)
     kNoPrepositionAfter,     // no preposition there (or the sentence ends)
-    kNoSecondNounAfter,      // no noun reading in its slot 1
 };
 // Which words after the head keep one reading and lose their features.
 enum Keep : u8 { kKeepAll, kKeepLast };
@@ -121,7 +120,7 @@ const SetPhrase kPhrases[] = {
      "absentia|advance|case|check|circles|concert|detail|effect|extremis|fact|name|part|passing|principle|return|"
      "stride|time|toto|unison|vivo|vitro|ways",
      kAdv, kAnyNext, kAnyAfter, kKeepAll},
-    {"in", "common|full|kind", kAdv, kAnyNext, kNoSecondNounAfter, kKeepAll},
+    {"in", "common|full|kind", kAdv, kAnyNext, kNoNounAfter, kKeepAll},
     {"of", "no|little effect|help", kNom, kAnyNext, kAnyAfter, kKeepAll},
     {"of", "some|much|any help", kNom, kAnyNext, kAnyAfter, kKeepAll},
     {"of", "course", kAdv, kAnyNext, kAnyAfter, kKeepAll},
@@ -223,7 +222,6 @@ bool AfterFits(i32 w, After after) {
         case kEndAfter: return EndsSentence(w);
         case kNoNounAfter: return EndsSentence(w) || !HasNounReading(w);
         case kNoPrepositionAfter: return EndsSentence(w) || Cat(w) != 15;
-        case kNoSecondNounAfter: return !(Readings(w) > 1 && Cat(w, 1) == 10);
         default: return true;
     }
 }

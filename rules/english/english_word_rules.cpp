@@ -547,11 +547,15 @@ void PresentParticiple(i32 i) {
     const u8 mp = Model(p);
     // "is busy doing", "was still running": the adverb after "be"; an
     // object pronoun after the form makes it a verb ("for helping us",
-    // "about serving something")
+    // "about serving something"), and so does a preposition other than
+    // "of" after it when one stands before it: no noun follows for an
+    // adjective to qualify ("by playing on the fear")
     const bool afterBe = i > 1 && (Cat(p) == 18 || Cat(p, 1) == 18 || Is(p, "busy")) && VerbClass(i - 2) &&
                          Model(i - 2) == 37;
+    const bool betweenPrepositions = i < n - 1 && Cat(p) == 15 && !IsAnyCase(p, "to") &&
+                                     Cat(i + 1) == 15 && !IsAnyCase(i + 1, "of");
     if ((VerbClass(p) && (mp == 37 || mp == 48 || mp == 110 || mp == 69 || mp == 21 || mp == 99)) || afterBe ||
-        Is(p, "while") || Is(p, "these") || Is(p, "those") || Is(p, "that") ||
+        Is(p, "while") || Is(p, "these") || Is(p, "those") || Is(p, "that") || betweenPrepositions ||
         (i < n - 1 && (ArticleOrDeterminer(i + 1) || Cat(i + 1) == 2 || Cat(i + 1) == 4 || Cat(i + 1) == 6)))
         return;
     if (ArticleOrDeterminer(p) || (Cat(p) == 10 && Cat(i + 1) == 10)) {
