@@ -79,9 +79,12 @@ struct CompoundScratch {
 // A noun written apart from the next word where the dictionary knows the
 // two joined by a hyphen ("une arrière grand-mère", "une arrière
 // boutique"): the first is a prefix of the compound, not a noun of the
-// group (the hyphen rule reports the pair).
+// group (the hyphen rule reports the pair). Both halves of such a noun
+// stand in its group, and the second is a word of letters: only such a
+// pair is looked up.
 bool FirstPartOfCompound(i32 c) {
     if (c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return false;
+    if (W(c + 1).ClauseNumber != W(c).ClauseNumber || IsLetterMacRoman(Letter(c + 1, 0)) == 0) return false;
     bool noun = false;
     for (i32 r = 0; r < Readings(c); ++r) noun = noun || Cls(c, r) == 'A';
     if (!noun) return false;
