@@ -399,20 +399,46 @@ bool BareNounAndAdjective(const Group& g, i32 c) {
     return true;
 }
 
+// The subject pronoun an inverted form of the verb joins after a hyphen
+// ("Avait-elle", "Avions-nous"); false when it joins none.
+bool FusedPronoun(i32 v, GenderNumber& gn) {
+    struct Fused {
+        const char* ending;
+        GenderNumber gn;
+    };
+    static const Fused kFused[] = {{"-je", {0, 1}},  {"-tu", {0, 1}},   {"-il", {1, 1}},   {"-elle", {2, 1}}, {"-on", {0, 1}},
+                                   {"-nous", {0, 2}}, {"-vous", {0, 0}}, {"-ils", {1, 2}}, {"-elles", {2, 2}}};
+    for (const Fused& f : kFused) {
+        if (!Ends(v, f.ending)) continue;
+        gn = f.gn;
+        return true;
+    }
+    return false;
+}
+
 // "l'air" right after a form of "avoir", and an adjective after it that
 // agrees with the subject: the adjective is the subject's attribute
 // ("elles ont l'air contentes", "Avions-nous l'air sûrs ?"), not the
 // epithet of "air". The subject is the pronoun after an inverted form, or
-// the word before the verb ("n'" aside).
+// the word before the verb ("n'" aside). "vous" may stand for one or
+// several, of either gender: any attribute may agree with it.
 bool AirAttribute(const Group& g, i32 c) {
     if (c != g.first + 2 || !Is(g.first + 1, "air") || !Elided(g.first)) return false;
     i32 v = g.first - 1;
     if (v >= 1 && Cls(v) != 194 && Cls(v) != 198) --v;
     if (v < 0 || (Cls(v) != 194 && Cls(v) != 198)) return false;
-    i32 s = v + 1 < g.first ? v + 1 : v - 1;
-    if (s >= 0 && s < v && (Is(s, "n'") || Is(s, "ne"))) --s;
-    if (s < 0) return false;
-    const GenderNumber subject = OfGroupWord(s);
+    GenderNumber subject;
+    bool vous = false;
+    if (v + 1 < g.first || !FusedPronoun(v, subject)) {
+        i32 s = v + 1 < g.first ? v + 1 : v - 1;
+        if (s >= 0 && s < v && (Is(s, "n'") || Is(s, "ne"))) --s;
+        if (s < 0) return false;
+        subject = OfGroupWord(s);
+        vous = Cls(s) == '\\';
+    } else {
+        vous = Ends(v, "-vous");
+    }
+    if (vous) return true;
     return (subject.gender != 0 || subject.number != 0) && Agree(subject, OfGroupWord(c));
 }
 
