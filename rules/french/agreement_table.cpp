@@ -442,11 +442,22 @@ bool AirAttribute(const Group& g, i32 c) {
     return (subject.gender != 0 || subject.number != 0) && Agree(subject, OfGroupWord(c));
 }
 
+// "un" and a noun of a moment or of a small amount make an adverb of time
+// or degree ("un instant subjuguée", "un brin surexcités", "un soupçon
+// replète").
+bool AdverbialPhrase(i32 k) {
+    static const char* const kNouns[] = {"moment", "instant", "brin", MR("soupçon"), "tantinet", "poil", "minimum",
+                                         nullptr};
+    return Is(k - 1, "un") && IsOneOf(k, kNouns);
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
-    // A word right after a time phrase ("un jour", "une fois") that
-    // disagrees with it qualifies another word ("elles seraient un jour
-    // délaissées", "une fois brûlées").
-    if (c == g.first + 2 && CatIn(g.first, 7, 8) && TimeNoun(g.first + 1)) return true;
+    // A word right after a time phrase ("un jour", "une fois") or an
+    // adverbial phrase that disagrees with it qualifies another word
+    // ("elles seraient un jour délaissées", "une fois brûlées", "un
+    // instant subjuguée").
+    if (c == g.first + 2 && CatIn(g.first, 7, 8) && (TimeNoun(g.first + 1) || AdverbialPhrase(g.first + 1)))
+        return true;
     if (AirAttribute(g, c)) return true;
     i32 d = c - g.first;
     if (Cat(g.first) == 7 || (g.kindFlag == 2 && Comparative(g.first + 1))) --d;
