@@ -758,6 +758,16 @@ bool EnglishRepeatWanted(i32 k) {
     return (WordIs(k - 2, "to") || WordIs(k - 2, "To")) && HasVerbReading(k) && noun && WordExists(k + 1);
 }
 
+// A noun after its determiner and the same spelling as a conjugated verb
+// are two words, the subject and its verb ("Les poules du couvent
+// couvent.", "L'est est loin"); the rule runs before the readings are
+// settled, so any reading counts.
+bool NounThenItsHomographVerb(i32 i) {
+    if (i < 1 || WordCategory(i - 1) < 7 || WordCategory(i - 1) > 9) return false;
+    if (!AnyReading(i, [i](i32 j) { return WordCategory(i, j) == 10; })) return false;
+    return AnyReading(i + 1, [i](i32 j) { return WordCategory(i + 1, j) == 14; });
+}
+
 RuleCode RuleRepeatedWord(DispatchState& /*s*/) {
     const i32 n = gWordCount;
     const bool french = gCheckingLanguage != 0;
@@ -773,6 +783,7 @@ RuleCode RuleRepeatedWord(DispatchState& /*s*/) {
                        WordIs(k, "faire") || WordIs(k, "leu"))) {
             continue;
         }
+        if (french && NounThenItsHomographVerb(i)) continue;
         if (!french && EnglishRepeatWanted(k)) continue;
         gErrorExtent = static_cast<u16>(i + 1);
         Fire(kCodeRepeatedWord, i + 1);

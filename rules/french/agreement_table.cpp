@@ -79,9 +79,12 @@ struct CompoundScratch {
 // A noun written apart from the next word where the dictionary knows the
 // two joined by a hyphen ("une arrière grand-mère", "une arrière
 // boutique"): the first is a prefix of the compound, not a noun of the
-// group (the hyphen rule reports the pair).
+// group (the hyphen rule reports the pair). Both halves of such a noun
+// stand in its group, and the second is a word of letters: only such a
+// pair is looked up.
 bool FirstPartOfCompound(i32 c) {
     if (c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return false;
+    if (W(c + 1).ClauseNumber != W(c).ClauseNumber || IsLetterMacRoman(Letter(c + 1, 0)) == 0) return false;
     bool noun = false;
     for (i32 r = 0; r < Readings(c); ++r) noun = noun || Cls(c, r) == 'A';
     if (!noun) return false;
@@ -404,28 +407,65 @@ bool BareNounAndAdjective(const Group& g, i32 c) {
     return true;
 }
 
+// The subject pronoun an inverted form of the verb joins after a hyphen
+// ("Avait-elle", "Avions-nous"); false when it joins none.
+bool FusedPronoun(i32 v, GenderNumber& gn) {
+    struct Fused {
+        const char* ending;
+        GenderNumber gn;
+    };
+    static const Fused kFused[] = {{"-je", {0, 1}},  {"-tu", {0, 1}},   {"-il", {1, 1}},   {"-elle", {2, 1}}, {"-on", {0, 1}},
+                                   {"-nous", {0, 2}}, {"-vous", {0, 0}}, {"-ils", {1, 2}}, {"-elles", {2, 2}}};
+    for (const Fused& f : kFused) {
+        if (!Ends(v, f.ending)) continue;
+        gn = f.gn;
+        return true;
+    }
+    return false;
+}
+
 // "l'air" right after a form of "avoir", and an adjective after it that
 // agrees with the subject: the adjective is the subject's attribute
 // ("elles ont l'air contentes", "Avions-nous l'air sûrs ?"), not the
 // epithet of "air". The subject is the pronoun after an inverted form, or
-// the word before the verb ("n'" aside).
+// the word before the verb ("n'" aside). "vous" may stand for one or
+// several, of either gender: any attribute may agree with it.
 bool AirAttribute(const Group& g, i32 c) {
     if (c != g.first + 2 || !Is(g.first + 1, "air") || !Elided(g.first)) return false;
     i32 v = g.first - 1;
     if (v >= 1 && Cls(v) != 194 && Cls(v) != 198) --v;
     if (v < 0 || (Cls(v) != 194 && Cls(v) != 198)) return false;
-    i32 s = v + 1 < g.first ? v + 1 : v - 1;
-    if (s >= 0 && s < v && (Is(s, "n'") || Is(s, "ne"))) --s;
-    if (s < 0) return false;
-    const GenderNumber subject = OfGroupWord(s);
+    GenderNumber subject;
+    bool vous = false;
+    if (v + 1 < g.first || !FusedPronoun(v, subject)) {
+        i32 s = v + 1 < g.first ? v + 1 : v - 1;
+        if (s >= 0 && s < v && (Is(s, "n'") || Is(s, "ne"))) --s;
+        if (s < 0) return false;
+        subject = OfGroupWord(s);
+        vous = Cls(s) == '\\';
+    } else {
+        vous = Ends(v, "-vous");
+    }
+    if (vous) return true;
     return (subject.gender != 0 || subject.number != 0) && Agree(subject, OfGroupWord(c));
 }
 
+// "un" and a noun of a moment or of a small amount make an adverb of time
+// or degree ("un instant subjuguée", "un brin surexcités", "un soupçon
+// replète").
+bool AdverbialPhrase(i32 k) {
+    static const char* const kNouns[] = {"moment", "instant", "brin", MR("soupçon"), "tantinet", "poil", "minimum",
+                                         nullptr};
+    return Is(k - 1, "un") && IsOneOf(k, kNouns);
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
-    // A word right after a time phrase ("un jour", "une fois") that
-    // disagrees with it qualifies another word ("elles seraient un jour
-    // délaissées", "une fois brûlées").
-    if (c == g.first + 2 && CatIn(g.first, 7, 8) && TimeNoun(g.first + 1)) return true;
+    // A word right after a time phrase ("un jour", "une fois") or an
+    // adverbial phrase that disagrees with it qualifies another word
+    // ("elles seraient un jour délaissées", "une fois brûlées", "un
+    // instant subjuguée").
+    if (c == g.first + 2 && CatIn(g.first, 7, 8) && (TimeNoun(g.first + 1) || AdverbialPhrase(g.first + 1)))
+        return true;
     if (AirAttribute(g, c)) return true;
     i32 d = c - g.first;
     if (Cat(g.first) == 7 || (g.kindFlag == 2 && Comparative(g.first + 1))) --d;

@@ -61,4 +61,26 @@ i32 Length(i32 i) { return Has(i) ? GetStringLength(Word(i).WordText) : 0; }
 
 u8 WithImperativeFlag(u8 cls) { return (cls % 16) < 8 ? static_cast<u8>(cls + 8) : cls; }
 
+// A noun or adjective written with the ending of both genders after a
+// middle dot ("les artificier·e·s", "une électricien·ne", "les
+// patron·s"): the tokenizer gives the ending a token of its own, glued to
+// the word. The word is of both genders, and plural when the ending ends
+// in s or x; its other readings (verbs) are left as they are.
+void ReadInclusiveEndings() {
+    constexpr u8 kMiddleDot = 0xE1;
+    for (i32 i = 0; i + 1 < gWordCount; ++i) {
+        const WordRecord& next = Word(i + 1);
+        const i32 n = GetStringLength(next.WordText);
+        if (n < 2 || next.WordText.data[0] != kMiddleDot || Word(i).EndOffset + 1 != next.StartOffset) continue;
+        const u8 last = next.WordText.data[n - 1];
+        const bool plural = last == 's' || last == 'x';
+        for (i32 r = 0; r < Word(i).ReadingCount; ++r) {
+            const u8 f = Word(i).ReadingFeatures.ClampedAt(r);
+            if (Word(i).ReadingClasses.ClampedAt(r) >= 128) continue;
+            const u8 number = plural ? 0x08 : static_cast<u8>(f & 0x0C);
+            SetFeatAt(i, r, static_cast<u8>((f & 0xC3) | 0x30 | number));
+        }
+    }
+}
+
 }  // namespace first_pass

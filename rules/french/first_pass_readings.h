@@ -27,5 +27,8 @@ i32 Length(i32 i);
 // A verb class with the imperative flag (8), added only when the class
 // mod 16 is below 8.
 u8 WithImperativeFlag(u8 cls);
+// Words before an inclusive ending after a middle dot take both genders
+// and the ending's number.
+void ReadInclusiveEndings();
 
 }  // namespace first_pass

@@ -2,6 +2,7 @@
 
 #include "frame/records.h"
 #include "frame/tables.h"
+#include "rules/french/first_pass_readings.h"
 
 FirstPassLoop gFirstPassLoops[kFirstPassLoops] = {
     MarkImperativesAndFirstWords, ChooseVerbReadingsBySubject,      MergeReadingsOfOneCategory,
@@ -27,6 +28,7 @@ FirstPassState gState;
 
 void MatchFrenchLatinLocutions(u16 mode) {
     gState = FirstPassState{};
+    first_pass::ReadInclusiveEndings();
     // Each repetition but the last removes at least one reading, so the
     // readings the sentence holds bound them (a loop that added readings
     // back could otherwise make the pass run for ever).

@@ -146,7 +146,13 @@ void OtherRelative(i32 s, i32 w, VerbFindings& f) {
         return;
     }
     const i32 p = s - 1;
-    if (Cat(w + 1) != 10 && NounLike(p)) {
+    // A form with "de" after a noun that a preposition governs ("à l'ombre
+    // desquels", "au nombre desquels", "à la suite desquelles") is that
+    // noun's complement: its antecedent stands before the preposition.
+    static const char* const kDe[] = {"duquel", "desquels", "desquelles", nullptr};
+    const bool governed = p >= 0 && IsOneOf(w, kDe) &&
+                          (Cat(First(p)) == 15 || Is(First(p), "au") || Is(First(p), "aux"));
+    if (Cat(w + 1) != 10 && NounLike(p) && !governed) {
         const SegmentRecord& r = Seg(s);
         const SegmentRecord& q = Seg(p);
         if (Opposite(r.Gender, q.Gender) || Opposite(r.Number, q.Number)) {
