@@ -445,7 +445,8 @@ bool AgreesAfter(const Search& s, u8 p, u8 n) {
         case 3: return n != 2;
         case 6: Seg(s.k).Person = 1; return n == 1 && p == 1;
         case 10: return !(n == 1 && p != 2);
-        default: return Is(v, "is") && n != 2 && p == 3;
+        // A quoted question keeps its capital ("said she: \"Is it true?\"").
+        default: return IsAnyCase(v, "is") && n != 2 && p == 3;
     }
 }
 
@@ -556,10 +557,49 @@ bool QuestionClauseSubject(i32 k) {
     return false;
 }
 
+// The first of the question words right before v: "how", "what", "which"
+// or "whose" with at most two words they grade or determine ("how old",
+// "how much", "what excuse"), or "why", "where", "when", "who" alone; v
+// when there are none. "who", "which" and "whose" after a comma open a
+// relative clause, so they count only after another sign or at the start.
+i32 QuestionWordsBefore(i32 v) {
+    static const char* const kGrading[] = {"how", "what", "which", "whose", nullptr};
+    static const char* const kAlone[] = {"why", "where", "when", "who", nullptr};
+    i32 w = v - 1;
+    while (w >= 0 && w >= v - 2 && (Cat(w) == 10 || Cat(w) == 18 || Cat(w) == 6) && !IsOneOf(w, kGrading)) --w;
+    if (w < 0 || !(IsOneOf(w, kGrading) || (w == v - 1 && IsOneOf(w, kAlone)))) return v;
+    const bool relative = Is(w, "who") || Is(w, "which") || Is(w, "whose");
+    return relative && w >= 1 && Cat(w - 1) == 21 ? v : w;
+}
+
+// An auxiliary, "be" or "have" that opens a question inside the sentence,
+// after a comma, a colon, a dash or a quote, maybe behind a conjunction
+// and its question words ("..., how old are you?", "said he, 'were you
+// forced to learn it?'", "What excuse have you?"): its subject follows
+// it, as in a question that opens the sentence.
+bool InnerQuestionVerb(i32 v) {
+    if (!Between(Model(v), 28, 38) || Feat(v) == 12) return false;
+    i32 end = v + 1;
+    while (end < Count() && !(Cat(end) == 20 && (Letter(end, 0) == '.' || Letter(end, 0) == '!' || Letter(end, 0) == '?')))
+        ++end;
+    if (end >= Count() || Letter(end, 0) != '?') return false;
+    i32 o = QuestionWordsBefore(v) - 1;
+    if (o >= 0 && Cat(o) == 16) --o;
+    return o < 0 || Cat(o) == 20 || Cat(o) == 21 || Cat(o) == 27;
+}
+
 // The subject search before v, from k - 1 back to 0.
 RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
     const i32 k = s.k;
     if (InvertedAfterRelative(k)) return ComplementStep(c, s, out, false);
+    // The subject of such a question stands right after its verb, its
+    // "not" or its "there"; any other phrase found after it proves nothing.
+    if (InnerQuestionVerb(s.v)) {
+        i32 w = Is(s.v + 1, "not") ? s.v + 2 : s.v + 1;
+        const bool there = Is(w, "there");
+        if (there) ++w;
+        return k + 1 < N() && First(k + 1) == w && (Kind(k + 1) == 24 || there) ? ComplementStep(c, s, out) : 0;
+    }
     // A verb right after an opening bracket opens a clause of its own, as
     // one at the sentence's start does: no phrase before the bracket is its
     // subject, and its subject, if any, follows it ("it works (see below)",
