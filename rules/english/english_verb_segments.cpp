@@ -354,6 +354,9 @@ i32 ExistentialPhrase(i32 there, i32 v) {
 
 Verdict Agree(Search& s, i32 subject) {
     const u8 p = Seg(subject).Person, n = Seg(subject).Number;
+    // A verb segment opened by a word kept as a noun or an adjective
+    // ("That ending is") has no verb form there to agree.
+    if (Cat(s.v) == 10 && !Verb(s.v)) return Verdict::kOk;
     return BeForm(s.v) ? AgreeBe(s, p, n) : AgreeVerb(s, subject, p, n);
 }
 
