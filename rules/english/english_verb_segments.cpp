@@ -53,7 +53,11 @@ void StartFlags(Search& s) {
     s.coord = Kind(k - 1) == 16 || (Kind(k - 1) == 21 && k != N() - 1 && Kind(k + 1) == 16) ||
               (Count() > 1 && Kind(k - 1) == 21 && Kind(k - 2) == 14 && Feat(v) < 48 &&
                Feat(v) % 6 == Feat(First(k - 2)) % 6);
-    s.relative = Kind(k - 1) == 24 && RelativeNotWhat(k - 1);
+    // A relative pronoun right before the verb, or before an adverbial
+    // phrase opened by a preposition alone ("which at first pretended").
+    i32 r = k - 1;
+    while (r > 0 && Kind(r) == 15 && Last(r) + 2 >= First(r + 1)) --r;
+    s.relative = Kind(r) == 24 && RelativeNotWhat(r);
     if (k > 1 && PronounRecord(k - 1)) TestBefore(s, k - 2);
     if (k > 2 && PronounRecord(k - 2) && Cat(First(k - 1)) == 2) TestBefore(s, k - 3);
     if (k > 3 && Kind(k - 3) == 21 && Kind(k - 2) == 23 && Kind(k - 1) == 21 && RelativeSubject(k - 4))
