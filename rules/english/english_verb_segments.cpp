@@ -586,9 +586,12 @@ i32 QuestionWordsBefore(i32 v) {
 // it, as in a question that opens the sentence.
 bool InnerQuestionVerb(i32 v) {
     if (!Between(Model(v), 28, 38) || Feat(v) == 12) return false;
+    auto closes = [](i32 w) {
+        const u8 c = Letter(w, 0);
+        return Cat(w) == 20 && (c == '.' || c == '!' || c == '?');
+    };
     i32 end = v + 1;
-    while (end < Count() && !(Cat(end) == 20 && (Letter(end, 0) == '.' || Letter(end, 0) == '!' || Letter(end, 0) == '?')))
-        ++end;
+    while (end < Count() && !closes(end)) ++end;
     if (end >= Count() || Letter(end, 0) != '?') return false;
     i32 o = QuestionWordsBefore(v) - 1;
     if (o >= 0 && Cat(o) == 16) --o;
