@@ -57,9 +57,17 @@ void CoordinateSubjects() {
         if (b.Person < a.Person) a.Person = b.Person;
         // The second subject stands next to the verb, where the subject
         // search finds it first: it carries the pair's number and person.
+        // After a verb the first phrase may be that verb's object and the
+        // second the subject of a clause of its own ("I saw the cat and the
+        // dog was asleep"), or both the subject of a clause object ("I know
+        // the cat and the dog are here"): the number is left open.
         const u8 secondNumber = b.Number;
-        b.Number = 2;
-        b.Person = a.Person;
+        if (k >= 1 && Between(Kind(k - 1), 11, 14)) {
+            b.Number = 0;
+        } else {
+            b.Number = 2;
+            b.Person = a.Person;
+        }
         for (i32 x = j + 2; x < N() - 1; ++x) {
             if (Kind(x) != 22 && Kind(x) != 24) continue;
             if (Kind(x) == 22) {

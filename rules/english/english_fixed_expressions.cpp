@@ -270,7 +270,11 @@ void For(i32 h) {
         // conjunction too, and so it is opening a sentence before a subject
         // pronoun and its verb ("For I can see"): no preposition stands
         // there.
-        const bool opening = h == 0 && Cat(h + 1) == 1 && clause;
+        // So it is before an article, a noun and a past or third-person
+        // verb form that can be nothing else ("For the men knew it").
+        const bool phrase = Cat(h + 1) == 7 && Cat(h + 2) == 10 && Readings(h + 3) == 1 && Cat(h + 3) == 14 &&
+                            (Feat(h + 3) == 1 || Feat(h + 3) == 3);
+        const bool opening = h == 0 && ((Cat(h + 1) == 1 && clause) || phrase);
         if ((h > 0 && clause) || opening || Cat(h + 1) == 17) Setting(h, 17, 17);
         KeepOne(h);
     }

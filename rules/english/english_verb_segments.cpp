@@ -53,7 +53,11 @@ void StartFlags(Search& s) {
     s.coord = Kind(k - 1) == 16 || (Kind(k - 1) == 21 && k != N() - 1 && Kind(k + 1) == 16) ||
               (Count() > 1 && Kind(k - 1) == 21 && Kind(k - 2) == 14 && Feat(v) < 48 &&
                Feat(v) % 6 == Feat(First(k - 2)) % 6);
-    s.relative = Kind(k - 1) == 24 && RelativeNotWhat(k - 1);
+    // A relative pronoun right before the verb, or before an adverbial
+    // phrase opened by a preposition alone ("which at first pretended").
+    i32 r = k - 1;
+    while (r > 0 && Kind(r) == 15 && Last(r) + 2 >= First(r + 1)) --r;
+    s.relative = Kind(r) == 24 && RelativeNotWhat(r);
     if (k > 1 && PronounRecord(k - 1)) TestBefore(s, k - 2);
     if (k > 2 && PronounRecord(k - 2) && Cat(First(k - 1)) == 2) TestBefore(s, k - 3);
     if (k > 3 && Kind(k - 3) == 21 && Kind(k - 2) == 23 && Kind(k - 1) == 21 && RelativeSubject(k - 4))
@@ -360,6 +364,9 @@ i32 ExistentialPhrase(i32 there, i32 v) {
 
 Verdict Agree(Search& s, i32 subject) {
     const u8 p = Seg(subject).Person, n = Seg(subject).Number;
+    // A verb segment opened by a word kept as a noun or an adjective
+    // ("That ending is") has no verb form there to agree.
+    if (Cat(s.v) == 10 && !Verb(s.v)) return Verdict::kOk;
     return BeForm(s.v) ? AgreeBe(s, p, n) : AgreeVerb(s, subject, p, n);
 }
 
@@ -451,7 +458,8 @@ bool AgreesAfter(const Search& s, u8 p, u8 n) {
         case 3: return n != 2;
         case 6: Seg(s.k).Person = 1; return n == 1 && p == 1;
         case 10: return !(n == 1 && p != 2);
-        default: return Is(v, "is") && n != 2 && p == 3;
+        // A quoted question keeps its capital ("said she: \"Is it true?\"").
+        default: return IsAnyCase(v, "is") && n != 2 && p == 3;
     }
 }
 
@@ -577,10 +585,52 @@ bool QuestionClauseSubject(i32 k) {
     return false;
 }
 
+// The first of the question words right before v: "how", "what", "which"
+// or "whose" with at most two words they grade or determine ("how old",
+// "how much", "what excuse"), or "why", "where", "when", "who" alone; v
+// when there are none. "who", "which" and "whose" after a comma open a
+// relative clause, so they count only after another sign or at the start.
+i32 QuestionWordsBefore(i32 v) {
+    static const char* const kGrading[] = {"how", "what", "which", "whose", nullptr};
+    static const char* const kAlone[] = {"why", "where", "when", "who", nullptr};
+    i32 w = v - 1;
+    while (w >= 0 && w >= v - 2 && (Cat(w) == 10 || Cat(w) == 18 || Cat(w) == 6) && !IsOneOf(w, kGrading)) --w;
+    if (w < 0 || !(IsOneOf(w, kGrading) || (w == v - 1 && IsOneOf(w, kAlone)))) return v;
+    const bool relative = Is(w, "who") || Is(w, "which") || Is(w, "whose");
+    return relative && w >= 1 && Cat(w - 1) == 21 ? v : w;
+}
+
+// An auxiliary, "be" or "have" that opens a question inside the sentence,
+// after a comma, a colon, a dash or a quote, maybe behind a conjunction
+// and its question words ("..., how old are you?", "said he, 'were you
+// forced to learn it?'", "What excuse have you?"): its subject follows
+// it, as in a question that opens the sentence.
+bool InnerQuestionVerb(i32 v) {
+    if (!Between(Model(v), 28, 38) || Feat(v) == 12) return false;
+    auto closes = [](i32 w) {
+        const u8 c = Letter(w, 0);
+        return Cat(w) == 20 && (c == '.' || c == '!' || c == '?');
+    };
+    i32 end = v + 1;
+    while (end < Count() && !closes(end)) ++end;
+    if (end >= Count() || Letter(end, 0) != '?') return false;
+    i32 o = QuestionWordsBefore(v) - 1;
+    if (o >= 0 && Cat(o) == 16) --o;
+    return o < 0 || Cat(o) == 20 || Cat(o) == 21 || Cat(o) == 27;
+}
+
 // The subject search before v, from k - 1 back to 0.
 RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
     const i32 k = s.k;
     if (InvertedAfterRelative(k)) return ComplementStep(c, s, out, false);
+    // The subject of such a question stands right after its verb, its
+    // "not" or its "there"; any other phrase found after it proves nothing.
+    if (InnerQuestionVerb(s.v)) {
+        i32 w = Is(s.v + 1, "not") ? s.v + 2 : s.v + 1;
+        const bool there = Is(w, "there");
+        if (there) ++w;
+        return k + 1 < N() && First(k + 1) == w && (Kind(k + 1) == 24 || there) ? ComplementStep(c, s, out) : 0;
+    }
     // A verb right after an opening bracket opens a clause of its own, as
     // one at the sentence's start does: no phrase before the bracket is its
     // subject, and its subject, if any, follows it ("it works (see below)",
