@@ -205,6 +205,18 @@ TEST_F(EnglishRoundTrip, PluralsOfClosedSingularsAndModals) {
     EXPECT_EQ(Hex(Lookup("one").tags), Hex({0x5300, 0x4B04}));
 }
 
+// A regular past that WordNet's example of another sense uses stands beside
+// the irregular principal parts ("lied" and "lay" for "lie"; "hanged" and
+// "hung"); a regular spelling no example uses is no past ("seed" for "see").
+TEST_F(EnglishRoundTrip, RegularPastsOfAnotherSense) {
+    auto past = [&](const char* w) {
+        const Found f = Lookup(w);
+        return std::find(f.tags.begin(), f.tags.end(), 0x8003) != f.tags.end();
+    };
+    for (const char* w : {"lied", "lay", "hanged", "hung"}) EXPECT_TRUE(past(w)) << w;
+    EXPECT_FALSE(past("seed"));
+}
+
 // An irregular plural filed as a variant of its singular reads as a plural
 // first (byte 129, the singular's lemma), a noun of its own spelt the same
 // ("men", "teeth" are WordNet nouns too) after it; the singular carries
