@@ -182,7 +182,7 @@ TEST_F(EnglishRoundTrip, ClosedClassWords) {
 // ("one") is read as a plural beside any reading of its own ("ones"), while
 // the singular keeps the table's tags; "day" and "van", words of the
 // table's adverb row that the sources read as nouns only, are filed as
-// nouns with their plurals; the modals of one form are verbs of their own rows, the
+// nouns with their plurals ("tonight" with its adverb too); the modals of one form are verbs of their own rows, the
 // past of the modals of two forms stays theirs.
 TEST_F(EnglishRoundTrip, PluralsOfClosedSingularsAndModals) {
     struct Case {
@@ -202,6 +202,7 @@ TEST_F(EnglishRoundTrip, PluralsOfClosedSingularsAndModals) {
         EXPECT_TRUE(found) << c.word << ":" << Hex(f.tags);
     }
     EXPECT_EQ(Hex(Lookup("day").tags), Hex({0x3904}));
+    EXPECT_EQ(Hex(Lookup("tonight").tags), Hex({0x3904, 0x1404}));  // the noun, and the adverb of its sources
     EXPECT_EQ(Hex(Lookup("one").tags), Hex({0x5300, 0x4B04}));
 }
 
