@@ -218,6 +218,15 @@ TEST_F(EnglishRoundTrip, RegularPastsOfAnotherSense) {
     EXPECT_FALSE(past("seed"));
 }
 
+// A coordinator of the sources that the closed-class table lacks ("plus")
+// is filed as the coordinator, not as an adjective item.
+TEST_F(EnglishRoundTrip, CoordinatorTheTableLacks) {
+    const Found plus = Lookup("plus");
+    EXPECT_NE(std::find_if(plus.tags.begin(), plus.tags.end(), [](u16 t) { return t >> 8 == 0x10; }), plus.tags.end())
+        << Hex(plus.tags);
+    EXPECT_EQ(std::find(plus.tags.begin(), plus.tags.end(), 0x380C), plus.tags.end()) << Hex(plus.tags);
+}
+
 // An irregular plural filed as a variant of its singular reads as a plural
 // first (byte 129, the singular's lemma), a noun of its own spelt the same
 // ("men", "teeth" are WordNet nouns too) after it; the singular carries
