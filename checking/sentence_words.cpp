@@ -541,7 +541,9 @@ void SetPunctuationReading(WordRecord& w) {
         default: break;
     }
     w.ReadingCount = 1;
-    w.ReadingClasses[0] = 0;
+    // "&" is the coordinating conjunction its category says ("Smith &
+    // Wesson"): the conjunction's class too, so that the word kinds give it.
+    w.ReadingClasses[0] = c == '&' ? 0x10 : 0;
     w.ReadingFeatures[0] = features;
     w.ReadingCategories[0] = category;
 }

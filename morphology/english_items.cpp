@@ -180,7 +180,7 @@ constexpr ClosedRow kClosedRows[] = {
     {"forth maybe thus there+ thence thrice whilst whence where+ not nohow nowhere+ anymore "
      "somewhat too ago fro how oft yet yon poi aft ere also very else ever here soon "
      "often again ahead aloft never quite twice almost enough indeed rather seldom sooner wether "
-     "already howbeit instead perhaps tonight upstairs together elsewhere meanwhile therefore "
+     "already howbeit instead perhaps upstairs together elsewhere meanwhile therefore "
      "altogether beforehand downstairs henceforth nevertheless e\x93"
      "er ne\x93"
      "er o\x93"
@@ -191,7 +191,8 @@ constexpr ClosedRow kClosedRows[] = {
     // sources, which read it as the noun and the verb it is ("in place", "to
     // place an order").
     {"times", {0x3908, 0x3A00}, kReplace},
-    {"today tomorrow andante allegr+ largo presto rondo scherzo staccato flyaways sideways "
+    // "tonight" is a noun as "today" and "tomorrow" are ("for tonight").
+    {"today tomorrow tonight andante allegr+ largo presto rondo scherzo staccato flyaways sideways "
      "doubtless day time coast down on out rear shore side sun up van",
      {0x3A00}, kAfter},
     {"aye yea lee sea east+ north+ south+ west+", {0x3704, 0x3A00}, kReplace},

@@ -882,6 +882,10 @@ void Behind(i32 h) {
     } else if (Phrase(h, "^behind the stage", kAdverbial)) {
     } else if (Stands(h, "^behind the") && Exists(h + 2) && Begins(h + 2, "scene")) {
         MarkWords(h, h, 3, kAdverbial, 0);
+    } else if (Exists(h + 1) && (In(Cat(h + 1), 7, 8, 10) || In(Cat(h + 1), 2, 4, 6) || Cat(h + 1, 1) == 10)) {
+        // "behind" before a noun group or a pronoun governs it ("behind the
+        // door", "behind him"), as "within" does.
+        Setting(h, 15, 0x22, -1, -1, true);
     } else {
         Setting(h, 18, 20);
     }

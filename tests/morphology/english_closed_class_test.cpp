@@ -80,7 +80,7 @@ const std::vector<Row>& Rows() {
                            "ago", "fro", "how", "oft", "yet", "yes", "yep", "yon", "poi", "aft", "ere", "also",
                            "very", "else", "ever", "here", "soon", "upon", "often", "again", "ahead", "aloft",
                            "never", "quite", "twice", "almost", "enough", "indeed", "rather", "seldom", "sooner",
-                           "wether", "already", "howbeit", "instead", "perhaps", "tonight", "upstairs",
+                           "wether", "already", "howbeit", "instead", "perhaps", "upstairs",
                            "together", "elsewhere", "meanwhile", "therefore", "altogether", "beforehand",
                            "downstairs", "henceforth", "nevertheless", "e\x93" "er",
                            "ne\x93" "er", "o\x93" "er", "o\x93" "clock"}},

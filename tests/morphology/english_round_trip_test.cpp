@@ -182,7 +182,7 @@ TEST_F(EnglishRoundTrip, ClosedClassWords) {
 // ("one") is read as a plural beside any reading of its own ("ones"), while
 // the singular keeps the table's tags; "day" and "van", words of the
 // table's adverb row that the sources read as nouns only, are filed as
-// nouns with their plurals; the modals of one form are verbs of their own rows, the
+// nouns with their plurals ("tonight" with its adverb too); the modals of one form are verbs of their own rows, the
 // past of the modals of two forms stays theirs.
 TEST_F(EnglishRoundTrip, PluralsOfClosedSingularsAndModals) {
     struct Case {
@@ -202,7 +202,29 @@ TEST_F(EnglishRoundTrip, PluralsOfClosedSingularsAndModals) {
         EXPECT_TRUE(found) << c.word << ":" << Hex(f.tags);
     }
     EXPECT_EQ(Hex(Lookup("day").tags), Hex({0x3904}));
+    EXPECT_EQ(Hex(Lookup("tonight").tags), Hex({0x3904, 0x1404}));  // the noun, and the adverb of its sources
     EXPECT_EQ(Hex(Lookup("one").tags), Hex({0x5300, 0x4B04}));
+}
+
+// A regular past that WordNet's example of another sense uses stands beside
+// the irregular principal parts ("lied" and "lay" for "lie"; "hanged" and
+// "hung"); a regular spelling no example uses is no past ("seed" for "see").
+TEST_F(EnglishRoundTrip, RegularPastsOfAnotherSense) {
+    auto past = [&](const char* w) {
+        const Found f = Lookup(w);
+        return std::find(f.tags.begin(), f.tags.end(), 0x8003) != f.tags.end();
+    };
+    for (const char* w : {"lied", "lay", "hanged", "hung"}) EXPECT_TRUE(past(w)) << w;
+    EXPECT_FALSE(past("seed"));
+}
+
+// A coordinator of the sources that the closed-class table lacks ("plus")
+// is filed as the coordinator, not as an adjective item.
+TEST_F(EnglishRoundTrip, CoordinatorTheTableLacks) {
+    const Found plus = Lookup("plus");
+    EXPECT_NE(std::find_if(plus.tags.begin(), plus.tags.end(), [](u16 t) { return t >> 8 == 0x10; }), plus.tags.end())
+        << Hex(plus.tags);
+    EXPECT_EQ(std::find(plus.tags.begin(), plus.tags.end(), 0x380C), plus.tags.end()) << Hex(plus.tags);
 }
 
 // An irregular plural filed as a variant of its singular reads as a plural

@@ -150,6 +150,11 @@ TEST_F(FixedExpressionsTest, SingleWordsSettledByTheirNeighbours) {
         // it is the adverb
         {"need/#128.0.14.1 more/K.0.6+#20.0.18 time/A.4.10 ./", 1, 0, "?BA?", 2},
         {"need/#128.0.14.1 more/K.0.6+#20.0.18 ./", 1, 0, "???", 1},
+        // "behind" governs the noun group or pronoun after it; with none it
+        // is the adverb
+        {"hid/#128.3.14.1 behind/#34.0.15+#20.0.18 the/e.48.7 door/A.4.10 ./", 1, 0, "?\"eA?", 1},
+        {"hid/#128.3.14.1 behind/#34.0.15+#20.0.18 him/_.0.2 ./", 1, 0, "?\"_?", 1},
+        {"stayed/#128.3.14.1 behind/#34.0.15+#20.0.18 ./", 1, 0, "???", 2},
     };
     for (const Case& c : cases) {
         Build(c.sentence);

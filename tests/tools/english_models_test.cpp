@@ -253,9 +253,12 @@ TEST(EnglishModels, IrregularListVerbsAndTheirNotes) {
         "\nforget\t4<forgotten\n",        // the row's forgot follows the list's first
         "\ndream\t3dreamt\t4dreamt\n",    // the list's second pair
         "\nshear\t4shorn\n",
+        "\nlie\t3lied\t4lied\n",       // a past only WordNet's example of "lie" uses
     };
     for (const char* line : kLines) EXPECT_NE(notes.find(line), std::string::npos) << line;
     EXPECT_EQ(notes.find("\nweed\t"), std::string::npos);  // no past "weed" of its own
+    EXPECT_EQ(notes.find("\nsee\t"), std::string::npos);   // nor "seed" for "see"
+    EXPECT_EQ(notes.find("\nput\t"), std::string::npos);   // "putted" is an example of "putt"
 }
 
 }  // namespace

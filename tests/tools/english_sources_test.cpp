@@ -41,7 +41,7 @@ EnglishSources SyntheticSources() {
     AddList(s, "english-words.10",
             "walk\nwalks\nwalked\nwalking\nwalker's\nhope\nhoped\nhop\nhopped\ngo\nwent\n"
             "gone\nchild\nchildren\nbig\nbigger\nbiggest\nthe\nzzquux\ncarry\ncarried\n"
-            "dream\ndreamed\ndreamt\nbox\nboxes\nput\nare\ntravel\nwas\n");
+            "dream\ndreamed\ndreamt\nbox\nboxes\nput\nare\ntravel\nwas\nlie\nlay\nlain\nlied\n");
     AddList(s, "american-words.10", "color\ncolors\ntraveled\nanalyze\norganize\n");
     AddList(s, "british-words.10", "colour\ncolours\ntravelled\nanalyse\norganise\n");
     AddList(s, "british_z-words.20", "colour\norganize\n");
@@ -65,7 +65,7 @@ EnglishSources SyntheticSources() {
         "walk v 10 1 @ 10 3 0\nhope v 3 1 @ 3 1 0\nhop v 7 1 @ 7 0 0\ngo v 30 1 @ 30 5 0\n"
         "carry v 40 1 @ 40 5 0\ndream v 3 1 @ 3 0 0\nbox v 3 1 @ 3 0 0\nput v 10 1 @ 10 1 0\n"
         "be v 13 1 @ 13 9 0\ntravel v 6 1 @ 6 0 0\nanalyze v 2 1 @ 2 0 0\n"
-        "organize v 4 1 @ 4 0 0\n",
+        "organize v 4 1 @ 4 0 0\nlie v 7 1 @ 7 1 0\n",
         kWnVerb, s.wordnet);
     ReadWordNetIndexText("big a 13 1 & 13 3 0\n", kWnAdj, s.wordnet);
     ReadWordNetExceptionText("children child\n", kWnNoun, s.wordnet);
@@ -81,6 +81,9 @@ EnglishSources SyntheticSources() {
         "05225090 08 n 01 bone 0 001 @ 05220461 n 0000 | no domain link\n",
         "", "", ""};
     ReadWordNetDomains(data, s.wordnet);
+    ReadWordNetVerbExamples("  1 header\n"
+                            "00834277 32 v 01 lie 2 001 @ 00838367 v 0000 | tell an untruth; \"She lied to me\"\n",
+                            s.wordnet);
     ReadWordNetTagCountText(
         "walk%1:04:00:: 1 12\nwalk%2:38:00:: 1 40\nwalk%2:38:01:: 2 3\nbig%5:00:00:large:00 1 9\n"
         "unlisted%1:04:00:: 1 5\nbroken line\n",
@@ -94,7 +97,7 @@ EnglishSources SyntheticSources() {
         << error;
     EXPECT_TRUE(ParseIrregularVerbs(
         R"({"go":[["went","gone"]],"dream":[["dreamed","dreamed"],["dreamt","dreamt"]],)"
-        R"("put":[["put","put"]],"be":[["was","been"],["were","been"]]})",
+        R"("put":[["put","put"]],"be":[["was","been"],["were","been"]],"lie":[["lay","lain"]]})",
         s.irregularVerbs, error))
         << error;
     return s;
@@ -182,6 +185,10 @@ TEST(EnglishSources, WordNetWinkAndPrincipalParts) {
     EXPECT_FALSE(s.wordnet.lemmas.at("hope").medical);
     EXPECT_EQ(s.wordnet.medicalSpellings,
               (std::vector<std::string>{"Spasmus", "bone", "spasm"}));  // below body_part
+    // The words of a verb's examples go with its lemmas; the rest of the
+    // gloss does not.
+    EXPECT_EQ(s.wordnet.verbExamples.count({"lied", "lie"}), 1u);
+    EXPECT_EQ(s.wordnet.verbExamples.count({"untruth", "lie"}), 0u);
 
     std::vector<SourceForm> wn = WordNetSourceForms(s.wordnet);
     const SourceForm* children = FindOne(wn, "children", "noun", "child");
@@ -273,6 +280,10 @@ TEST(EnglishSources, MergedReadings) {
     EXPECT_TRUE(Find(forms, "the", "verb").empty());  // wink's later tags are not readings
     EXPECT_TRUE(Find(forms, "was", "noun").empty());  // WordNet's "wa" is the name WA
     EXPECT_NE(FindOne(forms, "was", "verb", "be"), nullptr);
+    // A regular past that an example of its verb uses is marked so ("lied"
+    // beside the principal parts lay, lain); one no example uses is not.
+    EXPECT_TRUE(HasOther(*FindOne(forms, "lied", "verb", "lie"), "src:wordnet-example"));
+    EXPECT_FALSE(HasOther(*FindOne(forms, "hoped", "verb", "hope"), "src:wordnet-example"));
     EXPECT_TRUE(HasOther(*FindOne(forms, "colour", "noun", "colour"), "counterpart:color"));
     EXPECT_TRUE(HasOther(*FindOne(forms, "organise", "verb", "organise"), "analysed-as:organize"));
     EXPECT_EQ(st.unknown, 3u);  // zzquux, bigs, thitherward

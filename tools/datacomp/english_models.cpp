@@ -225,6 +225,8 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
     std::map<std::pair<std::string, int>, std::set<std::string>> irregularForms, attested;
     std::set<std::string> listedLemmas;   // verbs the list of principal parts names
     std::map<std::pair<std::string, int>, std::set<std::string>> listedForms;
+    // Regular forms only an example of the verb attests ("lied" beside "lay").
+    std::map<std::pair<std::string, int>, std::set<std::string>> exampleForms;
     for (const SourceForm& f : forms) {
         const int level = EnglishLevel(f);
         if (level > 0) {
@@ -242,16 +244,20 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
         v.lemma = f.lemma;
         const bool irregular = EnglishHasIs(f, "irregular");
         bool listed = false;   // named by the list of irregular principal parts
-        for (const std::string& o : f.other)
+        bool exemplified = false;   // used by an example of the verb
+        for (const std::string& o : f.other) {
             if (o.find("irregular-verbs") != std::string::npos) listed = true;
+            if (o == "src:wordnet-example") exemplified = true;
+        }
         if (listed) listedLemmas.insert(f.lemma);
         for (int s : slots) {
             auto& list = v.slots[s];
             const std::pair<std::string, u8> entry{f.form, RegionOf(f)};
             if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
             if (irregular) irregularForms[{f.lemma, s}].insert(f.form);
-            if (irregular || listed) attested[{f.lemma, s}].insert(f.form);
+            if (irregular || listed || exemplified) attested[{f.lemma, s}].insert(f.form);
             if (listed) listedForms[{f.lemma, s}].insert(f.form);
+            if (exemplified && !irregular && !listed) exampleForms[{f.lemma, s}].insert(f.form);
         }
     }
     for (const Modal& m : kModals) {
@@ -268,7 +274,8 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
         if (!modal && (it == levels.end() || it->second > maxLevel)) continue;
         v.level = modal ? 10 : static_cast<u32>(it->second);
         // A slot the irregular sources fill keeps only the forms they attest
-        // (the regular rules also read "seed" as a past of "see"), for the
+        // or an example of the verb uses ("lied": the regular rules also
+        // read "seed" as a past of "see"), for the
         // verbs the list of principal parts names. WordNet's exception
         // lists alone name old second forms beside the regular ones ("blest",
         // "molten"), which stay second.
@@ -291,8 +298,15 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
             auto regular = [&](const std::string& f) { return irr == irregularForms.end() || irr->second.count(f) == 0; };
             const auto named = listedForms.find({v.lemma, s});
             auto principal = [&](const std::string& f) { return named != listedForms.end() && named->second.count(f) != 0; };
+            // A form of another sense that only an example attests comes
+            // after the principal parts of its slot (lay, then lied).
+            const auto example = exampleForms.find({v.lemma, s});
+            auto second = [&](const std::string& f) {
+                return named != listedForms.end() && example != exampleForms.end() && example->second.count(f) != 0;
+            };
             std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
                 auto rank = [](u8 r) { return r == 0 ? 0 : r == 7 ? 1 : 2; };
+                if (second(a.first) != second(b.first)) return second(b.first);
                 if (rank(a.second) != rank(b.second)) return rank(a.second) < rank(b.second);
                 if (regular(a.first) != regular(b.first)) return regular(a.first);
                 if (principal(a.first) != principal(b.first)) return principal(a.first);

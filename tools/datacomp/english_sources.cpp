@@ -491,6 +491,33 @@ void ReadWordNetCardinals(const std::string& adjectiveData, WordNetData& out) {
     });
 }
 
+void ReadWordNetVerbExamples(const std::string& verbData, WordNetData& out) {
+    ForEachLine(verbData, [&](std::string_view line) {
+        std::string_view offset;
+        Synset s;
+        if (!ParseSynsetLine(line, offset, s)) return;
+        const std::size_t bar = line.find(" | ");
+        if (bar == std::string_view::npos) return;
+        std::vector<std::string> lemmas;
+        for (std::string_view w : s.words)
+            if (w.find('_') == std::string_view::npos) lemmas.push_back(Lower(w));
+        // Every word of a quoted part of the gloss.
+        bool quoted = false;
+        std::string word;
+        for (std::size_t i = bar + 3; i <= line.size(); ++i) {
+            const char c = i < line.size() ? line[i] : ' ';
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                continue;
+            }
+            if (quoted && !word.empty())
+                for (const std::string& l : lemmas) out.verbExamples.emplace(word, l);
+            word.clear();
+            if (c == '"') quoted = !quoted;
+        }
+    });
+}
+
 bool ReadWordNetDir(const std::string& dir, WordNetData& out, std::string& error) {
     std::string data[4];
     for (int p = 0; p < 4; ++p) {
@@ -507,6 +534,7 @@ bool ReadWordNetDir(const std::string& dir, WordNetData& out, std::string& error
     }
     ReadWordNetDomains(data, out);
     ReadWordNetCardinals(data[kWnAdj], out);
+    ReadWordNetVerbExamples(data[kWnVerb], out);
     std::string counts;
     if (!ReadWholeFile(dir + "/cntlist.rev", counts)) {
         error = "cannot read WordNet cntlist.rev in " + dir;
@@ -1140,6 +1168,10 @@ void AnalyseWord(const MergeIndex& ix, const std::string& w, Readings& r, Englis
             continue;
         reading.is.push_back(c.inflection);
         AddUnique(reading.other, "src:wordnet");
+        // A regular form that an example of the verb uses is attested beside
+        // irregular principal parts that would hide it ("lied" beside "lay").
+        if (c.pos == kWnVerb && ix.src.wordnet.verbExamples.count({w, c.lemma}) != 0)
+            AddUnique(reading.other, "src:wordnet-example");
         ++st.regular;
     }
     AddWinkClosed(ix, w, r, r.empty());

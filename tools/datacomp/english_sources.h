@@ -90,6 +90,7 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -207,6 +208,9 @@ struct WordNetData {
     // Medical lemmas as the data files spell them (keeps capitals:
     // "Parkinsonism"), single words only, sorted.
     std::vector<std::string> medicalSpellings;
+    // (form, lemma): the form is a word of an example sentence of a verb
+    // sense of the lemma ("lied", "lie": "She lied when she told me ...").
+    std::set<std::pair<std::string, std::string>> verbExamples;
     std::size_t multiWordSkipped = 0;
 };
 
@@ -228,6 +232,10 @@ void ReadWordNetDomains(const std::string* dataTexts, WordNetData& out);
 // "cardinal" (the number words: "eleven", "twenty", "billion") that are
 // words of three letters or more and no Roman numerals.
 void ReadWordNetCardinals(const std::string& adjectiveData, WordNetData& out);
+// data.verb text: the words of each synset's example sentences (the quoted
+// parts of its gloss), in lower case, paired with each single-word lemma
+// of the synset.
+void ReadWordNetVerbExamples(const std::string& verbData, WordNetData& out);
 // All of the above from `dir`. False with `error` when a file is missing.
 bool ReadWordNetDir(const std::string& dir, WordNetData& out, std::string& error);
 

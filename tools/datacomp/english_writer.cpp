@@ -27,6 +27,7 @@ constexpr u8 kClassOther = 28;
 constexpr u8 kClassNumeral = 'S';   // cardinal number words ("two", "hundred")
 constexpr u8 kClassPreposition = 0x22;
 constexpr u8 kClassSubordinator = 0x11;
+constexpr u8 kClassCoordinator = 0x10;
 constexpr u8 kClassPlainAdverb = 58;  // the adverb alone, no ending rule
 constexpr u8 kClassInterjection = 18;
 constexpr u8 kMedicalKeyBytes[5] = {0xA7, 0xB6, 0xB5, 0xB9, 0xB7};
@@ -406,6 +407,10 @@ EnglishClassified ClassifyEnglish(const std::vector<SourceForm>& forms, int maxL
             // preposition takes the conjunction's class.
             const bool sconj = ud != nullptr && UdCount(*ud, key, "SCONJ") > UdCount(*ud, key, "ADP");
             r.classByte = sconj ? kClassSubordinator : kClassPreposition;
+        } else if (po == "closed:conj" && otherReadings.count(key) == 0) {
+            // A coordinator the table does not hold ("plus"): the class-'8'
+            // item would read it as an adjective too.
+            r.classByte = kClassCoordinator;
         } else if (po.rfind("closed:", 0) == 0) {
             r.classByte = kClassClosed;
         } else if (po == "unknown") {
