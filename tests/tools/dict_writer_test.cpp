@@ -44,9 +44,7 @@ struct Built {
     LibraryCheckResult check;
 };
 
-void Build(const std::vector<WordReading>& words, Built& b) {
-    DictInput in;
-    in.words = words;
+void Build(const DictInput& in, Built& b) {
     b.blocks = WriteDictionary(in, b.report);
     b.structure = CheckDictionaryStructure(b.blocks.prefixIndex, b.blocks.body, b.blocks.matrix);
     FrenchBlockSet set;
@@ -55,6 +53,12 @@ void Build(const std::vector<WordReading>& words, Built& b) {
     set.matrix = &b.blocks.matrix;
     InstallFrenchBlocks(set);
     b.check = CheckManifestWithLibrary(b.blocks.manifest);
+}
+
+void Build(const std::vector<WordReading>& words, Built& b) {
+    DictInput in;
+    in.words = words;
+    Build(in, b);
 }
 
 const ManifestEntry* FindForm(const DictBlocks& d, const std::string& w, u8 caseMode = 0) {
@@ -301,15 +305,8 @@ TEST(DictWriter, InfinitiveAloneKeepsItsNoun) {
     in.words = {Noun("zzavir", 0x4114, "zzavir"), Noun("zzavirs", 0x4118, "zzavir")};
     in.verbs = &verbs;
     Built b;
-    b.blocks = WriteDictionary(in, b.report);
-    b.structure = CheckDictionaryStructure(b.blocks.prefixIndex, b.blocks.body, b.blocks.matrix);
+    Build(in, b);
     EXPECT_TRUE(b.structure.empty()) << b.structure[0];
-    FrenchBlockSet set;
-    set.prefixIndex = &b.blocks.prefixIndex;
-    set.body = &b.blocks.body;
-    set.matrix = &b.blocks.matrix;
-    InstallFrenchBlocks(set);
-    b.check = CheckManifestWithLibrary(b.blocks.manifest);
     EXPECT_EQ(b.check.failed, 0u) << (b.check.examples.empty() ? "" : b.check.examples[0]);
     const ManifestEntry* both = FindForm(b.blocks, "zzavir");
     ASSERT_NE(both, nullptr);
