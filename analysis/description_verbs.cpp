@@ -212,13 +212,15 @@ void AppendFrenchTense(Rendering& r, u8 s) {
         AppendName(t, r.tense);
         return;
     }
-    if (s >= 2 && s <= 5) {
+    const bool eitherNumber = r.first && IsParticipleOfEitherNumber(r.cls, s, gWords[r.w].ReadingCategories[0]);
+    if ((s >= 2 && s <= 5) || eitherNumber) {
         if (WordClass(r.w - 1) == 128) return CompoundTense(r, WordFeature(r.w - 1));
         r.tense = 29;
-        r.gender = s <= 3 ? 51 : 52;
-        r.number = s % 2 == 0 ? 53 : 54;
+        r.gender = s <= 3 || eitherNumber ? 51 : 52;
         AppendName(t, 29);
         AppendName(t, r.gender);
+        if (eitherNumber) return;
+        r.number = s % 2 == 0 ? 53 : 54;
         AppendName(t, r.number);
         return;
     }

@@ -91,7 +91,7 @@ void WriteSlot(u8* slot, const WordRecord& w, i32 r, bool withBase, u32 start) {
         ExportString(reinterpret_cast<char*>(slot), w.BaseText, 36);
         ConvertOutputFromMacRoman(reinterpret_cast<char*>(slot));
     }
-    const ReadingValues v = DecodeReading(w.ReadingClasses[r], w.ReadingFeatures[r]);
+    const ReadingValues v = DecodeReading(w.ReadingClasses[r], w.ReadingFeatures[r], w.ReadingCategories[r]);
     slot[36] = v.kind;
     slot[37] = v.gender;
     slot[38] = v.number;
@@ -103,7 +103,8 @@ void WriteSlot(u8* slot, const WordRecord& w, i32 r, bool withBase, u32 start) {
 
 }  // namespace
 
-ReadingValues DecodeReading(u8 cls, u8 features) {
+ReadingValues DecodeReading(u8 cls, u8 features, u8 category) {
+    if (IsParticipleOfEitherNumber(cls, features, category)) return {25, 1, 3, 0, 3};
     if (cls >= 128) return DecodeVerbSlot(features);
     ReadingValues v;
     v.kind = WordKindOfClass(cls);

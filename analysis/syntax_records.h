@@ -17,8 +17,10 @@ struct ReadingValues {
                       // 3 past participle, 4..10 the finite tenses, 11 imperative
 };
 
-// Values of a reading of class byte `cls` and feature byte `features`.
-ReadingValues DecodeReading(u8 cls, u8 features);
+// Values of a reading of class byte `cls`, feature byte `features` and
+// syntactic category `category`: a verb form by its slot, but a participle
+// of either number ("pris") is a masculine past participle of both numbers.
+ReadingValues DecodeReading(u8 cls, u8 features, u8 category);
 
 // Writes the records of the sentence in hand:
 // one per word from recordCount on while below maxWords; records and

@@ -43,6 +43,17 @@ struct WordRecord {
     BoundedString SeparatorText;  // 36: the token as written
 };
 
+// The feature byte the French reading merges leave on a past participle
+// whose singular and plural are one form ("pris", "mis", "acquis"): a
+// masculine participle of either number. A conjugated reading's slot 7
+// (present, second person singular: "tu finis") has the same value; only
+// the reading's category (participle 11, or 10 read as an adjective) tells
+// the two apart.
+inline constexpr u8 kParticipleOfEitherNumber = 7;
+inline bool IsParticipleOfEitherNumber(u8 cls, u8 features, u8 category) {
+    return cls >= 128 && features == kParticipleOfEitherNumber && (category == 10 || category == 11);
+}
+
 // One inflected form with its related word and codes.
 struct FormEntry {
     BoundedString FormText;   // 36

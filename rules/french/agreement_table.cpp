@@ -5,6 +5,7 @@
 // consonant standing before a vowel (52) are noted and held.
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
+#include "frame/records.h"
 #include "frame/settings.h"
 #include "morphology/section_walk.h"
 #include "morphology/word_analysis.h"
@@ -38,7 +39,7 @@ struct GenderNumber {
 // "ce") is no gender.
 GenderNumber OfReading(u8 cls, u8 f) {
     if (cls >= 128) {
-        if (f == 7) return {1, 0};
+        if (f == kParticipleOfEitherNumber) return {1, 0};
         return {static_cast<u8>(f > 3 ? 2 : 1), static_cast<u8>((f & 1) != 0 ? 2 : 1)};
     }
     u8 g = static_cast<u8>((f & 0x3F) >> 4);

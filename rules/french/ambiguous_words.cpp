@@ -206,7 +206,7 @@ void PastParticipleOrAdjective(i32 i) {
     }
     i32 m = j + 1;
     while (m < n && !Participle(i, m)) ++m;
-    if (m < n && Feat(i, m) != Feat(i, j)) first_pass::SetFeatAt(i, j, 7);
+    if (m < n && Feat(i, m) != Feat(i, j)) first_pass::SetFeatAt(i, j, kParticipleOfEitherNumber);
     // A verb form before it (past adverbs and object pronouns) governs it.
     const i32 q = WalkBack(i, [](i32 x) { return LastCat(x) == 18 || LastCat(x) == 2; });
     const i32 qn = Count(q);

@@ -161,13 +161,14 @@ bool ParticipleReadingAt(i32 k, i32 r) {
 }
 
 // A word that may be a past participle or an infinitive. The noun merge
-// leaves slot 7 on a participle whose singular and plural are one form
-// ("pris", "mis"); that reading counts too (after an object pronoun the
-// word is no noun, where after a noun it may be: "une tapette à tapis").
+// leaves a participle whose singular and plural are one form ("pris",
+// "mis") with the either-number feature; that reading counts too (after
+// an object pronoun the word is no noun, where after a noun it may be:
+// "une tapette à tapis").
 bool ParticipleOrInfinitive(i32 k) {
     return rules::AnyReadingOf(k, [k](i32 r) {
         return Cat(k, r) == 13 || ParticipleReadingAt(k, r) ||
-               (Cls(k, r) >= 128 && Feat(k, r) == 7 && (Cat(k, r) == 10 || Cat(k, r) == 11));
+               IsParticipleOfEitherNumber(Cls(k, r), Feat(k, r), Cat(k, r));
     });
 }
 

@@ -356,7 +356,7 @@ void MergeNouns(i32 i, FirstPassState& st) {
         ChooseNounReading(i, gn);
     }
     if (Cls(i) >= 128) {
-        if (gn.number == 0) SetFeat(i, 7);
+        if (gn.number == 0) SetFeat(i, kParticipleOfEitherNumber);
         if (Feat(i) == 2 && Feat(i, 1) == 36) SetFeat(i, 4);
     } else {
         SetFeat(i, NounFeatures(gn));

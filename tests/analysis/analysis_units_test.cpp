@@ -70,6 +70,7 @@ TEST(SyntaxRecords, ReadingsDecodeIntoKindGenderNumberPersonAndVerbForm) {
     const struct {
         u8 cls, features;
         ReadingValues want;  // kind, gender, number, person, verbForm
+        u8 category = 14;
     } cases[] = {
         {0x80, 0, {25, 0, 0, 0, 1}},   // infinitive
         {0x80, 1, {25, 0, 0, 0, 2}},   // present participle
@@ -80,6 +81,10 @@ TEST(SyntaxRecords, ReadingsDecodeIntoKindGenderNumberPersonAndVerbForm) {
         {0x80, 47, {25, 0, 2, 3, 10}}, // conditional, third plural
         {0x80, 48, {25, 0, 1, 2, 11}}, // imperative
         {0x80, 55, {25, 0, 1, 1, 4}},  // present first singular ("finis")
+        {0xF0, 7, {25, 0, 1, 2, 4}},   // present, second singular ("tu finis")
+        // a participle of either number ("ont pris"), and read as an adjective
+        {0xF0, 7, {25, 1, 3, 0, 3}, 11},
+        {0xF0, 7, {25, 1, 3, 0, 3}, 10},
         {0x80, 59, {25, 0, 1, 1, 8}},  // present subjunctive first singular ("finisse")
         {0x84, 72, {25, 0, 1, 3, 4}},  // "dit-il": the pronoun's 64 off the slot
         {0x84, 136, {25, 0, 1, 3, 4}}, // "dit-elle": its 128 off
@@ -90,8 +95,9 @@ TEST(SyntaxRecords, ReadingsDecodeIntoKindGenderNumberPersonAndVerbForm) {
         {0x14, 0x14, {4, 0, 0, 0, 0}}, // an adverb has no features
     };
     for (const auto& c : cases) {
-        const ReadingValues v = DecodeReading(c.cls, c.features);
-        const std::string at = "class " + std::to_string(c.cls) + " features " + std::to_string(c.features);
+        const ReadingValues v = DecodeReading(c.cls, c.features, c.category);
+        const std::string at = "class " + std::to_string(c.cls) + " features " + std::to_string(c.features) +
+                               " category " + std::to_string(c.category);
         EXPECT_EQ(v.kind, c.want.kind) << at;
         EXPECT_EQ(v.gender, c.want.gender) << at;
         EXPECT_EQ(v.number, c.want.number) << at;

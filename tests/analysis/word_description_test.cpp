@@ -144,6 +144,32 @@ TEST_F(WordDescriptionTest, AVerbWithItsPronounKeepsItsTense) {
     }
 }
 
+// A participle whose singular and plural are one form ("pris") keeps one
+// reading of either number: after its auxiliary it is the compound tense,
+// elsewhere the masculine participle; the same value on a conjugated
+// reading is the present's second person.
+TEST_F(WordDescriptionTest, AParticipleOfEitherNumberIsNoPresentForm) {
+    Start(3, "chat");
+    KRZSetInterfLanguage(3);
+    const struct {
+        const char* sentence;
+        const char* word;
+        const char* description;
+    } cases[] = {
+        {"Ils ont pris la route.", "pris", "verbe  «\u00A0prendre\u00A0» au passé composé"},
+        {"Elle avait appris la nouvelle.", "appris", "verbe  «\u00A0apprendre\u00A0» au plus-que-parfait"},
+        {"Il semble pris.", "pris", "verbe  «\u00A0prendre\u00A0» au participe passé masculin"},
+        {"Tu finis ton assiette.", "finis", "verbe  «\u00A0finir\u00A0» au présent : tu  finis"},
+    };
+    for (const auto& c : cases) {
+        Load(c.sentence);
+        const i32 i = IndexOf(c.word);
+        ASSERT_GE(i, 0) << c.sentence;
+        Describe(static_cast<u16>(i));
+        EXPECT_EQ(Utf8(main_, 0), c.description) << c.sentence;
+    }
+}
+
 // A verb the dictionary lists as pronominal shows its reflexive pronoun in
 // brackets, elided before a vowel; "dormir" has none. The reading may come
 // after others ("lave" is first a noun); the clause's person byte, which the
