@@ -162,13 +162,13 @@ constexpr ClosedRow kClosedRows[] = {
     {"wherefore", {0x1100, 0x3900}, kReplace},
     {"if", {0x1100, 0x4104}, kReplace},
     {"why", {0x1100, 0x3A00, 0x3904}, kReplace},
-    {"tho thru via qua per from into with above along among across amidst during unlike "
+    {"tho thru via qua per from into with along among across amidst during unlike "
      "against amongst despite through underneath",
      {0x2200}, kReplace},
     {"before for after since until", {0x2200, 0x1100}, kReplace},
     // "upon" governs a noun ("based upon the hymn") and "about" is an
     // adverb before a number too ("about $20,000").
-    {"in below beyond between beneath notwithstanding+ beside+ upon about", {0x2200, 0x3A00}, kReplace},
+    {"in below beyond between beneath notwithstanding+ beside+ upon about above down", {0x2200, 0x3A00}, kReplace},
     // "but" joins clauses and phrases far more often than it governs a
     // noun: its coordinating reading comes first.
     {"but", {0x1000, 0x2200, 0x1100, 0x3A00}, kReplace},
@@ -193,7 +193,7 @@ constexpr ClosedRow kClosedRows[] = {
     {"times", {0x3908, 0x3A00}, kReplace},
     // "tonight" is a noun as "today" and "tomorrow" are ("for tonight").
     {"today tomorrow tonight andante allegr+ largo presto rondo scherzo staccato flyaways sideways "
-     "doubtless day time coast down on out rear shore side sun up van",
+     "doubtless day time coast on out rear shore side sun van",
      {0x3A00}, kAfter},
     {"aye yea lee sea east+ north+ south+ west+", {0x3704, 0x3A00}, kReplace},
     {"funny elder", {0x380C}, kReplace},
@@ -272,7 +272,7 @@ const TwoLetterRow kTwoLetterRows[] = {
     {"as", {0x2200, 0x1100, 0x3A00}},
     {"at by re", {0x2200}},
     // "on" is an adverb too ("On we went", "and so on"), as the rows of
-    // three letters and more say for "down", "out" and "up".
+    // three letters and more say for "down" and "out".
     {"on", {0x2200, 0x3A00}},
     {"he", {0x5D17}},
     {"me", {0x5600}},

@@ -345,7 +345,12 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
     } else if (n == 2 && t.At(0) == 'm' && t.At(1) == '.') {
         AppendFixed(l, 0x1400, 0, kRefPreposition);
         return 1;
-    } else if (n == 2 && ((t.At(0) == 'u' && t.At(1) == 'p') || (t.At(0) == 'c' && t.At(1) == 'o'))) {
+    } else if (n == 2 && t.At(0) == 'u' && t.At(1) == 'p') {
+        // A preposition ("up the hill") before the adverb ("stood up").
+        AppendFixed(l, 0x2200, 0, 0);
+        AppendFixed(l, 0x3A00, 0, 0);
+        return 1;
+    } else if (n == 2 && t.At(0) == 'c' && t.At(1) == 'o') {
         AppendFixed(l, 0x3A00, 0, 0);
         return 1;
     } else {

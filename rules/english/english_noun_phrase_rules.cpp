@@ -297,18 +297,43 @@ void ConjunctionOrAdverb(i32 i) {
     if (Is(i, "then")) W(i).ReadingClasses[0] = 20;
 }
 
+// Word k may be a noun: a noun or a noun-or-adjective in its first or
+// second reading.
+bool MayBeNoun(i32 k) {
+    if (!Exists(k)) return false;
+    return (Cat(k) == 10 && Cls(k) != 'B') || (Readings(k) > 1 && Cat(k, 1) == 10 && Cls(k, 1) != 'B');
+}
+bool MayBeAdjective(i32 k) { return Exists(k) && (Cls(k) == 'B' || (Readings(k) > 1 && Cls(k, 1) == 'B')); }
+
+// A noun may follow word k past the adjectives and coordinators after it
+// ("long and laborious explanation").
+bool NounAfter(i32 k) {
+    i32 j = k + 1;
+    while (Exists(j) && !MayBeNoun(j) && (MayBeAdjective(j) || Cat(j) == 16)) ++j;
+    return MayBeNoun(j);
+}
+
 // A gerund after the word is its object too ("thought about writing it"),
 // and so are a relative ("in which") and a pronoun of either case that no
 // verb follows ("in it", "about you"; "came in it was late" keeps the
-// adverb).
+// adverb). A word that may be a noun as well as a verb opens the object
+// ("without sleep", "up steep hills"); one that may be an adjective only
+// besides opens it when a noun follows ("for further details"): an
+// adjective is no object by itself, and the verb after a particle stays a
+// verb ("who stood up looked tired").
 void PrepositionOrAdverb(i32 i) {
     const bool gerund = Cat(i + 1) == 12 && Ends(i + 1, "ing");
     const bool subject = ConjugatedVerb(i + 2) || (Cat(i + 2) == 18 && ConjugatedVerb(i + 3));
     const bool pronoun = Cat(i + 1) == 5 || (Cat(i + 1) == 3 && !subject);
-    const bool object = In(Cat(i + 1), 2, 4, 7) || In(Cat(i + 1), 8, 10) ||
-                        (Readings(i + 1) > 1 && Cat(i + 1, 1) == 10) || gerund || pronoun;
-    if (Exists(i + 1) && object) Set(i, 15, 34, Feat(i));
-    else Set(i, 18, 20, Feat(i));
+    const bool second = Readings(i + 1) > 1 && Cat(i + 1, 1) == 10 && (Cls(i + 1, 1) != 'B' || NounAfter(i + 1));
+    const bool object = In(Cat(i + 1), 2, 4, 7) || In(Cat(i + 1), 8, 10) || second || gerund || pronoun;
+    if (!Exists(i + 1) || !object) {
+        Set(i, 18, 20, Feat(i));
+        return;
+    }
+    Set(i, 15, 34, Feat(i));
+    // The object read through its second reading is no verb.
+    if (second && Cat(i + 1) == 14) Collapse(i + 1, 1);
 }
 
 // ---- "what" and "that" (P8, P9) -------------------------------------------

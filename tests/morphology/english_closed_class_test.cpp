@@ -65,12 +65,12 @@ const std::vector<Row>& Rows() {
         {{0x1100, 0x3900}, false, {"whereas", "wherefore"}},
         {{0x1100, 0x4104}, false, {"if"}},
         {{0x1100, 0x3A00, 0x3904}, false, {"why"}},
-        {{0x2200}, false, {"tho", "thru", "via", "qua", "per", "from", "into", "with", "about", "above", "along",
+        {{0x2200}, false, {"tho", "thru", "via", "qua", "per", "from", "into", "with", "about", "along",
                            "among", "across", "amidst", "during", "unlike", "against", "amongst", "despite",
                            "through", "underneath"}},
         {{0x2200, 0x1100}, false, {"before", "for", "after", "since", "until"}},
         {{0x2200, 0x3A00}, false, {"in", "below", "beyond", "between", "beneath", "notwithstanding", "beside",
-                                   "besides"}},
+                                   "besides", "above", "down", "up"}},
         {{0x1000, 0x2200, 0x1100, 0x3A00}, false, {"but"}},
         {{0x2200, 0x3700, 0x3A00}, false, {"off"}},
         {{0x2200, 0x3A00, 0x3700}, false, {"within", "around", "without"}},
@@ -87,8 +87,8 @@ const std::vector<Row>& Rows() {
         {{0x3908, 0x3A00}, false, {"times"}},
         // The words of this row that the sources read as nouns and not as
         // adjectives ("day", "today") are filed from the sources instead.
-        {{0x3A00}, true, {"andante", "allegro", "largo", "presto", "staccato", "sideways", "down", "in", "on",
-                          "out", "rear", "side", "up"}},
+        {{0x3A00}, true, {"andante", "allegro", "largo", "presto", "staccato", "sideways", "in", "on",
+                          "out", "rear", "side"}},
         {{0x3704, 0x3A00}, false, {"aye", "yea", "lee", "sea", "east", "north", "south", "west"}},
         {{0x380C}, false, {"funny", "elder"}},
         {{0x380C, 0x3A00}, false, {"ill", "good", "small", "great", "extra", "first", "just", "late", "less",
@@ -209,15 +209,11 @@ protected:
 
 // Every word of the table; a word listed in two rows (whereas, wherever,
 // in, yours) may answer either. "up" never reaches the table: the plain
-// lookup answers it with the adverb tag alone before any section.
+// lookup answers it before any section, with the tags of its row.
 TEST_F(EnglishClosedClass, EveryListedWordGetsItsTags) {
     for (const Row& row : Rows())
         for (const char* w : row.words) {
             const std::vector<u16> found = Lookup(w);
-            if (std::strcmp(w, "up") == 0) {
-                EXPECT_EQ(found, std::vector<u16>{0x3A00}) << Hex(found);
-                continue;
-            }
             bool held = false;
             for (const Row& other : Rows())
                 if (std::find_if(other.words.begin(), other.words.end(),
