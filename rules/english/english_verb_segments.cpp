@@ -94,6 +94,12 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     // The noun phrase "whose" opens is the subject of its clause ("men who
     // were tall and whose sons were kind").
     if (s.clauses == 0 && r.SegmentKind == 23 && j > 0 && Last(j - 1) == f - 1 && Is(f - 1, "whose")) return true;
+    // So is the noun phrase right after a preposition and its relative,
+    // whatever phrases opened by a preposition follow it ("to which fate
+    // in the shape of Dick had brought me").
+    if (s.clauses == 0 && r.SegmentKind == 23 && j > 0 && PrepositionRelative(j - 1) && Last(j - 1) + 1 == f &&
+        Cat(f) != 15 && Cat(f) != 2 && r.State != 4)
+        return true;
     // The phrase between a conjunction that opens a clause and the verb is
     // the verb's subject, whatever kind the linking pass left it ("as her
     // eyes fixed mine").
