@@ -61,6 +61,12 @@ inline bool RelativeAfterPreposition(i32 w) {
 inline bool PrepositionRelative(i32 k) {
     return rules::Cat(First(k)) == 15 && RelativeAfterPreposition(First(k) + 1);
 }
+// Past the records of a preposition alone and the word after it, from
+// record k on ("at first", "in turn"): the first record that is not one.
+inline i32 PastAdverbialPhrases(i32 k) {
+    while (k < N() - 1 && Kind(k) == 15 && Last(k) + 2 >= First(k + 1)) ++k;
+    return k;
+}
 inline bool Verb(i32 i) { return rules::Cls(i) >= 128; }
 inline bool Between(u8 v, u8 lo, u8 hi) { return v >= lo && v <= hi; }
 // The marks of "have" ('&') and of "be" as a linking verb.

@@ -122,7 +122,9 @@ void MarkThat(i32 k, i32 f) {
     W(f).FunctionCode = kReferringTo;
     W(f).LinkedWord = Seg(m).LastWord;
     if (AmbiguousAntecedent(m, false)) r.Number = 0;
-    if (k < Count() - 1 && Cat(Seg(k + 1).FirstWord) == 14) r.SegmentKind = 24;
+    // A verb after it, maybe behind an adverbial phrase opened by a
+    // preposition ("that at first was"), has it for subject.
+    if (k < Count() - 1 && Cat(Seg(clause::PastAdverbialPhrases(k + 1)).FirstWord) == 14) r.SegmentKind = 24;
     else r.SegmentKind = k == Count() - 1 ? 23 : 22;
 }
 

@@ -24,6 +24,7 @@ struct Search {
     i32 v = 0;           // the verb segment's first word
     bool coord = false;  // the verb follows a conjunction (a second predicate)
     bool relative = false;
+    i32 pronoun = -1;    // the relative pronoun StartFlags found before the verb
     i32 clauses = 0;
     i32 clean = 0;       // subject-like records outside inner clauses
     u16 detail = 3;
@@ -58,6 +59,7 @@ void StartFlags(Search& s) {
     i32 r = k - 1;
     while (r > 0 && Kind(r) == 15 && Last(r) + 2 >= First(r + 1)) --r;
     s.relative = Kind(r) == 24 && RelativeNotWhat(r);
+    if (s.relative) s.pronoun = r;
     if (k > 1 && PronounRecord(k - 1)) TestBefore(s, k - 2);
     if (k > 2 && PronounRecord(k - 2) && Cat(First(k - 1)) == 2) TestBefore(s, k - 3);
     if (k > 3 && Kind(k - 3) == 21 && Kind(k - 2) == 23 && Kind(k - 1) == 21 && RelativeSubject(k - 4))
@@ -92,6 +94,12 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     // The noun phrase "whose" opens is the subject of its clause ("men who
     // were tall and whose sons were kind").
     if (s.clauses == 0 && r.SegmentKind == 23 && j > 0 && Last(j - 1) == f - 1 && Is(f - 1, "whose")) return true;
+    // So is the noun phrase right after a preposition and its relative,
+    // whatever phrases opened by a preposition follow it ("to which fate
+    // in the shape of Dick had brought me").
+    if (s.clauses == 0 && r.SegmentKind == 23 && j > 0 && PrepositionRelative(j - 1) && Last(j - 1) + 1 == f &&
+        Cat(f) != 15 && Cat(f) != 2 && r.State != 4)
+        return true;
     // The phrase between a conjunction that opens a clause and the verb is
     // the verb's subject, whatever kind the linking pass left it ("as her
     // eyes fixed mine").
@@ -414,7 +422,10 @@ RuleCode CheckAgreement(Search& s, i32 subject, u16& out) {
     if (verdict == Verdict::kOk) return 0;
     if (verdict == Verdict::kMismatch && AntecedentAgrees(s, subject)) return 0;
     if (verdict == Verdict::kReport) return ReportAgreement(s, subject, out);
-    const bool confirmed = subject == s.k - 1 && Kind(subject) == 24 && Cat(Last(s.k) - 1) != 20 &&
+    // A relative pronoun before the adverbial phrase that parts it from its
+    // verb is as near ("which at first were").
+    const bool near = subject == s.k - 1 || subject == s.pronoun;
+    const bool confirmed = near && Kind(subject) == 24 && Cat(Last(s.k) - 1) != 20 &&
                            Cat(Last(s.k) - 1) != 21 && Cat(Last(s.k) - 1) != 27;
     // The antecedent of a relative clause without its pronoun right before
     // the verb is as sure a subject ("the books we read is").

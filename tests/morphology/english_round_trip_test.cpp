@@ -229,8 +229,9 @@ TEST_F(EnglishRoundTrip, CoordinatorTheTableLacks) {
 
 // An irregular plural filed as a variant of its singular reads as a plural
 // first (byte 129, the singular's lemma), a noun of its own spelt the same
-// ("men", "teeth" are WordNet nouns too) after it; the singular carries
-// byte 128 (it has a variant), also where it has a regular plural too.
+// ("teeth" is a WordNet noun too) after it, unless wink tags the spelling
+// only as a plural ("men"); the singular carries byte 128 (it has a
+// variant), also where it has a regular plural too.
 TEST_F(EnglishRoundTrip, IrregularPluralsReadAsPlurals) {
     const char* const pairs[][2] = {{"man", "men"}, {"woman", "women"}, {"child", "children"}, {"foot", "feet"},
                                     {"tooth", "teeth"}, {"mouse", "mice"},
@@ -248,6 +249,8 @@ TEST_F(EnglishRoundTrip, IrregularPluralsReadAsPlurals) {
         EXPECT_EQ(pl.refs[0], sg.refs[0]) << plural;
     }
     EXPECT_TRUE(Lookup("childrens").tags.empty());
+    const Found men = Lookup("men");
+    EXPECT_EQ(std::count(men.tags.begin(), men.tags.end(), 0x3904), 0) << Hex(men.tags);
 }
 
 // A noun lemma spelt like the regular plural of another noun reads as that

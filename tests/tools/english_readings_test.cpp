@@ -34,7 +34,8 @@ EnglishSources Sources() {
     AddList(s, "english-words.10",
             "day\ndays\ntoday\ntwo\ntwos\nattach\nattaching\nattached\nemail\nemails\nemailed\nemailing\n"
             "zlimp\nzlimps\nzneww\nunder\nzquick\nzquicks\nzquicked\nzquicking\nzdaily\nzcostly\nzswiftly\nzwork\nzworks\nzworked\nzworking\nzroad\nzroads\nzthing\nzthings\n"
-            "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\nztwenty\nzcardinal\nzforty\nzforties\n");
+            "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\nztwenty\nzcardinal\nzforty\nzforties\n"
+            "zman\nzmen\nzleu\nzlei\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
     AddList(s, "english-abbreviations.60", "pm\netc\ninc\n");
     AddList(s, "english-upper.70", "Zabingdon\n");
@@ -44,8 +45,10 @@ EnglishSources Sources() {
                          "inc n 1 1 @ 1 0 0\nzarab n 2 1 @ 2 0 0\nzunni n 1 1 @ 1 0 0\nzdaily n 1 1 @ 1 0 0\nzwork n 1 1 @ 1 0 0\n"
                          "zroad n 1 1 @ 1 0 0\nzroads n 3 1 @ 3 0 0\nzthing n 12 1 @ 12 0 0\nzthings n 1 1 @ 1 0 0\n"
                          "zhello n 1 1 @ 1 0 0\nzsay n 1 1 @ 1 0 0\nzfun n 4 1 @ 4 0 0\nzfellow n 4 1 @ 4 0 0\n"
-                         "zforty n 2 1 @ 2 0 0\n",
+                         "zforty n 2 1 @ 2 0 0\nzman n 11 1 @ 11 0 0\nzmen n 1 1 @ 1 0 0\nzleu n 1 1 @ 1 0 0\n"
+                         "zlei n 1 1 @ 1 0 0\n",
                          kWnNoun, s.wordnet);
+    ReadWordNetExceptionText("zmen zman\nzlei zleu\n", kWnNoun, s.wordnet);
     ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\n", kWnVerb,
                          s.wordnet);
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
@@ -67,7 +70,8 @@ EnglishSources Sources() {
                                  "var A_RB_UH = [ RB, UH ];\nvar lexicon = Object.create( null );\nlexicon.two = A_CD_NN;\n"
                                  "lexicon.zhello = A_UH_NN;\nlexicon.zsay = A_NN_UH;\nlexicon.zwell = A_RB_UH;\n"
                                  "var IN = 'IN';\nvar A_IN = [ IN ];\nlexicon.ztoward = A_IN;\nlexicon.zwhilst = A_IN;\n"
-                                 "var JJ = 'JJ';\nvar A_NN_JJ = [ NN, JJ ];\nlexicon.zfun = A_NN_JJ;\nlexicon.zfellow = A_NN_JJ;\n",
+                                 "var JJ = 'JJ';\nvar A_NN_JJ = [ NN, JJ ];\nlexicon.zfun = A_NN_JJ;\nlexicon.zfellow = A_NN_JJ;\n"
+                                 "var NNS = 'NNS';\nvar A_NNS = [ NNS ];\nlexicon.zmen = A_NNS;\n",
                                  s.wink, error))
         << error;
     s.ud = ParseUdClassTable("# form\ttotal\tclasses\namerican\t73\tADJ:70 PROPN:3\nemail\t70\tNOUN:65 VERB:5\n"
@@ -230,6 +234,13 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_TRUE(HasTag(c.dict, "zroads", 0x3908));
     EXPECT_TRUE(HasTag(c.dict, "zthings", 0x3908));
     EXPECT_FALSE(HasTag(c.dict, "zthings", 0x3904));
+    // So does one spelt like another noun's irregular plural where wink
+    // tags the spelling only as a plural noun ("men"); without that tag it
+    // keeps its singular ("lei", a garland and the plural of "leu").
+    EXPECT_TRUE(HasTag(c.dict, "zmen", 0x3908));
+    EXPECT_FALSE(HasTag(c.dict, "zmen", 0x3904));
+    EXPECT_TRUE(HasTag(c.dict, "zlei", 0x3908));
+    EXPECT_TRUE(HasTag(c.dict, "zlei", 0x3904));
     // A cardinal of WordNet's adjectives that wink lacks is the numeral
     // alone, its adjective reading given up as a tagged number word's is.
     ASSERT_NE(Find(c.dict, "ztwenty"), nullptr);

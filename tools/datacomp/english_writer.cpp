@@ -305,7 +305,7 @@ void FileLyAdverbsBesideOtherReadings(EnglishClassified& out) {
 // ("crossroads": 3 against 1).
 void MarkSingularsSpeltAsPlurals(const std::vector<SourceForm>& forms, EnglishClassified& out) {
     std::map<std::string, int> senses;   // singular noun -> WordNet sense count
-    std::set<std::string> winkSingular;
+    std::set<std::string> winkSingular, winkPlural;
     for (const SourceForm& f : forms) {
         if (f.po.empty() || f.po[0] != "noun" || EnglishHasIs(f, "plural")) continue;
         const std::string key = SourceKey(f.form);
@@ -315,6 +315,7 @@ void MarkSingularsSpeltAsPlurals(const std::vector<SourceForm>& forms, EnglishCl
         for (size_t at = 0; at < wink.size();) {
             const size_t comma = std::min(wink.find(',', at), wink.size());
             if (wink.compare(at, comma - at, "NN") == 0) winkSingular.insert(key);
+            if (wink.compare(at, comma - at, "NNS") == 0) winkPlural.insert(key);
             at = comma + 1;
         }
     }
@@ -323,7 +324,9 @@ void MarkSingularsSpeltAsPlurals(const std::vector<SourceForm>& forms, EnglishCl
         return it == senses.end() ? 0 : it->second;
     };
     for (EnglishReading& r : out.readings) {
-        if (r.classByte != 'A' || r.number != 1 || r.word.size() < 3 || r.word.back() != 's') continue;
+        if (r.classByte != 'A' || r.number != 1) continue;
+        r.pluralOnly = winkPlural.count(r.word) != 0 && winkSingular.count(r.word) == 0;
+        if (r.word.size() < 3 || r.word.back() != 's') continue;
         const std::string& w = r.word;
         int base = count(w.substr(0, w.size() - 1));
         if (EndsWith(w, "es")) base = std::max(base, count(w.substr(0, w.size() - 2)));
@@ -894,8 +897,8 @@ struct Writer {
                 }
             }
         }
-        // A noun of its own spelt like a rehomed irregular plural ("men",
-        // a WordNet noun beside the plural of "man") sits beside that
+        // A noun of its own spelt like a rehomed irregular plural ("teeth",
+        // a WordNet noun beside the plural of "tooth") sits beside that
         // plural, after it: the lookup then reads the plural first.
         std::map<std::string, u16> irregularPlurals;
         for (const auto& [r, home] : homes)
@@ -929,15 +932,23 @@ struct Writer {
         // a singular reading beside it would let "there is things" pass.
         // Names of sciences and arts in -ics (physics, ethics) agree in the
         // singular and keep their reading.
+        // So is one spelt like another noun's irregular plural where wink
+        // tags the spelling only as a plural noun ("men": WordNet's "work
+        // force" sense is a plural too).
         std::set<std::string> regularPlurals;   // a noun's regular plural, given by the lists
-        for (const EnglishReading& r : readings)
-            if (r.classByte == 'A' && r.number == 2 && r.place == EnglishPlace::Normal && RegularPlural(r.lemma, r.word))
-                regularPlurals.insert(r.word);
+        std::set<std::string> irregularPlurals;
+        for (const EnglishReading& r : readings) {
+            if (r.classByte != 'A' || r.number != 2 || r.place != EnglishPlace::Normal || r.word == r.lemma) continue;
+            if (RegularPlural(r.lemma, r.word)) regularPlurals.insert(r.word);
+            else irregularPlurals.insert(r.word);
+        }
         u32 pluralLemmas = 0;
         for (const EnglishReading& r : readings) {
             std::string w = r.word;
+            const bool regular = regularPlurals.count(r.word) != 0 && !EndsWith(r.word, "ics") && !r.singularToo;
+            const bool irregular = irregularPlurals.count(r.word) != 0 && r.pluralOnly;
             if (r.classByte == 'A' && r.number == 1 && r.word == r.lemma && r.place == EnglishPlace::Normal &&
-                regularPlurals.count(r.word) != 0 && !EndsWith(r.word, "ics") && !r.singularToo) {
+                (regular || irregular)) {
                 ++pluralLemmas;
                 continue;
             }

@@ -73,6 +73,10 @@ struct EnglishReading {
     // a singular in its own right ("crossroads", "means", "species"): it
     // keeps its singular beside the plural.
     bool singularToo = false;
+    // wink tags the spelling as a plural noun and never as a singular one
+    // ("men"): a noun lemma spelt like another noun's irregular plural is
+    // then that plural only.
+    bool pluralOnly = false;
 };
 
 struct EnglishClassified {
