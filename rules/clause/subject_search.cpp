@@ -436,7 +436,10 @@ void NextSegmentFlags(ClauseFrame& f, i32 i) {
 bool RightAfterVerb(const ClauseFrame& f, i32 i, i32 k) {
     if (k == i + 1) return true;
     if (k == i + 2) return f.infinitiveNext == 1 || f.participleNext == 1;
-    return k == i + 3 && Kind(k - 1) == 13 && (f.infinitiveNext == 1 || Kind(k - 2) == 26 || f.participleNext == 2);
+    // The infinitive's object pronoun may stand alone in its segment ("que
+    // ne pouvait le croire Marie") as well as in a pronoun pair.
+    return k == i + 3 && Kind(k - 1) == 13 &&
+           (f.infinitiveNext == 1 || ObjectPronounsOnly(i, k - 1) || f.participleNext == 2);
 }
 
 bool InvertedGroup(const ClauseFrame& f, i32 i, i32 k) {
