@@ -49,6 +49,14 @@ bool FusedSubject(i32 v) {
 
 bool RelativeGroup(i32 s) { return Cat(First(s)) == 5 && Kind(s) == 24; }
 
+// Only the verb's object or reflexive pronouns stand between segment k and
+// verb segment i.
+bool ObjectPronounsOnly(i32 k, i32 i) {
+    for (i32 s = k + 1; s < i; ++s)
+        if (Kind(s) != 26 && Cat(First(s)) != 2) return false;
+    return true;
+}
+
 // Opened by a relative pronoun, or by a preposition and a relative pronoun.
 bool RelativeOpening(i32 s) {
     const i32 w = First(s);
@@ -159,9 +167,7 @@ bool BareNounSubject(i32 i, i32 k) {
     // conjunction or an adverb, not inside a noun group's run of words.
     const u8 before = w > 0 ? Cat(w - 1) : 20;
     if (Kind(k) == 10 && before != 16 && before != 18 && before != 20 && before != 21) return false;
-    for (i32 s = k + 1; s < i; ++s)
-        if (Kind(s) != 26 && Cat(First(s)) != 2) return false;
-    return true;
+    return ObjectPronounsOnly(k, i);
 }
 
 // A group headed by a collective or a quantity noun takes a verb in the
@@ -250,9 +256,7 @@ bool DemonstrativeSubject(i32 i, i32 k) {
                            Cat(First(k) - 1) == 20;
         if (!opens) return false;
     }
-    for (i32 s = k + 1; s < i; ++s)
-        if (Kind(s) != 26 && Cat(First(s)) != 2) return false;
-    return true;
+    return ObjectPronounsOnly(k, i);
 }
 
 bool ChosenSubject(const ClauseFrame& f, i32 i, i32 k) {
@@ -432,7 +436,10 @@ void NextSegmentFlags(ClauseFrame& f, i32 i) {
 bool RightAfterVerb(const ClauseFrame& f, i32 i, i32 k) {
     if (k == i + 1) return true;
     if (k == i + 2) return f.infinitiveNext == 1 || f.participleNext == 1;
-    return k == i + 3 && Kind(k - 1) == 13 && (f.infinitiveNext == 1 || Kind(k - 2) == 26 || f.participleNext == 2);
+    // The infinitive's object pronoun may stand alone in its segment ("que
+    // ne pouvait le croire Marie") as well as in a pronoun pair.
+    return k == i + 3 && Kind(k - 1) == 13 &&
+           (f.infinitiveNext == 1 || ObjectPronounsOnly(i, k - 1) || f.participleNext == 2);
 }
 
 bool InvertedGroup(const ClauseFrame& f, i32 i, i32 k) {
@@ -479,12 +486,33 @@ bool InvertedFreeGroup(i32 i, i32 k) {
     return true;
 }
 
+// Verbs joined by "et", "ou" or "ni" before their inverted subject share
+// it ("où vivaient et travaillaient des paysans", "à laquelle
+// appartiennent ou ont appartenu des notables"): the last verb of the
+// list that starts at verb i, after which the subject stands; i when no
+// verb of its number follows.
+i32 LastListedVerb(i32 i) {
+    static const char* const kLinks[] = {"et", "ou", "ni", nullptr};
+    const i32 n = SegCount();
+    i32 v = i;
+    for (;;) {
+        const i32 link = v + 1;
+        if (link >= n || Kind(link) != 16 || First(link) != Last(link) || !IsOneOf(First(link), kLinks)) return v;
+        i32 next = link + 1;
+        while (next < n && (Kind(next) == 26 || (Kind(next) == 23 && Cat(First(next)) == 2))) ++next;
+        if (next >= n || Kind(next) != 14 || Seg(next).Number != Seg(i).Number) return v;
+        v = next;
+    }
+}
+
 // The forward search of step 8.
 RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
     const i32 n = SegCount();
-    i32 k = i + 1;
+    const i32 last = LastListedVerb(i);
+    if (last != i) NextSegmentFlags(f, last);
+    i32 k = last + 1;
     for (; k < n; ++k) {
-        if (InvertedGroup(f, i, k)) {
+        if (InvertedGroup(f, last, k)) {
             const u8 together = CoordinatedAfter(k);
             // A verb before coordinated subjects may also agree with the
             // nearest one ("Que veut cet équipage et cet air effaré ?").
@@ -502,7 +530,7 @@ RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
             return Report(f, i, out);
         }
         if (Kind(k) == 24 && Cat(First(k)) != 5) {
-            if (!InvertedFreeGroup(i, k)) break;
+            if (!InvertedFreeGroup(last, k)) break;
             if (Seg(i).Number != Seg(k).Number && Seg(k).Number != 0) break;
             if (!PersonsAgree(Seg(i).Person, Seg(k).Person)) break;
             TakeSubjectAfter(f, i, k);
@@ -525,9 +553,7 @@ RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
 bool RelativeQuiBefore(i32 i, i32 k) {
     if (k == 0 || Kind(k) != 24 || Cat(First(k)) != 5 || !Is(First(k), "qui")) return false;
     if (Seg(k).Number == 0 || (Kind(k - 1) != 23 && Kind(k - 1) != 24)) return false;
-    for (i32 s = k + 1; s < i; ++s)
-        if (Kind(s) != 26 && Cat(First(s)) != 2) return false;
-    return true;
+    return ObjectPronounsOnly(k, i);
 }
 
 // "venir", "rester", "importer", "suffire" and "s'ensuivre" in the third
@@ -574,8 +600,7 @@ enum class Scan { kGoOn, kFound, kInfinitive, kEnd, kReport };
 bool ObjectPronoun(i32 i, i32 k) {
     const i32 w = First(k);
     if (k == 0 || Cat(w) != 1 || (Cls(w) != 'X' && Cls(w) != '\\')) return false;
-    for (i32 s = k + 1; s < i; ++s)
-        if (Kind(s) != 26 && Cat(First(s)) != 2) return false;
+    if (!ObjectPronounsOnly(k, i)) return false;
     return Kind(k - 1) == 24 || Kind(k - 1) == 22 || Kind(k - 1) == 13 || Kind(k - 1) == 17 || Cat(First(k - 1)) == 5;
 }
 
@@ -648,9 +673,7 @@ bool ClashingClitic(i32 i, i32 k) {
     static const char* const kClitics[] = {"je", "j'", "tu", "il", "ils", "elles", nullptr};
     const i32 w = First(k);
     if (Kind(k) != 24 || w != Last(k) || !IsOneOf(w, kClitics)) return false;
-    for (i32 s = k + 1; s < i; ++s)
-        if (Kind(s) != 26 && Cat(First(s)) != 2) return false;
-    return true;
+    return ObjectPronounsOnly(k, i);
 }
 
 // Steps 4 and 5 for candidate k.
@@ -714,7 +737,13 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     // compte", "si avaient été pris des critères"): the groups before it
     // belong to another clause.
     if (Kind(k) == 17 && f.subjectCount == 1 && f.groupCount == 0 && f.coordinatedVerb == 0) return Scan::kEnd;
-    if (f.relativeSeen == 0 && !Even(f.subjectCount) && Cat(w) == 5 && f.coordinatedVerb == 0)
+    // The relative clause that holds the verb begins here. A relative
+    // pronoun after a preposition ("sur lequel", "à qui", "dans
+    // laquelle") is a complement, never the subject: a verb right after
+    // it has its subject after it ("dans lequel jouent Paul et Marie"),
+    // not in the antecedent's clause.
+    const bool relative = Cat(w) == 5 || (RelativeOpening(k) && ObjectPronounsOnly(k, i));
+    if (f.relativeSeen == 0 && !Even(f.subjectCount) && relative && f.coordinatedVerb == 0)
         return Kind(k) == 24 ? Scan::kReport : Scan::kEnd;
     return Scan::kGoOn;
 }

@@ -1,6 +1,7 @@
 // The French locution pass: for every word after the first, the rules of
-// "a", the function-word rules or the word's own tests; then the locution
-// matcher unless a report of 512 or more is pending.
+// "a", the function-word rules or the word's own tests (and the tests of
+// "à" on a first word "à"); then the locution matcher unless a report of
+// 512 or more is pending.
 #include "rules/french/french_locutions.h"
 
 #include "frame/report.h"
@@ -8,6 +9,7 @@
 
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
+#include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/tables.h"
 #include "rules/french/byte_chains.h"
@@ -230,6 +232,20 @@ bool PassWord(i32 i, u16 mode, bool& functionWordRule) {
     return gDirectResult == 0;
 }
 
+// Word 0 is "à" as written, "À" included: it opens locutions there as
+// anywhere ("À travers champs", "À peine arrivé", "À vrai dire"), and the
+// sentence-initial rules have no row for it, so its own tests run on it
+// too, on the lowered text.
+void OpeningA(u16 mode) {
+    WordRecord& w = gWords.ClampedAt(0);
+    const u8 a = static_cast<u8>(MR("à")[0]);
+    if (GetStringLength(w.WordText) != 1 || ToLowerMacRoman(w.WordText.data[0]) != a) return;
+    const u8 written = w.WordText.data[0];
+    w.WordText.data[0] = a;
+    RunWordTests(0, mode);
+    w.WordText.data[0] = written;
+}
+
 }  // namespace
 
 u16 MarkFrenchLocutions(u16 mode) {
@@ -237,6 +253,8 @@ u16 MarkFrenchLocutions(u16 mode) {
     gLocutionReport = 0;
     gDirectResult = 0;
     bool functionWordRule = false;
+    OpeningA(mode);
+    if (gDirectResult != 0) return static_cast<u16>(gDirectResult);
     for (i32 i = 1; i < static_cast<i32>(gWordCount); ++i) {
         if (!PassWord(i, mode, functionWordRule)) return static_cast<u16>(gDirectResult);
     }
