@@ -58,6 +58,11 @@ void ConstructWordRecord(WordRecord& r) {
     r.WordText.View(at + kWordTextAt, kWordCapacity);
     r.LexiconForm.View(at + kLexiconFormAt, kWordCapacity);
     r.SeparatorText.View(at + kSeparatorTextAt, kWordCapacity);
+    // A record as made is clear, as the sentence reset leaves it: attached
+    // to no word, no ligature expanded.
+    r.LinkedWord = 65535;
+    r.FirstLigaturePos = 65535;
+    r.SecondLigaturePos = 65535;
 }
 
 void DestroyWordRecord(WordRecord& r) {

@@ -4,6 +4,7 @@
 
 #include "frame/bounded_string.h"
 #include "frame/records.h"
+#include "frame/sentence_state.h"
 #include "tests/frame/clamp_guard.h"
 
 namespace {
@@ -33,6 +34,9 @@ TEST(Records, WordRecordArrayHoldsConstructedRecords) {
         EXPECT_EQ(s->last, 35);
         EXPECT_EQ(s->valid, 1);
     }
+    // A record as made is as the sentence reset leaves it, so the bounded
+    // reset of a walk finds the records past its bound clear.
+    for (u32 i = 0; i < words.count; ++i) EXPECT_TRUE(IsClearWordRecord(words.data[i])) << i;
     DestroyWordRecordArray(words);
     EXPECT_EQ(words.valid, 0);
 }
