@@ -82,6 +82,15 @@ bool ClauseBoundary(i32 j) {
            RelativeNotWhat(j) || PrepositionRelative(j);
 }
 
+// Record j is a noun phrase of the clause in hand (no preposition, no
+// pronoun opens it) right after record j - 1.
+bool NounPhraseRightAfter(const Search& s, i32 j) {
+    const SegmentRecord& r = Seg(j);
+    const i32 f = First(j);
+    return s.clauses == 0 && r.SegmentKind == 23 && j > 0 && Last(j - 1) + 1 == f && Cat(f) != 15 && Cat(f) != 2 &&
+           r.State != 4;
+}
+
 bool Accepted(const Search& s, i32 j, i32 paren) {
     const SegmentRecord& r = Seg(j);
     const i32 f = First(j);
@@ -97,15 +106,11 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     // So is the noun phrase right after a preposition and its relative,
     // whatever phrases opened by a preposition follow it ("to which fate
     // in the shape of Dick had brought me").
-    if (s.clauses == 0 && r.SegmentKind == 23 && j > 0 && PrepositionRelative(j - 1) && Last(j - 1) + 1 == f &&
-        Cat(f) != 15 && Cat(f) != 2 && r.State != 4)
-        return true;
+    if (NounPhraseRightAfter(s, j) && PrepositionRelative(j - 1)) return true;
     // The phrase between a conjunction that opens a clause and the verb is
     // the verb's subject, whatever kind the linking pass left it ("as her
     // eyes fixed mine").
-    if (s.clauses == 0 && r.SegmentKind == 23 && j == s.k - 1 && j > 0 && Kind(j - 1) == 17 &&
-        Last(j - 1) + 1 == f && Cat(f) != 15 && Cat(f) != 2 && r.State != 4)
-        return true;
+    if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Kind(j - 1) == 17) return true;
     // A subject pronoun is the subject of its clause also where the
     // linking pass made its record kind 23 ("the steps which he had
     // lowered").
