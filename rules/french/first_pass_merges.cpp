@@ -344,6 +344,28 @@ void ChooseNounReading(i32 i, GenderNumber gn) {
     else KeepOne(i);
 }
 
+// A participle read first whose noun readings differ from it in gender,
+// right after a determiner or the preposition "de" ("la cité", "une mort
+// certaine", "sa mort", "la peine de mort"): the noun, as there any
+// participle-first word is (a determiner is followed by no bare
+// participle, nor is "de"). Its first noun reading of the determiner's
+// gender is taken, with the gender all such readings share ("ces morts":
+// none). The index of that reading, or -1.
+i32 NounAfterDeterminer(i32 i, u8& gender) {
+    if (i < 1 || Cls(i) < 128 || !(CatIs(i - 1, 7) || CatIs(i - 1, 8) || CatIs(i - 1, 9) || AfterDe(i))) return -1;
+    const u8 g = CatIs(i - 1, 15) ? 0 : static_cast<u8>(Feat(i - 1) >> 4);
+    i32 first = -1;
+    for (i32 r = 1; r < Count(i); ++r) {
+        if (Cls(i, r) >= 128) continue;
+        u8 rg = static_cast<u8>(Feat(i, r) >> 4);
+        rg = rg == 1 || rg == 2 ? rg : 0;
+        if ((g == 1 || g == 2) && rg != 0 && rg != g) continue;
+        if (first < 0) first = r, gender = rg;
+        else if (rg != gender) gender = 0;
+    }
+    return first;
+}
+
 void MergeNouns(i32 i, FirstPassState& st) {
     GenderNumber gn;
     if (NounAndAdjective(i)) {
@@ -353,11 +375,17 @@ void MergeNouns(i32 i, FirstPassState& st) {
         KeepOne(i);
     } else {
         gn = Accumulate(i, st);
-        ChooseNounReading(i, gn);
+        u8 gender = 0;
+        const i32 noun = gn.gender == 0 ? NounAfterDeterminer(i, gender) : -1;
+        if (noun > 0) {
+            gn.gender = gender;
+            TakeReading(i, noun);
+        } else {
+            ChooseNounReading(i, gn);
+        }
     }
     if (Cls(i) >= 128) {
         if (gn.number == 0) SetFeat(i, kParticipleOfEitherNumber);
-        if (Feat(i) == 2 && Feat(i, 1) == 36) SetFeat(i, 4);
     } else {
         SetFeat(i, NounFeatures(gn));
     }
