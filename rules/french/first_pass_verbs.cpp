@@ -101,12 +101,30 @@ void RetagAttributes(i32 i) {
 
 bool Verb(i32 k) { return Has(k) && Cls(k) > 127; }
 
+// The first reading of word k that is a form of "avoir" (model 17) or
+// "faire" (74), or the reading count.
+i32 AvoirOrFaireReading(i32 k) {
+    for (i32 r = 0; r < Count(k); ++r)
+        if (Cls(k, r) > 127 && (Mark(k, r) == 17 || Mark(k, r) == 74)) return r;
+    return Count(k);
+}
+
+// The verb may be read after a noun of its spelling ("fait part", "fait
+// montre": "fait" is a noun first): the locution makes it the verb, unless
+// a determiner makes it that noun ("ce fait montre que"). So does
+// "partie", which stays the noun ("fait partie").
 void VerbNounLocution(i32 i) {
-    if (!Verb(i - 1) || !ClsIs(i, 'A')) return;
-    const u8 m = Mark(i - 1);
+    if (i < 1 || !ClsIs(i, 'A')) return;
+    const i32 v = AvoirOrFaireReading(i - 1);
+    if (v == Count(i - 1)) return;
+    if (v > 0 && i > 1 && (CatIs(i - 2, 7) || CatIs(i - 2, 8) || CatIs(i - 2, 9))) return;
+    const u8 m = Mark(i - 1, v);
     const bool avoir = m == 17 && IsAny(i, "lieu", "raison", "tort", "faim", "sommeil", "peur", "trait");
     const bool faire = m == 74 && IsAny(i, "tort", "peur", MR("pitié"), "part", MR("défaut"), "envie", "montre");
-    if (!avoir && !faire) return;
+    const bool partie = m == 74 && Is(i, "partie");
+    if (!avoir && !faire && !partie) return;
+    if (v > 0) TakeReading(i - 1, v);
+    if (partie) return;
     Set(i, 18, '-');
     KeepOne(i);
 }

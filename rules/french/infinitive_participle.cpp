@@ -52,6 +52,16 @@ bool NounContext(i32 i, u16 mode) {
            (i > 1 && CatIs(p, 16) && Count(i - 2) == 1 && CatIs(i - 2, 10));
 }
 
+// The present participle of "avoir" before a past participle, past any
+// adverbs, is the auxiliary ("les patients ayant reçu", "ayant déjà vu"),
+// never the noun of "ayant droit".
+bool AuxiliaryBeforeParticiple(i32 i, i32 j) {
+    if (Cls(i, j) != 194) return false;
+    i32 q = i + 1;
+    while (q < Words() && CatIs(q, 18)) ++q;
+    return q < Words() && rules::HasReadingOfCategory(q, 11);
+}
+
 }  // namespace
 
 void InfinitiveReading(i32 i, u16 mode) {
@@ -89,7 +99,7 @@ void PresentParticipleReading(i32 i, u16 mode) {
     // Found again: the preposition reading may have gone before it.
     const i32 j = FirstOfCategory(i, 12);
     const i32 m = FirstOfCategory(i, 15);
-    if (i > 0 && ParticipleContext(i, mode)) {
+    if (i > 0 && (ParticipleContext(i, mode) || AuxiliaryBeforeParticiple(i, j))) {
         Participle(i, j);
         if (Is(p, "en")) KeepOne(p);
         if (Is(p, "la")) {
