@@ -614,7 +614,10 @@ void ChooseHeadAndFunctions(Group& g) {
         }
         if (w == head) {
             word.FunctionCode = 75;
-            if (cls != '@' && cls != 'A' && cls != '+' && !g.cut) word.ReadingClasses[0] = 'A';
+            // A function word or a sign left as the head ("ne" after
+            // "aucune", "moins", ";") is no noun.
+            if (cls != '@' && cls != 'A' && cls != '+' && !g.cut && (cls >= 43 || UnknownWord(w)))
+                word.ReadingClasses[0] = 'A';
         } else if (cls >= 128) {
             word.FunctionCode = Cls(w - 1) == 128 ? 74 : 76;
             if (w == last && Is(w + 1, "par") && (Cat(w + 2) == 7 || Cat(w + 2) == 8)) word.FunctionCode = 80;
