@@ -226,7 +226,10 @@ constexpr ClosedRow kClosedRows[] = {
     {"one", {0x5300, 0x4B04}, kReplace},
     // "thing" is a noun first ("a thing", "things").
     {"thing", {0x3904, 0x4B04, 0x3A00}, kReplace},
-    {"other others", {0x4B00}, kAfter},
+    // "others" stands for a plural noun phrase ("the others", "others
+    // say"): never the adjective that "other" may be.
+    {"other", {0x4B00}, kAfter},
+    {"others", {0x3908, 0x4B00}, kReplace},
     {"cannot", {0x8000}, kReplace},
     {"bar", {0x8000, 0x3904, 0x2200}, kReplace},
     {"saving", {0x8002, 0x3904, 0x2200}, kReplace},

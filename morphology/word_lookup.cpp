@@ -523,6 +523,44 @@ bool SentenceInitialEnglishWord(const Lookup& l) {
     return false;
 }
 
+// An English name of the capitalised section that is also a common word
+// keeps the common word's readings beside its own: a title or a heading
+// ("City of Springfield") reads either way, after the name. A word set in
+// capitals ("for FREE", "WE LOVE IT") is the common word first, unless
+// the capitals are those of an acronym of the section of capitals
+// (`acronym`). Abbreviations that take their period and further name
+// readings are left out.
+void AddEnglishCommonWord(const Lookup& l, bool acronym) {
+    const u16 names = *l.count;
+    if (LookupEnglishPlain(l, names) == 0) return;
+    u16 kept = names;
+    for (u16 i = names; i < *l.count; ++i) {
+        const u16 tag = (*l.tags)[i];
+        if ((tag >> 8) == 0x40 || gWordAnalysisBytes[i] == '@') continue;
+        (*l.tags)[kept] = tag;
+        gWordAnalysisBytes[kept] = gWordAnalysisBytes[i];
+        gWordLemmaRefs[kept] = gWordLemmaRefs[i];
+        ++kept;
+    }
+    *l.count = kept;
+    const i16 caseMode = SignedCaseMode();
+    if (acronym || (caseMode != 3 && caseMode != 4) || kept == names) return;
+    // The common readings before the names: rotate the slots.
+    for (u16 n = 0; n < names; ++n) {
+        const u16 tag = (*l.tags)[0];
+        const u8 byte = gWordAnalysisBytes[0];
+        const u32 ref = gWordLemmaRefs[0];
+        for (u16 i = 1; i < kept; ++i) {
+            (*l.tags)[i - 1] = (*l.tags)[i];
+            gWordAnalysisBytes[i - 1] = gWordAnalysisBytes[i];
+            gWordLemmaRefs[i - 1] = gWordLemmaRefs[i];
+        }
+        (*l.tags)[kept - 1] = tag;
+        gWordAnalysisBytes[kept - 1] = byte;
+        gWordLemmaRefs[kept - 1] = ref;
+    }
+}
+
 i16 LookupPlain(const Lookup& l) {
     const KeyText& t = l.text;
     u16 baseline = *l.count;
@@ -533,10 +571,14 @@ i16 LookupPlain(const Lookup& l) {
             *l.count = 0;
             WalkReserved(l, kModeFrenchPlain, kSectionCapital, *l.count);
             const i16 caseMode = SignedCaseMode();
-            if (*l.count == 0 && (caseMode == 3 || caseMode == 4))
+            const bool named = *l.count != 0;
+            if (!named && (caseMode == 3 || caseMode == 4))
                 WalkReserved(l, kModeFrenchPlain, kSectionCapitals, *l.count);
             RestoreLanguage(saved);
-            if (*l.count != 0) return 1;
+            if (*l.count != 0) {
+                if (saved == 0 && (caseMode == 3 || caseMode == 4)) AddEnglishCommonWord(l, !named);
+                return 1;
+            }
             baseline = 0;
         }
     }

@@ -13,7 +13,8 @@
 // the words wink tags as interjections are ones where the treebank agrees;
 // a preposition the closed-class table lacks is a preposition ("toward");
 // wink's adjective of a noun is read where the treebank agrees ("fun");
-// a cardinal of WordNet's adjectives is a numeral ("twenty").
+// a cardinal of WordNet's adjectives is a numeral ("twenty"); a wh-word
+// the closed-class table lacks keeps its own class ("whoever").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +36,7 @@ EnglishSources Sources() {
             "day\ndays\ntoday\ntwo\ntwos\nattach\nattaching\nattached\nemail\nemails\nemailed\nemailing\n"
             "zlimp\nzlimps\nzneww\nunder\nzquick\nzquicks\nzquicked\nzquicking\nzdaily\nzcostly\nzswiftly\nzwork\nzworks\nzworked\nzworking\nzroad\nzroads\nzthing\nzthings\n"
             "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\nztwenty\nzcardinal\nzforty\nzforties\n"
-            "zman\nzmen\nzleu\nzlei\n");
+            "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
     AddList(s, "english-abbreviations.60", "pm\netc\ninc\n");
     AddList(s, "english-upper.70", "Zabingdon\n");
@@ -71,7 +72,10 @@ EnglishSources Sources() {
                                  "lexicon.zhello = A_UH_NN;\nlexicon.zsay = A_NN_UH;\nlexicon.zwell = A_RB_UH;\n"
                                  "var IN = 'IN';\nvar A_IN = [ IN ];\nlexicon.ztoward = A_IN;\nlexicon.zwhilst = A_IN;\n"
                                  "var JJ = 'JJ';\nvar A_NN_JJ = [ NN, JJ ];\nlexicon.zfun = A_NN_JJ;\nlexicon.zfellow = A_NN_JJ;\n"
-                                 "var NNS = 'NNS';\nvar A_NNS = [ NNS ];\nlexicon.zmen = A_NNS;\n",
+                                 "var NNS = 'NNS';\nvar A_NNS = [ NNS ];\nlexicon.zmen = A_NNS;\n"
+                                 "var WP = 'WP';\nvar WDT = 'WDT';\nvar WRB = 'WRB';\nvar A_WP = [ WP ];\n"
+                                 "var A_WDT_WP = [ WDT, WP ];\nvar A_WRB = [ WRB ];\nlexicon.zwhoever = A_WP;\n"
+                                 "lexicon.zwhatever = A_WDT_WP;\nlexicon.zwhenever = A_WRB;\n",
                                  s.wink, error))
         << error;
     s.ud = ParseUdClassTable("# form\ttotal\tclasses\namerican\t73\tADJ:70 PROPN:3\nemail\t70\tNOUN:65 VERB:5\n"
@@ -251,6 +255,15 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     // still comes first, and the plural stays a noun.
     EXPECT_EQ(FirstClass(c.dict, "zforty"), 'S');
     EXPECT_TRUE(HasTag(c.dict, "zforties", 0x3908));
+    // A wh-pronoun or wh-adverb the closed-class table lacks is a pronoun
+    // or an adverb ("whoever", "whenever"), not the table's adjective; one
+    // that also determines a noun keeps the adjective ("whatever").
+    ASSERT_NE(Find(c.dict, "zwhoever"), nullptr);
+    EXPECT_EQ(Find(c.dict, "zwhoever")->analyses.size(), 1u);
+    EXPECT_EQ(FirstClass(c.dict, "zwhoever"), 'G');
+    EXPECT_EQ(FirstClass(c.dict, "zwhenever"), 0x3A);
+    EXPECT_FALSE(HasClass(c.dict, "zwhenever", '8'));
+    EXPECT_EQ(FirstClass(c.dict, "zwhatever"), '8');
     // Names and words up to level 70, not above.
     EXPECT_NE(Find(c.dict, "Zabingdon"), nullptr);
     EXPECT_EQ(Find(c.dict, "zbehoof"), nullptr);

@@ -28,6 +28,7 @@ constexpr u8 kClassNumeral = 'S';   // cardinal number words ("two", "hundred")
 constexpr u8 kClassPreposition = 0x22;
 constexpr u8 kClassSubordinator = 0x11;
 constexpr u8 kClassCoordinator = 0x10;
+constexpr u8 kClassRelative = 'G';   // relative or interrogative pronoun ("whoever")
 constexpr u8 kClassPlainAdverb = 58;  // the adverb alone, no ending rule
 constexpr u8 kClassInterjection = 18;
 constexpr u8 kMedicalKeyBytes[5] = {0xA7, 0xB6, 0xB5, 0xB9, 0xB7};
@@ -175,6 +176,7 @@ u8 ReadingRank(const EnglishReading& r, const UdClassTable* ud, const std::map<s
         case 20: upos[0] = "ADV"; penn = "RB"; break;
         case 'M': case 'N': upos[0] = "NOUN"; upos[1] = "ADJ"; penn = r.classByte == 'M' ? "NN" : "JJ"; break;
         case kClassNumeral: upos[0] = "NUM"; penn = "CD"; break;
+        case kClassRelative: upos[0] = "PRON"; penn = "WP"; break;
         default: return 128;
     }
     const std::string& form = r.word;
@@ -351,6 +353,9 @@ EnglishClassified ClassifyEnglish(const std::vector<SourceForm>& forms, int maxL
     std::set<std::string> otherReadings;   // forms with a verb or an adverb reading
     for (const SourceForm& f : forms)
         if (!f.po.empty() && (f.po[0] == "verb" || f.po[0] == "adv")) otherReadings.insert(SourceKey(f.form));
+    std::set<std::string> whDeterminers;
+    for (const SourceForm& f : forms)
+        if (!f.po.empty() && f.po[0] == "closed:wh-det") whDeterminers.insert(SourceKey(f.form));
     std::set<std::tuple<std::string, u8, u8, u8>> seen;
     // (word) -> first wink tag, for noun/adjective words; all its tags.
     std::map<std::string, std::string> firstTag, winkTags;
@@ -414,6 +419,15 @@ EnglishClassified ClassifyEnglish(const std::vector<SourceForm>& forms, int maxL
             // A coordinator the table does not hold ("plus"): the class-'8'
             // item would read it as an adjective too.
             r.classByte = kClassCoordinator;
+        } else if (po == "closed:wh-pron" && otherReadings.count(key) == 0 && whDeterminers.count(key) == 0) {
+            // A wh-pronoun the table does not hold ("whoever"): the
+            // pronoun, not the table's adjective. One that determines a
+            // noun as well ("whatever anxieties") keeps the adjective, which
+            // takes the noun's number as a determiner does.
+            r.classByte = kClassRelative;
+        } else if (po == "closed:wh-adv" && otherReadings.count(key) == 0) {
+            // The same for a wh-adverb ("whenever"): the adverb.
+            r.classByte = kClassPlainAdverb;
         } else if (po.rfind("closed:", 0) == 0) {
             r.classByte = kClassClosed;
         } else if (po == "unknown") {
