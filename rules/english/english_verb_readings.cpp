@@ -331,6 +331,13 @@ void That(const PassState& s, i32 i) {
         Demonstrative(i);
         return;
     }
+    // A noun of one reading that ends the clause leaves "that" no clause
+    // to open ("I want to see that house."): it determines the noun.
+    if (i > 0 && i < n - 2 && Readings(i + 1) == 1 && Cat(i + 1) == 10 && Cls(i + 1) == 'A' && EndsThatClause(i + 2) &&
+        !Is(p, "so") && Cat(p) != 6 && Cat(p) != 8) {
+        Determiner(i);
+        return;
+    }
     if (i > 0 && i < n - 1 && (Is(p, "so") || (Is(p, "save") && Cat(i + 1) != 10))) {
         KeepOne(i);
         SetReading0(p, 17, '*');

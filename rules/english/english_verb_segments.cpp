@@ -415,6 +415,33 @@ bool AntecedentAgrees(const Search& s, i32 subject) {
     return false;
 }
 
+// Words a..b are determiners, adjectives and nouns only.
+bool PlainNominal(i32 a, i32 b) {
+    for (i32 w = a; w <= b; ++w)
+        if (Cat(w) != 7 && Cat(w) != 8 && Cat(w) != 10) return false;
+    return true;
+}
+
+// The subject, a whole noun phrase opened by a determiner, then phrases
+// opened by a preposition, each a preposition and a plain noun phrase,
+// one right after the other up to the verb segment k ("the men in the
+// village was"): the subject is as near as one right before the verb. An
+// "of" phrase may give the number instead ("a couple of friends are", "a
+// variety of tools are"), so it leaves the subject at a distance.
+bool OnlyPrepositionalPhrasesAfter(i32 subject, i32 k) {
+    const i32 s = First(subject);
+    if (subject >= k - 1 || Cat(s) != 7 || !PlainNominal(s, Last(subject))) return false;
+    const bool afterRelative = subject > 0 && PrepositionRelative(subject - 1);
+    if (s > 0 && !afterRelative && (Cat(s - 1) == 7 || Cat(s - 1) == 8 || Cat(s - 1) == 10 || Cat(s - 1) == 15))
+        return false;
+    for (i32 j = subject + 1; j < k; ++j) {
+        const i32 f = First(j);
+        if (Kind(j) != 15 && (Kind(j) != 23 || Cat(f) != 15)) return false;
+        if (f != Last(j - 1) + 1 || Is(f, "of") || !PlainNominal(f + 1, Last(j))) return false;
+    }
+    return First(k) == Last(k - 1) + 1;
+}
+
 // Agreement of v with the subject found before it; a mismatch is reported
 // when the subject stands right before the verb, or on the tests of
 // ReportAnyway.
@@ -429,7 +456,7 @@ RuleCode CheckAgreement(Search& s, i32 subject, u16& out) {
     if (verdict == Verdict::kReport) return ReportAgreement(s, subject, out);
     // A relative pronoun before the adverbial phrase that parts it from its
     // verb is as near ("which at first were").
-    const bool near = subject == s.k - 1 || subject == s.pronoun;
+    const bool near = subject == s.k - 1 || subject == s.pronoun || OnlyPrepositionalPhrasesAfter(subject, s.k);
     const bool confirmed = near && Kind(subject) == 24 && Cat(Last(s.k) - 1) != 20 &&
                            Cat(Last(s.k) - 1) != 21 && Cat(Last(s.k) - 1) != 27;
     // The antecedent of a relative clause without its pronoun right before

@@ -35,6 +35,7 @@ EnglishSources Sources() {
     AddList(s, "english-words.10",
             "day\ndays\ntoday\ntwo\ntwos\nattach\nattaching\nattached\nemail\nemails\nemailed\nemailing\n"
             "zlimp\nzlimps\nzneww\nunder\nzquick\nzquicks\nzquicked\nzquicking\nzdaily\nzcostly\nzswiftly\nzwork\nzworks\nzworked\nzworking\nzroad\nzroads\nzthing\nzthings\n"
+            "zmass\nzmasses\nzmassed\nzmassing\n"
             "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\nztwenty\nzcardinal\nzforty\nzforties\n"
             "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
@@ -47,10 +48,10 @@ EnglishSources Sources() {
                          "zroad n 1 1 @ 1 0 0\nzroads n 3 1 @ 3 0 0\nzthing n 12 1 @ 12 0 0\nzthings n 1 1 @ 1 0 0\n"
                          "zhello n 1 1 @ 1 0 0\nzsay n 1 1 @ 1 0 0\nzfun n 4 1 @ 4 0 0\nzfellow n 4 1 @ 4 0 0\n"
                          "zforty n 2 1 @ 2 0 0\nzman n 11 1 @ 11 0 0\nzmen n 1 1 @ 1 0 0\nzleu n 1 1 @ 1 0 0\n"
-                         "zlei n 1 1 @ 1 0 0\n",
+                         "zlei n 1 1 @ 1 0 0\nzmass n 9 1 @ 9 0 0\nzmasses n 1 1 @ 1 0 0\n",
                          kWnNoun, s.wordnet);
     ReadWordNetExceptionText("zmen zman\nzlei zleu\n", kWnNoun, s.wordnet);
-    ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\n", kWnVerb,
+    ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\nzmass v 2 1 @ 2 0 0\n", kWnVerb,
                          s.wordnet);
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
@@ -238,6 +239,10 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_TRUE(HasTag(c.dict, "zroads", 0x3908));
     EXPECT_TRUE(HasTag(c.dict, "zthings", 0x3908));
     EXPECT_FALSE(HasTag(c.dict, "zthings", 0x3904));
+    // Also where that noun is a verb too and its plural is read through the
+    // verb's -s form ("masses").
+    EXPECT_TRUE(HasTag(c.dict, "zmasses", 0x3908));
+    EXPECT_FALSE(HasTag(c.dict, "zmasses", 0x3904));
     // So does one spelt like another noun's irregular plural where wink
     // tags the spelling only as a plural noun ("men"); without that tag it
     // keeps its singular ("lei", a garland and the plural of "leu").

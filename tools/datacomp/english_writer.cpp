@@ -956,6 +956,12 @@ struct Writer {
             if (RegularPlural(r.lemma, r.word)) regularPlurals.insert(r.word);
             else irregularPlurals.insert(r.word);
         }
+        // A noun plural spelt as a verb's -s form went into that verb's
+        // flags ("masses": mass, to mass) and is no reading of its own here.
+        for (const EnglishVerbEntry& v : in.models->verbs) {
+            const bool noun = v.flags == kFlagNounFirst || v.flags == kFlagNoun || v.flags == kFlagNounOrAdjective;
+            if (noun && RegularPlural(v.forms[0], v.forms[1])) regularPlurals.insert(v.forms[1]);
+        }
         u32 pluralLemmas = 0;
         for (const EnglishReading& r : readings) {
             std::string w = r.word;
