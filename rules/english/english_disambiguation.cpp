@@ -338,6 +338,31 @@ bool MayGovernGroup(i32 b) {
     return VerbClass(b) || (c >= 11 && c <= 14) || c == 16 || c == 17 || c == 18 || Is(b, "to");
 }
 
+// Word v is a form of a verb that takes an object and a plain infinitive
+// after it ("let the dog run", "saw the man go", "had the boy wait").
+bool BareInfinitiveVerb(i32 v) {
+    static const char* const kVerbs[] = {"let", "make", "help", "have", "see", "hear", "watch", "feel",
+                                         "notice", "bid", "do", nullptr};
+    BoundedString& base = WorkWord();
+    VerbBaseForm(v, base);
+    for (const char* const* p = kVerbs; *p != nullptr; ++p)
+        if (CompareWordText(base, *p) == kCompareEqual) return true;
+    return false;
+}
+
+// Word b, the word before a noun group, is a verb of one reading that
+// takes the group as its object and no plain infinitive after it, or the
+// particle right after such a verb ("need a new business model", "set up
+// a conference call"): a plain form ending the group is its last noun,
+// for a singular noun is no subject of a plain verb. Modals and
+// auxiliaries ask a question of the group ("Will the man go").
+bool ObjectGroupVerb(i32 b) {
+    if (b >= 1 && Readings(b) == 1 && Cat(b) == 18 && Cls(b) != 26) --b;
+    if (b < 0 || Readings(b) != 1 || !VerbClass(b) || Cat(b) < 11 || Cat(b) > 14) return false;
+    if (Model(b) >= 27 && Model(b) <= 38) return false;
+    return !BareInfinitiveVerb(b);
+}
+
 // A finite verb that cannot be a noun, or a modal: the verb of the clause
 // whose subject the group before it is.
 bool FiniteVerbAfter(i32 j) {
@@ -430,7 +455,8 @@ void NounInNounGroup(i32 i) {
     if (IsAnyCase(left, "to")) return;
     bool determiner = false;
     const i32 before = WordBeforeGroup(left, determiner);
-    if (MayGovernGroup(before)) return;
+    const bool object = determiner && form == 0 && ObjectGroupVerb(before);
+    if (MayGovernGroup(before) && !object) return;
     // A lone noun after a preposition may end a group whose head came
     // before it ("the assortment of customers adds"): its number tells
     // nothing.
