@@ -674,7 +674,9 @@ void VerbAfterConjunction(i32 i) {
 // Word 0, a plain verb form that is also an adjective, before a noun with
 // no determiner: the adjective of a heading or a title ("Best place in
 // town", "Worst buffet ever", "Clean rooms"); an imperative takes its
-// object with a determiner or a pronoun far more often.
+// object with a determiner or a pronoun far more often. Alone before a
+// comma or the closing mark it is the adjective too ("Best,", "Correct.",
+// "Perfect!"): an imperative that stands alone takes no adjective form.
 void AdjectiveOpeningTitle() {
     if (Count() < 2 || Readings(0) < 2) return;
     i32 a = -1;
@@ -685,8 +687,22 @@ void AdjectiveOpeningTitle() {
         const u8 model = static_cast<u8>(Mark(0, r) & 127);
         if (Cat(0, r) == 14 && VerbClass(0, r) && model >= 27 && model <= 38) return;  // "Will", "Can"
     }
-    if (a < 0 || !verb || NounReadingOf(1) < 0 || Cls(1) == 'B') return;
+    if (a < 0 || !verb) return;
+    // An interjection keeps its own reading there ("Well, ...").
+    const bool alone = (Is(1, ",") || EndsSentence(1)) && InterjectionReadingOf(0) < 0;
+    if (!alone && (NounReadingOf(1) < 0 || Cls(1) == 'B')) return;
     CopyReading(W(0), 0, a);
+    KeepOne(0);
+}
+
+// Word 0, a noun that is also a verb form, before a colon: the label of a
+// heading ("Subject: ...", "Time: 8:00", "Note: ..."); a verb does not
+// stand apart from its object by a colon.
+void NounOpeningHeading() {
+    if (Count() < 3 || Readings(0) < 2 || !Is(1, ":")) return;
+    const i32 r = NounReadingOf(0);
+    if (r < 0 || !HasVerbReading(0)) return;
+    CopyReading(W(0), 0, r);
     KeepOne(0);
 }
 
@@ -888,6 +904,7 @@ void NounEndingGovernedGroup(i32 i) {
 
 void NounsInNounGroups() {
     AdjectiveOpeningTitle();
+    NounOpeningHeading();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
     for (i32 i = 1; i < Count(); ++i) {
         NounInNounGroup(i);
