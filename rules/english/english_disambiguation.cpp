@@ -624,6 +624,14 @@ void VerbAfterName(i32 i) {
     KeepOne(i);
 }
 
+// Word k has a plain verb reading: an infinitive or a base form.
+bool PlainVerbReading(i32 k) {
+    if (k >= Count()) return false;
+    for (i32 r = 0; r < Readings(k); ++r)
+        if (VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0))) return true;
+    return false;
+}
+
 // Word k is a plural noun, no adjective, whose other readings are verbs of
 // the third person singular ("tickets").
 bool BarePluralNoun(i32 k) {
@@ -658,15 +666,22 @@ bool PlainVerbBefore(i32 c) {
 // a pronoun of the object case. Before a bare plural noun it is the verb
 // when the first verb of the pair is an imperative or an infinitive ("Go
 // to the shop and get tickets"); elsewhere the two nouns may be a compound
-// ("cats and dog bowls").
+// ("cats and dog bowls"). Before "to" and a plain verb it is the verb
+// whose infinitive that is, in its plain or its third-person form ("and
+// plan to help", "and wants to keep"): a noun takes "to" and a verb after
+// it with a determiner ("a plan to help"). A capitalised word may be a
+// name ("this Summer and Fall to demonstrate").
 void VerbAfterConjunction(i32 i) {
     if (i < 1 || Readings(i) != 2 || Cat(i - 1) != 16 || i + 1 >= Count()) return;
+    const bool infinitive = Is(i + 1, "to") && PlainVerbReading(i + 2) && static_cast<i16>(W(i).WordCaseMode) == 0;
     i32 v = -1;
-    for (i32 r = 0; r < 2; ++r)
-        if (Cat(i, r) == 14 && VerbClass(i, r) && (Feat(i, r) & 15) == 0) v = r;
+    for (i32 r = 0; r < 2; ++r) {
+        const u8 form = Feat(i, r) & 15;
+        if (Cat(i, r) == 14 && VerbClass(i, r) && (form == 0 || (infinitive && form == 1))) v = r;
+    }
     if (v < 0 || NounReadingOf(i) < 0) return;
     const u8 c = Cat(i + 1);
-    if (c != 2 && c != 3 && !(BarePluralNoun(i + 1) && PlainVerbBefore(i - 1))) return;
+    if (c != 2 && c != 3 && !infinitive && !(BarePluralNoun(i + 1) && PlainVerbBefore(i - 1))) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
 }
