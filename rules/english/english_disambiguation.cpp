@@ -338,6 +338,31 @@ bool MayGovernGroup(i32 b) {
     return VerbClass(b) || (c >= 11 && c <= 14) || c == 16 || c == 17 || c == 18 || Is(b, "to");
 }
 
+// Word v is a form of a verb that takes an object and a plain infinitive
+// after it ("let the dog run", "saw the man go", "had the boy wait").
+bool BareInfinitiveVerb(i32 v) {
+    static const char* const kVerbs[] = {"let", "make", "help", "have", "see", "hear", "watch", "feel",
+                                         "notice", "bid", "do", nullptr};
+    BoundedString& base = WorkWord();
+    VerbBaseForm(v, base);
+    for (const char* const* p = kVerbs; *p != nullptr; ++p)
+        if (CompareWordText(base, *p) == kCompareEqual) return true;
+    return false;
+}
+
+// Word b, the word before a noun group, is a verb of one reading that
+// takes the group as its object and no plain infinitive after it, or the
+// particle right after such a verb ("need a new business model", "set up
+// a conference call"): a plain form ending the group is its last noun,
+// for a singular noun is no subject of a plain verb. Modals and
+// auxiliaries ask a question of the group ("Will the man go").
+bool ObjectGroupVerb(i32 b) {
+    if (b >= 1 && Readings(b) == 1 && Cat(b) == 18 && Cls(b) != 26) --b;
+    if (b < 0 || Readings(b) != 1 || !VerbClass(b) || Cat(b) < 11 || Cat(b) > 14) return false;
+    if (Model(b) >= 27 && Model(b) <= 38) return false;
+    return !BareInfinitiveVerb(b);
+}
+
 // A finite verb that cannot be a noun, or a modal: the verb of the clause
 // whose subject the group before it is.
 bool FiniteVerbAfter(i32 j) {
@@ -430,7 +455,8 @@ void NounInNounGroup(i32 i) {
     if (IsAnyCase(left, "to")) return;
     bool determiner = false;
     const i32 before = WordBeforeGroup(left, determiner);
-    if (MayGovernGroup(before)) return;
+    const bool object = determiner && form == 0 && ObjectGroupVerb(before);
+    if (MayGovernGroup(before) && !object) return;
     // A lone noun after a preposition may end a group whose head came
     // before it ("the assortment of customers adds"): its number tells
     // nothing.
@@ -598,6 +624,14 @@ void VerbAfterName(i32 i) {
     KeepOne(i);
 }
 
+// Word k has a plain verb reading: an infinitive or a base form.
+bool PlainVerbReading(i32 k) {
+    if (k >= Count()) return false;
+    for (i32 r = 0; r < Readings(k); ++r)
+        if (VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0))) return true;
+    return false;
+}
+
 // Word k is a plural noun, no adjective, whose other readings are verbs of
 // the third person singular ("tickets").
 bool BarePluralNoun(i32 k) {
@@ -632,15 +666,22 @@ bool PlainVerbBefore(i32 c) {
 // a pronoun of the object case. Before a bare plural noun it is the verb
 // when the first verb of the pair is an imperative or an infinitive ("Go
 // to the shop and get tickets"); elsewhere the two nouns may be a compound
-// ("cats and dog bowls").
+// ("cats and dog bowls"). Before "to" and a plain verb it is the verb
+// whose infinitive that is, in its plain or its third-person form ("and
+// plan to help", "and wants to keep"): a noun takes "to" and a verb after
+// it with a determiner ("a plan to help"). A capitalised word may be a
+// name ("this Summer and Fall to demonstrate").
 void VerbAfterConjunction(i32 i) {
     if (i < 1 || Readings(i) != 2 || Cat(i - 1) != 16 || i + 1 >= Count()) return;
+    const bool infinitive = Is(i + 1, "to") && PlainVerbReading(i + 2) && static_cast<i16>(W(i).WordCaseMode) == 0;
     i32 v = -1;
-    for (i32 r = 0; r < 2; ++r)
-        if (Cat(i, r) == 14 && VerbClass(i, r) && (Feat(i, r) & 15) == 0) v = r;
+    for (i32 r = 0; r < 2; ++r) {
+        const u8 form = Feat(i, r) & 15;
+        if (Cat(i, r) == 14 && VerbClass(i, r) && (form == 0 || (infinitive && form == 1))) v = r;
+    }
     if (v < 0 || NounReadingOf(i) < 0) return;
     const u8 c = Cat(i + 1);
-    if (c != 2 && c != 3 && !(BarePluralNoun(i + 1) && PlainVerbBefore(i - 1))) return;
+    if (c != 2 && c != 3 && !infinitive && !(BarePluralNoun(i + 1) && PlainVerbBefore(i - 1))) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
 }
@@ -648,7 +689,9 @@ void VerbAfterConjunction(i32 i) {
 // Word 0, a plain verb form that is also an adjective, before a noun with
 // no determiner: the adjective of a heading or a title ("Best place in
 // town", "Worst buffet ever", "Clean rooms"); an imperative takes its
-// object with a determiner or a pronoun far more often.
+// object with a determiner or a pronoun far more often. Alone before a
+// comma or the closing mark it is the adjective too ("Best,", "Correct.",
+// "Perfect!"): an imperative that stands alone takes no adjective form.
 void AdjectiveOpeningTitle() {
     if (Count() < 2 || Readings(0) < 2) return;
     i32 a = -1;
@@ -659,8 +702,22 @@ void AdjectiveOpeningTitle() {
         const u8 model = static_cast<u8>(Mark(0, r) & 127);
         if (Cat(0, r) == 14 && VerbClass(0, r) && model >= 27 && model <= 38) return;  // "Will", "Can"
     }
-    if (a < 0 || !verb || NounReadingOf(1) < 0 || Cls(1) == 'B') return;
+    if (a < 0 || !verb) return;
+    // An interjection keeps its own reading there ("Well, ...").
+    const bool alone = (Is(1, ",") || EndsSentence(1)) && InterjectionReadingOf(0) < 0;
+    if (!alone && (NounReadingOf(1) < 0 || Cls(1) == 'B')) return;
     CopyReading(W(0), 0, a);
+    KeepOne(0);
+}
+
+// Word 0, a noun that is also a verb form, before a colon: the label of a
+// heading ("Subject: ...", "Time: 8:00", "Note: ..."); a verb does not
+// stand apart from its object by a colon.
+void NounOpeningHeading() {
+    if (Count() < 3 || Readings(0) < 2 || !Is(1, ":")) return;
+    const i32 r = NounReadingOf(0);
+    if (r < 0 || !HasVerbReading(0)) return;
+    CopyReading(W(0), 0, r);
     KeepOne(0);
 }
 
@@ -862,6 +919,7 @@ void NounEndingGovernedGroup(i32 i) {
 
 void NounsInNounGroups() {
     AdjectiveOpeningTitle();
+    NounOpeningHeading();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
     for (i32 i = 1; i < Count(); ++i) {
         NounInNounGroup(i);

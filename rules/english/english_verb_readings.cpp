@@ -244,6 +244,31 @@ bool ThatOpening() {
     return false;
 }
 
+// The clause that "that" at word i opens has its object: after its
+// subject (a pronoun, or a determiner and nouns or adjectives) and its
+// verb with any auxiliaries and adverbs, a determiner or a noun group
+// follows ("the news that the rebels continue the attacks", "told the
+// committee that the agency expects funds"). A relative clause with
+// "that" leaves a gap in its subject or object place ("the gas that the
+// counterparty will be transporting on").
+bool ClauseHasObject(i32 i) {
+    i32 k = i + 1;
+    if (Cat(k) == 1 || Cat(k) == 3) {
+        ++k;
+    } else {
+        if (Cat(k) != 7 && Cat(k) != 8) return false;
+        ++k;
+        while (k < Count() && Readings(k) == 1 && Cat(k) == 10) ++k;
+        if (k == i + 2) return false;  // no noun after the determiner
+    }
+    if (k >= Count() || Cat(k) != 14 || !VerbClass(k)) return false;
+    ++k;
+    while (k < Count() && Readings(k) == 1 && (Cat(k) == 18 || ((Cat(k) >= 11 && Cat(k) <= 14) && VerbClass(k)))) ++k;
+    if (k >= Count()) return false;
+    const u8 c = Cat(k);
+    return c == 7 || (c == 8 && Cls(k) != 'O') || (Readings(k) == 1 && c == 10);
+}
+
 // "that" after a word of clause role: conjunction, relative, determiner
 // or demonstrative.
 void ThatInClause(const PassState& s, i32 i) {
@@ -265,7 +290,7 @@ void ThatInClause(const PassState& s, i32 i) {
         SecondReading(i, 5, 'G');
         W(i).ReadingFeatures[1] = 0;
         if (oneP && (Cat(p) == 14 || Cat(p) == 13 || Cat(p) == 12)) KeepOne(i);
-        if (oneP && Cat(p) == 10 && !TakesContentClause(p) && !AfterSuchGroup(p)) {
+        if (oneP && Cat(p) == 10 && !TakesContentClause(p) && !AfterSuchGroup(p) && !ClauseHasObject(i)) {
             CopyReading(W(i), 0, 1);
             KeepOne(i);
         }
@@ -273,9 +298,15 @@ void ThatInClause(const PassState& s, i32 i) {
         return;
     }
     // After a noun a subject pronoun opens the relative clause ("the fees
-    // that they charge").
+    // that they charge"), unless the clause has its object: then it tells
+    // the content of what the noun's verb says ("told the crowd that he
+    // wanted a state"). "I", "you" and "we" leave the relative: they open
+    // relatives with a second object ("the pricing that we have given
+    // them") far more often than reported clauses.
     if (i < n - 1 && (next == 1 || next == 3) && RelativeAfter(p)) {
-        KeepOne(i);
+        const bool speaker = IsAnyCase(i + 1, "i") || Is(i + 1, "you") || Is(i + 1, "we");
+        if (!speaker && ClauseHasObject(i)) Conjunction(i);
+        else KeepOne(i);
         return;
     }
     if (!(oneP && VerbClass(p))) return;
