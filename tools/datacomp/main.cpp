@@ -470,7 +470,7 @@ int main(int argc, char** argv) {
 
     // 5. Files. The section index is read from the dictionary installed in
     // the library's tables.
-    {
+    const auto installFrench = [&] {
         FrenchBlockSet set;
         set.prefixIndex = &dict.prefixIndex;
         set.body = &dict.body;
@@ -478,7 +478,8 @@ int main(int argc, char** argv) {
         set.modelRows = &models.rowBlock;
         for (int k = 0; k < kMaxFrenchEndingLength; ++k) set.endings[k] = &models.endingLists[k];
         InstallFrenchBlocks(set);
-    }
+    };
+    installFrench();
     bool ok = WriteBlock(opt.out, "KRZDATA", 103, dict.prefixIndex) &&
               WriteBlock(opt.out, "KRZDATA", 108, WriteSectionIndex(dict.prefixIndex)) &&
               WriteBlock(opt.out, "KRZDATA", 104, dict.body) &&
@@ -502,13 +503,7 @@ int main(int argc, char** argv) {
     for (const std::string& s : structure) report.Note("check: structure: " + s);
     if (!structure.empty()) status = 1;
     if (opt.check) {
-        FrenchBlockSet set;
-        set.prefixIndex = &dict.prefixIndex;
-        set.body = &dict.body;
-        set.matrix = &dict.matrix;
-        set.modelRows = &models.rowBlock;
-        for (int k = 0; k < kMaxFrenchEndingLength; ++k) set.endings[k] = &models.endingLists[k];
-        InstallFrenchBlocks(set);
+        installFrench();
         LibraryCheckResult r = CheckManifestWithLibrary(dict.manifest);
         report.Note("check: " + std::to_string(r.checked) + " forms looked up with the library, " +
                     std::to_string(r.failed) + " differ from the intended analyses");
@@ -526,13 +521,7 @@ int main(int argc, char** argv) {
     // as annotated, so the French blocks are installed (again) whatever
     // --no-check says: the lists do not depend on it.
     {
-        FrenchBlockSet set;
-        set.prefixIndex = &dict.prefixIndex;
-        set.body = &dict.body;
-        set.matrix = &dict.matrix;
-        set.modelRows = &models.rowBlock;
-        for (int k = 0; k < kMaxFrenchEndingLength; ++k) set.endings[k] = &models.endingLists[k];
-        InstallFrenchBlocks(set);
+        installFrench();
         std::vector<u8> englishTagged, frenchTagged;
         if (!CompileTaggedListBlocks(forms, ranks, opt.npm, nullptr, opt.out + "/homophones",
                                      true, englishTagged, frenchTagged, report, error) ||

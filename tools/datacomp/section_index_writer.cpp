@@ -9,17 +9,9 @@
 #include "morphology/dict_format.h"
 #include "morphology/section_index.h"
 #include "morphology/section_walk.h"
+#include "tools/datacomp/block_bytes.h"
 
 namespace {
-
-void PutU16(std::vector<u8>& out, u32 v) {
-    out.push_back(static_cast<u8>(v >> 8));
-    out.push_back(static_cast<u8>(v));
-}
-void PutU32(std::vector<u8>& out, u32 v) {
-    PutU16(out, v >> 16);
-    PutU16(out, v & 0xFFFF);
-}
 
 // The remainders an item reads when `after` key letters stand between the
 // stem and it, folded as the index keeps them (section_index.h).
