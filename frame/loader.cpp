@@ -96,6 +96,61 @@ u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u3
     return static_cast<u16>(std::min<u32>(ReadU16(data), entries));
 }
 
+SectionIndexView gSectionIndexViews[2];
+u32 gSectionIndexInstallCount = 0;
+
+u32 PrefixIndexChecksum(const u8* data, u32 size) {
+    u32 h = 2166136261u;
+    for (u32 i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+    return h;
+}
+
+namespace {
+
+DictStamp LanguageDictStamp(bool french) {
+    const BoundedString& body = french ? gFrenchDictBody : gEnglishDictBody;
+    DictStamp s;
+    s.body = body.data;
+    s.bodyCount = body.count;
+    s.installCount = gDictInstallCount;
+    return s;
+}
+
+SectionIndexStatus ReadSectionIndex(bool french, const u8* data, u32 size, const u8* prefix, u32 prefixSize,
+                                    SectionIndexView& v) {
+    if (data == nullptr || size == 0) return kSectionIndexAbsent;
+    if (size < kSectionIndexHeaderBytes || std::memcmp(data, kSectionIndexMagic, 4) != 0 ||
+        ReadU16(data + 4) != kSectionIndexVersion || data[6] != (french ? 1 : 0))
+        return kSectionIndexOtherFormat;
+    const u64 sections = ReadU32(data + 16);
+    const u64 slots = ReadU32(data + 20);
+    const u64 entries = ReadU32(data + 24);
+    const u64 whole = kSectionIndexHeaderBytes + sections * kSectionIndexSectionBytes + slots * 2 + entries;
+    if (whole != size) return kSectionIndexOtherFormat;
+    const BoundedString& body = french ? gFrenchDictBody : gEnglishDictBody;
+    if (ReadU32(data + 8) != body.count || prefix == nullptr ||
+        ReadU32(data + 12) != PrefixIndexChecksum(prefix, prefixSize))
+        return kSectionIndexOtherDictionary;
+    v.sections = data + kSectionIndexHeaderBytes;
+    v.sectionCount = static_cast<u32>(sections);
+    v.slots = v.sections + sections * kSectionIndexSectionBytes;
+    v.slotCount = static_cast<u32>(slots);
+    v.entries = v.slots + slots * 2;
+    v.entryBytes = static_cast<u32>(entries);
+    return kSectionIndexInstalled;
+}
+
+}  // namespace
+
+SectionIndexStatus InstallSectionIndex(bool french, const u8* data, u32 size, const u8* prefix, u32 prefixSize) {
+    ++gSectionIndexInstallCount;
+    SectionIndexView v;
+    const SectionIndexStatus status = ReadSectionIndex(french, data, size, prefix, prefixSize, v);
+    if (status == kSectionIndexInstalled) v.dict = LanguageDictStamp(french);
+    gSectionIndexViews[french ? 1 : 0] = v;
+    return status;
+}
+
 void ConvertFrenchModels(BoundedArray<EndingRow>& rows, const u8* data, u32 size) {
     ++gDictInstallCount;
     u32 n = data != nullptr ? size / kFrenchModelRowBytes : 0;
@@ -186,23 +241,47 @@ void LoadDictionaryBlocks(u16 matrixBlock, BoundedArray<BoundedArray<u16>>& matr
     for (u32 k = 0; k < endingLists; ++k) ViewBlock(*endings[k], static_cast<u16>(firstEndingBlock + k));
 }
 
+// The built-in section index of a language whose blocks were just converted.
+void InstallBuiltInSectionIndex(bool french) {
+    const u8* d = nullptr;
+    u32 n = 0;
+    FindEmbeddedBlock("KRZDATA", french ? kFrenchSectionIndexBlock : kEnglishSectionIndexBlock, &d, &n);
+    const Block prefix = FindBlock(french ? kFrenchPrefixIndexBlock : kEnglishPrefixIndexBlock);
+    InstallSectionIndex(french, d, n, prefix.data, prefix.size);
+}
+
+// Converting the English blocks installs a dictionary (gDictInstallCount),
+// which leaves the French one as it was: a French index that held before
+// still holds.
+template <typename Convert>
+void KeepingFrenchIndex(Convert convert) {
+    SectionIndexView& french = gSectionIndexViews[1];
+    const bool held = french.sections != nullptr && french.dict == LanguageDictStamp(true);
+    convert();
+    if (held) french.dict = LanguageDictStamp(true);
+}
+
 void LoadFrenchData() {
     LoadDictionaryBlocks(kFrenchMatrixBlock, gFrenchPrefixSectionMatrix, kFrenchPrefixIndexBlock,
                          gFrenchDictPrefixIndex, gFrenchDictSectionCount, kFrenchDictBodyBlock,
                          gFrenchDictBody, kFrenchEndings, kFrenchEndingLists, kFrenchEndingsFirstBlock);
     ConvertBlock(kFrenchModelBlock,
                  [](const u8* d, u32 n) { ConvertFrenchModels(gEndingRows, d, n); });
+    InstallBuiltInSectionIndex(true);
 }
 
 // Empty English tables (count 0, reading as zeros) for a start without the
 // English data.
 void ClearEnglishData() {
-    gEnglishLoaded = 0;
-    ConvertSectionMatrix(gEnglishPrefixSectionMatrix, nullptr, 0);
-    gEnglishDictSectionCount = ConvertPrefixIndex(gEnglishDictPrefixIndex, nullptr, 0);
-    ConvertEnglishModels(gEnglishEndingRows, nullptr, 0);
-    ViewAbsentBlock(gEnglishDictBody);
-    for (BoundedString* v : kEnglishEndings) ViewAbsentBlock(*v);
+    KeepingFrenchIndex([] {
+        gEnglishLoaded = 0;
+        ConvertSectionMatrix(gEnglishPrefixSectionMatrix, nullptr, 0);
+        gEnglishDictSectionCount = ConvertPrefixIndex(gEnglishDictPrefixIndex, nullptr, 0);
+        ConvertEnglishModels(gEnglishEndingRows, nullptr, 0);
+        ViewAbsentBlock(gEnglishDictBody);
+        for (BoundedString* v : kEnglishEndings) ViewAbsentBlock(*v);
+        InstallSectionIndex(false, nullptr, 0, nullptr, 0);
+    });
 }
 
 // After the text is viewed: what block 307 tells of it.
@@ -229,13 +308,16 @@ void CopyLetterTable(const BoundedArray<u8>& source, u32 n) {
 }  // namespace
 
 void LoadEnglishData() {
-    gEnglishLoaded = 0;
-    LoadDictionaryBlocks(kEnglishMatrixBlock, gEnglishPrefixSectionMatrix, kEnglishPrefixIndexBlock,
-                         gEnglishDictPrefixIndex, gEnglishDictSectionCount, kEnglishDictBodyBlock,
-                         gEnglishDictBody, kEnglishEndings, kEnglishEndingLists, kEnglishEndingsFirstBlock);
-    ConvertBlock(kEnglishModelBlock,
-                 [](const u8* d, u32 n) { ConvertEnglishModels(gEnglishEndingRows, d, n); });
-    gEnglishLoaded = 1;
+    KeepingFrenchIndex([] {
+        gEnglishLoaded = 0;
+        LoadDictionaryBlocks(kEnglishMatrixBlock, gEnglishPrefixSectionMatrix, kEnglishPrefixIndexBlock,
+                             gEnglishDictPrefixIndex, gEnglishDictSectionCount, kEnglishDictBodyBlock,
+                             gEnglishDictBody, kEnglishEndings, kEnglishEndingLists, kEnglishEndingsFirstBlock);
+        ConvertBlock(kEnglishModelBlock,
+                     [](const u8* d, u32 n) { ConvertEnglishModels(gEnglishEndingRows, d, n); });
+        InstallBuiltInSectionIndex(false);
+        gEnglishLoaded = 1;
+    });
 }
 
 void LoadLinguisticData(u16 initialLanguage, u16 loadEnglish) {

@@ -30,8 +30,10 @@ inline constexpr u16 kLitDictIndexBlock = 303;
 inline constexpr u16 kLitDictTextBlock = 304;
 inline constexpr u16 kLitDictOffsetsABlock = 305;
 inline constexpr u16 kLitDictOffsetsBBlock = 306;
-// Reached by its own id, outside the virtual file numbers.
+// Reached by their own ids, outside the virtual file numbers.
 inline constexpr u16 kLitDictRegisterBlock = 307;
+inline constexpr u16 kFrenchSectionIndexBlock = 108;
+inline constexpr u16 kEnglishSectionIndexBlock = 208;
 
 // Block layouts.
 inline constexpr u32 kMatrixColumns = 52;
@@ -97,6 +99,60 @@ inline DictStamp CurrentDictStamp() {
     return s;
 }
 u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u32 size);
+
+// ---- The section index block --------------------------------------------------
+// The data compiler writes, beside each dictionary body, the index of its
+// entries (morphology/section_index.h reads it). Big-endian, in this order:
+//   header: "KRZI", u16 format version, u8 language (0 English, 1 French),
+//     u8 0, u32 body size, u32 PrefixIndexChecksum of the prefix index
+//     block, u32 sections S, u32 list slots K, u32 entry bytes E;
+//   S section records of 12 bytes: u32 where its entries begin in the
+//     entry bytes, u32 number of its first list slot, u16 its lists N, u8
+//     bytes of its third-letter index, u8 flags;
+//   K u16 list slots: an indexed section takes N + 1 of them, where each of
+//     its lists begins in the entry bytes, counted from the section's
+//     entries, then where they end (a list of no entries is read byte by
+//     byte);
+//   E entry bytes: the entries of every list, 3 bytes each (their layout
+//     in morphology/section_index.h), 2 more after one that opens a run.
+inline constexpr u8 kSectionIndexMagic[4] = {'K', 'R', 'Z', 'I'};
+inline constexpr u16 kSectionIndexVersion = 2;
+inline constexpr u32 kSectionIndexHeaderBytes = 28;
+inline constexpr u32 kSectionIndexSectionBytes = 12;
+inline constexpr u8 kSectionIndexed = 1;        // section flag: its lists are indexed
+inline constexpr u8 kSectionSortedThirds = 2;   // its third letters rise strictly
+
+// The section index of one language's dictionary, viewed in place.
+struct SectionIndexView {
+    const u8* sections = nullptr;  // null: no index (lists are read byte by byte)
+    u32 sectionCount = 0;
+    const u8* slots = nullptr;
+    u32 slotCount = 0;
+    const u8* entries = nullptr;
+    u32 entryBytes = 0;
+    DictStamp dict;  // the dictionary it belongs to: the language's body, the install count
+};
+// [0] English, [1] French.
+extern SectionIndexView gSectionIndexViews[2];
+// Raised by every InstallSectionIndex: what was read from an index before
+// may no longer be the current index.
+extern u32 gSectionIndexInstallCount;
+
+enum SectionIndexStatus : u16 {
+    kSectionIndexInstalled = 0,
+    kSectionIndexAbsent = 1,           // no block
+    kSectionIndexOtherFormat = 2,      // not a block of this format and version, or its sizes disagree
+    kSectionIndexOtherDictionary = 3,  // made for another body or prefix index
+};
+// FNV-1a of a prefix index block, as the section index header records it.
+u32 PrefixIndexChecksum(const u8* data, u32 size);
+// Installs `data` (size bytes; null: none) as the section index of the
+// French (french) or English dictionary in place, whose prefix index was
+// converted from `prefix` (prefixSize bytes), after checking its header
+// against them. Anything but kSectionIndexInstalled leaves the language
+// without an index. The index holds until that dictionary's body moves or
+// a dictionary is installed again (gDictInstallCount).
+SectionIndexStatus InstallSectionIndex(bool french, const u8* data, u32 size, const u8* prefix, u32 prefixSize);
 void ConvertFrenchModels(BoundedArray<EndingRow>& rows, const u8* data, u32 size);
 void ConvertEnglishModels(BoundedArray<EnglishEndingRow>& rows, const u8* data, u32 size);
 // Into gLitDictIndex and the three header values.

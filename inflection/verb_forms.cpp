@@ -415,7 +415,6 @@ bool PassFailedEntry(Build& b, u32& p, u32 end) {
     }
 }
 
-// Reads one entry list; true when operation 6 ended the search.
 // Reads the bytes [from, to) of a list that ends at `end`, in the state the
 // bytes before left; true when operation 6 ended the search.
 bool ReadSpan(Build& b, u32 from, u32 to, u32 end) {
@@ -488,14 +487,17 @@ bool ReadList(Build& b, i16 section, const DictSectionSpan& span, const EntryLis
     IndexedList indexed;
     if (b.op == 6 || !FindIndexedList(section, span, list, indexed)) return ReadSpan(b, list.begin, list.end, list.end);
     const u8 first = b.key.length > 4 ? b.key.bytes[4] : 0;
-    for (u32 i = 0; i < indexed.count; ++i) {
-        const IndexedEntry& e = indexed.entries[i];
-        if (e.run != 0 && e.stem[0] != first && !b.alt) {
-            i += e.run - 1u;
+    const u32 code = StemCodeOf(first);
+    IndexedCursor c(indexed);
+    while (!c.Done()) {
+        if (!b.alt && c.StemOpensOtherwise(code, first)) {
+            c.PassRun();
             continue;
         }
-        const u32 to = i + 1 < indexed.count ? indexed.entries[i + 1].start : list.end;
-        if (ReadSpan(b, e.start, to, list.end)) return true;
+        const u32 start = c.start;
+        const bool last = c.Last();
+        c.Next();
+        if (ReadSpan(b, start, last ? list.end : c.start, list.end)) return true;
     }
     return false;
 }

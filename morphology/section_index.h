@@ -1,6 +1,6 @@
-// Index of the entries of each dictionary section, so that a lookup reads
-// only the entries whose stem can spell its key instead of walking every
-// byte of the entry list.
+// The index of the entries of each dictionary section, so that a lookup
+// reads only the entries whose stem can spell its key instead of walking
+// every byte of the entry list.
 //
 // An entry of an entry list is its stem (letters matched against the key
 // from its fifth byte on) followed by control codes and items; the walk
@@ -12,73 +12,120 @@
 // the whole list. A list that ends inside an entry keeps that entry as
 // one that is always walked, so its fault is reported as before.
 //
-// The index of a list is built from the current body the first time the
-// list is walked (reading it costs about one walk of its bytes, so that the
-// first lookups of a process cost what a walk costs), and built again after
-// a dictionary is installed (gDictInstallCount) or when the body or section
-// moved. Building allocates a chunk of entries now and then; a lookup in an
-// indexed list allocates nothing.
+// The data compiler writes the index of each dictionary as a block of its
+// own (its layout in frame/loader.h); the loader installs it beside the
+// body it was made for, and the lookups read it in place. A dictionary
+// without an index (none built in, or one of another format or body) is
+// walked byte by byte, with the same answers. Nothing here allocates.
 #pragma once
 #include "frame/types.h"
 #include "morphology/dict_format.h"
 
-// One entry of an entry list.
-struct IndexedEntry {
-    u32 start : 24;      // absolute body offset of the entry's first byte
-    // The key letters left after the stem that some item of the entry can
-    // read, bit r for r letters (0..6), bit 7 for seven or more (French- and
-    // EnglishItemRemainders; letters between the stem and an item count
-    // for it). A key whose remainder has no bit here gets nothing from the
-    // entry.
-    u32 remainders : 8;
-    u8 stemLength;       // bytes of the opening stem; kAlwaysWalked: no test
-    u8 stem[2];          // its first two bytes (0 beyond its length)
-    // Entries from this one on, this one included, whose opening stem is
-    // tested and begins with stem[0] (at most 255); 0 for an entry with an
-    // empty or untested stem. A key whose rest does not begin with stem[0]
-    // skips them all.
-    u8 run;
-};
-static_assert(sizeof(IndexedEntry) == 8);
-// Bodies whose offsets do not fit the entries are walked byte by byte.
-inline constexpr u32 kIndexedBodyLimit = 1u << 24;
-inline constexpr u8 kAlwaysWalked = 0xFF;
+// Bytes of an opening stem that is not tested: the entry is always walked.
+inline constexpr u32 kAlwaysWalked = 31;
 
-// The entries of one list, in list order.
+// The first byte of a tested stem folded to 1..31 (0 marks an entry whose
+// stem is not tested); a key with no letter after its fourth takes
+// kNoStemCode, which no stem has.
+inline constexpr u32 StemCodeOf(u8 b) { return b % 31u + 1u; }
+inline constexpr u32 kNoStemCode = 32;
+
+// One entry of an entry list, as the block holds it: three bytes.
+//   byte 0: the stem code (StemCodeOf its first byte; 0: the stem is empty
+//     or not tested), then the three low bits of the entry's size;
+//   byte 1: the two high bits of the size, the run mark, the stem's length
+//     (kAlwaysWalked: no test);
+//   byte 2: the key letters left after the stem that some item of the
+//     entry can read, bit r for r letters (0..6), bit 7 for seven or more
+//     (French- and EnglishItemRemainders; letters between the stem and an
+//     item count for it). A key whose remainder has no bit here gets
+//     nothing from the entry.
+// The entry starts where the one before it ends (the first at the list's
+// beginning) and spans 1..kMaxEntrySize bytes (the last one's reach the
+// list's end); its stem bytes are read in the body. A run of entries whose
+// tested stems open with one byte is marked on its first entry, which two
+// bytes follow: the entries of the run and their body bytes (a key that
+// the first entry's stem cannot open passes them all).
+inline constexpr u32 kMaxEntrySize = 31;
+inline constexpr u32 kIndexedEntryBytes = 3;
+inline constexpr u32 kRunBytes = 2;
+inline void PackIndexedEntry(u8* out, u32 stemCode, u32 size, bool opensRun, u32 stemLength, u8 remainders) {
+    out[0] = static_cast<u8>(stemCode | (size & 7u) << 5);
+    out[1] = static_cast<u8>(size >> 3 | (opensRun ? 4u : 0u) | stemLength << 3);
+    out[2] = remainders;
+}
+
+// The entries of one list, in list order: `bytes` bytes of the block.
 struct IndexedList {
-    const IndexedEntry* entries = nullptr;
-    u32 count = 0;
+    const u8* entries = nullptr;
+    u32 bytes = 0;
+    u32 begin = 0;  // absolute body offset of the first entry
+};
+
+// Reads the entries of a list in order; `start` is the absolute body offset
+// of the entry in hand.
+struct IndexedCursor {
+    const u8* at = nullptr;
+    const u8* end = nullptr;
+    u32 start = 0;
+    explicit IndexedCursor(const IndexedList& l) : at(l.entries), end(l.entries + l.bytes), start(l.begin) {}
+    bool Done() const { return at >= end; }
+    u32 StemCode() const { return at[0] & 0x1Fu; }
+    u32 Size() const { return static_cast<u32>(at[0] >> 5 | (at[1] & 3u) << 3); }
+    bool OpensRun() const { return (at[1] & 4u) != 0; }
+    u32 StemLength() const { return static_cast<u32>(at[1] >> 3); }
+    u32 Remainders() const { return at[2]; }
+    u32 Bytes() const { return OpensRun() ? kIndexedEntryBytes + kRunBytes : kIndexedEntryBytes; }
+    bool Last() const { return at + Bytes() >= end; }
+    void Next() {
+        start += Size();
+        at += Bytes();
+    }
+    // Passes by the entry in hand, whose tested stem the key cannot open,
+    // and the rest of the run it opens.
+    void PassRun() {
+        if (!OpensRun()) {
+            Next();
+            return;
+        }
+        start += at[4];
+        at += kIndexedEntryBytes * at[3] + kRunBytes;
+    }
+    // True when the entry in hand has a tested stem that does not open with
+    // `first`, whose code is `code`.
+    bool StemOpensOtherwise(u32 code, u8 first) const {
+        const u32 own = StemCode();
+        return own != 0 && (own != code || DictBodyByte(start) != first);
+    }
 };
 
 // The indexed entries of `list` (a list NextEntryList returned for
-// `section` of the current dictionary); false when the section cannot be
-// indexed (then the caller walks the list byte by byte).
+// `section` of the current dictionary); false when the dictionary has no
+// index for it (then the caller walks the list byte by byte).
 bool FindIndexedList(i16 section, const DictSectionSpan& span, const EntryListSpan& list,
                      IndexedList& out);
 
 // Raised whenever indexed entries handed out earlier may no longer be the
-// current ones (a body's indexes dropped, a section set up again): an
-// IndexedList kept from an earlier call holds while this is unchanged.
+// current ones (an index installed): an IndexedList kept from an earlier
+// call holds while this is unchanged.
 u32 SectionIndexEpoch();
 
 // OpenEntryLists for `section` of the current dictionary, its third letter
-// found by halving when the section's index has its third letters in
-// rising order (checked once, when the section is set up); the scan
-// otherwise.
+// found by halving when the index says the section's third letters rise;
+// the scan otherwise.
 bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u8 fourth,
                            EntryListCursor& cursor);
 
-// True when the entry can spell a key whose bytes after the fourth are
-// `rest` (n bytes), and some item of it can read what the stem leaves.
-inline bool EntryMaySpell(const IndexedEntry& e, const u8* rest, u32 n) {
-    if (e.stemLength == kAlwaysWalked) return true;
-    if (e.stemLength > n) return false;
-    if (e.stemLength == 0) return (e.remainders >> (n < 7 ? n : 7) & 1u) != 0;
-    if (e.stem[0] != rest[0]) return false;
-    if (e.stemLength >= 2 && e.stem[1] != rest[1]) return false;
-    const u32 left = n - e.stemLength;
-    if ((e.remainders >> (left < 7 ? left : 7) & 1u) == 0) return false;
-    for (u32 i = 2; i < e.stemLength; ++i)
-        if (DictBodyByte(e.start + i) != rest[i]) return false;
+// True when the entry in hand can spell a key whose bytes after the fourth
+// are `rest` (n bytes), and some item of it can read what the stem leaves.
+// The stem's first `checked` bytes are known to spell the key's.
+inline bool EntryMaySpell(const IndexedCursor& c, const u8* rest, u32 n, u32 checked) {
+    const u32 length = c.StemLength();
+    if (length == kAlwaysWalked) return true;
+    if (length > n) return false;
+    const u32 left = n - length;
+    if ((c.Remainders() >> (left < 7 ? left : 7) & 1u) == 0) return false;
+    for (u32 i = checked; i < length; ++i)
+        if (DictBodyByte(c.start + i) != rest[i]) return false;
     return true;
 }

@@ -660,17 +660,23 @@ ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
     const u8* rest = w.key.bytes + 4;
     const u32 n = w.key.length - 4;
     w.plainKey = w.french || std::memchr(rest, kMarkApostrophe, n) == nullptr;
-    for (u32 i = 0; i < indexed.count; ++i) {
-        const IndexedEntry& e = indexed.entries[i];
-        if (e.run != 0 && (n == 0 || e.stem[0] != rest[0])) {
-            i += e.run - 1u;
+    const u8 first = n != 0 ? rest[0] : 0;
+    const u32 code = n != 0 ? StemCodeOf(first) : kNoStemCode;
+    IndexedCursor c(indexed);
+    while (!c.Done()) {
+        if (c.StemOpensOtherwise(code, first)) {
+            c.PassRun();
             continue;
         }
-        if (!EntryMaySpell(e, rest, n)) continue;
-        const bool last = i + 1 >= indexed.count;
-        const u32 to = last ? w.listEnd : indexed.entries[i + 1].start;
-        const u32 known = w.plainKey && e.stemLength != kAlwaysWalked ? e.stemLength : 0;
-        const ItemOutcome out = WalkEntries(w, e.start, to, !last, known);
+        const bool may = EntryMaySpell(c, rest, n, c.StemCode() != 0 ? 1 : 0);
+        const u32 start = c.start;
+        const u32 length = c.StemLength();
+        const bool last = c.Last();
+        c.Next();
+        if (!may) continue;
+        const u32 to = last ? w.listEnd : c.start;
+        const u32 known = w.plainKey && length != kAlwaysWalked ? length : 0;
+        const ItemOutcome out = WalkEntries(w, start, to, !last, known);
         if (out.endWalk) return out;
     }
     return {};

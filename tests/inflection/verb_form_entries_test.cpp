@@ -34,8 +34,10 @@ u32 MismatchedLists(u32& lists) {
             if (!FindIndexedList(static_cast<i16>(s), span, list, indexed)) continue;
             ++lists;
             const u32 n = VerbFormEntryStarts(list, starts.data(), static_cast<u32>(starts.size()));
-            bool same = n == indexed.count;
-            for (u32 i = 0; same && i < n; ++i) same = starts[i] == indexed.entries[i].start;
+            u32 i = 0;
+            bool same = true;
+            for (IndexedCursor c(indexed); same && !c.Done(); c.Next(), ++i) same = i < n && starts[i] == c.start;
+            same = same && i == n;
             if (!same) ++bad;
         }
     }

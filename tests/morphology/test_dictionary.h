@@ -17,6 +17,7 @@
 #include "frame/tables.h"
 #include "krzlib.h"
 #include "morphology/dict_format.h"
+#include "tools/datacomp/section_index_writer.h"
 
 using Bytes = std::vector<u8>;
 
@@ -89,6 +90,7 @@ public:
         for (int k = 0; k < 10; ++k)
             lists[k]->View(reinterpret_cast<u8*>(endings_[k].data()), static_cast<u32>(endings_[k].size()));
         SelectLanguageTables(3);
+        InstallWrittenSectionIndex(index_);
     }
 
     Bytes& body() { return body_; }

@@ -11,6 +11,7 @@
 #include "frame/bounded_string.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/tables.h"
+#include "tools/datacomp/block_bytes.h"
 #include "tools/datacomp/classify.h"
 #include "tools/datacomp/source_text.h"
 
@@ -452,18 +453,6 @@ std::string ToMacRoman(const char* utf8) {
     std::string out;
     Utf8ToMacRoman(utf8, out);
     return out;
-}
-
-// ---- Layout helpers -----------------------------------------------------------------
-
-void PutU16(std::vector<u8>& out, u32 v) {
-    out.push_back(static_cast<u8>(v >> 8));
-    out.push_back(static_cast<u8>(v));
-}
-
-void PutU32(std::vector<u8>& out, u32 v) {
-    PutU16(out, v >> 16);
-    PutU16(out, v & 0xFFFF);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "morphology/section_walk.h"
 #include "morphology/word_lookup.h"
 #include "tools/datacomp/english_sources.h"
+#include "tools/datacomp/section_index_writer.h"
 #include "tools/datacomp/source_text.h"
 
 namespace {
@@ -579,6 +580,7 @@ void InstallEnglishBlocks(const EnglishBlockSet& b) {
         ConvertPrefixIndex(gEnglishDictPrefixIndex, b.prefixIndex->data(), static_cast<u32>(b.prefixIndex->size()));
     ViewBytes(gEnglishDictBody, b.body);
     InstallEnglishModels(*b.models);
+    InstallWrittenSectionIndex(*b.prefixIndex);
 }
 
 // ---- The writer -------------------------------------------------------------------------------

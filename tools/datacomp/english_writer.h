@@ -131,6 +131,8 @@ struct EnglishBlockSet {
     const std::vector<u8>* matrix = nullptr;
     const EnglishModelTable* models = nullptr;
 };
+// Installs them as InstallFrenchBlocks does the French ones (section index
+// included) and selects English.
 void InstallEnglishBlocks(const EnglishBlockSet& blocks);
 
 // Looks every manifest form up with the library (English plain analysis,

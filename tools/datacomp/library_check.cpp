@@ -13,6 +13,7 @@
 #include "frame/tables.h"
 #include "morphology/section_walk.h"
 #include "morphology/word_lookup.h"
+#include "tools/datacomp/section_index_writer.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void InstallFrenchBlocks(const FrenchBlockSet& b) {
     ViewVector(gFrenchDictBody, b.body);
     for (u32 k = 0; k < 10; ++k) ViewVector(*kFrenchEndingViews[k], b.endings[k]);
     SelectLanguageTables(3);
+    if (b.prefixIndex != nullptr) InstallWrittenSectionIndex(*b.prefixIndex);
 }
 
 std::string CheckManifestEntry(const ManifestEntry& entry) {

@@ -19,7 +19,7 @@ struct FrenchBlockSet {
 };
 
 // Points the library's French tables at the blocks (which must outlive the
-// check) and selects French.
+// check), selects French and installs the section index written from them.
 void InstallFrenchBlocks(const FrenchBlockSet& blocks);
 
 // Compares one manifest line with what LookupWordForm gives (French plain

@@ -13,6 +13,7 @@
 #include "lexicon/litdict.h"
 #include "lexicon/litdict_codes.h"
 #include "lexicon/synonyms.h"
+#include "tools/datacomp/block_bytes.h"
 #include "tools/datacomp/source_text.h"
 
 namespace {
@@ -489,15 +490,6 @@ Tables BuildTables(const std::vector<Entry>& entries) {
         t.phrase[candidates[next++].second] = p;
     }
     return t;
-}
-
-void PutU16(std::vector<u8>& v, u32 x) {
-    v.push_back(static_cast<u8>(x >> 8));
-    v.push_back(static_cast<u8>(x));
-}
-void PutU32(std::vector<u8>& v, u32 x) {
-    PutU16(v, x >> 16);
-    PutU16(v, x & 0xFFFF);
 }
 
 std::vector<u8> StringTable(const std::vector<std::string>& strings, u32 offsets) {

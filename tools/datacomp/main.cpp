@@ -12,10 +12,11 @@
 //
 // Output files in DIR: KRZDATA_103.bin (prefix index), KRZDATA_104.bin
 // (body), KRZDATA_105.bin (section matrix), KRZDATA_106.bin (model rows),
+// KRZDATA_108.bin (section index),
 // KRZFVER_101.bin .. KRZFVER_110.bin (ending lists of length 1..10), and the
 // manifest (default DIR/french_manifest.txt). With --english also the
 // English blocks: KRZDATA_203.bin .. KRZDATA_205.bin (prefix index, body,
-// matrix), KRZDATA_206.bin (model rows), KRZAVER_201.bin .. KRZAVER_207.bin
+// matrix), KRZDATA_206.bin (model rows), KRZDATA_208.bin (section index), KRZAVER_201.bin .. KRZAVER_207.bin
 // (ending lists of length 1..7), KRZDATA_403.bin (the words' sound starts)
 // and english_manifest.txt. With --thesaurus
 // (a MyThes-format French thesaurus) also the reference dictionary:
@@ -40,6 +41,7 @@
 #include "tools/datacomp/hunspell.h"
 #include "tools/datacomp/library_check.h"
 #include "tools/datacomp/litdict_writer.h"
+#include "tools/datacomp/section_index_writer.h"
 #include "tools/datacomp/sound_starts.h"
 #include "tools/datacomp/source_text.h"
 #include "tools/datacomp/verb_models.h"
@@ -336,7 +338,16 @@ int CompileEnglish(const Options& opt, CompileReport& report) {
     in.ud = &sources.ud;
     static DictBlocks dict;
     dict = WriteEnglishDictionary(in, report);
+    // Installed whatever --no-check says: the section index is read from the
+    // tables, and the homophone list is checked against them.
+    EnglishBlockSet set;
+    set.prefixIndex = &dict.prefixIndex;
+    set.body = &dict.body;
+    set.matrix = &dict.matrix;
+    set.models = &models;
+    InstallEnglishBlocks(set);
     bool ok = WriteBlock(opt.out, "KRZDATA", 203, dict.prefixIndex) &&
+              WriteBlock(opt.out, "KRZDATA", 208, WriteSectionIndex(dict.prefixIndex)) &&
               WriteBlock(opt.out, "KRZDATA", 204, dict.body) &&
               WriteBlock(opt.out, "KRZDATA", 205, dict.matrix) &&
               WriteBlock(opt.out, "KRZDATA", 206, models.rowBlock) &&
@@ -353,14 +364,6 @@ int CompileEnglish(const Options& opt, CompileReport& report) {
         std::fprintf(stderr, "krz_datacomp: cannot write into %s\n", opt.out.c_str());
         return 1;
     }
-    // Installed whatever --no-check says: the homophone list is checked
-    // against these tables.
-    EnglishBlockSet set;
-    set.prefixIndex = &dict.prefixIndex;
-    set.body = &dict.body;
-    set.matrix = &dict.matrix;
-    set.models = &models;
-    InstallEnglishBlocks(set);
     if (opt.check) {
         EnglishCheckResult r = CheckEnglishManifest(dict.manifest);
         report.Note("english check: " + std::to_string(r.checked) + " forms looked up with the library, " +
@@ -465,8 +468,20 @@ int main(int argc, char** argv) {
     }
     DictBlocks dict = WriteDictionary(in, report);
 
-    // 5. Files.
+    // 5. Files. The section index is read from the dictionary installed in
+    // the library's tables.
+    const auto installFrench = [&] {
+        FrenchBlockSet set;
+        set.prefixIndex = &dict.prefixIndex;
+        set.body = &dict.body;
+        set.matrix = &dict.matrix;
+        set.modelRows = &models.rowBlock;
+        for (int k = 0; k < kMaxFrenchEndingLength; ++k) set.endings[k] = &models.endingLists[k];
+        InstallFrenchBlocks(set);
+    };
+    installFrench();
     bool ok = WriteBlock(opt.out, "KRZDATA", 103, dict.prefixIndex) &&
+              WriteBlock(opt.out, "KRZDATA", 108, WriteSectionIndex(dict.prefixIndex)) &&
               WriteBlock(opt.out, "KRZDATA", 104, dict.body) &&
               WriteBlock(opt.out, "KRZDATA", 105, dict.matrix) &&
               WriteBlock(opt.out, "KRZDATA", 106, models.rowBlock);
@@ -488,13 +503,7 @@ int main(int argc, char** argv) {
     for (const std::string& s : structure) report.Note("check: structure: " + s);
     if (!structure.empty()) status = 1;
     if (opt.check) {
-        FrenchBlockSet set;
-        set.prefixIndex = &dict.prefixIndex;
-        set.body = &dict.body;
-        set.matrix = &dict.matrix;
-        set.modelRows = &models.rowBlock;
-        for (int k = 0; k < kMaxFrenchEndingLength; ++k) set.endings[k] = &models.endingLists[k];
-        InstallFrenchBlocks(set);
+        installFrench();
         LibraryCheckResult r = CheckManifestWithLibrary(dict.manifest);
         report.Note("check: " + std::to_string(r.checked) + " forms looked up with the library, " +
                     std::to_string(r.failed) + " differ from the intended analyses");
@@ -512,13 +521,7 @@ int main(int argc, char** argv) {
     // as annotated, so the French blocks are installed (again) whatever
     // --no-check says: the lists do not depend on it.
     {
-        FrenchBlockSet set;
-        set.prefixIndex = &dict.prefixIndex;
-        set.body = &dict.body;
-        set.matrix = &dict.matrix;
-        set.modelRows = &models.rowBlock;
-        for (int k = 0; k < kMaxFrenchEndingLength; ++k) set.endings[k] = &models.endingLists[k];
-        InstallFrenchBlocks(set);
+        installFrench();
         std::vector<u8> englishTagged, frenchTagged;
         if (!CompileTaggedListBlocks(forms, ranks, opt.npm, nullptr, opt.out + "/homophones",
                                      true, englishTagged, frenchTagged, report, error) ||

@@ -1,0 +1,216 @@
+// Writer of the section index block (see section_index_writer.h).
+#include "tools/datacomp/section_index_writer.h"
+
+#include <stdexcept>
+
+#include "frame/loader.h"
+#include "frame/settings.h"
+#include "frame/tables.h"
+#include "morphology/dict_format.h"
+#include "morphology/section_index.h"
+#include "morphology/section_walk.h"
+#include "tools/datacomp/block_bytes.h"
+
+namespace {
+
+// The remainders an item reads when `after` key letters stand between the
+// stem and it, folded as the index keeps them (section_index.h).
+u32 ShiftedRemainders(bool french, bool verb, u8 byte, u32 after) {
+    const u32 bits = french ? FrenchItemRemainders(verb, byte) : EnglishItemRemainders(verb, byte);
+    if (bits == 0) return 0;
+    if (after >= 7) return 0x80u;
+    const u32 shifted = bits << after;
+    return (shifted & 0x7Fu) | ((shifted >> 7) != 0 ? 0x80u : 0u);
+}
+
+// An entry as it is read, before it is packed.
+struct Entry {
+    u32 start = 0;
+    u32 stemLength = 0;  // kAlwaysWalked: no test
+    u8 stem0 = 0;
+    u32 remainders = 0;
+};
+
+// The entries of the list [begin, end); the walk's own reading of control
+// codes and items decides where an entry ends.
+std::vector<Entry> ReadEntries(u32 begin, u32 end, bool french) {
+    std::vector<Entry> out;
+    i32 items = 1;
+    bool groupPending = false;
+    bool inStem = false;
+    bool fresh = true;
+    u32 after = 0;  // key letters an entry reads after its stem so far
+    const u8* classes = kDictByteClasses.of[french ? 1 : 0];
+    for (u32 p = begin; p < end; ++p) {
+        const u8 b = DictBodyByte(p);
+        if (fresh) {
+            fresh = false;
+            inStem = true;
+            after = 0;
+            out.emplace_back();
+            out.back().start = p;
+        }
+        Entry& e = out.back();
+        const u8 cls = groupPending ? kDictByteOther : classes[b];
+        const bool control = cls == kDictByteControl;
+        const bool letter = cls == kDictByteLetter;
+        const bool stemByte = letter || (control && !french && b == kMarkApostrophe);
+        if (inStem && stemByte) {
+            if (e.stemLength == 0) e.stem0 = b;
+            if (e.stemLength < kAlwaysWalked - 1) ++e.stemLength;
+            else e.stemLength = kAlwaysWalked;
+            continue;
+        }
+        if (stemByte) ++after;  // read against the key as the stem's letters are
+        if (control) {
+            inStem = false;
+            if (b >= kGroupCodeFirst && b <= kGroupCodeLast) {
+                items = b - 121;
+                groupPending = true;
+            } else if (b >= kCountCodeFirst && b <= kCountCodeLast) {
+                items = b - 129;
+            }
+            continue;
+        }
+        if (letter) continue;
+        // An item and its second byte; the last item of the entry ends it.
+        e.remainders |= ShiftedRemainders(french, groupPending, b, after);
+        inStem = false;
+        groupPending = false;
+        --items;
+        if (p + 1 >= end) {
+            // A list that ends inside an item: the walk reports it there.
+            e.stemLength = kAlwaysWalked;
+            return out;
+        }
+        ++p;
+        if (items < 2) {
+            items = 1;
+            fresh = true;
+        }
+    }
+    // A list that ends inside an entry: walked as it is.
+    if (!fresh) out.back().stemLength = kAlwaysWalked;
+    return out;
+}
+
+bool TestedStem(const Entry& e) { return e.stemLength != 0 && e.stemLength != kAlwaysWalked; }
+
+// The entries packed as the block holds them (section_index.h), appended to
+// `out`; false when an entry is too long to be packed (the list is then
+// read byte by byte). A run of two entries or more whose tested stems open
+// with one byte is marked on its first entry, cut so that its entries and
+// their body bytes fit a byte each.
+bool PackEntries(const std::vector<Entry>& entries, u32 listEnd, std::vector<u8>& out) {
+    const size_t n = entries.size();
+    std::vector<u32> sizes(n);
+    for (size_t i = 0; i < n; ++i) {
+        sizes[i] = (i + 1 < n ? entries[i + 1].start : listEnd) - entries[i].start;
+        if (sizes[i] == 0 || sizes[i] > kMaxEntrySize) return false;
+    }
+    for (size_t i = 0; i < n;) {
+        const Entry& head = entries[i];
+        size_t run = 1;
+        u32 bytes = sizes[i];
+        if (TestedStem(head)) {
+            while (i + run < n && run < 255 && TestedStem(entries[i + run]) && entries[i + run].stem0 == head.stem0 &&
+                   bytes + sizes[i + run] <= 255) {
+                bytes += sizes[i + run];
+                ++run;
+            }
+        }
+        for (size_t k = i; k < i + run; ++k) {
+            const Entry& e = entries[k];
+            const bool opens = k == i && run >= 2;
+            u8 packed[kIndexedEntryBytes];
+            PackIndexedEntry(packed, TestedStem(e) ? StemCodeOf(e.stem0) : 0, sizes[k], opens, e.stemLength,
+                             static_cast<u8>(e.remainders));
+            out.insert(out.end(), packed, packed + kIndexedEntryBytes);
+            if (opens) {
+                out.push_back(static_cast<u8>(run));
+                out.push_back(static_cast<u8>(bytes));
+            }
+        }
+        i += run;
+    }
+    return true;
+}
+
+struct SectionLists {
+    u32 thirdSize = 0;
+    u32 listsBegin = 0;
+    u32 listCount = 0;
+    bool sortedThirds = false;
+};
+
+// The section's index header: false when it has no lists to index.
+bool ReadSectionHeader(const DictSectionSpan& span, SectionLists& x) {
+    if (span.length < 3) return false;
+    const u32 s = span.start;
+    const u32 n = DictBodyByte(s + 2);
+    if (n == 0 || n % 3 != 0 || n + 3 > span.length) return false;
+    const u32 listsBegin = DictBodyU16(s + n + 1);
+    if (listsBegin < n + 3 || listsBegin > span.length || (listsBegin - n) % 3 != 0) return false;
+    x.thirdSize = n;
+    x.listsBegin = listsBegin;
+    x.listCount = (listsBegin - n) / 3;
+    x.sortedThirds = true;
+    for (u32 j = 3; j < n; j += 3)
+        if (DictBodyByte(s + j) <= DictBodyByte(s + j - 3)) x.sortedThirds = false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<u8> WriteSectionIndex(const std::vector<u8>& prefixIndex) {
+    const bool french = gCheckingLanguage != 0;
+    std::vector<u8> sections, slots, entries;
+    u32 slotNumber = 0;
+    for (u32 s = 0; s < gDictSectionCount; ++s) {
+        DictSectionSpan span;
+        SectionLists x;
+        const bool indexed = s > 0 && GetDictSection(static_cast<i32>(s), span) && ReadSectionHeader(span, x);
+        const u32 base = static_cast<u32>(entries.size());
+        PutU32(sections, base);
+        PutU32(sections, slotNumber);
+        PutU16(sections, indexed ? x.listCount : 0);
+        sections.push_back(static_cast<u8>(indexed ? x.thirdSize : 0));
+        sections.push_back(static_cast<u8>(!indexed ? 0 : x.sortedThirds ? kSectionIndexed | kSectionSortedThirds
+                                                                          : kSectionIndexed));
+        if (!indexed) continue;
+        for (u32 k = 0; k <= x.listCount; ++k) {
+            const u32 at = static_cast<u32>(entries.size()) - base;
+            if (at > 0xFFFF) throw std::length_error("section index: more than 64 KB of entries in a section");
+            PutU16(slots, at);
+            ++slotNumber;
+            EntryListSpan list;
+            // A record the walk refuses opens no list: it keeps no entries.
+            if (k == x.listCount || !EntryListAt(span.start, span.length, x.listsBegin, x.thirdSize + 3 * k, list))
+                continue;
+            PackEntries(ReadEntries(list.begin, list.end, french), list.end, entries);
+        }
+    }
+    std::vector<u8> out(kSectionIndexMagic, kSectionIndexMagic + 4);
+    PutU16(out, kSectionIndexVersion);
+    out.push_back(french ? 1 : 0);
+    out.push_back(0);
+    PutU32(out, gDictBody.count);
+    PutU32(out, PrefixIndexChecksum(prefixIndex.data(), static_cast<u32>(prefixIndex.size())));
+    PutU32(out, gDictSectionCount);
+    PutU32(out, slotNumber);
+    PutU32(out, static_cast<u32>(entries.size()));
+    out.insert(out.end(), sections.begin(), sections.end());
+    out.insert(out.end(), slots.begin(), slots.end());
+    out.insert(out.end(), entries.begin(), entries.end());
+    return out;
+}
+
+const std::vector<u8>& InstallWrittenSectionIndex(const std::vector<u8>& prefixIndex) {
+    static std::vector<u8> blocks[2];
+    const bool french = gCheckingLanguage != 0;
+    std::vector<u8>& block = blocks[french ? 1 : 0];
+    block = WriteSectionIndex(prefixIndex);
+    InstallSectionIndex(french, block.data(), static_cast<u32>(block.size()), prefixIndex.data(),
+                        static_cast<u32>(prefixIndex.size()));
+    return block;
+}
