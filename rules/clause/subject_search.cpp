@@ -63,6 +63,24 @@ bool RelativeOpening(i32 s) {
     return Cat(w) == 5 || (Cat(w) == 15 && Cat(w + 1) == 5);
 }
 
+// A complement opened by a preposition.
+bool PrepositionalComplement(i32 s) { return Kind(s) == 23 && Cat(First(s)) == 15; }
+
+// The relative pronoun group before verb i when only complements opened
+// by a preposition, commas and the verb's object pronouns stand between
+// them, at least one complement among them ("qui en 1504 ne dépassait
+// pas", "ceux qui à Paris se sont illustrés", "qui pour vous sollicite"):
+// the relative is the verb's subject across them; -1 when there is none.
+i32 RelativeAcrossComplements(i32 i) {
+    bool complement = false;
+    i32 s = i - 1;
+    for (; s > 0; --s) {
+        if (PrepositionalComplement(s)) complement = true;
+        else if (!PronounSegment(s) && !(Kind(s) == 21 && Is(First(s), ","))) break;
+    }
+    return complement && s >= 0 && s < i - 1 && RelativeGroup(s) ? s : -1;
+}
+
 // Step 2: whether the verb shares an earlier verb's subject, and whether
 // a relative pronoun opens its subject segment.
 void CoordinationFlags(ClauseFrame& f, i32 i) {
@@ -83,6 +101,7 @@ void CoordinationFlags(ClauseFrame& f, i32 i) {
     if (i > 2 && PronounSegment(i - 2) && Cat(First(i - 1)) == 2) further(i - 3);
     if (i > 3 && Kind(i - 3) == 21 && Kind(i - 2) == 23 && Kind(i - 1) == 21 && RelativeGroup(i - 4))
         f.relativeSeen = 1;
+    if (RelativeAcrossComplements(i) >= 0) f.relativeSeen = 1;
 }
 
 // Brackets and dash incises between the verb and candidate k.
@@ -380,6 +399,12 @@ i32 SharedSubject(const ClauseFrame& f, i32 i) {
     if (NumbersClash(i, k) || !PersonsAgree(Seg(i).Person, Seg(k).Person)) return -1;
     return k;
 }
+
+}  // namespace
+
+bool SharesListSubject(const ClauseFrame& f, i32 i) { return SharedSubject(f, i) >= 0; }
+
+namespace {
 
 // The subject segment a report names: the nearest free group before the
 // verb outside the clauses between them, or -1.
@@ -684,6 +709,9 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     // outside of belongs to an aside: it neither is the subject nor ends
     // the search ("Le propriétaire (qu'on sait être un marin) peut").
     if (!Even(f.bracketCount)) return Scan::kGoOn;
+    // The complements between a relative pronoun and its verb are no
+    // subject: the relative before them is.
+    if (PrepositionalComplement(k) && RelativeAcrossComplements(i) >= 0) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
     if (OpeningQui(i, k)) return Scan::kFound;
     if (OpeningWhich(i, k)) {
