@@ -130,6 +130,21 @@ bool ContractedPlace(i32 i, i32 k) {
     return Kind(k) == 24 && IsOneOf(First(k), kContracted) && a != 0 && b != 0 && a != b;
 }
 
+// A group opened by "quel" that opens the sentence or follows a sign,
+// whose number clashes with the verb's, before a noun group after the
+// verb, is the verb's fronted object: the subject stands after the verb
+// ("Quelle chanson chantaient les sirènes ?").
+bool NounGroupAfter(i32 i);
+
+bool FrontedQuelObject(i32 i, i32 k) {
+    static const char* const kQuel[] = {"quel", "quelle", "quels", "quelles", nullptr};
+    const i32 w = First(k);
+    if (Kind(k) != 24 || !IsOneOf(w, kQuel) || (w > 0 && Cat(w - 1) != 20 && Cat(w - 1) != 21)) return false;
+    const u8 a = Seg(i).Number;
+    const u8 b = Seg(k).Number;
+    return a != 0 && b != 0 && a != b && NounGroupAfter(i) && Seg(i + 1).Number == a;
+}
+
 // Only a comma stands between group k and verb i: a subject is not set
 // off from its verb by a comma alone, so the group is a vocative or a
 // clause of its own, and the verb may have its subject after it ("—O
@@ -169,7 +184,7 @@ void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
     }
     if (Kind(k) == 17) f.coordinatedVerb = 0;
     if (Kind(k) == 24 && Seg(k).State == 0 && Even(f.subjectCount) && Even(f.bracketCount) && !ContractedPlace(i, k) &&
-        !CommaBeforeVerb(i, k) && !PronounInComplement(k))
+        !FrontedQuelObject(i, k) && !CommaBeforeVerb(i, k) && !PronounInComplement(k))
         ++f.groupCount;
 }
 
@@ -346,9 +361,10 @@ bool NounGroupAfter(i32 i) {
     return (Kind(i + 1) == 23 || Kind(i + 1) == 24) && c >= 7 && c <= 10 && c != 9;
 }
 
-// A comma, "et", "ou" or "puis" alone: the link of a list of verbs.
+// A comma, "et", "ou", "puis" or "mais" alone: the link of a list of
+// verbs ("qui ne ralliaient pas le camp mais s'agrégeaient en bandes").
 bool ListLink(i32 s) {
-    static const char* const kLinks[] = {"et", "ou", "puis", nullptr};
+    static const char* const kLinks[] = {"et", "ou", "puis", "mais", nullptr};
     if (First(s) != Last(s)) return false;
     return (Kind(s) == 21 && Is(First(s), ",")) || (Kind(s) == 16 && IsOneOf(First(s), kLinks));
 }
