@@ -293,6 +293,20 @@ bool DemonstrativeSubject(i32 i, i32 k) {
     return ObjectPronounsOnly(k, i);
 }
 
+// "nul" or "nulle" standing alone before a verb that "ne" denies, past
+// its object pronouns, is the indefinite pronoun subject ("et nul n'y
+// contredit", "Nul ne sait").
+bool NegatedNulSubject(i32 i, i32 k) {
+    static const char* const kNul[] = {"nul", "nulle", nullptr};
+    static const char* const kNe[] = {"ne", "n'", nullptr};
+    const i32 w = First(k);
+    if (w != Last(k) || !IsOneOf(w, kNul) || !ObjectPronounsOnly(k, i))
+        return false;
+    for (i32 x = w + 1; x < First(i); ++x)
+        if (Cls(x) == 22 || IsOneOf(x, kNe)) return true;
+    return false;
+}
+
 bool ChosenSubject(const ClauseFrame& f, i32 i, i32 k) {
     const i32 w = First(k);
     const bool group = Kind(k) == 24 || DemonstrativeAntecedent(k);
@@ -730,6 +744,12 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (PrepositionalComplement(k) && RelativeAcrossComplements(i) >= 0) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
     if (OpeningQui(i, k)) return Scan::kFound;
+    // "nul" is a singular third person, whatever its segment holds.
+    if (NegatedNulSubject(i, k) && Even(f.subjectCount)) {
+        if (Seg(i).Number != 2 && PersonsAgree(verbPerson, 3)) return Scan::kFound;
+        f.searchDetail = 1;
+        return Scan::kReport;
+    }
     if (OpeningWhich(i, k)) {
         if (!NumbersClash(i, k)) return Scan::kFound;
         f.searchDetail = 2;
