@@ -522,6 +522,19 @@ void TakeSubjectAfter(ClauseFrame& f, i32 i, i32 k) {
     f.verbSubject = k;
 }
 
+// Comma s opens an aside of a subject pronoun, its verb's object
+// pronouns and that verb, closed by a comma ("D'où vient donc, je vous
+// prie, un tel emportement ?"): the closing comma, else -1.
+i32 AsideEnd(i32 s) {
+    if (Kind(s) != 21 || !Is(First(s), ",")) return -1;
+    i32 t = s + 1;
+    if (Kind(t) != 24 || Cat(First(t)) != 1 || First(t) != Last(t)) return -1;
+    ++t;
+    while (t < SegCount() && (Kind(t) == 26 || (Kind(t) == 23 && Cat(First(t)) == 2))) ++t;
+    if (t >= SegCount() - 1 || Kind(t) != 14 || Kind(t + 1) != 21 || !Is(First(t + 1), ",")) return -1;
+    return t + 1;
+}
+
 // A free group after verb i is its inverted subject when only the verb's
 // complements and participles stand between them ("qu'ont pour lui vos
 // appas", "comme le précise un compte"), and it is no subject pronoun or
@@ -536,6 +549,10 @@ bool InvertedFreeGroup(i32 i, i32 k) {
     for (i32 s = i + 1; s < k; ++s) {
         const u8 kind = Kind(s);
         if (kind == 16 && s == i + 1 && Is(First(s), "donc")) continue;
+        if (const i32 e = AsideEnd(s); e > 0 && e < k) {
+            s = e;
+            continue;
+        }
         if (kind != 23 && kind != 13 && kind != 10 && kind != 11 && kind != 26) return false;
     }
     return true;
@@ -567,6 +584,10 @@ RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
     if (last != i) NextSegmentFlags(f, last);
     i32 k = last + 1;
     for (; k < n; ++k) {
+        if (const i32 e = AsideEnd(k); e > 0) {
+            k = e;
+            continue;
+        }
         if (InvertedGroup(f, last, k)) {
             const u8 together = CoordinatedAfter(k);
             // A verb before coordinated subjects may also agree with the
