@@ -50,6 +50,11 @@ inline bool AfterRule40At(i32 word) { return gLastRule == kCodeWordSequence && g
 // name keep what the earlier reports left.
 rules::RuleReport ReportAt(RuleCode code, i32 pos);
 
+// Verb segment i continues a list of verbs after a comma or a link and
+// agrees with the subject found for the verb before it ("qui renverse les
+// hommes, abat les édifices"): it shares that subject.
+bool SharesListSubject(const ClauseFrame& f, i32 i);
+
 // The subject search of verb segment i and the subject-verb report: 0 lets
 // the walk take the next segment, 44 is the report. While the frame's
 // question flag is set only the subject after the verb is looked for.

@@ -63,6 +63,24 @@ bool RelativeOpening(i32 s) {
     return Cat(w) == 5 || (Cat(w) == 15 && Cat(w + 1) == 5);
 }
 
+// A complement opened by a preposition.
+bool PrepositionalComplement(i32 s) { return Kind(s) == 23 && Cat(First(s)) == 15; }
+
+// The relative pronoun group before verb i when only complements opened
+// by a preposition, commas and the verb's object pronouns stand between
+// them, at least one complement among them ("qui en 1504 ne dépassait
+// pas", "ceux qui à Paris se sont illustrés", "qui pour vous sollicite"):
+// the relative is the verb's subject across them; -1 when there is none.
+i32 RelativeAcrossComplements(i32 i) {
+    bool complement = false;
+    i32 s = i - 1;
+    for (; s > 0; --s) {
+        if (PrepositionalComplement(s)) complement = true;
+        else if (!PronounSegment(s) && !(Kind(s) == 21 && Is(First(s), ","))) break;
+    }
+    return complement && s >= 0 && s < i - 1 && RelativeGroup(s) ? s : -1;
+}
+
 // Step 2: whether the verb shares an earlier verb's subject, and whether
 // a relative pronoun opens its subject segment.
 void CoordinationFlags(ClauseFrame& f, i32 i) {
@@ -83,6 +101,7 @@ void CoordinationFlags(ClauseFrame& f, i32 i) {
     if (i > 2 && PronounSegment(i - 2) && Cat(First(i - 1)) == 2) further(i - 3);
     if (i > 3 && Kind(i - 3) == 21 && Kind(i - 2) == 23 && Kind(i - 1) == 21 && RelativeGroup(i - 4))
         f.relativeSeen = 1;
+    if (RelativeAcrossComplements(i) >= 0) f.relativeSeen = 1;
 }
 
 // Brackets and dash incises between the verb and candidate k.
@@ -109,6 +128,21 @@ bool ContractedPlace(i32 i, i32 k) {
     const u8 a = Seg(i).Number;
     const u8 b = Seg(k).Number;
     return Kind(k) == 24 && IsOneOf(First(k), kContracted) && a != 0 && b != 0 && a != b;
+}
+
+// A group opened by "quel" that opens the sentence or follows a sign,
+// whose number clashes with the verb's, before a noun group after the
+// verb, is the verb's fronted object: the subject stands after the verb
+// ("Quelle chanson chantaient les sirènes ?").
+bool NounGroupAfter(i32 i);
+
+bool FrontedQuelObject(i32 i, i32 k) {
+    static const char* const kQuel[] = {"quel", "quelle", "quels", "quelles", nullptr};
+    const i32 w = First(k);
+    if (Kind(k) != 24 || !IsOneOf(w, kQuel) || (w > 0 && Cat(w - 1) != 20 && Cat(w - 1) != 21)) return false;
+    const u8 a = Seg(i).Number;
+    const u8 b = Seg(k).Number;
+    return a != 0 && b != 0 && a != b && NounGroupAfter(i) && Seg(i + 1).Number == a;
 }
 
 // Only a comma stands between group k and verb i: a subject is not set
@@ -150,7 +184,7 @@ void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
     }
     if (Kind(k) == 17) f.coordinatedVerb = 0;
     if (Kind(k) == 24 && Seg(k).State == 0 && Even(f.subjectCount) && Even(f.bracketCount) && !ContractedPlace(i, k) &&
-        !CommaBeforeVerb(i, k) && !PronounInComplement(k))
+        !FrontedQuelObject(i, k) && !CommaBeforeVerb(i, k) && !PronounInComplement(k))
         ++f.groupCount;
 }
 
@@ -259,6 +293,20 @@ bool DemonstrativeSubject(i32 i, i32 k) {
     return ObjectPronounsOnly(k, i);
 }
 
+// "nul" or "nulle" standing alone before a verb that "ne" denies, past
+// its object pronouns, is the indefinite pronoun subject ("et nul n'y
+// contredit", "Nul ne sait").
+bool NegatedNulSubject(i32 i, i32 k) {
+    static const char* const kNul[] = {"nul", "nulle", nullptr};
+    static const char* const kNe[] = {"ne", "n'", nullptr};
+    const i32 w = First(k);
+    if (w != Last(k) || !IsOneOf(w, kNul) || !ObjectPronounsOnly(k, i))
+        return false;
+    for (i32 x = w + 1; x < First(i); ++x)
+        if (Cls(x) == 22 || IsOneOf(x, kNe)) return true;
+    return false;
+}
+
 bool ChosenSubject(const ClauseFrame& f, i32 i, i32 k) {
     const i32 w = First(k);
     const bool group = Kind(k) == 24 || DemonstrativeAntecedent(k);
@@ -327,9 +375,10 @@ bool NounGroupAfter(i32 i) {
     return (Kind(i + 1) == 23 || Kind(i + 1) == 24) && c >= 7 && c <= 10 && c != 9;
 }
 
-// A comma, "et", "ou" or "puis" alone: the link of a list of verbs.
+// A comma, "et", "ou", "puis" or "mais" alone: the link of a list of
+// verbs ("qui ne ralliaient pas le camp mais s'agrégeaient en bandes").
 bool ListLink(i32 s) {
-    static const char* const kLinks[] = {"et", "ou", "puis", nullptr};
+    static const char* const kLinks[] = {"et", "ou", "puis", "mais", nullptr};
     if (First(s) != Last(s)) return false;
     return (Kind(s) == 21 && Is(First(s), ",")) || (Kind(s) == 16 && IsOneOf(First(s), kLinks));
 }
@@ -380,6 +429,12 @@ i32 SharedSubject(const ClauseFrame& f, i32 i) {
     if (NumbersClash(i, k) || !PersonsAgree(Seg(i).Person, Seg(k).Person)) return -1;
     return k;
 }
+
+}  // namespace
+
+bool SharesListSubject(const ClauseFrame& f, i32 i) { return SharedSubject(f, i) >= 0; }
+
+namespace {
 
 // The subject segment a report names: the nearest free group before the
 // verb outside the clauses between them, or -1.
@@ -467,6 +522,19 @@ void TakeSubjectAfter(ClauseFrame& f, i32 i, i32 k) {
     f.verbSubject = k;
 }
 
+// Comma s opens an aside of a subject pronoun, its verb's object
+// pronouns and that verb, closed by a comma ("D'où vient donc, je vous
+// prie, un tel emportement ?"): the closing comma, else -1.
+i32 AsideEnd(i32 s) {
+    if (Kind(s) != 21 || !Is(First(s), ",")) return -1;
+    i32 t = s + 1;
+    if (Kind(t) != 24 || Cat(First(t)) != 1 || First(t) != Last(t)) return -1;
+    ++t;
+    while (t < SegCount() && (Kind(t) == 26 || (Kind(t) == 23 && Cat(First(t)) == 2))) ++t;
+    if (t >= SegCount() - 1 || Kind(t) != 14 || Kind(t + 1) != 21 || !Is(First(t + 1), ",")) return -1;
+    return t + 1;
+}
+
 // A free group after verb i is its inverted subject when only the verb's
 // complements and participles stand between them ("qu'ont pour lui vos
 // appas", "comme le précise un compte"), and it is no subject pronoun or
@@ -481,6 +549,10 @@ bool InvertedFreeGroup(i32 i, i32 k) {
     for (i32 s = i + 1; s < k; ++s) {
         const u8 kind = Kind(s);
         if (kind == 16 && s == i + 1 && Is(First(s), "donc")) continue;
+        if (const i32 e = AsideEnd(s); e > 0 && e < k) {
+            s = e;
+            continue;
+        }
         if (kind != 23 && kind != 13 && kind != 10 && kind != 11 && kind != 26) return false;
     }
     return true;
@@ -512,6 +584,10 @@ RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
     if (last != i) NextSegmentFlags(f, last);
     i32 k = last + 1;
     for (; k < n; ++k) {
+        if (const i32 e = AsideEnd(k); e > 0) {
+            k = e;
+            continue;
+        }
         if (InvertedGroup(f, last, k)) {
             const u8 together = CoordinatedAfter(k);
             // A verb before coordinated subjects may also agree with the
@@ -684,8 +760,17 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     // outside of belongs to an aside: it neither is the subject nor ends
     // the search ("Le propriétaire (qu'on sait être un marin) peut").
     if (!Even(f.bracketCount)) return Scan::kGoOn;
+    // The complements between a relative pronoun and its verb are no
+    // subject: the relative before them is.
+    if (PrepositionalComplement(k) && RelativeAcrossComplements(i) >= 0) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
     if (OpeningQui(i, k)) return Scan::kFound;
+    // "nul" is a singular third person, whatever its segment holds.
+    if (NegatedNulSubject(i, k) && Even(f.subjectCount)) {
+        if (Seg(i).Number != 2 && PersonsAgree(verbPerson, 3)) return Scan::kFound;
+        f.searchDetail = 1;
+        return Scan::kReport;
+    }
     if (OpeningWhich(i, k)) {
         if (!NumbersClash(i, k)) return Scan::kFound;
         f.searchDetail = 2;

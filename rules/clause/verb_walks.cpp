@@ -151,11 +151,27 @@ void LinkPair(i32 i) {
     if (!LastSegment(i) && Kind(i + 1) == 24) EditSeg(i + 1).State = 1;
 }
 
+// A subject group stands right before verb i, past the verb's object or
+// reflexive pronouns ("le vent, qui renverse les hommes"): the verb is no
+// imperative, whatever imperatives came before it in the sentence. "nous"
+// and "vous" are left out: they are also the objects a negative
+// imperative puts before it ("ne vous levez pas").
+bool SubjectRightBefore(i32 i) {
+    static const char* const kBoth[] = {"nous", "vous", nullptr};
+    i32 s = i - 1;
+    while (s > 0 && (Kind(s) == 26 || (Kind(s) == 23 && Cat(First(s)) == 2))) --s;
+    return s >= 0 && s < i && Kind(s) == 24 && !(First(s) == Last(s) && IsOneOf(First(s), kBoth));
+}
+
+// An imperative seen earlier in the sentence makes verb i one too, unless
+// a subject stands right before it.
+bool AfterImperative(const ClauseFrame& f, i32 i) { return f.imperativeSeen == 1 && !SubjectRightBefore(i); }
+
 // Step 8: an imperative form without a subject pronoun.
-bool ImperativeWithoutPronoun(ClauseFrame& f, i32 i, i32 v) {
+bool ImperativeWithoutPronoun(const ClauseFrame& f, i32 i, i32 v) {
     if (Kind(i - 1) == 21) return true;
     if (Cat(v - 1) == 20 && gLastRule != 15) return true;
-    if (f.imperativeSeen == 1) return true;
+    if (AfterImperative(f, i)) return true;
     if (v > 1 && Cls(v - 1) == 22 && (Kind(i - 1) == 21 || Cat(v - 2) == 20)) return true;
     return v >= 3 && Cat(v - 1) == 2 && Cls(v - 2) == 22 && (Kind(i - 2) == 21 || Cat(v - 3) == 20);
 }
@@ -259,10 +275,14 @@ Next ImperativesAndForms(ClauseFrame& f, i32 i, u16& out, RuleCode& code) {
             return Next::kSegment;
         }
     }
+    // A verb that continues a list of verbs and agrees with the subject
+    // of the verb before it shares that subject ("Il se lève, ouvre la
+    // porte"): no imperative, though its form may be one.
+    if (SharesListSubject(f, i)) return Next::kSubject;
     // After a semicolon a new statement starts, as after a comma ("il le
     // fait ; viens ici").
     const bool opens = Kind(i - 1) == 21 || Cat(v - 1) == 20 || Begins(v - 1, ";");
-    if (feat >= '0' && feat <= '2' && (opens || f.imperativeSeen == 1)) {
+    if (feat >= '0' && feat <= '2' && (opens || AfterImperative(f, i))) {
         MarkImperative(f, i);
         return Next::kSegment;
     }
@@ -287,7 +307,7 @@ Next ImperativesAndForms(ClauseFrame& f, i32 i, u16& out, RuleCode& code) {
         code = CommitClauseReport(r, i, out);
         return Next::kReport;
     }
-    if (f.imperativeSeen == 1 || Kind(i - 1) == 14 || Kind(i - 1) == 21 || Cat(v - 1) == 20) {
+    if (AfterImperative(f, i) || Kind(i - 1) == 14 || Kind(i - 1) == 21 || Cat(v - 1) == 20) {
         if (feat == '5') EditSeg(i).Number = 0;
         f.imperativeSeen = 1;
         W(Last(i)).FunctionCode = 38;

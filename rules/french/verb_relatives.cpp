@@ -82,15 +82,34 @@ void RelativeQue(i32 s, i32 w) {
     Seg(s).SegmentKind = 22;
 }
 
-// A "qui" right after "et", "ou" or "mais" repeats an earlier "qui" of the
-// sentence and shares its antecedent ("la femme qui chante et qui danse",
-// "Qui faisait les lits et qui faisait la cuisine ?"): that "qui"'s
-// segment, else -1. The group between the two belongs to the first
-// relative clause.
-i32 RepeatedQui(i32 s) {
+// A "qui" right after "et", "ou" or "mais" repeats an earlier relative
+// pronoun of the sentence and shares its antecedent ("la femme qui chante
+// et qui danse", "Qui faisait les lits et qui faisait la cuisine ?",
+// "Clitandre, dont vous parlez, et qui fait"): that pronoun's segment,
+// else -1. The group between the two belongs to the first relative
+// clause.
+i32 RepeatedRelative(i32 s) {
     static const char* const kLinks[] = {"et", "ou", "mais", nullptr};
     if (s < 2 || Kind(s - 1) != 16 || !IsOneOf(First(s - 1), kLinks)) return -1;
-    return Back(s - 2, [](i32 k) { return Cat(First(k)) == 5 && Is(First(k), "qui") && Kind(k) == 24; });
+    return Back(s - 2, [](i32 k) { return Cat(First(k)) == 5; });
+}
+
+// A "qui" after a comma that closes the clause of an earlier "qui", with
+// nothing but that clause's verb and complements between them ("des
+// curés, qui soient au service de la paroisse, qui se distinguent"), may
+// repeat it as well as stand for the nearest noun: that "qui"'s segment,
+// else -1.
+i32 ListedQui(i32 s) {
+    if (s < 3 || Kind(s - 1) != 21 || !Is(First(s - 1), ",")) return -1;
+    i32 verbs = 0;
+    for (i32 k = s - 2; k >= 0; --k) {
+        const u8 kind = Kind(k);
+        if (kind == 24 && Cat(First(k)) == 5 && Is(First(k), "qui")) return verbs == 1 ? k : -1;
+        if (kind == 14) ++verbs;
+        else if (kind != 23 && kind != 10 && kind != 11 && kind != 13 && kind != 26 && kind != 21) return -1;
+        if (kind == 23 && Cat(First(k)) == 5) return -1;
+    }
+    return -1;
 }
 
 // Group a closes a coordination ("de Jean et de Marie qui", "le père ou
@@ -102,10 +121,14 @@ bool CoordinatedAntecedent(i32 a) {
 }
 
 void RelativeQui(i32 s, i32 w) {
-    if (const i32 p = RepeatedQui(s); p >= 0) {
-        CopyAgreement(s, p);
+    if (const i32 p = RepeatedRelative(s); p >= 0) {
+        // Another relative pronoun holds no agreement of its own: its
+        // antecedent gives it.
+        const i32 a = Is(First(p), "qui") ? p : Back(p - 1, NounLike);
         Seg(s).SegmentKind = 24;
-        W(w).FunctionCode = W(First(p)).FunctionCode;
+        W(w).FunctionCode = Is(First(p), "qui") ? W(First(p)).FunctionCode : 79;
+        if (a >= 0) CopyAgreement(s, a);
+        else SetAgreement(s, 1, 1, 3);
         return;
     }
     if (s > 0 && Kind(s - 1) != 13 && Kind(s - 1) != 14) {
@@ -124,6 +147,11 @@ void RelativeQui(i32 s, i32 w) {
         if (CoordinatedAntecedent(a)) {
             Seg(s).Gender = 0;
             Seg(s).Number = 0;
+        }
+        // What the earlier "qui" it may repeat does not share stays open.
+        if (const i32 p = ListedQui(s); p >= 0) {
+            if (Seg(p).Gender != Seg(s).Gender) Seg(s).Gender = 0;
+            if (Seg(p).Number != Seg(s).Number) Seg(s).Number = 0;
         }
         return;
     }
