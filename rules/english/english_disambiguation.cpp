@@ -164,20 +164,6 @@ bool QuestionWordAfterPreposition(i32 left, i32 right) {
     return Cat(left) == 15 && Cat(right) == 17 && (Begins(right, "wh") || Is(right, "how"));
 }
 
-// The same word twice over, but for the capital of the first ("The the"):
-// the doubled-word note tells it, its readings clash with themselves.
-bool Doubled(i32 x, i32 y) {
-    const BoundedString& a = W(x).WordText;
-    const BoundedString& b = W(y).WordText;
-    const i32 n = GetStringLength(a);
-    if (n == 0 || n != GetStringLength(b)) return false;
-    for (i32 k = 0; k < n; ++k) {
-        const u8 p = a.data[k], q = b.data[k];
-        if (p != q && (k > 0 || (p | 0x20) != (q | 0x20))) return false;
-    }
-    return true;
-}
-
 // "there" after a form of "be" that opens a question ("Is there a way?",
 // "Were there any?"): the noun phrase the pronoun stands for follows it.
 bool InvertedThere(i32 left) {
@@ -880,10 +866,21 @@ void NounsInNounGroups() {
     }
 }
 
+bool Doubled(i32 x, i32 y) {
+    const BoundedString& a = W(x).WordText;
+    const BoundedString& b = W(y).WordText;
+    const i32 n = GetStringLength(a);
+    if (n == 0 || n != GetStringLength(b)) return false;
+    for (i32 k = 0; k < n; ++k) {
+        const u8 p = a.data[k], q = b.data[k];
+        if (p != q && (k > 0 || (p | 0x20) != (q | 0x20))) return false;
+    }
+    return true;
+}
+
 }  // namespace english
 
 using namespace english;
-
 
 i16 DisambiguateEnglishReadings(i16 pass) {
     PassState s;

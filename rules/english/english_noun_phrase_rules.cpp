@@ -917,7 +917,7 @@ void QuestionFlag(WalkState& s, i32 i) {
     const i32 open = Letter(ClosingMark(), 0) == '?' ? OpeningWord() : 0;
     const bool at = (i == open && !(Is(i, "don't") && Cat(i + 1) >= 4) && !NoSubjectNext(i + 1)) ||
                     IsOneOf(i - 1, kQuestionWords);
-    if (!at) return;
+    if (!at || OpeningDoWithObject(i)) return;
     if (Mark(i) == 34 && Is(i + 1, "not")) return;
     s.result = Feat(i) == 3 ? 2 : 1;
     if (IsOneOf(0, kQuestionWords)) MakeAdverbLike(0);
