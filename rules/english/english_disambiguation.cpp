@@ -81,6 +81,13 @@ u32 SeeLemma() {
 void ReorderReadings() {
     for (i32 i = 0; i < Count(); ++i) {
         WordRecord& w = W(i);
+        // A capital "A" after an article or a determiner is the letter, a
+        // noun ("an A in maths", "the A grade"), not a second article.
+        if (i > 0 && Cat(i - 1) == 7 && Is(i, "A")) {
+            SetReading0(i, 10, 'A');
+            w.ReadingFeatures[0] = 4;
+            KeepOne(i);
+        }
         if (w.ReadingCount > 1 && Cat(i, 1) == 14 && Cat(i) == 10) SwapReadings01(w);
         if (w.ReadingCount > 1 && Cat(i) == 11 && Cat(i, 1) == 14) w.ReadingCount = 1;
         if (w.ReadingCount > 1 && Cat(i) == 14 && Cat(i, 1) == 11) {

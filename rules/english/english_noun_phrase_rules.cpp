@@ -710,9 +710,10 @@ Next SubjectPronoun(WalkState& s, i32 i) {
     i16 verbs = 0;
     i16 introducers = 0;
     CountClauses(s.tally, i, true, true, verbs, introducers);
-    // A verb right after punctuation opens an inverted speech tag ("Yes,"
-    // said he): its subject follows it.
-    const bool speechTag = Cat(i - 1) == 14 && Cat(i - 2) >= 20;
+    // A verb right after punctuation, or after an adverb opening the
+    // sentence, opens an inverted speech tag ("Yes," said he; "Then said
+    // she, ..."): its subject follows it.
+    const bool speechTag = Cat(i - 1) == 14 && (Cat(i - 2) >= 20 || (i == 2 && Cat(0) == 18));
     // An auxiliary or a modal before the pronoun is the inverted verb of a
     // question or a conditional ("What could I say?", "was I thinking").
     const bool inverted = Cat(i - 1) == 14 && (Cls(i - 1) == 242 || Auxiliary(i - 1));
