@@ -483,7 +483,6 @@ bool OpeningDoWithObject(i32 v) {
            Letter(ClosingMark(), 0) != '?';
 }
 
-
 bool PreteriteForm(i32 i) {
     const VerbForms v = FormsOf(i);
     return v.past && !v.base && !v.participle;
