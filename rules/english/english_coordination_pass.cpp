@@ -150,12 +150,12 @@ Step TwoPredicates(i32 j) {
     return Step::kNext;
 }
 
-// Step 11: a prepositional or determined phrase, a conjunction and a noun
-// phrase.
+// Step 11: a prepositional, determined or bare noun phrase, a conjunction
+// and a noun phrase ("cats and the dog, which were").
 Step PhraseAfterConjunction(i32 j) {
     const i32 a = First(j - 1), b = First(j + 1);
     if (Kind(j - 1) != 23 || Kind(j) != 16) return Step::kNext;
-    if (Cat(a) != 7) {
+    if (Cat(a) != 7 && Cat(a) != 10) {
         const bool opener = Cat(a) == 9 || (Cat(a) == 15 && Cat(b) == 15);
         if (!opener || Cat(b) == 7 || Cat(b) == 8) return Step::kNext;
     }

@@ -81,6 +81,13 @@ u32 SeeLemma() {
 void ReorderReadings() {
     for (i32 i = 0; i < Count(); ++i) {
         WordRecord& w = W(i);
+        // A capital "A" after an article or a determiner is the letter, a
+        // noun ("an A in maths", "the A grade"), not a second article.
+        if (i > 0 && Cat(i - 1) == 7 && Is(i, "A")) {
+            SetReading0(i, 10, 'A');
+            w.ReadingFeatures[0] = 4;
+            KeepOne(i);
+        }
         if (w.ReadingCount > 1 && Cat(i, 1) == 14 && Cat(i) == 10) SwapReadings01(w);
         if (w.ReadingCount > 1 && Cat(i) == 11 && Cat(i, 1) == 14) w.ReadingCount = 1;
         if (w.ReadingCount > 1 && Cat(i) == 14 && Cat(i, 1) == 11) {
@@ -162,20 +169,6 @@ bool EveryNeighbourReadingClashes(PairCount& c, u8 a, i32 neighbour, bool forwar
 // conjunction.
 bool QuestionWordAfterPreposition(i32 left, i32 right) {
     return Cat(left) == 15 && Cat(right) == 17 && (Begins(right, "wh") || Is(right, "how"));
-}
-
-// The same word twice over, but for the capital of the first ("The the"):
-// the doubled-word note tells it, its readings clash with themselves.
-bool Doubled(i32 x, i32 y) {
-    const BoundedString& a = W(x).WordText;
-    const BoundedString& b = W(y).WordText;
-    const i32 n = GetStringLength(a);
-    if (n == 0 || n != GetStringLength(b)) return false;
-    for (i32 k = 0; k < n; ++k) {
-        const u8 p = a.data[k], q = b.data[k];
-        if (p != q && (k > 0 || (p | 0x20) != (q | 0x20))) return false;
-    }
-    return true;
 }
 
 // "there" after a form of "be" that opens a question ("Is there a way?",
@@ -938,10 +931,21 @@ void NounsInNounGroups() {
     }
 }
 
+bool Doubled(i32 x, i32 y) {
+    const BoundedString& a = W(x).WordText;
+    const BoundedString& b = W(y).WordText;
+    const i32 n = GetStringLength(a);
+    if (n == 0 || n != GetStringLength(b)) return false;
+    for (i32 k = 0; k < n; ++k) {
+        const u8 p = a.data[k], q = b.data[k];
+        if (p != q && (k > 0 || (p | 0x20) != (q | 0x20))) return false;
+    }
+    return true;
+}
+
 }  // namespace english
 
 using namespace english;
-
 
 i16 DisambiguateEnglishReadings(i16 pass) {
     PassState s;

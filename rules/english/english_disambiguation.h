@@ -32,6 +32,11 @@ void MarkLinkingVerbs();
 // result slot.
 void EliminateByCategoryPairs(PassState& s);
 
+// Words x and y are the same word twice over, but for the capital of the
+// first ("The the"): the doubled-word note tells it, so their readings do
+// not clash with each other and the second reads as the first.
+bool Doubled(i32 x, i32 y);
+
 // Rules of the word loop on word i.
 WordOutcome InfinitiveMarkerRules(PassState& s, i32 i);   // "to"
 // Modal, auxiliary and particle-verb rules; true when the participle

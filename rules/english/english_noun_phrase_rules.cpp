@@ -710,9 +710,10 @@ Next SubjectPronoun(WalkState& s, i32 i) {
     i16 verbs = 0;
     i16 introducers = 0;
     CountClauses(s.tally, i, true, true, verbs, introducers);
-    // A verb right after punctuation opens an inverted speech tag ("Yes,"
-    // said he): its subject follows it.
-    const bool speechTag = Cat(i - 1) == 14 && Cat(i - 2) >= 20;
+    // A verb right after punctuation, or after an adverb opening the
+    // sentence, opens an inverted speech tag ("Yes," said he; "Then said
+    // she, ..."): its subject follows it.
+    const bool speechTag = Cat(i - 1) == 14 && (Cat(i - 2) >= 20 || (i == 2 && Cat(0) == 18));
     // An auxiliary or a modal before the pronoun is the inverted verb of a
     // question or a conditional ("What could I say?", "was I thinking").
     const bool inverted = Cat(i - 1) == 14 && (Cls(i - 1) == 242 || Auxiliary(i - 1));
@@ -917,7 +918,7 @@ void QuestionFlag(WalkState& s, i32 i) {
     const i32 open = Letter(ClosingMark(), 0) == '?' ? OpeningWord() : 0;
     const bool at = (i == open && !(Is(i, "don't") && Cat(i + 1) >= 4) && !NoSubjectNext(i + 1)) ||
                     IsOneOf(i - 1, kQuestionWords);
-    if (!at) return;
+    if (!at || OpeningDoWithObject(i)) return;
     if (Mark(i) == 34 && Is(i + 1, "not")) return;
     s.result = Feat(i) == 3 ? 2 : 1;
     if (IsOneOf(0, kQuestionWords)) MakeAdverbLike(0);

@@ -475,6 +475,14 @@ void VerbReadingFirst(i32 i, u8 f) {
 
 bool PluralNounForm(i32 i) { return FormsOf(i).pluralNoun; }
 
+bool OpeningDoWithObject(i32 v) {
+    // Object pronouns, and the singular ones that could be a question's
+    // subject only with "does".
+    static const char* const kObjects[] = {"it", "this", "that", "me", "him", "us", "them", nullptr};
+    return v == OpeningWord() && v + 1 < Count() && Is(v, "do") && IsOneOf(v + 1, kObjects) &&
+           Letter(ClosingMark(), 0) != '?';
+}
+
 bool PreteriteForm(i32 i) {
     const VerbForms v = FormsOf(i);
     return v.past && !v.base && !v.participle;

@@ -344,6 +344,9 @@ void AfterModal(i32 i) {
     if (Cls(i) == 128) W(i).ReadingClasses[0] = 242;
     i32 j = i + 1;
     while (j < n && AdverbLike(j)) ++j;
+    // A modal written twice ("can can go") is one modal: the verb after
+    // the second is its infinitive.
+    if (j < n && Doubled(i, j)) return;
     const u8 m = Mark(i);
     const bool base = Feat(j) == 0 || Feat(j) == 16 || (!BeOrHave(m) && PastSpeltAsBase(j));
     if (VerbClass(j) && Cat(j) == 14 && base && !Begins(i, "need")) {
