@@ -89,6 +89,10 @@ void PresentParticipleReading(i32 i, u16 mode) {
     // Found again: the preposition reading may have gone before it.
     const i32 j = FirstOfCategory(i, 12);
     const i32 m = FirstOfCategory(i, 15);
+    // "ayant" is a noun only in "ayant droit" and "ayant cause"; anywhere
+    // else it is the participle of "avoir" ("les malades ayant reçu",
+    // "plusieurs ayant décidé").
+    if (Is(i, "ayant") && !(NotLast(i) && IsAny(n, "droit", "droits", "cause"))) return Participle(i, j);
     if (i > 0 && ParticipleContext(i, mode)) {
         Participle(i, j);
         if (Is(p, "en")) KeepOne(p);
