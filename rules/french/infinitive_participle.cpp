@@ -60,6 +60,10 @@ void InfinitiveReading(i32 i, u16 mode) {
     const i32 o = j == 0 ? 1 : 0;
     const bool other = o < Count(i);  // a reading past the count is none
     const i32 p = i - 1;
+    // After a form of "être" a word that is also a noun is the attribute
+    // ("je suis boulanger"); an infinitive stands there only to define
+    // another ("poétiser est innover").
+    if (Cls(p) == 131 && other && Cls(i, o) == 'A') return static_cast<void>(TakeAs(i, o, 10));
     if (IsAny(i, "boulanger", "boucher") && Cls(p) < 128 && Count(i) >= 2) {
         first_pass::CopyReading(i, 1, 0);
         Set(i, 10, 'A', 20, 240);
