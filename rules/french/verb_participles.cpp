@@ -52,7 +52,10 @@ void ParticipleForInfinitive(const Visit& v, VerbFindings& f) {
     const i32 n = SegCount();
     if (!LastClause(v)) {
         const i32 x = First(v.s + 1);
-        const bool verbal = Readings(x) == 1 && (Cat(x) == 11 || (Cat(x) == 10 && Cls(x) >= 128));
+        // (a feminine or plural participle after it agrees with the
+        // subject: "elles étaient venues armées")
+        const bool agreeing = Cls(x) >= 128 && Feat(x) >= 3 && Feat(x) <= 5;
+        const bool verbal = Readings(x) == 1 && (Cat(x) == 11 || (Cat(x) == 10 && Cls(x) >= 128)) && !agreeing;
         if (verbal && Slot(v.w) >= 2 && Slot(v.w) <= 5 && Cls(v.w) != 194 && v.model < 128 &&
             (v.s == n - 2 || Cat(First(v.s + 2)) == 7))
             offer(v.w, 4);
