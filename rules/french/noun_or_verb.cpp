@@ -384,7 +384,9 @@ bool NounAgreeingWith(i32 i, i32 p) {
 // The lines of the rule, the first that holds deciding.
 Verdict ByNeighbours(i32 i, u16 mode) {
     const i32 p = i - 1, n = i + 1, n2 = i + 2, n3 = i + 3;
-    if (i == 0 || CatIs(p, 15) || CatIs(p, 14)) return Verdict::kNoun;
+    // (no conjugated verb follows a present participle: "demeurant rue
+    // de la Paix")
+    if (i == 0 || CatIs(p, 15) || CatIs(p, 14) || CatIs(p, 12)) return Verdict::kNoun;
     // An object pronoun of one reading stands before its verb ("il ne
     // leur offre rien").
     if (Count(p) == 1 && CatIs(p, 2)) return Verdict::kVerb;
