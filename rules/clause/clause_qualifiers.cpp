@@ -99,14 +99,15 @@ bool InvariablePronominal(i32 i) {
 // Word w is singular by its reading's number bits.
 bool SingularWord(i32 w) { return Feat(w) % 16 / 4 == 1; }
 
-// An adjective right after the verb and a singular noun make one
-// invariable attribute ("sont dernier cri", "bon marché", "bleu ciel"):
-// neither word agrees with the subject.
+// An adjective right after the verb and a singular word that qualifies it
+// make one invariable attribute ("sont dernier cri", "bon marché", "bleu
+// ciel", "bleu saphir", "meilleur marché", whose second word may read as
+// an adjective or as the participle of a verb): neither word agrees with
+// the subject.
 bool AttributeNeedsNoAgreement(i32 i) {
     const i32 w = First(i);
-    if (Cat(w - 1) == 14 && Cls(w) != 'A' && Cat(w) == 10 && Cat(w + 1) == 10 && Cls(w + 1) == 'A' &&
-        SingularWord(w + 1))
-        return true;
+    const bool second = (Cat(w + 1) == 10 && Feat(w + 1) % 16 / 4 != 2) || (Cls(w + 1) >= 128 && Feat(w + 1) == 2);
+    if (Cat(w - 1) == 14 && Cls(w) != 'A' && Cat(w) == 10 && SingularWord(w) && second) return true;
     return Cls(w) == 'A' && SingularWord(w) && Cat(w - 1) == 10 && Cls(w - 1) != 'A' && Cat(w - 2) == 14;
 }
 

@@ -460,6 +460,21 @@ bool AdverbialPhrase(i32 k) {
     return Is(k - 1, "un") && IsOneOf(k, kNouns);
 }
 
+// An adjective right after the group's noun and a singular word that
+// qualifies it make one invariable qualifier: a colour and its shade or the
+// thing it is the colour of ("des yeux vert olive", "une jupe bleu foncé",
+// "des cheveux châtain clair"), an adjective and its own noun ("un fusil
+// longue portée"). Neither word agrees with the noun.
+bool TwoWordQualifier(const Group& g, i32 c) {
+    if (c < g.first + 2 || c + 1 >= Count() || W(c + 1).ClauseNumber != W(c).ClauseNumber) return false;
+    const u8 cls = Cls(c);
+    if (Cat(c) != 10 || (cls != 'B' && cls != 'C' && cls != 'M' && cls != 'N')) return false;
+    if (Cat(c - 1) != 10 || (Cls(c - 1) != 'A' && Cls(c - 1) != 'C')) return false;
+    const i32 n = c + 1;
+    if (Cat(n) != 10 && Cat(n) != 11) return false;
+    return OfGroupWord(c).number != 2 && OfGroupWord(n).number != 2;
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
     // A word right after a time phrase ("un jour", "une fois") or an
     // adverbial phrase that disagrees with it qualifies another word
@@ -467,7 +482,7 @@ bool CutsAtConflict(const Group& g, i32 c) {
     // instant subjuguée").
     if (c == g.first + 2 && CatIn(g.first, 7, 8) && (TimeNoun(g.first + 1) || AdverbialPhrase(g.first + 1)))
         return true;
-    if (AirAttribute(g, c)) return true;
+    if (AirAttribute(g, c) || TwoWordQualifier(g, c)) return true;
     i32 d = c - g.first;
     if (Cat(g.first) == 7 || (g.kindFlag == 2 && Comparative(g.first + 1))) --d;
     // An article after the group's first word opens a group of its own

@@ -140,7 +140,10 @@ void DropLocutionReading(i32 i) {
 }
 
 void QuelBeforeVerb(i32 i) {
-    if (CatIs(i, 8) && ClsIs(i, 'P') && CatIs(i + 1, 14) && (Begins(i, "quel") || Begins(i, "tel"))) SetCat(i, 10);
+    // (a word that may be a noun is the noun of "quel": "sur quel fonds")
+    if (CatIs(i, 8) && ClsIs(i, 'P') && CatIs(i + 1, 14) && FirstOfCategory(i + 1, 10) == Count(i + 1) &&
+        (Begins(i, "quel") || Begins(i, "tel")))
+        SetCat(i, 10);
 }
 
 void NounOrAdverb(i32 i) {
@@ -158,7 +161,11 @@ void NounOrAdverb(i32 i) {
     const bool numeral = ClsIs(i + 1, 'R') || ClsIs(i + 1, 'S') || (IsAny(i + 1, "un", "une") && CatIs(i + 2, 10));
     if (i > 0 && !CatIn(p, 7, 9) && numeral) return Adverb(i);
     if (i > 0 && (CatIn(p, 7, 9) || CatIs(p, 15) || CatIs(p, 18))) return Noun(i, a);
-    if (i > 0 && (ClsOneOf(Cls(i), "BCMN") || ClsOneOf(ClsAt(i, 1), "BC")) &&
+    // After a copula the adjective is the attribute, unless an attribute
+    // of its own follows, which the word qualifies as an adverb ("ils sont
+    // juste amis", "c'est fort probable").
+    const bool attributeAfter = Count(i + 1) == 1 && CatIn(i + 1, 7, 10);
+    if (i > 0 && (ClsOneOf(Cls(i), "BCMN") || ClsOneOf(ClsAt(i, 1), "BC")) && !attributeAfter &&
         (ClsIs(p, 131) || Mark(p) > 127 || (i > 1 && CatIs(p, 18) && ClsIs(i - 2, 131))))
         return Noun(i, a);
     if (Count(i + 1) == 1 && ClsIs(i + 1, 'A')) return Noun(i, a);

@@ -51,11 +51,49 @@ bool InfinitiveSubjectOfA(i32 i) {
     return false;
 }
 
+// Some word from `from` up to `to` (excluded) has a conjugated-verb
+// reading.
+bool ConjugatedIn(i32 from, i32 to) {
+    for (i32 k = from; k < to; ++k)
+        for (i32 r = 0; r < Count(k); ++r)
+            if (Cat(k, r) == 14) return true;
+    return false;
+}
+
+bool RelativeWord(i32 k) { return IsAny(k, "qui", "que", "qu'", "qu\xD5", "dont"); }
+
+// An infinitive that completes a noun through "de" ("l'honneur de
+// contredire", "quel lieu de le croire"), its object pronouns aside.
+bool NounComplementInfinitive(i32 v) {
+    i32 k = v - 1;
+    while (k >= 0 && OneOf(k, 2, 3)) --k;
+    return k >= 1 && IsAny(k, "de", "d'", "d\xD5") && CatIs(k - 1, 10);
+}
+
+// The verb right before "a" (word i) ends the subject of "a": an
+// infinitive completing a noun with no conjugated verb before it
+// ("L'honneur de contredire a ses charmes"), or the verb of a relative
+// clause whose antecedent opens the sentence ("L'homme qui parle a
+// raison", "Ce que tu dis a l'air correct"). "a" is then the sentence's
+// main verb: no conjugated verb follows it.
+bool SubjectEndsBeforeA(i32 i) {
+    const i32 v = i - 1;
+    if (ConjugatedIn(i + 1, static_cast<i32>(gWordCount))) return false;
+    if (Cat(v) == 13) return NounComplementInfinitive(v) && !ConjugatedIn(0, v);
+    if (Cat(v) != 14) return false;
+    for (i32 k = v - 1; k >= 1; --k) {
+        if (RelativeWord(k)) return !ConjugatedIn(0, k);
+        if (ConjugatedIn(k, k + 1)) return false;
+    }
+    return false;
+}
+
 // Words i - 1 and, when i is at least 2 and i - 1 is one adverb-like
-// reading, i - 2: a verb form or participle of one reading before "a".
+// reading, i - 2: a verb form or participle of one reading before "a"
+// (right before it, one that does not end the subject of "a").
 bool VerbBeforeA(i32 i, u8 lo) {
     if (InfinitiveSubjectOfA(i)) return false;
-    if (OneOf(i - 1, lo, 14)) return true;
+    if (OneOf(i - 1, lo, 14)) return !SubjectEndsBeforeA(i);
     return i >= 2 && OneOf(i - 1, 18, 18) && OneOf(i - 2, lo, 14);
 }
 

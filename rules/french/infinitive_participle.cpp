@@ -52,16 +52,6 @@ bool NounContext(i32 i, u16 mode) {
            (i > 1 && CatIs(p, 16) && Count(i - 2) == 1 && CatIs(i - 2, 10));
 }
 
-// The present participle of "avoir" before a past participle, past any
-// adverbs, is the auxiliary ("les patients ayant reçu", "ayant déjà vu"),
-// never the noun of "ayant droit".
-bool AuxiliaryBeforeParticiple(i32 i, i32 j) {
-    if (Cls(i, j) != 194) return false;
-    i32 q = i + 1;
-    while (q < Words() && CatIs(q, 18)) ++q;
-    return q < Words() && rules::HasReadingOfCategory(q, 11);
-}
-
 }  // namespace
 
 void InfinitiveReading(i32 i, u16 mode) {
@@ -70,6 +60,10 @@ void InfinitiveReading(i32 i, u16 mode) {
     const i32 o = j == 0 ? 1 : 0;
     const bool other = o < Count(i);  // a reading past the count is none
     const i32 p = i - 1;
+    // After a form of "être" a word that is also a noun is the attribute
+    // ("je suis boulanger"); an infinitive stands there only to define
+    // another ("poétiser est innover").
+    if (Cls(p) == 131 && other && Cls(i, o) == 'A') return static_cast<void>(TakeAs(i, o, 10));
     if (IsAny(i, "boulanger", "boucher") && Cls(p) < 128 && Count(i) >= 2) {
         first_pass::CopyReading(i, 1, 0);
         Set(i, 10, 'A', 20, 240);
@@ -99,7 +93,11 @@ void PresentParticipleReading(i32 i, u16 mode) {
     // Found again: the preposition reading may have gone before it.
     const i32 j = FirstOfCategory(i, 12);
     const i32 m = FirstOfCategory(i, 15);
-    if (i > 0 && (ParticipleContext(i, mode) || AuxiliaryBeforeParticiple(i, j))) {
+    // "ayant" is a noun only in "ayant droit" and "ayant cause"; anywhere
+    // else it is the participle of "avoir" ("les malades ayant reçu",
+    // "plusieurs ayant décidé").
+    if (Is(i, "ayant") && !(NotLast(i) && IsAny(n, "droit", "droits", "cause"))) return Participle(i, j);
+    if (i > 0 && ParticipleContext(i, mode)) {
         Participle(i, j);
         if (Is(p, "en")) KeepOne(p);
         if (Is(p, "la")) {

@@ -367,16 +367,33 @@ bool AfterOpeningAdjective(i32 i) {
 
 namespace {
 
+// Word i has a noun reading whose gender and number do not clash with
+// those of word p ("quel fonds", but "quel porte" stands for "qu'elle
+// porte").
+bool NounAgreeingWith(i32 i, i32 p) {
+    for (i32 r = 0; r < Count(i); ++r) {
+        if (Cat(i, r) != 10 || Cls(i, r) != 'A') continue;
+        const u8 g = static_cast<u8>(Feat(i, r) / 16), n = static_cast<u8>(Feat(i, r) % 16 / 4);
+        const bool genders = (g == 1 || g == 2) && (Gender(p) == 1 || Gender(p) == 2);
+        const bool numbers = (n == 1 || n == 2) && (Number(p) == 1 || Number(p) == 2);
+        if ((!genders || g == Gender(p)) && (!numbers || n == Number(p))) return true;
+    }
+    return false;
+}
+
 // The lines of the rule, the first that holds deciding.
 Verdict ByNeighbours(i32 i, u16 mode) {
     const i32 p = i - 1, n = i + 1, n2 = i + 2, n3 = i + 3;
-    if (i == 0 || CatIs(p, 15) || CatIs(p, 14)) return Verdict::kNoun;
+    // (no conjugated verb follows a present participle: "demeurant rue
+    // de la Paix")
+    if (i == 0 || CatIs(p, 15) || CatIs(p, 14) || CatIs(p, 12)) return Verdict::kNoun;
     // An object pronoun of one reading stands before its verb ("il ne
     // leur offre rien").
     if (Count(p) == 1 && CatIs(p, 2)) return Verdict::kVerb;
     if (VerbBefore(i, 14) || VerbBefore(i, 11)) return Verdict::kNoun;
     if (CatIs(p, 8) && !ClsIs(p, 'Q') && !Begins(p, "quel") && !(Is(p, "ce") && Gender(i) <= 1))
         return Verdict::kNoun;
+    if (CatIs(p, 8) && Begins(p, "quel") && NounAgreeingWith(i, p)) return Verdict::kNoun;
     if (AfterOpeningAdjective(i)) return Verdict::kNoun;
     // Right after a noun, a noun-or-verb word before "que" is the verb of
     // that subject ("cette expérience montre qu'il", "le Duc annonce

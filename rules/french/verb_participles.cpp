@@ -52,7 +52,10 @@ void ParticipleForInfinitive(const Visit& v, VerbFindings& f) {
     const i32 n = SegCount();
     if (!LastClause(v)) {
         const i32 x = First(v.s + 1);
-        const bool verbal = Readings(x) == 1 && (Cat(x) == 11 || (Cat(x) == 10 && Cls(x) >= 128));
+        // (a feminine or plural participle after it agrees with the
+        // subject: "elles étaient venues armées")
+        const bool agreeing = Cls(x) >= 128 && Feat(x) >= 3 && Feat(x) <= 5;
+        const bool verbal = Readings(x) == 1 && (Cat(x) == 11 || (Cat(x) == 10 && Cls(x) >= 128)) && !agreeing;
         if (verbal && Slot(v.w) >= 2 && Slot(v.w) <= 5 && Cls(v.w) != 194 && v.model < 128 &&
             (v.s == n - 2 || Cat(First(v.s + 2)) == 7))
             offer(v.w, 4);
@@ -224,10 +227,26 @@ Next SearchSubject(Visit& v) {
     return Next::Missing;
 }
 
+// The participle of record s has an object of its own after it: a noun
+// group opened by an article or a determiner ("qu'elle a connu les deux
+// victimes": "que" only opens the clause), or an infinitive after a
+// preposition, which the "que" before is the object of ("la tâche qu'il a
+// réussi à faire"). The "que" is then no object of the participle, which
+// the later steps check as one with no object before it. Right after
+// "que" the auxiliary has its subject after the participle ("la courbe
+// qu'aurait décrite un bras").
+bool OwnObjectAfter(const Visit& v) {
+    const i32 s = v.s;
+    if (s + 1 >= SegCount() || Cat(v.a - 1) == 5) return false;
+    const i32 x = First(s + 1);
+    return (Kind(s + 1) == 13 && Cat(x) == 15) || (Kind(s + 1) == 23 && (Cat(x) == 7 || Cat(x) == 8));
+}
+
 // Step 9: the object met through a relative "que"; false when it does not apply.
 bool ObjectThroughQue(const Visit& v, VerbFindings& f, bool& done) {
     const i32 S = v.subject;
     if (S < 1 || Cls(First(S + 1)) == 'T') return false;
+    if (OwnObjectAfter(v)) return false;
     // Complements opened by a preposition may stand between "que" and the
     // subject ("les euros que depuis 2012 l'État leur a volés").
     i32 q = S - 1;
@@ -398,10 +417,20 @@ void WithoutAuxiliary(const Visit& v, VerbFindings& f) {
     EndVisit(v);
 }
 
+// The infinitive record right after participle record s, or after the
+// object pronouns of that infinitive ("les lettres que j'ai voulu
+// t'envoyer", "je les ai fait se reposer"); -1 when none.
+i32 InfinitiveAfter(i32 s) {
+    i32 k = s + 1;
+    while (k < SegCount() && k <= s + 2 && Kind(k) != 13 && (Cat(First(k)) == 2 || Cat(First(k)) == 3)) ++k;
+    return k < SegCount() && Kind(k) == 13 ? k : -1;
+}
+
 // Steps 5 and 6; false when the visit ends.
 bool BeforeInfinitive(const Visit& v, VerbFindings& f) {
     const i32 s = v.s;
-    if (!LastClause(v) && Kind(s + 1) == 13) {
+    const i32 inf = LastClause(v) ? -1 : InfinitiveAfter(s);
+    if (inf > 0) {
         if (InvariableBeforeInfinitive(v)) {
             if (SettledSlot(v.w)) return false;
             RuleReport r = Report(kCodeParticipleAgreement, v.w);
@@ -412,7 +441,7 @@ bool BeforeInfinitive(const Visit& v, VerbFindings& f) {
             Offer(f, r);
         }
         if (Cls(v.a) == 194 || Cls(v.a) == 198) W(v.a).ReadingClasses[0] = 128;
-        const bool open = s + 2 < SegCount() && Kind(s + 2) == 23 && Cat(First(s + 2)) != 10;
+        const bool open = inf + 1 < SegCount() && Kind(inf + 1) == 23 && Cat(First(inf + 1)) != 10;
         if (!open) {
             if (Slot(v.w) == 2) return false;
             const i32 before = s == 2 ? 0 : s - 3;
