@@ -336,11 +336,7 @@ bool MayGovernGroup(i32 b) {
 bool BareInfinitiveVerb(i32 v) {
     static const char* const kVerbs[] = {"let", "make", "help", "have", "see", "hear", "watch", "feel",
                                          "notice", "bid", "do", nullptr};
-    BoundedString& base = WorkWord();
-    VerbBaseForm(v, base);
-    for (const char* const* p = kVerbs; *p != nullptr; ++p)
-        if (CompareWordText(base, *p) == kCompareEqual) return true;
-    return false;
+    return VerbBaseIn(v, kVerbs);
 }
 
 // Word b, the word before a noun group, is a verb of one reading that
@@ -532,11 +528,7 @@ bool LinkingVerbForm(i32 v) {
     if (v > 0 && (Cat(v - 1) == 7 || Cat(v - 1) == 8)) return false;  // "this sounds": the noun may yet win
     static const char* const kLinking[] = {"feel", "sound", "look", "seem", "smell", "taste",
                                            "become", "remain", "stay", "appear", nullptr};
-    BoundedString& base = WorkWord();
-    VerbBaseForm(v, base);
-    for (const char* const* p = kLinking; *p != nullptr; ++p)
-        if (CompareWordText(base, *p) == kCompareEqual) return true;
-    return false;
+    return VerbBaseIn(v, kLinking);
 }
 
 // Word i, an adjective-or-adverb word right after a verb, is the adjective

@@ -52,6 +52,14 @@ Work36& PhraseScratch() {
 
 void VerbBaseForm(i32 v, BoundedString& out) { VerbBaseFormOf(v, Feat(v) & 15, out); }
 
+bool VerbBaseIn(i32 v, const char* const* verbs) {
+    BoundedString& base = WorkWord();
+    VerbBaseForm(v, base);
+    for (const char* const* p = verbs; *p != nullptr; ++p)
+        if (CompareWordText(base, *p) == kCompareEqual) return true;
+    return false;
+}
+
 void VerbBaseFormOf(i32 v, i32 form, BoundedString& out) {
     TextCopy(out, W(v).WordText);
     if (form == 0) return;
