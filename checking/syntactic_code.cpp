@@ -86,7 +86,7 @@ Output EnglishConjugated(i32 i, Output o, u8 f, u8 m) {
     o.code = 14;
     if (f != 0) return o;
     if (m == 20 || m == 36) {
-        if (IsEnglishAuxReading(i - 1, 0)) return {11, o.cls, 4};
+        if (HasEnglishAuxReading(i - 1)) return {11, o.cls, 4};
         if (WordExists(i - 2) && WordClass(i - 2) >= 128 && IsEnglishAuxReading(i - 2, 0) &&
             (WordCategory(i - 1, 0) == 18 || WordCategory(i - 1, 1) == 18)) {
             return {11, o.cls, 4};
@@ -124,7 +124,9 @@ Output EnglishVerb(i32 i, Output o, u8 f, u8 m) {
         const i32 k = LookBack(i, 2, SkippedBeforeParticiple);
         if (k < 0) return {10, 'B', 0};
         if (HasEnglishAuxReading(k + 1)) return {11, 128, 4};
-        if (WordCategory(k + 1) < 4 && IsEnglishAuxReading(k, 0)) return {11, 128, 4};
+        // Any reading of the auxiliary counts: the plain "be" of "can be
+        // done", "to be given" lists its noun reading first.
+        if (WordCategory(k + 1) < 4 && HasEnglishAuxReading(k)) return {11, 128, 4};
         if (m == 36) return {14, 128, 24};
         return {10, 'B', 0};
     }
