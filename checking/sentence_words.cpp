@@ -891,6 +891,15 @@ bool OpensSentence(i32 i) {
     return true;
 }
 
+// A French word that opens the sentence before a word with a capital
+// initial: an abbreviation there is the title of the name that follows
+// ("Me Dupont"), not the common word the sentence's capital hides ("Mes
+// amis").
+bool FrenchTitleBeforeName(i32 i) {
+    if (gCheckingLanguage == 0 || i + 1 >= gWordCount) return false;
+    return IsUpperMacRoman(gWords[i + 1].WordText.data[0]) != 0;
+}
+
 // A word written in capitals (and in French a single capital letter, the
 // "Y" and "A" of "IL Y A") is handed on in the lower case the analysis
 // read it in, so that every test of its text reads what its readings
@@ -941,7 +950,8 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         gFoundInLexicon = 0;
         u16 count = 0;
         // A quote taken off the word's front opens a quotation too.
-        gSentenceInitialWord = OpensSentence(i) || (w.QuoteFlags & 1) != 0 ? 1 : 0;
+        const bool opens = OpensSentence(i) || (w.QuoteFlags & 1) != 0;
+        gSentenceInitialWord = !opens ? 0 : FrenchTitleBeforeName(i) ? 2 : 1;
         r = static_cast<u16>(RememberedWordAnalysis(PlainMode(), st.lowered, count, st.workStrings));
         gSentenceInitialWord = 0;
         w.ReadingCount = count;

@@ -21,7 +21,9 @@ inline constexpr u16 kCaseMissingPeriod = 80;    // English abbreviation without
 // 1 while the sentence reader analyses the first word of a sentence (set
 // and cleared around that call): a word written with only its first
 // letter a capital is then looked up in lower case before it is taken for
-// a capitalised form of the reserved sections ("Va", not "VA").
+// a capitalised form of the reserved sections ("Va", not "VA"). 2 for a
+// French first word followed by a name: an abbreviation stays the title
+// before the name ("Me Dupont"), not the common word ("Mes amis").
 extern u16 gSentenceInitialWord;
 
 // Analyses `word` under the mode (language << 8 | operation): 0 English,

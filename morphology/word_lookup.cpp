@@ -32,6 +32,9 @@ constexpr u32 kOperationMaxLength = 14;
 constexpr u32 kRefPreposition = 60;
 constexpr u32 kRefY = 62;
 
+// Class byte of the abbreviations (and of a letter standing alone).
+constexpr u8 kAbbreviationClass = 0x1C;
+
 // Lexicon markers, in probe order.
 constexpr u8 kOperationMarkers[] = {0x40, 0x41, 0x42, 0x3C, 0x3D};
 constexpr u8 kPlainFrenchMarkers[] = {0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41, 0x42};
@@ -523,6 +526,26 @@ bool SentenceInitialEnglishWord(const Lookup& l) {
     return false;
 }
 
+// The readings after the first `names` slots move before them, the names
+// keeping their order after the common readings.
+void CommonReadingsFirst(const Lookup& l, u16 names) {
+    const u16 count = *l.count;
+    if (count == names) return;
+    for (u16 n = 0; n < names; ++n) {
+        const u16 tag = (*l.tags)[0];
+        const u8 byte = gWordAnalysisBytes[0];
+        const u32 ref = gWordLemmaRefs[0];
+        for (u16 i = 1; i < count; ++i) {
+            (*l.tags)[i - 1] = (*l.tags)[i];
+            gWordAnalysisBytes[i - 1] = gWordAnalysisBytes[i];
+            gWordLemmaRefs[i - 1] = gWordLemmaRefs[i];
+        }
+        (*l.tags)[count - 1] = tag;
+        gWordAnalysisBytes[count - 1] = byte;
+        gWordLemmaRefs[count - 1] = ref;
+    }
+}
+
 // An English name of the capitalised section that is also a common word
 // keeps the common word's readings beside its own: a title or a heading
 // ("City of Springfield") reads either way, after the name. A word set in
@@ -544,21 +567,23 @@ void AddEnglishCommonWord(const Lookup& l, bool acronym) {
     }
     *l.count = kept;
     const i16 caseMode = SignedCaseMode();
-    if (acronym || (caseMode != 3 && caseMode != 4) || kept == names) return;
-    // The common readings before the names: rotate the slots.
-    for (u16 n = 0; n < names; ++n) {
-        const u16 tag = (*l.tags)[0];
-        const u8 byte = gWordAnalysisBytes[0];
-        const u32 ref = gWordLemmaRefs[0];
-        for (u16 i = 1; i < kept; ++i) {
-            (*l.tags)[i - 1] = (*l.tags)[i];
-            gWordAnalysisBytes[i - 1] = gWordAnalysisBytes[i];
-            gWordLemmaRefs[i - 1] = gWordLemmaRefs[i];
-        }
-        (*l.tags)[kept - 1] = tag;
-        gWordAnalysisBytes[kept - 1] = byte;
-        gWordLemmaRefs[kept - 1] = ref;
-    }
+    if (acronym || (caseMode != 3 && caseMode != 4)) return;
+    CommonReadingsFirst(l, names);
+}
+
+// A French abbreviation of the capitalised section that opens a sentence
+// ("Mes amis", "Me voici") is also the common word the capital of the
+// sentence's start hides: the common word is read first, the abbreviation
+// after it. Before a name ("Me Dupont", the sentence reader's 2) it stays
+// the title alone; a name of the section ("Pierre") stays the name.
+void AddFrenchCommonWord(const Lookup& l) {
+    const i16 caseMode = SignedCaseMode();
+    if (gSentenceInitialWord != 1 || (caseMode != 1 && caseMode != 2) || l.text.length < 2) return;
+    const u16 names = *l.count;
+    for (u16 i = 0; i < names; ++i)
+        if (((*l.tags)[i] >> 8) != kAbbreviationClass) return;
+    WalkFrenchPlain(l, names);
+    CommonReadingsFirst(l, names);
 }
 
 i16 LookupPlain(const Lookup& l) {
@@ -577,6 +602,7 @@ i16 LookupPlain(const Lookup& l) {
             RestoreLanguage(saved);
             if (*l.count != 0) {
                 if (saved == 0 && (caseMode == 3 || caseMode == 4)) AddEnglishCommonWord(l, !named);
+                if (saved != 0 && named) AddFrenchCommonWord(l);
                 return 1;
             }
             baseline = 0;

@@ -441,7 +441,7 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList
     const Question q{mode,
                      gCaseMode,
                      gFoundInLexicon,
-                     static_cast<u8>((gVariantIndex == 2 ? 1 : 0) | (gSentenceInitialWord != 0 ? 2 : 0)),
+                     static_cast<u8>((gVariantIndex == 2 ? 1 : 0) | ((gSentenceInitialWord & 3) << 1)),
                      static_cast<u8>(length),
                      static_cast<u8>(span),
                      word.data};
