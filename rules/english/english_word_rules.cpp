@@ -517,14 +517,15 @@ void PastFormDecision(const PassState& s, i32 i) {
 }
 
 // Verb k ends a relative clause on the noun group that opens the sentence
-// ("The men who came", "The man whom I saw") and no word after the past
-// form i may be a verb: i is the main verb that group still lacks ("The men
-// who came left.", "The men who were here left."). Right after "be" or
+// ("The men who came", "The women that we knew") and no word after the past
+// form i may be a verb (none follows an article): i is the main verb that
+// group still lacks ("The men who came left.", "The men who were here
+// left.", "The man who came left behind a note."). Right after "be" or
 // "have" the form completes that verb instead ("the men who were left").
 bool MainVerbAfterSubjectRelative(i32 k, i32 i) {
     if (Cat(k) != 14 || (k == i - 1 && Model(k) >= 27 && Model(k) <= 38)) return false;
     for (i32 j = i + 1; j < Count(); ++j)
-        if (HasVerbReading(j)) return false;
+        if (HasVerbReading(j) && !OneReadingOf(j - 1, 7)) return false;
     i32 r = k - 1;
     for (; r >= 1 && Cat(r) != 5; --r)
         if (HasVerbReading(r) || Cat(r) == 16 || Cat(r) == 17 || Cat(r) == 21) return false;
