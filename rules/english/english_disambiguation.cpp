@@ -360,13 +360,6 @@ bool FiniteVerbAfter(i32 j) {
     return form == 1 || form == 3 || Model(j) == 37 || (Model(j) >= 27 && Model(j) <= 38);
 }
 
-// Word k has a verb reading.
-bool HasVerbReading(i32 k) {
-    for (i32 r = 0; r < Readings(k); ++r)
-        if (Cat(k, r) >= 11 && Cat(k, r) <= 14 && VerbClass(k, r)) return true;
-    return false;
-}
-
 // Word i ends its clause: the end, a comma or a coordinator follows it.
 bool EndsClause(i32 i) {
     const i32 j = i + 1;
@@ -901,6 +894,12 @@ void NounEndingGovernedGroup(i32 i) {
 }
 
 }  // namespace
+
+bool HasVerbReading(i32 k) {
+    for (i32 r = 0; r < Readings(k); ++r)
+        if (Cat(k, r) >= 11 && Cat(k, r) <= 14 && VerbClass(k, r)) return true;
+    return false;
+}
 
 void NounsInNounGroups() {
     AdjectiveOpeningTitle();

@@ -25,6 +25,9 @@ void ReorderReadings();
 // verb cannot stand, and a participle after "have" its verb reading (every
 // pass).
 void NounsInNounGroups();
+// Word k has a verb reading: a participle, an infinitive or a conjugated
+// verb.
+bool HasVerbReading(i32 k);
 // Linking-verb flag on the verb readings that take a predicative
 // complement (pass 1).
 void MarkLinkingVerbs();

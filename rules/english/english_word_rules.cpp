@@ -516,6 +516,25 @@ void PastFormDecision(const PassState& s, i32 i) {
     (void)n;
 }
 
+// Verb k ends a relative clause on the noun group that opens the sentence
+// ("The men who came", "The women that we knew") and no word after the past
+// form i may be a verb (none follows an article): i is the main verb that
+// group still lacks ("The men who came left.", "The men who were here
+// left.", "The man who came left behind a note."). Right after "be" or
+// "have" the form completes that verb instead ("the men who were left").
+bool MainVerbAfterSubjectRelative(i32 k, i32 i) {
+    if (Cat(k) != 14 || (k == i - 1 && Model(k) >= 27 && Model(k) <= 38)) return false;
+    for (i32 j = i + 1; j < Count(); ++j)
+        if (HasVerbReading(j) && !OneReadingOf(j - 1, 7)) return false;
+    i32 r = k - 1;
+    for (; r >= 1 && Cat(r) != 5; --r)
+        if (HasVerbReading(r) || Cat(r) == 16 || Cat(r) == 17 || Cat(r) == 21) return false;
+    if (r < 1) return false;
+    for (i32 b = 0; b < r; ++b)
+        if (!ArticleOrDeterminer(b) && !HasReadingOfCategory(b, 10)) return false;
+    return true;
+}
+
 // The word reached from a two-reading word over a coordinating conjunction.
 void PastFormAfterDecision(i32 i) {
     const i32 n = Count();
@@ -538,10 +557,22 @@ void PastFormAfterDecision(i32 i) {
             SetReading0(i, 11, 128);
             W(i).ReadingFeatures[0] = 0;
             KeepOne(i);
+        } else if (MainVerbAfterSubjectRelative(k, i)) {
+            Preterite(i);
         } else {
             Adjective(i);
         }
     }
+}
+
+// A past form read as the participle of "be" before it, adverbs between
+// ("were here left"): the main verb when that "be" ends the subject's
+// relative clause and no other word may be the main verb. After "have" it
+// stays the participle of the perfect ("that I have ever tasted").
+void PreteriteAfterBeAndAdverb(i32 i) {
+    i32 k = i - 1;
+    while (k >= 1 && Cat(k) == 18) --k;
+    if (k < i - 1 && Readings(k) == 1 && Model(k) == 37 && MainVerbAfterSubjectRelative(k, i)) Preterite(i);
 }
 
 void PresentParticiple(i32 i) {
@@ -661,6 +692,7 @@ void ParticipleRules(PassState& s, i32 i, bool skip) {
         if (i > 0 && Cat(i) == 14 && Is(i - 1, "let's")) W(i).ReadingCategories[0] = 13;
     }
     InfinitiveAfterGoverningWord(s, i);
+    if (Cat(i) == 11 && Feat(i) == 3) PreteriteAfterBeAndAdverb(i);
     if (Cat(i) == 14 && Feat(i) == 24) {
         W(i).ReadingClasses[0] = 128;
         PastFormDecision(s, i);
