@@ -487,14 +487,25 @@ void NextSegmentFlags(ClauseFrame& f, i32 i) {
     f.infinitiveNext = next == 13 ? 1 : 0;
 }
 
+// Segment s is a preposition and the object pronouns of the infinitive
+// after it, grouped together ("à le" of "comme aimait à le dire Jacques").
+bool PrepositionAndPronouns(i32 s) {
+    if (Kind(s) != 23 || Cat(First(s)) != 15 || First(s) == Last(s)) return false;
+    for (i32 w = First(s) + 1; w <= Last(s); ++w)
+        if (Cat(w) != 2) return false;
+    return true;
+}
+
 // The segment k after verb segment i stands where an inverted subject does.
 bool RightAfterVerb(const ClauseFrame& f, i32 i, i32 k) {
     if (k == i + 1) return true;
     if (k == i + 2) return f.infinitiveNext == 1 || f.participleNext == 1;
     // The infinitive's object pronoun may stand alone in its segment ("que
-    // ne pouvait le croire Marie") as well as in a pronoun pair.
+    // ne pouvait le croire Marie") as well as in a pronoun pair, or after
+    // the preposition that opens the infinitive.
     return k == i + 3 && Kind(k - 1) == 13 &&
-           (f.infinitiveNext == 1 || ObjectPronounsOnly(i, k - 1) || f.participleNext == 2);
+           (f.infinitiveNext == 1 || ObjectPronounsOnly(i, k - 1) || f.participleNext == 2 ||
+            PrepositionAndPronouns(i + 1));
 }
 
 bool InvertedGroup(const ClauseFrame& f, i32 i, i32 k) {

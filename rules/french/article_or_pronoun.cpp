@@ -123,7 +123,11 @@ void ArticleBeforeInfinitive(i32 i, u16 mode) {
     // A noun reading that cannot follow the article ("la manger", "les
     // toucher", "le lire") leaves W its pronoun reading.
     const bool disagrees = s != 0 && DisagreesWithArticle(i, Gender(i + 1, s == 1 ? 0 : 1), Number(i + 1, s == 1 ? 0 : 1));
-    if (s != 0 && (governs || disagrees)) return Pronoun(i, s);
+    // "à" and "de" join the article "le" or "les" ("au", "du", "aux",
+    // "des"): written apart, "le" and "les" are the pronoun ("comme il
+    // aimait à le dire", "il a décidé de les voir").
+    const bool contracts = (Is(p, MR("à")) || Is(p, "de")) && (Is(i, "le") || Is(i, "les"));
+    if (s != 0 && (governs || disagrees || contracts)) return Pronoun(i, s);
     if (s == 2) return ArticleNoun(i, s);
     KeepOne(i);
     KeepOne(i + 1);

@@ -381,9 +381,25 @@ bool NounAgreeingWith(i32 i, i32 p) {
     return false;
 }
 
+// Word i after "le", "la", "les" or "l'" still read as the article, with
+// verb readings of the first or second person only ("que le secours", "le
+// fonds"): such a verb has "je", "tu", "nous" or "vous" before its object
+// pronouns, or "ne" in a negative imperative ("ne le secours pas"). With
+// neither before the pronoun, the word is the article's noun.
+bool NounAfterArticleForPersonalForm(i32 i) {
+    const i32 p = i - 1;
+    if (p < 0 || !CatIs(p, 7) || !(IsAny(p, "le", "la", "les") || Is(p, "l'"))) return false;
+    for (i32 r = 0; r < Count(i); ++r)
+        if (Cat(i, r) == 14 && (ThirdPersonIn(i, r, 1) || ThirdPersonIn(i, r, 2))) return false;
+    i32 k = p - 1;
+    while (k >= 0 && CatIs(k, 2)) --k;
+    return k < 0 || !(CatIs(k, 1) || Is(k, "ne") || Is(k, "n'"));
+}
+
 // The lines of the rule, the first that holds deciding.
 Verdict ByNeighbours(i32 i, u16 mode) {
     const i32 p = i - 1, n = i + 1, n2 = i + 2, n3 = i + 3;
+    if (NounAfterArticleForPersonalForm(i)) return Verdict::kNoun;
     // (no conjugated verb follows a present participle: "demeurant rue
     // de la Paix")
     if (i == 0 || CatIs(p, 15) || CatIs(p, 14) || CatIs(p, 12)) return Verdict::kNoun;
