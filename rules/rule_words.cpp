@@ -123,6 +123,12 @@ bool IsOneOf(i32 i, const char* const* literals) {
     return false;
 }
 
+bool IsOneOfAnyCase(i32 i, const char* const* literals) {
+    for (; *literals != nullptr; ++literals)
+        if (IsAnyCase(i, *literals)) return true;
+    return false;
+}
+
 i32 TextLength(i32 i) { return ShortTextLength(W(i).WordText); }
 u8 Letter(i32 i, i32 k) { return W(i).WordText.ClampedAt(k); }
 

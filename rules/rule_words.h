@@ -98,6 +98,8 @@ bool Contains(i32 i, const char* literal);
 bool Ends(i32 i, const char* literal);
 // One of the literals of a null-terminated list.
 bool IsOneOf(i32 i, const char* const* literals);
+// IsAnyCase for one of the literals of a null-terminated list.
+bool IsOneOfAnyCase(i32 i, const char* const* literals);
 i32 TextLength(i32 i);
 u8 Letter(i32 i, i32 k);  // byte k of the text (clamped into the string)
 

@@ -763,9 +763,7 @@ bool CausativeVerb(i32 v) {
     if (v < 0 || Cat(v) != 14 || !VerbClass(v)) return false;
     static const char* const kCausative[] = {"let",  "lets",   "letting", "make",   "makes",   "made",
                                              "making", "help", "helps",   "helped", "helping", nullptr};
-    for (const char* const* p = kCausative; *p != nullptr; ++p)
-        if (IsAnyCase(v, *p)) return true;
-    return false;
+    return IsOneOfAnyCase(v, kCausative);
 }
 
 // Word i, a plain verb form that is also a noun, after the object group (a

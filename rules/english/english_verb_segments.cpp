@@ -634,22 +634,27 @@ bool QuestionClauseSubject(i32 k) {
 // or "whose" with at most two words they grade or determine ("how old",
 // "how much", "what excuse"), or "why", "where", "when", "who" alone; v
 // when there are none. "who", "which" and "whose" after a comma open a
-// relative clause, so they count only after another sign or at the start.
+// relative clause, so they count only after another sign or at the start,
+// or written with a capital, which opens a question quoted after the comma
+// ("Then said he, Whose damsel is this?").
 i32 QuestionWordsBefore(i32 v) {
     static const char* const kGrading[] = {"how", "what", "which", "whose", nullptr};
     static const char* const kAlone[] = {"why", "where", "when", "who", nullptr};
+    static const char* const kRelative[] = {"who", "which", "whose", nullptr};
     i32 w = v - 1;
-    while (w >= 0 && w >= v - 2 && (Cat(w) == 10 || Cat(w) == 18 || Cat(w) == 6) && !IsOneOf(w, kGrading)) --w;
-    if (w < 0 || !(IsOneOf(w, kGrading) || (w == v - 1 && IsOneOf(w, kAlone)))) return v;
-    const bool relative = Is(w, "who") || Is(w, "which") || Is(w, "whose");
+    while (w >= 0 && w >= v - 2 && (Cat(w) == 10 || Cat(w) == 18 || Cat(w) == 6) && !IsOneOfAnyCase(w, kGrading))
+        --w;
+    if (w < 0 || !(IsOneOfAnyCase(w, kGrading) || (w == v - 1 && IsOneOfAnyCase(w, kAlone)))) return v;
+    const bool relative = IsOneOf(w, kRelative);
     return relative && w >= 1 && Cat(w - 1) == 21 ? v : w;
 }
 
 // An auxiliary, "be" or "have" that opens a question inside the sentence,
-// after a comma, a colon, a dash or a quote, maybe behind a conjunction
-// and its question words ("..., how old are you?", "said he, 'were you
-// forced to learn it?'", "What excuse have you?"): its subject follows
-// it, as in a question that opens the sentence.
+// after a comma, a colon, a dash or a quote, maybe behind a conjunction,
+// an adverb and its question words ("..., how old are you?", "said he,
+// 'were you forced to learn it?'", "What excuse have you?", "And now is
+// not Boaz of our kindred?"): its subject follows it, as in a question
+// that opens the sentence.
 bool InnerQuestionVerb(i32 v) {
     if (!Between(Model(v), 28, 38) || Feat(v) == 12) return false;
     auto closes = [](i32 w) {
@@ -660,6 +665,7 @@ bool InnerQuestionVerb(i32 v) {
     while (end < Count() && !closes(end)) ++end;
     if (end >= Count() || Letter(end, 0) != '?') return false;
     i32 o = QuestionWordsBefore(v) - 1;
+    while (o >= 0 && Cat(o) == 18) --o;
     if (o >= 0 && Cat(o) == 16) --o;
     return o < 0 || Cat(o) == 20 || Cat(o) == 21 || Cat(o) == 27;
 }
@@ -669,12 +675,16 @@ RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
     const i32 k = s.k;
     if (InvertedAfterRelative(k)) return ComplementStep(c, s, out, false);
     // The subject of such a question stands right after its verb, its
-    // "not" or its "there"; any other phrase found after it proves nothing.
+    // "not" or its "there", also where the linking pass left it a
+    // complement ("Whose cars are these?", "And now are not the boys
+    // here?"): the group before the verb is then its attribute. Any other
+    // phrase found after it proves nothing.
     if (InnerQuestionVerb(s.v)) {
         i32 w = Is(s.v + 1, "not") ? s.v + 2 : s.v + 1;
         const bool there = Is(w, "there");
         if (there) ++w;
-        return k + 1 < N() && First(k + 1) == w && (Kind(k + 1) == 24 || there) ? ComplementStep(c, s, out) : 0;
+        const bool phrase = Kind(k + 1) == 24 || Kind(k + 1) == 23;
+        return k + 1 < N() && First(k + 1) == w && (phrase || there) ? ComplementStep(c, s, out) : 0;
     }
     // A verb right after an opening bracket opens a clause of its own, as
     // one at the sentence's start does: no phrase before the bracket is its
