@@ -670,6 +670,16 @@ bool InnerQuestionVerb(i32 v) {
     return o < 0 || Cat(o) == 20 || Cat(o) == 21 || Cat(o) == 27;
 }
 
+// Subject j follows a verb right after it and a comma alone parts it from
+// v: it is that verb's inverted subject, and v opens a clause of its own
+// ("Then said she, sit still."), as after a subject before its verb ("she
+// said, sit still").
+bool InvertedBeforeComma(i32 j, i32 v) {
+    const bool subject = Kind(j) == 24 || Cat(First(j)) == 1;
+    return subject && j >= 1 && Kind(j - 1) == 14 && Last(j - 1) + 1 == First(j) && Last(j) + 2 == v &&
+           Is(v - 1, ",");
+}
+
 // The subject search before v, from k - 1 back to 0.
 RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
     const i32 k = s.k;
@@ -695,6 +705,7 @@ RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
         // "you" and "it" after a preposition are its object ("pride in
         // you is"), also where the preposition was read as an adverb.
         if (First(j) > 0 && AfterPreposition(First(j)) && (Is(First(j), "you") || Is(First(j), "it"))) continue;
+        if (InvertedBeforeComma(j, s.v)) break;
         const i32 paren = Parentheses(j, s.v);
         if (j > 1 && Kind(j + 1) == 21 && Kind(j + 2) == 14 && Kind(j - 1) == 24 && Kind(j - 2) == 21) {
             --j;  // an inserted clause: j and j - 1 are passed over
