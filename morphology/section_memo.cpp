@@ -198,17 +198,18 @@ i16 RememberedSectionWalk(SectionWalkFn walk, u16 mode, i16 section, const Bound
         return RecordedWalk(walk, mode, section, key, tags, count, writes);
     }
     Memo& m = TheMemo();
-    Tables& t = FollowTables(m);
-    const Question q{static_cast<u8>(gCheckingLanguage == 0 ? 0 : 1), mode, section, count,
-                     static_cast<u8>(tags.last), key.data, static_cast<u32>(length)};
-    const u32 hash = Hash(mode, section, count, key.data, q.n);
+    const u32 hash = Hash(mode, section, count, key.data, static_cast<u32>(length));
     // A question asked once (most of a text on many subjects) is walked
     // without a record: its slot is neither read nor written (a remembered
-    // question was asked before, so its mark is set).
+    // question was asked before, so its mark is set), and the tables it is
+    // walked under need no check.
     if (m.asked.FirstAsking(hash)) {
         SectionWalkWrites writes;
         return RecordedWalk(walk, mode, section, key, tags, count, writes);
     }
+    Tables& t = FollowTables(m);
+    const Question q{static_cast<u8>(gCheckingLanguage == 0 ? 0 : 1), mode, section, count,
+                     static_cast<u8>(tags.last), key.data, static_cast<u32>(length)};
     u32& place = m.places[hash & kPlaceSlotBits];
     const u32 high = hash & ~kPlaceSlotBits;
     u32 slot = place & kPlaceSlotBits;
