@@ -165,6 +165,14 @@ HostText FromUtf8(std::string_view utf8) {
     t.offsets.reserve(utf8.size() + 1);
     uint32_t point = 0;
     for (std::size_t i = 0; i < utf8.size(); ++point) {
+        const unsigned char ascii = static_cast<unsigned char>(utf8[i]);
+        if (ascii < 0x80) {  // itself (a NUL as a blank): no mark, nothing invisible
+            t.bytes.push_back(static_cast<char>(ascii == 0 ? ' ' : ascii));
+            t.points.push_back(point);
+            t.offsets.push_back(static_cast<uint32_t>(i));
+            ++i;
+            continue;
+        }
         char32_t cp = 0;
         const std::size_t n = Decode(utf8, i, cp);
         if (cp == kInvalid) t.invalid = true;
