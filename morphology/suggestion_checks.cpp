@@ -16,14 +16,18 @@ constexpr i32 kMaxCandidate = static_cast<i32>(kWordMaxLength);
 BoundedArray<u16>& Tags() { return gWordTagCodes; }
 
 // Candidates refused during the current search, by a 64-bit hash of mode
-// and text (open addressing; a slot belongs to the search whose number it
-// carries, so a new search starts empty without clearing the table).
-constexpr u32 kRefusedSlots = 8192;
+// and text. Open addressing over places that name the search's refusals in
+// the order they were noted: a place is taken when the refusal it names is
+// one of this search's and was noted there. A new search starts empty by
+// forgetting its count, and a search writes the pages of the refusals it
+// notes, not pages all over the table.
+constexpr u32 kRefusedPlaces = 8192;
 constexpr u32 kProbes = 8;
 struct RefusedCandidates {
-    u64 hash[kRefusedSlots] = {};
-    u32 search[kRefusedSlots] = {};
-    u32 current = 0;
+    u16 places[kRefusedPlaces] = {};  // 1 + the number of a refusal; 0 none
+    u64 hash[kRefusedPlaces] = {};    // by refusal, in the order noted
+    u16 place[kRefusedPlaces] = {};   // where each refusal was noted
+    u32 count = 0;                    // refusals noted in this search
     bool active = false;
     u32 lookups = 0;
     u32 limit = 0;
@@ -37,21 +41,29 @@ u64 CandidateHash(u16 mode, const BoundedString& w) {
     return h | 1;
 }
 
+// The refusal of this search noted at place p, or -1 when the place is free.
+i32 RefusalAt(u32 p) {
+    const u32 r = gRefused.places[p];
+    return r != 0 && r <= gRefused.count && gRefused.place[r - 1] == p ? static_cast<i32>(r - 1) : -1;
+}
+
 bool WasRefused(u64 h) {
     for (u32 k = 0; k < kProbes; ++k) {
-        const u32 slot = static_cast<u32>((h + k) % kRefusedSlots);
-        if (gRefused.search[slot] != gRefused.current) return false;
-        if (gRefused.hash[slot] == h) return true;
+        const i32 r = RefusalAt(static_cast<u32>((h + k) % kRefusedPlaces));
+        if (r < 0) return false;
+        if (gRefused.hash[r] == h) return true;
     }
     return false;
 }
 
 void NoteRefused(u64 h) {
     for (u32 k = 0; k < kProbes; ++k) {
-        const u32 slot = static_cast<u32>((h + k) % kRefusedSlots);
-        if (gRefused.search[slot] == gRefused.current) continue;
-        gRefused.search[slot] = gRefused.current;
-        gRefused.hash[slot] = h;
+        const u32 p = static_cast<u32>((h + k) % kRefusedPlaces);
+        if (RefusalAt(p) >= 0) continue;
+        if (gRefused.count == kRefusedPlaces) return;
+        gRefused.hash[gRefused.count] = h;
+        gRefused.place[gRefused.count] = static_cast<u16>(p);
+        gRefused.places[p] = static_cast<u16>(++gRefused.count);
         return;
     }
 }
@@ -69,10 +81,7 @@ void BeginCandidateSearch(u32 limit) {
     gRefused.active = true;
     gRefused.lookups = 0;
     gRefused.limit = limit;
-    if (++gRefused.current == 0) {  // the numbers wrapped: forget every slot
-        for (u32& s : gRefused.search) s = 0;
-        gRefused.current = 1;
-    }
+    gRefused.count = 0;
 }
 
 void EndCandidateSearch() { gRefused.active = false; }
