@@ -340,7 +340,9 @@ void ChooseNounReading(i32 i, GenderNumber gn) {
     else if (c0 == 'A' && Cls(i, 1) >= 128 && AfterFaire(i))
         KeepOne(i);
     else if (c0 < 128 && i > 1 && c0 != 'E' && (!CatIs(i - 1, 7) || ClsIs(i - 2, 131))) SecondClass(i);
-    else if (c0 >= 128 && CatIs(i - 1, 7)) SecondClass(i);
+    // After an article, a contracted article or a determiner no bare
+    // participle stands ("au marché intérieur", "ce marché").
+    else if (c0 >= 128 && catIn(i - 1, {7, 8, 9})) SecondClass(i);
     else KeepOne(i);
 }
 

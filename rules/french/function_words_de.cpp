@@ -367,7 +367,48 @@ bool DeLocution(const Site& s) {
 // noun's complement. A participle read as an adjective, a noun that may
 // be the participle ("a connu") or the verb ("la commune compte") counts
 // as a verb.
+// The same holds before any adjective in the plural followed by its plural
+// noun ("sont souvent de grands scientifiques", "a fabriqué de faux
+// documents", "portant de violents coups"): "de" stands for "des" there.
+bool PluralAdjectiveAndNoun(const Site& s) {
+    if (!s.exists(2)) return false;
+    const auto plural = [](u8 feat) { return feat % 16 / 4 != 1; };
+    const WordRecord& a = s.word(1);
+    bool adjective = false;
+    for (i32 r = 0; r < static_cast<i32>(a.ReadingCount) && r < static_cast<i32>(kReadingSlots); ++r) {
+        if (a.ReadingCategories.ClampedAt(r) != kCatNoun) return false;
+        const u8 c = a.ReadingClasses.ClampedAt(r);
+        adjective = adjective || ((c == 'B' || c == 'C' || c == 'M' || c == 'N') && plural(a.ReadingFeatures.ClampedAt(r)));
+    }
+    if (!adjective) return false;
+    const WordRecord& n = s.word(2);
+    for (i32 r = 0; r < static_cast<i32>(n.ReadingCount) && r < static_cast<i32>(kReadingSlots); ++r) {
+        const u8 c = n.ReadingClasses.ClampedAt(r);
+        if (n.ReadingCategories.ClampedAt(r) == kCatNoun && (c == 'A' || c == 'C') &&
+            n.ReadingFeatures.ClampedAt(r) % 16 / 4 == 2)
+            return true;
+    }
+    return false;
+}
+
+// Only where "de" can take no complement: after a word with no noun
+// reading that is a verb form (a past participle only after "avoir": "il a
+// fabriqué", not "constitué de", "accompagné de"), an adverb or a
+// subordinating conjunction.
+bool BeforePluralAdjective(const Site& s) {
+    if (s.i == 0 || !PluralAdjectiveAndNoun(s) || s.findReading(-1, kCatNoun) >= 0) return false;
+    const u8 c = s.cat(-1);
+    if (c == kCatPastParticiple) {
+        i32 p = -2;
+        while (s.exists(p) && s.cat(p) == kCatAdverb) --p;
+        return s.exists(p) && s.cls(p) == 194;
+    }
+    return c == kCatPresentParticiple || c == kCatInfinitive || c == kCatVerb || c == kCatAdverb ||
+           c == kCatSubordinating;
+}
+
 bool ArticleBeforeNombreux(const Site& s) {
+    if (BeforePluralAdjective(s)) return true;
     if (!s.exists(1) || !s.starts(1, "nombreu") || s.i == 0) return false;
     const bool verb = s.count(-1) > 1 && (s.cat1(-1) == kCatVerb || s.cat1(-1) == kCatPastParticiple);
     const bool noun = s.cat(-1) == kCatNoun && s.cls(-1) < 0x80 && !verb;
@@ -396,6 +437,35 @@ bool OpensSentence(const Site& s) {
 // preposition ("pas de lui", "pas de son travail").
 bool AfterNegation(const Site& s) {
     return s.i > 0 && s.exists(1) && s.cat(-1) == kCatAdverb && s.isOneOf(-1, kNegations) && s.cat(1) == kCatNoun;
+}
+
+// "il n'a pas trouvé de réponse", "sans faire de bruit", "ne voulons pas
+// perdre de temps": the negation reaches past the verb it bears on, its
+// auxiliary, participles and infinitive, to the bare noun after "de",
+// which is the article as right after "pas". Only verb forms, object
+// pronouns, adverbs and a "de" opening the infinitive may stand between;
+// "pas", "point", "jamais", "plus" or "guère" need their "ne", "sans" none.
+constexpr const char* kScopeNegations[] = {"pas", "point", "jamais", "plus", MR("guère"), nullptr};
+bool AfterNegatedVerb(const Site& s) {
+    if (s.i == 0 || !s.exists(1) || s.cat(1) != kCatNoun) return false;
+    bool verb = false;
+    for (i32 p = -1; s.exists(p) && p >= -8; --p) {
+        const u8 c = s.cat(p);
+        if (c >= kCatPastParticiple && c <= kCatVerb) {
+            verb = true;
+            continue;
+        }
+        if (!verb) return false;
+        if (s.is(p, "sans")) return true;
+        if (s.isOneOf(p, kScopeNegations)) {
+            for (i32 q = p - 1; s.exists(q) && q >= p - 4; --q)
+                if (s.is(q, "ne") || s.is(q, "n'")) return true;
+            return false;
+        }
+        const bool deBeforeInfinitive = (s.is(p, "de") || s.is(p, "d'")) && s.cat(p + 1) == kCatInfinitive;
+        if (c != kCatAdverb && c != kCatObjectPronoun && !deBeforeInfinitive) return false;
+    }
+    return false;
 }
 
 // The article "de" after a negation stands for "un", "une", "du" or
@@ -607,7 +677,7 @@ u16 DeReading(const Site& s) {
             s.setCat(0, kCatPreposition);
         } else {
             s.setCls(0, 'h');
-            s.setFeat(0, AfterNegation(s) ? NumberOfNext(s) : 0x08);
+            s.setFeat(0, AfterNegation(s) || AfterNegatedVerb(s) ? NumberOfNext(s) : 0x08);
         }
         return 0;
     }
@@ -630,7 +700,7 @@ u16 DeReading(const Site& s) {
     }
     if (OpensSentence(s) && s.cat(1) != kCatDeterminer) {
         Article(s);
-    } else if (AfterNegation(s)) {
+    } else if (AfterNegation(s) || AfterNegatedVerb(s)) {
         Article(s);
     } else if (s.cat(-1) == kCatCoordinating || s.cat(-1) == kCatComma) {
         DeAfterConjunction(s);

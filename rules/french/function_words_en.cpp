@@ -210,20 +210,38 @@ bool NegationBefore(const Site& s) {
     return false;
 }
 
+// A verb reading (a participle, an infinitive) at the first word after
+// word 0 past its object pronouns, "en" and "y" (whatever their reading:
+// "m'" may still read as a subject).
+constexpr const char* kObjectPronouns[] = {"me", "m'", "te", "t'", "se", "s'", "le", "la", "les", "l'", "lui",
+                                           "leur", "nous", "vous", "en", "y", nullptr};
+bool VerbFormAhead(const Site& s) {
+    i32 k = 1;
+    while (s.exists(k) && (s.cat(k) == kCatObjectPronoun || s.isOneOf(k, kObjectPronouns))) ++k;
+    if (!s.exists(k)) return false;
+    const WordRecord& w = s.word(k);
+    for (i32 r = 0; r < static_cast<i32>(w.ReadingCount) && r < static_cast<i32>(kReadingSlots); ++r)
+        if (w.ReadingClasses.ClampedAt(r) > 127) return true;
+    return false;
+}
+
 // Step 4 (mode 1): "rien", "point" after "jour", the other adverbs.
 void AdverbReadingPass1(const Site& s) {
     s.keepOne(0);
     if (s.n == kRien) {
-        if (s.cat(0) != kCatAdverb) {
-            if (s.exists(1) && s.cls(1) == 0x16) {
-                s.setCat(0, kCatIndefinite);
-                s.setCls(0, 'K');
-                s.setFeat(0, 0x14);
-                s.lemma(1);
-            } else {
-                s.setCat(0, kCatAdverb);
-                s.setCls(0, 0x14);
-            }
+        // "rien" is the indefinite pronoun, the object of "il ne dit rien"
+        // as the subject of "rien ne va"; before a verb form, past object
+        // pronouns ("il n'a rien dit", "ne rien faire", "ne m'en rien
+        // laisser") it keeps the place of "pas" and its adverb class, which
+        // the verb rules read past.
+        if (s.cat(0) != kCatAdverb && VerbFormAhead(s)) {
+            s.setCat(0, kCatAdverb);
+            s.setCls(0, 0x14);
+        } else if (s.cat(0) != kCatAdverb) {
+            s.setCat(0, kCatIndefinite);
+            s.setCls(0, 'K');
+            s.setFeat(0, 0x14);
+            s.lemma(1);
         } else {
             if (s.cls(0) != kClassAdverbPart) s.setCls(0, 0x14);
             s.lemma(2);
