@@ -442,6 +442,19 @@ bool OnlyPrepositionalPhrasesAfter(i32 subject, i32 k) {
     return First(k) == Last(k - 1) + 1;
 }
 
+// The noun phrase right before a relative clause of a relative pronoun, a
+// subject pronoun and a verb, which ends right before verb segment k: the
+// phrase is as sure a subject as one right before k ("the dogs that we saw
+// barks").
+bool AntecedentOfRelativeBefore(i32 subject, i32 k) {
+    static const char* const kRelatives[] = {"that", "which", "who", "whom", nullptr};
+    if (k < 4 || subject != k - 4 || Kind(subject) != 24 || Kind(k - 1) != 14) return false;
+    const i32 r = First(k - 3);
+    if (r != Last(k - 3) || !IsOneOf(r, kRelatives) || Last(subject) + 1 != r) return false;
+    const i32 p = First(k - 2);
+    return p == Last(k - 2) && p == r + 1 && Cat(p) == 1 && First(k - 1) == p + 1 && First(k) == Last(k - 1) + 1;
+}
+
 // Agreement of v with the subject found before it; a mismatch is reported
 // when the subject stands right before the verb, or on the tests of
 // ReportAnyway.
@@ -462,7 +475,7 @@ RuleCode CheckAgreement(Search& s, i32 subject, u16& out) {
     // The antecedent of a relative clause without its pronoun right before
     // the verb is as sure a subject ("the books we read is").
     const bool antecedent = s.k >= 3 && subject == s.k - 3 && ContactRelative(s.k - 1) && Kind(subject) == 24;
-    if (confirmed || antecedent) return ReportAgreement(s, subject, out);
+    if (confirmed || antecedent || AntecedentOfRelativeBefore(subject, s.k)) return ReportAgreement(s, subject, out);
     if (ReportAnyway(s, subject, 0)) return ReportAgreement(s, -1, out);
     return 0;
 }
