@@ -94,6 +94,9 @@ bool NounPhraseRightAfter(const Search& s, i32 j) {
 bool Accepted(const Search& s, i32 j, i32 paren) {
     const SegmentRecord& r = Seg(j);
     const i32 f = First(j);
+    // "whom" is an object: no verb takes it for its subject ("the men whom
+    // I met are").
+    if (Is(f, "whom")) return false;
     if (Even(paren) && s.relative && (r.SegmentKind == 24 || (r.SegmentKind == 23 && Cat(f) != 2 && r.State != 4)))
         return true;
     if (r.SegmentKind == 24 && ((Even(s.clauses) && Even(paren) && !RelativeNotWhat(j)) || s.coord) &&
