@@ -198,6 +198,7 @@ bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
         if (Cls(i - 1) == 22 && i < 2) return false;
         nb = Cls(i - 1) == 22 ? i - 2 : i - 1;
         if (RelativeDeterminerBefore(nb, a)) return false;
+        if (a == 14 && EndsRelativeClause(nb)) return false;
     }
     PairCount c;
     if (!EveryNeighbourReadingClashes(c, a, nb, forward, s.pass)) return false;
@@ -270,6 +271,25 @@ void PronounCase(PassState& s) {
 }
 
 }  // namespace
+
+// Word v, a verb of one reading after a subject pronoun, ends a relative
+// clause: a relative pronoun after a noun stands before the pronoun, or the
+// noun itself ("the man whom I met", "the book I read"). The verb after it
+// is the main verb, not the object of the clause's verb ("the man whom I
+// met left"), unless a later verb of its clause is ("the people that we
+// pay taxes to are").
+bool LaterVerbInClause(i32 from) {
+    for (i32 k = from; k < Count() && Cat(k) != 16 && Cat(k) != 17 && Cat(k) < 20; ++k)
+        if (OneReadingOf(k, 14)) return true;
+    return false;
+}
+
+bool EndsRelativeClause(i32 v) {
+    static const char* const kRelatives[] = {"whom", "who", "that", "which", nullptr};
+    if (v < 2 || Readings(v) != 1 || Cat(v) != 14 || Cat(v - 1) != 1 || LaterVerbInClause(v + 2)) return false;
+    if (IsOneOf(v - 2, kRelatives)) return v >= 3 && HasReadingOfCategory(v - 3, 10);
+    return v >= 3 && HasReadingOfCategory(v - 2, 10) && Cat(v - 3) == 7;
+}
 
 void EliminateByCategoryPairs(PassState& s) {
     i32 removed = 0;

@@ -34,6 +34,10 @@ void MarkLinkingVerbs();
 // Elimination by category pairs with the pronoun-case checks; writes the
 // result slot.
 void EliminateByCategoryPairs(PassState& s);
+// Word v is the verb that ends a relative clause with a subject pronoun
+// ("the man whom I met", "the book I read"): the verb after it is no
+// object of v's.
+bool EndsRelativeClause(i32 v);
 
 // Words x and y are the same word twice over, but for the capital of the
 // first ("The the"): the doubled-word note tells it, so their readings do

@@ -539,6 +539,13 @@ const char* const kVerbBeforeLike[] = {"would", "will", "should", "could", "migh
                                        "do", "does", "did", "not", "n't", "to", nullptr};
 
 void Like(i32 h) {
+    // Right after a subject pronoun that opens its clause "like" is that
+    // pronoun's verb, whatever follows ("I like it's colours", "we like
+    // you").
+    static const char* const kSubjects[] = {"I", "we", "We", "they", "They", "you", "You", nullptr};
+    const bool subjectBefore = h > 0 && Cat(h - 1) == 1 && IsOneOf(h - 1, kSubjects) &&
+                               (h == 1 || Cat(h - 2) >= 20 || Cat(h - 2) == 16 || Cat(h - 2) == 17);
+    if (subjectBefore) return;
     // Before a subject pronoun and its verb "like" opens a clause as "as"
     // does ("Like I said", "it looks like we are late"): no preposition
     // governs the pronoun.

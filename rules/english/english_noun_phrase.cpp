@@ -4,6 +4,7 @@
 #include "rules/english/english_noun_phrase.h"
 
 #include "frame/tables.h"
+#include "rules/english/english_disambiguation.h"
 #include "rules/english/english_passes.h"
 #include "rules/rule_words.h"
 
@@ -387,7 +388,7 @@ V NeighbourTests(i32 i) {
         (p1 && (Cat(i - 1) == 15 || Is(i - 1, "in") || Is(i - 1, "no"))) ||
         (p1 && Cat(i - 1) == 8 && (Feat(i) > 15 || (Cls(i - 1) >= 109 && Cls(i - 1) <= 123))) ||
         (p2 && Readings(i - 2) == 1 && Cat(i - 2) == 15 && Cat(i - 1) == 18) ||
-        (p1 && OneReadingOf(i - 1, 14)) ||
+        (p1 && OneReadingOf(i - 1, 14) && !EndsRelativeClause(i - 1)) ||
         (p2 && In(Cat(i - 1), 18, 11) && OneReadingOf(i - 2, 14)) ||
         (p1 && Cls(i - 1) == '@' && Ends(i - 1, "'s")) ||
         (p2 && In(Cls(i - 1), 'B', '.') && Cls(i - 2) == '@' && Ends(i - 2, "'s")) ||
@@ -462,7 +463,7 @@ V AfterInfinitiveOrName(i32 i) {
         // verb stands right before a finite verb.
         if (nouns > 0 && !Last(i) && OneReadingOf(i + 1, 14)) return FirstNounReading(i);
         if (nouns > 0) KeepOne(i);
-    } else if (OneReadingOf(k, 14)) {
+    } else if (OneReadingOf(k, 14) && !(k == i - 1 && EndsRelativeClause(k))) {
         return FirstNounReading(i);
     }
     return V::kGoOn;

@@ -94,6 +94,9 @@ bool NounPhraseRightAfter(const Search& s, i32 j) {
 bool Accepted(const Search& s, i32 j, i32 paren) {
     const SegmentRecord& r = Seg(j);
     const i32 f = First(j);
+    // "whom" is an object: no verb takes it for its subject ("the men whom
+    // I met are").
+    if (Is(f, "whom")) return false;
     if (Even(paren) && s.relative && (r.SegmentKind == 24 || (r.SegmentKind == 23 && Cat(f) != 2 && r.State != 4)))
         return true;
     if (r.SegmentKind == 24 && ((Even(s.clauses) && Even(paren) && !RelativeNotWhat(j)) || s.coord) &&
@@ -442,6 +445,19 @@ bool OnlyPrepositionalPhrasesAfter(i32 subject, i32 k) {
     return First(k) == Last(k - 1) + 1;
 }
 
+// The noun phrase right before a relative clause of a relative pronoun, a
+// subject pronoun and a verb, which ends right before verb segment k: the
+// phrase is as sure a subject as one right before k ("the dogs that we saw
+// barks").
+bool AntecedentOfRelativeBefore(i32 subject, i32 k) {
+    static const char* const kRelatives[] = {"that", "which", "who", "whom", nullptr};
+    if (k < 4 || subject != k - 4 || Kind(subject) != 24 || Kind(k - 1) != 14) return false;
+    const i32 r = First(k - 3);
+    if (r != Last(k - 3) || !IsOneOf(r, kRelatives) || Last(subject) + 1 != r) return false;
+    const i32 p = First(k - 2);
+    return p == Last(k - 2) && p == r + 1 && Cat(p) == 1 && First(k - 1) == p + 1 && First(k) == Last(k - 1) + 1;
+}
+
 // Agreement of v with the subject found before it; a mismatch is reported
 // when the subject stands right before the verb, or on the tests of
 // ReportAnyway.
@@ -462,7 +478,7 @@ RuleCode CheckAgreement(Search& s, i32 subject, u16& out) {
     // The antecedent of a relative clause without its pronoun right before
     // the verb is as sure a subject ("the books we read is").
     const bool antecedent = s.k >= 3 && subject == s.k - 3 && ContactRelative(s.k - 1) && Kind(subject) == 24;
-    if (confirmed || antecedent) return ReportAgreement(s, subject, out);
+    if (confirmed || antecedent || AntecedentOfRelativeBefore(subject, s.k)) return ReportAgreement(s, subject, out);
     if (ReportAnyway(s, subject, 0)) return ReportAgreement(s, -1, out);
     return 0;
 }

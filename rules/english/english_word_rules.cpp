@@ -132,7 +132,11 @@ bool ToPhrases(i32 i) {
         while (k >= 0 && (Cat(k) == 14 || Cat(k) == 18)) --k;
         if (k < 0) return true;
         ++k;
-        if (Cat(k) == 14 && Model(k) == 37 && i < n - 1 && (Cat(i + 1) == 14 || Cat(i + 1) == 13)) {
+        // Only a base form is made the infinitive: a preterite or a third
+        // person after "going to" keeps its reading, for the checks to find
+        // ("it was going to expired").
+        const bool base = i < n - 1 && (Cat(i + 1) == 13 || (Cat(i + 1) == 14 && (Feat(i + 1) & 15) == 0));
+        if (Cat(k) == 14 && Model(k) == 37 && base) {
             MarkWords(k, i, 14, '-');
             KeepOne(i - 1);
             W(i + 1).ReadingCategories[0] = 13;
