@@ -479,9 +479,9 @@ struct VerbWord {
     u8 model;
     u8 slot;
     const char* words;
-    u16 tags[3];   // written at indexes 1, 2, 3 (0: leave that index)
-    u8 count;
-    u8 byte1;      // analysis byte at index 1 (0: the reading byte)
+    u16 tags[3];   // written 1, 2, 3 places after the verb's reading (0: leave that place)
+    u8 count;      // the readings from the verb's on
+    u8 byte1;      // analysis byte of the first (0: the reading byte)
 };
 
 const VerbWord kVerbWords[] = {

@@ -552,6 +552,7 @@ void ApplyEnglishResult(Walk& w, const EnglishItemResult& r, u32 ref) {
     for (u8 i = 0; i < r.n; ++i)
         if (r.writes[i].beRef) be = BeVerbRef();
     if (r.fromStart) *w.count = 0;
+    const u32 first = *w.count;
     for (u8 i = 0; i < r.n; ++i) {
         const EnglishWrite& e = r.writes[i];
         const u32 at = e.beRef ? be : ref;
@@ -559,10 +560,10 @@ void ApplyEnglishResult(Walk& w, const EnglishItemResult& r, u32 ref) {
             SetAnalysis(w, *w.count, e.tag, e.byte, at);
             if (!e.keepCount && *w.count < 0xFFFF) ++*w.count;
         } else {
-            SetAnalysis(w, e.index, e.tag, e.byte, at);
+            SetAnalysis(w, static_cast<u16>(first + e.index), e.tag, e.byte, at);
         }
     }
-    if (r.setCount >= 0) *w.count = static_cast<u16>(r.setCount);
+    if (r.setCount >= 0) *w.count = static_cast<u16>(first + static_cast<u32>(r.setCount));
 }
 
 ItemOutcome ReadEnglishEndingItem(Walk& w, const EntryState& s, u32 p) {

@@ -58,7 +58,8 @@ inline constexpr u8 kEnglishAppend = 0xFF;
 struct EnglishWrite {
     u16 tag = 0;
     u8 byte = 0;
-    u8 index = kEnglishAppend;  // kEnglishAppend: at the count, raising it
+    u8 index = kEnglishAppend;  // kEnglishAppend: at the count, raising it; else counted
+                                // from the count the item found (its first reading)
     bool beRef = false;         // lemma reference of "be" instead of the item's
     bool keepCount = false;     // appended without raising the count
 };
@@ -66,7 +67,7 @@ struct EnglishItemResult {
     EnglishWrite writes[6];
     u8 n = 0;
     bool fromStart = false;  // the count is set to 0 before the writes
-    i16 setCount = -1;       // >= 0: the count after the writes
+    i16 setCount = -1;       // >= 0: the count after the writes, counted as `index`
     u8 kind = 0;             // the item's kind (3 for an abbreviation)
 };
 

@@ -690,8 +690,11 @@ void VerbAfterConjunction(i32 i) {
 // object with a determiner or a pronoun far more often. Alone before a
 // comma or the closing mark it is the adjective too ("Best,", "Correct.",
 // "Perfect!"): an imperative that stands alone takes no adjective form.
+// A word read first as an adverb is the imperative's adverb, not that
+// noun ("Go back to bed", "Turn round"); an opening word read first as an
+// adverb is that adverb ("Even Mary knows").
 void AdjectiveOpeningTitle() {
-    if (Count() < 2 || Readings(0) < 2) return;
+    if (Count() < 2 || Readings(0) < 2 || Cat(0) == 18) return;
     i32 a = -1;
     bool verb = false;
     for (i32 r = 0; r < Readings(0); ++r) {
@@ -703,7 +706,7 @@ void AdjectiveOpeningTitle() {
     if (a < 0 || !verb) return;
     // An interjection keeps its own reading there ("Well, ...").
     const bool alone = (Is(1, ",") || EndsSentence(1)) && InterjectionReadingOf(0) < 0;
-    if (!alone && (NounReadingOf(1) < 0 || Cls(1) == 'B')) return;
+    if (!alone && (NounReadingOf(1) < 0 || Cls(1) == 'B' || Cat(1) == 18)) return;
     CopyReading(W(0), 0, a);
     KeepOne(0);
 }

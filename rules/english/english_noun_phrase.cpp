@@ -282,8 +282,11 @@ bool NounVerbClass(u8 c) { return c == 'A' || c == '+' || c == 'C'; }
 V LowNibbleTests(i32 i) {
     if (Nib(i) == 1) {
         if (Readings(i + 1) == 1 && Cat(i + 1) == 14 && Nib(i + 1) == 0 && Mark(i + 1) < 128) return Noun(i);
-        if (Feat(i) == 1 && i >= 2 && Cat(i - 1) == 18 && Cls(i - 2) >= 64 && Cls(i - 2) <= 127 && !Is(i - 1, "more") &&
-            NounVerbClass(Cls(i, 1)))
+        // A subject, an adverb, the verb ("the dog really barks"); a number
+        // there is no subject of a singular verb but opens the noun group
+        // the word ends ("by three round arches").
+        if (Feat(i) == 1 && i >= 2 && Cat(i - 1) == 18 && Cls(i - 2) >= 64 && Cls(i - 2) <= 127 &&
+            !In(Cls(i - 2), 'R', 'S') && !Is(i - 1, "more") && NounVerbClass(Cls(i, 1)))
             return Verb(i);
         if (i == 0) return Noun(i);
         if (i >= 1 && Capital(i) && Cls(i - 1) == '@') return Noun(i);

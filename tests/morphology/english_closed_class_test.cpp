@@ -255,6 +255,35 @@ TEST_F(EnglishClosedClass, EndingRules) {
     }
 }
 
+// The readings a verb's row adds stand right after the verb's reading,
+// wherever the word's other items put it: "back", "even" and "round" are
+// filed with their adverb before the verb, and the row's readings must not
+// take the place of the noun or adjective the verb's flags carry (0: that
+// reading, any noun or adjective).
+TEST_F(EnglishClosedClass, VerbRowReadingsFollowTheVerb) {
+    struct Case {
+        const char* word;
+        std::vector<u16> after;  // the tags after the verb's, in order
+    };
+    const Case kCases[] = {
+        {"back", {0, 0x3A00}},
+        {"round", {0, 0x2200}},
+        {"even", {0x380C, 0x3A00}},
+    };
+    for (const Case& c : kCases) {
+        const std::vector<u16> found = Lookup(c.word);
+        const auto verb = std::find_if(found.begin(), found.end(), [](u16 t) { return t >= 0x8000; });
+        ASSERT_NE(verb, found.end()) << c.word << ": " << Hex(found);
+        const size_t v = static_cast<size_t>(verb - found.begin());
+        ASSERT_EQ(found.size(), v + 1 + c.after.size()) << c.word << ": " << Hex(found);
+        for (size_t k = 0; k < c.after.size(); ++k) {
+            const u16 tag = found[v + 1 + k];
+            if (c.after[k] != 0) EXPECT_EQ(tag, c.after[k]) << c.word << ": " << Hex(found);
+            else EXPECT_TRUE((tag >> 8) == 0x37 || (tag >> 8) == 0x39) << c.word << ": " << Hex(found);
+        }
+    }
+}
+
 // "etc." and "Mr." are found with their period; without it the analysis
 // finds nothing and says the period is missing.
 TEST_F(EnglishClosedClass, AbbreviationsFoundWithTheirPeriod) {

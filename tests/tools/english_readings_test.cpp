@@ -14,10 +14,13 @@
 // a preposition the closed-class table lacks is a preposition ("toward");
 // wink's adjective of a noun is read where the treebank agrees ("fun");
 // a cardinal of WordNet's adjectives is a numeral ("twenty"); a wh-word
-// the closed-class table lacks keeps its own class ("whoever").
+// the closed-class table lacks keeps its own class ("whoever"); an adverb
+// far rarer than the noun of its spelling follows it ("item"), and a
+// verb's row of readings keeps the noun its flags carry ("round").
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tools/datacomp/english_writer.h"
 
@@ -37,7 +40,8 @@ EnglishSources Sources() {
             "zlimp\nzlimps\nzneww\nunder\nzquick\nzquicks\nzquicked\nzquicking\nzdaily\nzcostly\nzswiftly\nzwork\nzworks\nzworked\nzworking\nzroad\nzroads\nzthing\nzthings\n"
             "zmass\nzmasses\nzmassed\nzmassing\n"
             "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\nztwenty\nzcardinal\nzforty\nzforties\n"
-            "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n");
+            "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n"
+            "round\nrounds\nrounded\nrounding\nzitm\nzitms\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
     AddList(s, "english-abbreviations.60", "pm\netc\ninc\n");
     AddList(s, "english-upper.70", "Zabingdon\n");
@@ -48,14 +52,17 @@ EnglishSources Sources() {
                          "zroad n 1 1 @ 1 0 0\nzroads n 3 1 @ 3 0 0\nzthing n 12 1 @ 12 0 0\nzthings n 1 1 @ 1 0 0\n"
                          "zhello n 1 1 @ 1 0 0\nzsay n 1 1 @ 1 0 0\nzfun n 4 1 @ 4 0 0\nzfellow n 4 1 @ 4 0 0\n"
                          "zforty n 2 1 @ 2 0 0\nzman n 11 1 @ 11 0 0\nzmen n 1 1 @ 1 0 0\nzleu n 1 1 @ 1 0 0\n"
-                         "zlei n 1 1 @ 1 0 0\nzmass n 9 1 @ 9 0 0\nzmasses n 1 1 @ 1 0 0\n",
+                         "zlei n 1 1 @ 1 0 0\nzmass n 9 1 @ 9 0 0\nzmasses n 1 1 @ 1 0 0\n"
+                         "round n 14 1 @ 14 6 0\nzitm n 1 1 @ 1 0 0\n",
                          kWnNoun, s.wordnet);
     ReadWordNetExceptionText("zmen zman\nzlei zleu\n", kWnNoun, s.wordnet);
-    ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\nzmass v 2 1 @ 2 0 0\n", kWnVerb,
+    ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\nzmass v 2 1 @ 2 0 0\n"
+                         "round v 7 1 @ 7 2 0\n", kWnVerb,
                          s.wordnet);
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
-                         "zcostly a 1 1 & 1 0 0\nztwenty a 1 1 & 1 0 0\nzcardinal a 1 1 & 1 0 0\nzforty a 1 1 & 1 0 0\n",
+                         "zcostly a 1 1 & 1 0 0\nztwenty a 1 1 & 1 0 0\nzcardinal a 1 1 & 1 0 0\nzforty a 1 1 & 1 0 0\n"
+                         "round a 3 1 & 3 3 0\n",
                          kWnAdj, s.wordnet);
     // A number word among the satellites of the head adjective "cardinal",
     // which wink does not tag; the head's own word is no number.
@@ -64,7 +71,7 @@ EnglishSources Sources() {
                          "00000003 00 s 01 zforty 0 001 & 00000001 a 0000 | forty items\n",
                          s.wordnet);
     ReadWordNetIndexText("today r 2 1 & 2 1 0\nzneww r 1 1 & 1 0 0\nzquick r 1 1 & 1 0 0\nzdaily r 1 1 & 1 0 0\n"
-                         "zswiftly r 1 1 & 1 0 0\nzwell r 1 1 & 1 0 0\n",
+                         "zswiftly r 1 1 & 1 0 0\nzwell r 1 1 & 1 0 0\nround r 1 1 & 1 1 0\nzitm r 1 1 & 1 0 0\n",
                          kWnAdv, s.wordnet);
     std::string error;
     EXPECT_TRUE(ParseWinkLexicon("var CD = 'CD';\nvar NN = 'NN';\nvar A_CD_NN = [ CD, NN ];\n"
@@ -84,7 +91,8 @@ EnglishSources Sources() {
                              "zquick\t20\tADJ:15 ADV:5\npm\t147\tNOUN:147\nzarab\t23\tADJ:23\n"
                              "zunni\t9\tPROPN:6 ADJ:3\nzwork\t221\tNOUN:111 VERB:110\n"
                              "zsay\t132\tNOUN:129 INTJ:3\nzwell\t204\tADV:161 INTJ:43\n"
-                             "zwhilst\t10\tSCONJ:9 ADP:1\nzfun\t40\tNOUN:23 ADJ:17\nzfellow\t30\tNOUN:28 ADJ:2\n");
+                             "zwhilst\t10\tSCONJ:9 ADP:1\nzfun\t40\tNOUN:23 ADJ:17\nzfellow\t30\tNOUN:28 ADJ:2\n"
+                             "round\t13\tNOUN:4 ADJ:3 ADV:3 ADP:2\nzitm\t8\tNOUN:8\n");
     return s;
 }
 
@@ -183,6 +191,23 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_GE(FirstClass(c.dict, "zquick"), 0x80);
     EXPECT_TRUE(HasClass(c.dict, "zquick", '8'));
     EXPECT_EQ(Find(c.dict, "zquick")->analyses.back().tag >> 8, 0x14);
+    // An adverb the treebank counts clearly less often than the noun of its
+    // spelling follows the noun ("item"); where the counts come near
+    // ("round": 4 nouns, 3 adverbs) the adverb keeps its place before the
+    // verb, and the readings the verb's row adds ("round": the preposition
+    // two places on) are counted from the verb's reading, after the noun
+    // or adjective its flags carry.
+    ASSERT_NE(Find(c.dict, "zitm"), nullptr);
+    EXPECT_EQ(FirstClass(c.dict, "zitm"), '9');
+    EXPECT_EQ(Find(c.dict, "zitm")->analyses.back().tag >> 8, 0x14);
+    ASSERT_NE(Find(c.dict, "round"), nullptr);
+    std::vector<u16> round;
+    for (const Analysis& a : Find(c.dict, "round")->analyses) round.push_back(a.tag);
+    ASSERT_EQ(round.size(), 4u);
+    EXPECT_EQ(round[0] >> 8, 0x14);
+    EXPECT_GE(round[1], 0x8000);
+    EXPECT_EQ(round[2] >> 8, 0x37);
+    EXPECT_EQ(round[3], 0x2200);
     // Noun before verb as the treebank counts "email": the verb's flags
     // say so (its tag raised by 16).
     ASSERT_NE(Find(c.dict, "email"), nullptr);

@@ -202,7 +202,10 @@ u8 ReadingRank(const EnglishReading& r, const UdClassTable* ud, const std::map<s
 // class than as a verb, or (an adverb) as an adjective: it is read after
 // the verb items of its spelling, which carry the verb and the adjective
 // ("be", "may": the verb before the noun; "best", "better": the adjective
-// before the adverb).
+// before the adverb). So is an adverb clearly rarer than the noun of its
+// spelling (half as often again, as the verbs' noun order asks): the noun
+// items, or the verb that carries the noun, come first ("part", "item";
+// "round", counted nearly as often each way, keeps its adverb first).
 bool CountedLessThanVerb(const EnglishReading& r, const UdClassTable* ud) {
     if (ud == nullptr || !UdCounted(*ud, r.word)) return false;
     u32 own = 0, other = UdCount(*ud, r.word, "VERB") + UdCount(*ud, r.word, "AUX");
@@ -213,6 +216,7 @@ bool CountedLessThanVerb(const EnglishReading& r, const UdClassTable* ud) {
         case 20:
             own = UdCount(*ud, r.word, "ADV");
             other = std::max(other, UdCount(*ud, r.word, "ADJ"));
+            if (2 * UdCount(*ud, r.word, "NOUN") > 3 * own) return true;
             break;
         default: return false;
     }
@@ -1425,6 +1429,7 @@ struct Writer {
 
     void Apply(Acc& acc, const EnglishItemResult& r, u32 ref) const {
         if (r.fromStart) acc.count = 0;
+        const u16 first = acc.count;
         for (u8 i = 0; i < r.n; ++i) {
             const EnglishWrite& e = r.writes[i];
             const Analysis a{e.tag, e.byte, e.beRef ? beRef : ref};
@@ -1432,10 +1437,10 @@ struct Writer {
                 acc.Set(acc.count, a);
                 if (!e.keepCount) ++acc.count;
             } else {
-                acc.Set(e.index, a);
+                acc.Set(static_cast<u16>(first + e.index), a);
             }
         }
-        if (r.setCount >= 0) acc.count = static_cast<u16>(r.setCount);
+        if (r.setCount >= 0) acc.count = static_cast<u16>(first + r.setCount);
     }
 
     static KeyText View(const std::string& k) {
