@@ -433,7 +433,10 @@ void AdjustVerbCategories() {
     for (i32 i = 1; i < gWordCount; ++i) {
         WordRecord& w = gWords[i];
         if (w.ReadingClasses[0] < 128 || w.ReadingCategories[0] != 10) continue;
-        if (w.ReadingFeatures[0] < 2 || w.ReadingFeatures[0] > 5) continue;
+        // 2 to 5 a participle's gender and number, 7 a participle whose
+        // number the merge of its readings left open ("rarement pris")
+        const u8 f = w.ReadingFeatures[0];
+        if ((f < 2 || f > 5) && f != 7) continue;
         i32 k = i - 1;
         while (k >= 0 && (WordCategory(k) == 18 || WordCategory(k) == 11 || WordCategory(k) == 16)) --k;
         if (k >= 0 && (WordClass(k) == 131 || WordClass(k) == 194)) w.ReadingCategories[0] = 11;

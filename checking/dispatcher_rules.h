@@ -43,6 +43,10 @@ inline void Fire(RuleCode code, i32 i) {
     gLastErrorPos = static_cast<i16>(i);
 }
 
+// A French possessive determiner ("ma", "ses", "leurs"; "leur" is the
+// pronoun too).
+bool IsPossessiveDeterminer(i32 k);
+
 // Word rules; each returns its code when it fires, else 0.
 RuleCode RuleUnknownWord(DispatchState& s);
 RuleCode RuleRepeatedWord(DispatchState& s);

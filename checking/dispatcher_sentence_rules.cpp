@@ -116,6 +116,12 @@ bool CompletesNegation(i32 i) {
     return BeginsFolded(i, "aucun") || BeginsFolded(i, "nul") || WordIs(i, MR("guère")) || WordBegins(i, "qu");
 }
 
+// "de ma vie", "de sa vie" close a negation as "jamais" does ("Je n'ai de
+// ma vie rien vu de tel", "Vous ne m'aurez de ma vie").
+bool NeverInOnesLife(i32 i) {
+    return i >= 2 && WordIs(i, "vie") && IsPossessiveDeterminer(i - 1) && WordIs(i - 2, "de");
+}
+
 RuleCode MissingNe(const DispatchState& s) {
     for (i32 k = 0; k < gWordCount; ++k) {
         if (IsNegationWord(k)) return 0;
@@ -192,16 +198,19 @@ bool IsAuxiliaryVerb(i32 i) {
 i32 UncompletedNegationVerb() {
     i32 q = -1;
     for (i32 k = 0; k < gWordCount; ++k) {
-        if (CompletesNegation(k)) return -1;
+        if (CompletesNegation(k) || NeverInOnesLife(k)) return -1;
         if (q < 0 && (IsFolded(k, "ne") || IsFolded(k, "n'"))) q = k;
     }
     if (q < 0) return -1;
     for (i32 k = q + 1; k < gWordCount; ++k) {
         if (!HasVerbReading(k)) continue;
         if (NeStandsAlone(q, k)) return -1;
-        // The participle after an auxiliary carries the verb that takes
-        // "ne" alone: "Il n'a pu venir", "Elle n'avait osé le dire".
-        if (IsAuxiliaryVerb(k) && HasVerbReading(k + 1) && NeStandsAlone(q, k + 1)) return -1;
+        // The participle after an auxiliary and its adverbs carries the
+        // verb that takes "ne" alone: "Il n'a pu venir", "Elle n'avait osé
+        // le dire", "Il n'eût trop su le dire".
+        i32 participle = k + 1;
+        while (participle < gWordCount && WordCategory(participle) == 18) ++participle;
+        if (IsAuxiliaryVerb(k) && HasVerbReading(participle) && NeStandsAlone(q, participle)) return -1;
         return k;
     }
     return -1;

@@ -417,15 +417,6 @@ bool IsObjectPronounWord(i32 k) {
                              WordIs(k, "me") || WordIs(k, "te"));
 }
 
-bool IsPossessiveDeterminer(i32 k) {
-    static const char* const kPossessives[] = {"ma", "ta", "sa", "mon", "ton", "son", "mes", "tes",
-                                               "ses", "notre", "votre", "nos", "vos", "leurs"};
-    for (const char* p : kPossessives) {
-        if (WordIs(k, p)) return true;
-    }
-    return false;
-}
-
 // "en" that opens an adverbial locution or stands before a noun without a
 // determiner is the preposition ("Croyez-vous en Dieu ?", "compte en
 // banque", "Habille-toi en noir").
@@ -692,6 +683,15 @@ RuleCode FireConfusion(const DispatchState& s, i32 d) {
 }
 
 }  // namespace
+
+bool IsPossessiveDeterminer(i32 k) {
+    static const char* const kPossessives[] = {"ma", "ta", "sa", "mon", "ton", "son", "mes", "tes",
+                                               "ses", "notre", "votre", "nos", "vos", "leurs"};
+    for (const char* p : kPossessives) {
+        if (WordIs(k, p)) return true;
+    }
+    return false;
+}
 
 RuleCode RuleUnknownWord(DispatchState& s) {
     if (s.mode != kModeScoring && (gErrorVariant == 'A' || gErrorVariant == 'B')) gErrorVariant = 0;

@@ -49,6 +49,10 @@ void PastParticipleOrAdjective(i32 i);
 void ArticleBeforeFiniteVerb(i32 i);
 void ArticleBeforeParticiple(i32 i);
 void ArticleBeforeInfinitive(i32 i, u16 mode);
+// The pronoun reading by agreement: a noun of gender g and number n (0
+// none given) cannot follow word i, "le", "la", "l'" or "les", as its
+// article.
+bool DisagreesWithArticle(i32 i, u8 g, u8 n);
 // Infinitive (mode 1 only), present participle.
 void InfinitiveReading(i32 i, u16 mode);
 void PresentParticipleReading(i32 i, u16 mode);

@@ -59,8 +59,8 @@ void ArticleNoun(i32 i, u8 s) {
     Article(i, s);
 }
 
-// The pronoun reading by agreement: the noun reading of N does not agree
-// with the article.
+}  // namespace
+
 bool DisagreesWithArticle(i32 i, u8 g, u8 n) {
     if (Is(i, "le")) return g == 2 || n == 2;
     if (Is(i, "la")) return g == 1 || n == 2;
@@ -68,8 +68,6 @@ bool DisagreesWithArticle(i32 i, u8 g, u8 n) {
     if (Is(i, "les")) return n == 1;
     return false;
 }
-
-}  // namespace
 
 void ArticleBeforeFiniteVerb(i32 i) {
     if (!Ambiguous(i) || Count(i + 1) <= 1) return;

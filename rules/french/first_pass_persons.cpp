@@ -259,16 +259,29 @@ i32 PastCoordination(i32 s, u8 cls) {
     return -1;
 }
 
-// The candidate is a "qui" right after the stressed pronoun: the relative
-// takes that pronoun's person ("toi qui sais", "moi qui suis", "vous qui
-// savez").
-bool QuiAfter(i32 s, const char* stressed) { return s >= 1 && Is(s, "qui") && Is(s - 1, stressed); }
+// The candidate is a "qui" after the stressed pronoun, right after it or
+// past an apposition set between commas: the relative takes that
+// pronoun's person ("toi qui sais", "vous qui savez", "moi, Jean, qui
+// suis").
+bool QuiAfter(i32 s, const char* stressed) {
+    if (s < 1 || !Is(s, "qui")) return false;
+    i32 p = s - 1;
+    if (Is(p, ",")) {
+        do --p;
+        while (p > 0 && !Is(p, ",") && !rules::HasReadingOfCategory(p, 14));
+        if (p < 1 || !Is(p, ",")) return false;
+        --p;
+    }
+    return Is(p, stressed);
+}
 
-void TakeOrRemove(i32 i, i32 j, bool take) {
-    if (take)
-        TakeReading(i, j);
-    else
+// `mayTake` false: the word only loses the readings its subject does not
+// take (see ChooseVerbReadingsBySubject).
+void TakeOrRemove(i32 i, i32 j, bool take, bool mayTake) {
+    if (!take)
         RemoveReading(i, j);
+    else if (mayTake)
+        TakeReading(i, j);
 }
 
 bool PersonalSlot(u8 f, u8 person) { return f >= 6 && f <= 47 && f % 6 == person; }
@@ -295,7 +308,7 @@ i32 PresentOfPerson(i32 i, i32 j, u8 person) {
     return j;
 }
 
-void SecondSingular(i32 i) {
+void SecondSingular(i32 i, bool mayTake) {
     i32 j = FindReading(i, [](i32 w, i32 r) {
         const u8 f = Feat(w, r), m = Mark(w, r);
         return Cat(w, r) == 14 && (f == 58 || (PersonalSlot(f, 1) && m != 16 && m != 17));
@@ -311,18 +324,18 @@ void SecondSingular(i32 i) {
     const i32 c = SubjectCandidate(i, skip);
     const i32 s = PastCoordination(c, 'Y');
     const bool take = (s >= 0 && ClsIs(s, 'Y')) || QuiAfter(c, "toi");
-    TakeOrRemove(i, take ? PresentOfPerson(i, j, 1) : j, take);
+    TakeOrRemove(i, take ? PresentOfPerson(i, j, 1) : j, take, mayTake);
 }
 
-void FirstSingular(i32 i) {
+void FirstSingular(i32 i, bool mayTake) {
     const i32 j = FindReading(i, [](i32 w, i32 r) { return Cat(w, r) == 14 && PersonalSlot(Feat(w, r), 0); });
     if (j < 0) return;
     const u8 skip[] = {2, 3, 0};
     const i32 c = SubjectCandidate(i, skip);
     const i32 s = PastCoordination(c, 'U');
     const bool take = (s >= 0 && ClsIs(s, 'U')) || QuiAfter(c, "moi");
-    TakeOrRemove(i, take ? PresentOfPerson(i, j, 0) : j, take);
-    if (take && IsAny(i, "peigne", "moule")) {
+    TakeOrRemove(i, take ? PresentOfPerson(i, j, 0) : j, take, mayTake);
+    if (take && mayTake && IsAny(i, "peigne", "moule")) {
         SetCount(i, 2);
         SetClsAt(i, 1, 224);
         SetFeatAt(i, 1, 51);
@@ -346,7 +359,7 @@ struct PluralStep {
 constexpr PluralStep kSecondPlural = {53, 57, 4, "vous", "toi"};
 constexpr PluralStep kFirstPlural = {52, 56, 3, "nous", "moi"};
 
-void PluralPerson(i32 i, const PluralStep& step) {
+void PluralPerson(i32 i, const PluralStep& step, bool mayTake) {
     i32 j = -1;
     for (i32 r = 0; r < Count(i) && j < 0; ++r) {
         const u8 f = Feat(i, r), c = Cat(i, r);
@@ -356,11 +369,15 @@ void PluralPerson(i32 i, const PluralStep& step) {
     if (j < 0) return;
     const u8 skip[] = {2, 0};
     const i32 c = SubjectCandidate(i, skip);
-    TakeOrRemove(i, j, PluralSubject(c, step.pronoun, step.stressed) || QuiAfter(c, step.pronoun));
+    TakeOrRemove(i, j, PluralSubject(c, step.pronoun, step.stressed) || QuiAfter(c, step.pronoun), mayTake);
 }
 
 bool VerbAmongFirstReadings(i32 i) {
     return Count(i) >= 2 && (Cat(i, 0) == 14 || Cat(i, 1) == 14 || (Count(i) == 3 && Cat(i, 2) == 14));
+}
+
+bool VerbAfterNounReadings(i32 i) {
+    return Count(i) >= 2 && rules::HasReadingOfCategory(i, 14) && rules::HasReadingOfCategory(i, 10);
 }
 
 }  // namespace
@@ -390,12 +407,17 @@ void MarkImperativesAndFirstWords(u16 /*mode*/, FirstPassState& st) {
     ImperativeAfterSubordinate();
 }
 
+// A word whose verb readings come after its participle or noun readings
+// ("conquis", "partis") loses the persons its subject does not take, but
+// takes none: the search passes over the auxiliary of its participle
+// ("tu m'as promis").
 void ChooseVerbReadingsBySubject(u16 /*mode*/, FirstPassState& /*st*/) {
     for (i32 i = 1; i < Words(); ++i) {
-        if (!VerbAmongFirstReadings(i)) continue;
-        SecondSingular(i);
-        FirstSingular(i);
-        PluralPerson(i, kSecondPlural);
-        PluralPerson(i, kFirstPlural);
+        const bool mayTake = VerbAmongFirstReadings(i);
+        if (!mayTake && !VerbAfterNounReadings(i)) continue;
+        SecondSingular(i, mayTake);
+        FirstSingular(i, mayTake);
+        PluralPerson(i, kSecondPlural, mayTake);
+        PluralPerson(i, kFirstPlural, mayTake);
     }
 }

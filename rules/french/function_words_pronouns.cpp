@@ -155,6 +155,14 @@ bool PronounMiddleSteps(const Site& s, u16 capitalised) {
     return false;
 }
 
+// The verb after "nous" or "vous" is of its person (or a form of any).
+bool NextVerbOfPronounPerson(const Site& s) {
+    const bool nous = s.n == kNous;
+    const u8 own[5] = {static_cast<u8>(nous ? 52 : 53), static_cast<u8>(nous ? 56 : 57),
+                       static_cast<u8>(nous ? 62 : 63), static_cast<u8>(nous ? 1 : 2), 0};
+    return VerbAgrees(nous, s.feat(1), own, 4, 50);
+}
+
 // Outcomes 15 and 16: the person of the following verb.
 bool PronounPersonSteps(const Site& s, bool nv) {
     const bool nous = s.n == kNous;
@@ -175,9 +183,7 @@ bool PronounPersonSteps(const Site& s, bool nv) {
     if (nv && s.exists(-2) && s.exists(1) && single &&
         (IsCat(s, -1, kCatCoordinating, kCatSubordinating) || s.cat(-1) == kCatNoun || s.is(-1, "puis")) &&
         s.cat(-2) != kCatVerb && s.cat(1) == kCatVerb) {
-        const u8 own[5] = {static_cast<u8>(nous ? 52 : 53), static_cast<u8>(nous ? 56 : 57),
-                           static_cast<u8>(nous ? 62 : 63), static_cast<u8>(nous ? 1 : 2), 0};
-        if (VerbAgrees(nous, s.feat(1), own, 4, 50)) Subject(s);
+        if (NextVerbOfPronounPerson(s)) Subject(s);
         else Object(s);
         return true;
     }
@@ -216,7 +222,12 @@ void PronounLastSteps(const Site& s) {
         ObjectKept(s);
     } else if (s.exists(1) && s.count(1) == 1 && single && s.cat(1) == kCatVerb && !IsCat(s, -1, kCatNoun, 8) &&
                !IsCat(s, -1, kCatCoordinating, kCatComma)) {
-        SubjectKept(s);
+        // "nous" or "vous" before a verb of another person is its object
+        // ("les manger nous donne de la force"); an imperative slot of its
+        // person is still its verb ("dont surtout nous devons").
+        const u8 imperative = s.n == kNous ? 49 : 50;
+        if (s.n != kElle && s.n != kElles && !NextVerbOfPronounPerson(s) && s.feat(1) != imperative) Object(s);
+        else SubjectKept(s);
     } else {
         Both(s);
     }

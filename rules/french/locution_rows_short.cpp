@@ -191,7 +191,7 @@ const WordTest kTwoBytes[] = {
     {"20", "au", W,
      [](i32 i, u16) { return Is(i + 1, "fur") && Is(i + 2, "et") && Is(i + 3, MR("à")) && Is(i + 4, "mesure"); },
      [](i32 i, u16) {
-         if (Is(i + 5, "que")) Conjunctive(i, i + 5);
+         if (IsAny(i + 5, "que", "qu'")) Conjunctive(i, i + 5);
          else if (Begins(i + 5, "d")) Prepositional(i, i + 5);
          else Adverbial(i, i + 4);
      },

@@ -9,6 +9,8 @@
 #include "frame/report.h"
 #include "frame/tables.h"
 #include "morphology/word_lookup.h"
+#include "rules/french/ambiguous_rules.h"
+#include "rules/french/first_pass_readings.h"
 #include "rules/french/french_rules.h"
 #include "rules/french/function_word_entries.h"
 
@@ -67,6 +69,19 @@ bool PluralNominal(i32 p) {
     return c >= 'A' && c <= 'Q' && ((s.feat(p) >> 2) & 3) >= 2;
 }
 
+// Word 1 an infinitive whose other reading, a noun, cannot follow word 0
+// as its article ("La vouloir est une erreur", "Les manger"): word 0 is
+// the pronoun and word 1 the infinitive.
+bool InfinitiveAfterPronoun() {
+    const Site& s = kFirst;
+    const i32 infinitive = s.findReading(1, kCatInfinitive), noun = s.findReading(1, kCatNoun);
+    if (s.count(1) != 2 || infinitive < 0 || noun < 0) return false;
+    const u8 f = s.word(1).ReadingFeatures.ClampedAt(noun);
+    if (!ambiguous::DisagreesWithArticle(0, static_cast<u8>(f / 16), static_cast<u8>(f % 16 / 4))) return false;
+    first_pass::TakeReading(1, infinitive);
+    return true;
+}
+
 void ArticleRules(i32 n) {
     const Site& s = kFirst;
     // A failed search keeps reading 0's own class and features.
@@ -75,7 +90,7 @@ void ArticleRules(i32 n) {
     const WordRecord& w = s.word(0);
     s.set(0, kCatArticle, w.ReadingClasses.ClampedAt(k), w.ReadingFeatures.ClampedAt(k));
     if (n <= 3) {
-        if (One(1, kCatInfinitive)) {
+        if (One(1, kCatInfinitive) || InfinitiveAfterPronoun()) {
             s.setCat(0, kCatObjectPronoun);
             s.setCls(0, 0x7C);
             s.keepOne(0);

@@ -88,6 +88,15 @@ TEST_F(FirstPassTest, SubjectPersons) {
         // it goes as before
         {"je/U.0.1 ramasse/#192.36.14.1+A.36.10+#224.51.14.1", 2, 1, "224.51.14.1"},
         {"le/d.0.7 chat/A.20.10 ramasse/#192.36.14.1+A.36.10+#224.51.14.1", 2, 2, "65.36.10.0+224.51.14.1"},
+        // verb readings listed after the participle: the persons without
+        // their subject go, and the one of its subject is not taken (the
+        // participle may follow an auxiliary the search passed over)
+        {"les/d.0.7 quartiers/A.24.10 conquis/#224.2.10+#224.3.10+#224.24.14+#224.25.14", 2, 2,
+         "224.2.10.0+224.3.10.0"},
+        {"tu/Y.0.1 promis/#240.2.10+#240.3.10+#240.24.14+#240.25.14", 2, 1, "240.2.10.0+240.3.10.0+240.25.14.0"},
+        // "qui" after the stressed pronoun and its apposition takes its person
+        {"moi/U.0.3 ,/ jean/A.20.10 ,/ qui/G.0.5 parle/#224.6.14+#224.8.14", 2, 5, "224.6.14.0"},
+        {"lui/Y.0.3 ,/ jean/A.20.10 ,/ qui/G.0.5 parle/#224.6.14+#224.8.14", 2, 5, "224.8.14.0"},
     };
     Run(ChooseVerbReadingsBySubject, rows);
 }
