@@ -701,6 +701,29 @@ void VerbAfterTo(i32 i) {
     KeepOne(i);
 }
 
+// Word i's readings are a noun and verb forms only ("time", "work",
+// "power").
+bool NounOrVerbOnly(i32 i) {
+    bool noun = false, verb = false;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        if (Cat(i, r) == 10 && Cls(i, r) == 'A') noun = true;
+        else if (Cat(i, r) >= 11 && Cat(i, r) <= 14 && VerbClass(i, r)) verb = true;
+        else return false;
+    }
+    return noun && verb;
+}
+
+// Word i, a noun-or-verb word right after "more" or "less", is the noun
+// they count ("one more time", "more power to women", "less work"): no verb
+// follows them directly, but for the adverb between "to" and its verb ("to
+// more focus on").
+void NounAfterMore(i32 i) {
+    if (!(Is(i - 1, "more") || Is(i - 1, "less")) || !NounOrVerbOnly(i)) return;
+    if (i >= 2 && Is(i - 2, "to")) return;
+    CopyReading(W(i), 0, NounReadingOf(i));
+    KeepOne(i);
+}
+
 // Word 0, a plain verb form that is also an adjective, before a noun with
 // no determiner: the adjective of a heading or a title ("Best place in
 // town", "Worst buffet ever", "Clean rooms"); an imperative takes its
@@ -949,6 +972,7 @@ void NounsInNounGroups() {
         VerbAfterName(i);
         VerbAfterConjunction(i);
         VerbAfterTo(i);
+        NounAfterMore(i);
         ModalAfterOne(i);
         VerbAfterQuestionDo(i);
         InfinitiveAfterCausative(i);
