@@ -684,6 +684,66 @@ void VerbAfterConjunction(i32 i) {
     KeepOne(i);
 }
 
+// The index of word k's plain verb reading (an infinitive or a base form);
+// -1 when it has none.
+i32 PlainVerbReadingOf(i32 k) {
+    for (i32 r = 0; r < Readings(k); ++r)
+        if (VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0))) return r;
+    return -1;
+}
+
+// Word k opens a noun group or stands for one in the object place: an
+// article, a determiner, or a pronoun of the object case ("the", "their",
+// "this", "them", "you", "it").
+bool ObjectOpens(i32 k) {
+    if (k >= Count()) return false;
+    const u8 c = Cat(k);
+    return c == 7 || c == 2 || c == 8 || Is(k, "you") || Is(k, "it");
+}
+
+// Word i, a plain verb form that is also a noun, after the infinitive
+// "to" (or "in order to"), with or without an adverb of one reading
+// between, and before an article, a determiner or an object pronoun: the
+// infinitive, which takes them as its object ("to win the war", "to
+// openly support the list", "to view them"). The preposition "to" takes
+// no noun followed by a second noun group. The set phrases that end in
+// "to" ("due to", "according to") and a capitalised word (a name) are left
+// alone.
+void VerbAfterTo(i32 i) {
+    i32 t = i - 1;
+    if (t > 0 && OneReadingOf(t, 18)) --t;
+    if (t < 0 || !Is(t, "to") || PrepositionalTo(t) || (Cls(t) != 32 && !(t > 0 && Is(t - 1, "order")))) return;
+    if (Readings(i) < 2 || NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0 || !ObjectOpens(i + 1)) return;
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 13;
+    KeepOne(i);
+}
+
+// Word i's readings are a noun and verb forms only ("time", "work",
+// "power").
+bool NounOrVerbOnly(i32 i) {
+    bool noun = false, verb = false;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        if (Cat(i, r) == 10 && Cls(i, r) == 'A') noun = true;
+        else if (Cat(i, r) >= 11 && Cat(i, r) <= 14 && VerbClass(i, r)) verb = true;
+        else return false;
+    }
+    return noun && verb;
+}
+
+// Word i, a noun-or-verb word right after "more" or "less", is the noun
+// they count ("one more time", "more power to women", "less work"): no verb
+// follows them directly, but for the adverb between "to" and its verb ("to
+// more focus on").
+void NounAfterMore(i32 i) {
+    if (!(Is(i - 1, "more") || Is(i - 1, "less")) || !NounOrVerbOnly(i)) return;
+    if (i >= 2 && Is(i - 2, "to")) return;
+    CopyReading(W(i), 0, NounReadingOf(i));
+    KeepOne(i);
+}
+
 // Word 0, a plain verb form that is also an adjective, before a noun with
 // no determiner: the adjective of a heading or a title ("Best place in
 // town", "Worst buffet ever", "Clean rooms"); an imperative takes its
@@ -934,6 +994,8 @@ void NounsInNounGroups() {
         AdjectiveAfterBe(i);
         VerbAfterName(i);
         VerbAfterConjunction(i);
+        VerbAfterTo(i);
+        NounAfterMore(i);
         ModalAfterOne(i);
         VerbAfterQuestionDo(i);
         InfinitiveAfterCausative(i);

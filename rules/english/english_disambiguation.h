@@ -46,6 +46,9 @@ bool Doubled(i32 x, i32 y);
 
 // Rules of the word loop on word i.
 WordOutcome InfinitiveMarkerRules(PassState& s, i32 i);   // "to"
+// "to" at word i closes a set preposition ("according to", "due to",
+// "thanks to" after a pronoun, a verb, a preposition or a conjunction).
+bool PrepositionalTo(i32 i);
 // Modal, auxiliary and particle-verb rules; true when the participle
 // groups A to D of ParticipleRules are to be skipped.
 WordOutcome ModalRules(PassState& s, i32 i, bool& skipToShortWords);

@@ -94,16 +94,48 @@ bool AdverbInPlace(i32 i, i32 m) {
     return Readings(i + 1) == 1 && (In(Cat(i + 1), 7, 8, 18) || Cls(i + 1) == 'R' || Cls(i + 1) == 'S');
 }
 
+// Word j may be an adjective and never a noun, whatever its other readings
+// ("good", "thin", "stable"): after a linking verb an adjective-or-adverb
+// word before it is the adverb that grades it ("is pretty thin", "are far
+// better").
+bool AdjectiveNotNoun(i32 j) {
+    bool adjective = false;
+    for (i32 r = 0; r < Readings(j); ++r) {
+        if (Cat(j, r) != 10) continue;
+        const u8 c = Cls(j, r);
+        if (c != 'B' && c != 'C' && c != 'M' && c != 'N') return false;
+        adjective = true;
+    }
+    return adjective;
+}
+
+// Word j may be an adverb and neither a noun, a verb nor a preposition
+// ("too", "more"; "is hard on me" keeps the adjective).
+bool AdverbOnly(i32 j) {
+    bool adverb = false;
+    for (i32 r = 0; r < Readings(j); ++r) {
+        if (Cat(j, r) == 18) adverb = true;
+        if ((Cat(j, r) == 10 && Cls(j, r) == 'A') || Cat(j, r) == 15 || VerbClass(j, r)) return false;
+    }
+    return adverb;
+}
+
+// The clause ends before word k: no word, a mark or a coordinator.
+bool ClauseEndsAt(i32 k) { return k >= Count() || In(Cat(k), 16, 20, 21) || Cat(k) == 27; }
+
 // After a linking verb an adjective-or-adverb word is the adjective, unless
-// it grades the word after it: an adjective, an adverb, an article or
-// determiner, a verb form other than a gerund ("is just too good", "was
-// pretty cool", "is just a chance"; "there is little doing"); "enough"
-// follows the adjective it grades, "to" opens its complement ("is hard to
-// say").
+// it grades the word after it: an adjective, an adverb that grades a word in
+// turn, an article or determiner, a verb form other than a gerund ("is just
+// too good", "was pretty cool", "are far more concerned", "is just a
+// chance"; "there is little doing"; "is good too." keeps the adjective);
+// "enough" follows the adjective it grades, "to" opens its complement ("is
+// hard to say").
 bool GradesNext(i32 i) {
     if (Last(i) || Is(i + 1, "enough") || Is(i + 1, "to")) return false;
     if (VerbClass(i + 1) && !Ends(i + 1, "ing")) return true;
-    return Readings(i + 1) == 1 && (In(Cat(i + 1), 7, 8, 18) || (Cat(i + 1) == 10 && Cls(i + 1) == 'B'));
+    if (AdjectiveNotNoun(i + 1)) return true;
+    if (AdverbOnly(i + 1)) return !ClauseEndsAt(i + 2);
+    return Readings(i + 1) == 1 && In(Cat(i + 1), 7, 8);
 }
 
 void AdverbOrNoun(const WalkState& s, i32 i) {

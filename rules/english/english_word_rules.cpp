@@ -111,6 +111,17 @@ bool ToFitsNothing(const PassState& s, i32 i) {
            ClosesAdjective(i + 2);
 }
 
+}  // namespace
+
+bool PrepositionalTo(i32 i) {
+    static const char* const kBefore[] = {"according", "counter", "due", "opposite", "relevant", nullptr};
+    const u8 c2 = Cat(i - 2);
+    return (i > 0 && IsOneOf(i - 1, kBefore)) ||
+           (i >= 2 && Is(i - 1, "thanks") && (c2 == 21 || c2 == 14 || c2 == 15 || c2 == 17));
+}
+
+namespace {
+
 bool ToPhrases(i32 i) {
     const i32 n = Count();
     if (i < n - 1 && (Is(i + 1, "wit") || Is(i + 1, "death"))) {
@@ -119,10 +130,7 @@ bool ToPhrases(i32 i) {
         KeepOne(i + 1);
         return true;
     }
-    static const char* const kBefore[] = {"according", "counter", "due", "opposite", "relevant", nullptr};
-    const u8 c2 = Cat(i - 2);
-    if ((i > 0 && IsOneOf(i - 1, kBefore)) ||
-        (i >= 2 && Is(i - 1, "thanks") && (c2 == 21 || c2 == 14 || c2 == 15 || c2 == 17))) {
+    if (PrepositionalTo(i)) {
         MarkWords(i - 1, i, 15, ',');
         KeepOne(i - 1);
         return true;
