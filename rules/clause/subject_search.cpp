@@ -684,13 +684,31 @@ i32 PluralPronounBefore(i32 i) {
     return -1;
 }
 
+// A noun group opened by a determiner right before verb i, past its object
+// pronouns, after an infinitive that a preposition opens at the head of
+// the clause ("À ne rien pardonner le pur amour éclate"): the infinitive
+// is a fronted complement and the group, read as its object, is the
+// subject of the verb, which has no other. Its segment when the two
+// agree, else -1.
+i32 SubjectAfterFrontedInfinitive(i32 i) {
+    i32 k = i - 1;
+    while (k > 0 && (Kind(k) == 26 || (Kind(k) == 23 && Cat(First(k)) == 2))) --k;
+    if (k < 1 || Kind(k) != 23 || (Cat(First(k)) != 7 && Cat(First(k)) != 8)) return -1;
+    const i32 t = k - 1;
+    if (Kind(t) != 13 || Cat(First(t)) != 15) return -1;
+    if (t > 0 && Kind(t - 1) != 16 && Kind(t - 1) != 17 && Kind(t - 1) != 21) return -1;
+    return NumbersClash(i, k) || !PersonsAgree(Seg(i).Person, Seg(k).Person) ? -1 : k;
+}
+
 // Step 8: no subject before the verb.
 RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     const i32 v = First(i);
     if (Is(v, "a") && f.pendingSegment != -1) f.pendingSegment = i;
     NextSegmentFlags(f, i);
     if (ClauseSubjectAfter(f, i)) return 0;
-    if (const i32 k = PluralPronounBefore(i); k >= 0) {
+    i32 k = PluralPronounBefore(i);
+    if (k < 0) k = SubjectAfterFrontedInfinitive(i);
+    if (k >= 0) {
         TakeSubjectBefore(f, i, k);
         return 0;
     }
@@ -819,6 +837,16 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (OpeningQui(i, k) || IndirectQuestionSubject(i, k)) return Scan::kFound;
     // "nul" is a singular third person, whatever its segment holds.
     if (NegatedNulSubject(i, k) && Even(f.subjectCount)) {
+        if (Seg(i).Number != 2 && PersonsAgree(verbPerson, 3)) return Scan::kFound;
+        f.searchDetail = 1;
+        return Scan::kReport;
+    }
+    // "quiconque" has no antecedent: it is the subject of the verb of its
+    // own clause, after a preposition too ("à quiconque le demande"), and
+    // that clause, opening the sentence, the subject of the verb after it
+    // ("Quiconque ment sera puni"); either way a singular third person.
+    const bool quiconque = Is(Last(k), "quiconque") && (First(k) == Last(k) || Cat(First(k)) == 15);
+    if (quiconque && (f.subjectCount == 1 || (k == 0 && First(k) == Last(k) && f.subjectCount == 2))) {
         if (Seg(i).Number != 2 && PersonsAgree(verbPerson, 3)) return Scan::kFound;
         f.searchDetail = 1;
         return Scan::kReport;
