@@ -217,13 +217,14 @@ bool BareNounSubject(i32 i, i32 k) {
 
 // A group headed by a collective or a quantity noun takes a verb in the
 // plural as well as in the singular: the verb may agree with the many it
-// names ("la majorité sont venus", "une dizaine de voix s'élevèrent");
+// names ("la majorité sont venus", "une dizaine de voix s'élevèrent",
+// "l'ensemble de ces points de vue permettaient");
 // "nombre" so only after "un" ("un grand nombre", not "le nombre").
 bool CollectiveSubject(i32 k) {
     static const char* const kCollectives[] = {
         MR("quantité"), MR("moitié"), "partie", "fraction", "part", MR("majorité"), MR("minorité"),
-        "plupart", "tiers", "quart", "foule", "multitude", MR("infinité"), "tas", "dizaine", "douzaine",
-        "quinzaine", "vingtaine", "trentaine", "centaine", "millier", nullptr};
+        "plupart", "tiers", "quart", "foule", "multitude", MR("infinité"), "tas", "paquet", "ensemble", "dizaine",
+        "douzaine", "quinzaine", "vingtaine", "trentaine", "centaine", "millier", nullptr};
     if (Seg(k).Number != 1 || Seg(k).Person != 3) return false;
     return IsOneOf(Last(k), kCollectives) || (Is(Last(k), "nombre") && Is(First(k), "un"));
 }
@@ -822,6 +823,16 @@ bool IndirectQuestionSubject(i32 i, i32 k) {
     return !NumbersClash(i, k) && PersonsAgree(Seg(i).Person, Seg(k).Person);
 }
 
+// A stressed pronoun joined to "même" right before verb i, past its
+// object pronouns ("que vous-même aviez consulté", "lui-même l'a dit"):
+// its subject when the two agree.
+bool SelfPronounSubject(i32 i, i32 k) {
+    const i32 w = First(k);
+    if (Kind(k) != 23 || Cat(w) != 3 || w != Last(k)) return false;
+    if (!Ends(w, MR("-même")) && !Ends(w, MR("-mêmes"))) return false;
+    return ObjectPronounsOnly(k, i) && !NumbersClash(i, k) && PersonsAgree(Seg(i).Person, Seg(k).Person);
+}
+
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
@@ -834,7 +845,7 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     // subject: the relative before them is.
     if (PrepositionalComplement(k) && RelativeAcrossComplements(i) >= 0) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
-    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k)) return Scan::kFound;
+    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k) || SelfPronounSubject(i, k)) return Scan::kFound;
     // "nul" is a singular third person, whatever its segment holds.
     if (NegatedNulSubject(i, k) && Even(f.subjectCount)) {
         if (Seg(i).Number != 2 && PersonsAgree(verbPerson, 3)) return Scan::kFound;
