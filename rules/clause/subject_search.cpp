@@ -63,19 +63,29 @@ bool RelativeOpening(i32 s) {
     return Cat(w) == 5 || (Cat(w) == 15 && Cat(w + 1) == 5);
 }
 
+// "le plus" or "le moins" grouped alone inside a clause: the adverb of a
+// superlative, no noun group ("les choses qui le plus nous importent").
+// Opening the sentence it may be the noun ("Le plus sera fait").
+bool SuperlativeAdverb(i32 k) {
+    static const char* const kDegrees[] = {"plus", "moins", nullptr};
+    const i32 w = First(k);
+    return k > 0 && Last(k) == w + 1 && Is(w, "le") && IsOneOf(w + 1, kDegrees) && Cat(w + 1) == 18;
+}
+
 // A complement opened by a preposition.
 bool PrepositionalComplement(i32 s) { return Kind(s) == 23 && Cat(First(s)) == 15; }
 
 // The relative pronoun group before verb i when only complements opened
-// by a preposition, commas and the verb's object pronouns stand between
-// them, at least one complement among them ("qui en 1504 ne dépassait
-// pas", "ceux qui à Paris se sont illustrés", "qui pour vous sollicite"):
+// by a preposition or the adverb of a superlative, commas and the verb's
+// object pronouns stand between them, at least one complement among them
+// ("qui en 1504 ne dépassait pas", "ceux qui à Paris se sont illustrés",
+// "qui pour vous sollicite", "qui le plus nous importent"):
 // the relative is the verb's subject across them; -1 when there is none.
 i32 RelativeAcrossComplements(i32 i) {
     bool complement = false;
     i32 s = i - 1;
     for (; s > 0; --s) {
-        if (PrepositionalComplement(s)) complement = true;
+        if (PrepositionalComplement(s) || SuperlativeAdverb(s)) complement = true;
         else if (!PronounSegment(s) && !(Kind(s) == 21 && Is(First(s), ","))) break;
     }
     return complement && s >= 0 && s < i - 1 && RelativeGroup(s) ? s : -1;
@@ -183,7 +193,8 @@ void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
         if (Even(f.bracketCount) && !(k == i - 2 && Kind(i - 1) == 16)) ++f.subjectCount;
     }
     if (Kind(k) == 17) f.coordinatedVerb = 0;
-    if (Kind(k) == 24 && Seg(k).State == 0 && Even(f.subjectCount) && Even(f.bracketCount) && !ContractedPlace(i, k) &&
+    if (Kind(k) == 24 && Seg(k).State == 0 && Even(f.subjectCount) && Even(f.bracketCount) && !SuperlativeAdverb(k) &&
+        !ContractedPlace(i, k) &&
         !FrontedQuelObject(i, k) && !CommaBeforeVerb(i, k) && !PronounInComplement(k))
         ++f.groupCount;
 }
@@ -206,13 +217,14 @@ bool BareNounSubject(i32 i, i32 k) {
 
 // A group headed by a collective or a quantity noun takes a verb in the
 // plural as well as in the singular: the verb may agree with the many it
-// names ("la majorité sont venus", "une dizaine de voix s'élevèrent");
+// names ("la majorité sont venus", "une dizaine de voix s'élevèrent",
+// "l'ensemble de ces points de vue permettaient");
 // "nombre" so only after "un" ("un grand nombre", not "le nombre").
 bool CollectiveSubject(i32 k) {
     static const char* const kCollectives[] = {
         MR("quantité"), MR("moitié"), "partie", "fraction", "part", MR("majorité"), MR("minorité"),
-        "plupart", "tiers", "quart", "foule", "multitude", MR("infinité"), "tas", "dizaine", "douzaine",
-        "quinzaine", "vingtaine", "trentaine", "centaine", "millier", nullptr};
+        "plupart", "tiers", "quart", "foule", "multitude", MR("infinité"), "tas", "paquet", "ensemble", "dizaine",
+        "douzaine", "quinzaine", "vingtaine", "trentaine", "centaine", "millier", nullptr};
     if (Seg(k).Number != 1 || Seg(k).Person != 3) return false;
     return IsOneOf(Last(k), kCollectives) || (Is(Last(k), "nombre") && Is(First(k), "un"));
 }
@@ -658,12 +670,49 @@ bool ClauseSubjectAfter(const ClauseFrame& f, i32 i) {
     return false;
 }
 
+// "nous" or "vous" among the pronouns right before a verb of its own
+// person in the plural, where no subject stands before them, is that
+// verb's subject, though read as its object ("Autant qu'il vous plaira
+// vous pouvez partir"): its segment, else -1.
+i32 PluralPronounBefore(i32 i) {
+    if (Seg(i).Number != 2) return -1;
+    for (i32 k = i - 1; k >= 0 && (Kind(k) == 26 || (Kind(k) == 23 && Cat(First(k)) == 2)); --k) {
+        const i32 w = First(k);
+        if (w != Last(k)) continue;
+        if ((Is(w, "nous") && PersonsAgree(Seg(i).Person, 1)) || (Is(w, "vous") && PersonsAgree(Seg(i).Person, 2)))
+            return Seg(i).Person == 1 || Seg(i).Person == 2 ? k : -1;
+    }
+    return -1;
+}
+
+// A noun group opened by a determiner right before verb i, past its object
+// pronouns, after an infinitive that a preposition opens at the head of
+// the clause ("À ne rien pardonner le pur amour éclate"): the infinitive
+// is a fronted complement and the group, read as its object, is the
+// subject of the verb, which has no other. Its segment when the two
+// agree, else -1.
+i32 SubjectAfterFrontedInfinitive(i32 i) {
+    i32 k = i - 1;
+    while (k > 0 && (Kind(k) == 26 || (Kind(k) == 23 && Cat(First(k)) == 2))) --k;
+    if (k < 1 || Kind(k) != 23 || (Cat(First(k)) != 7 && Cat(First(k)) != 8)) return -1;
+    const i32 t = k - 1;
+    if (Kind(t) != 13 || Cat(First(t)) != 15) return -1;
+    if (t > 0 && Kind(t - 1) != 16 && Kind(t - 1) != 17 && Kind(t - 1) != 21) return -1;
+    return NumbersClash(i, k) || !PersonsAgree(Seg(i).Person, Seg(k).Person) ? -1 : k;
+}
+
 // Step 8: no subject before the verb.
 RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     const i32 v = First(i);
     if (Is(v, "a") && f.pendingSegment != -1) f.pendingSegment = i;
     NextSegmentFlags(f, i);
     if (ClauseSubjectAfter(f, i)) return 0;
+    i32 k = PluralPronounBefore(i);
+    if (k < 0) k = SubjectAfterFrontedInfinitive(i);
+    if (k >= 0) {
+        TakeSubjectBefore(f, i, k);
+        return 0;
+    }
     const i32 next = First(i + 1);
     const bool attributive = Mark(v) > 128;
     const u8 c = Cat(next);
@@ -763,10 +812,31 @@ bool ClashingClitic(i32 i, i32 k) {
     return ObjectPronounsOnly(k, i);
 }
 
+// A group opened by "quel" right before verb i, past its object pronouns,
+// after the verb that asks ("je me demande quelle main les avait
+// frappés"): the subject of the indirect question when the two agree.
+bool IndirectQuestionSubject(i32 i, i32 k) {
+    static const char* const kQuel[] = {"quel", "quelle", "quels", "quelles", nullptr};
+    if (Kind(k) != 23 || !IsOneOf(First(k), kQuel) || Last(k) == First(k) || Cat(Last(k)) != 10 ||
+        !ObjectPronounsOnly(k, i))
+        return false;
+    return !NumbersClash(i, k) && PersonsAgree(Seg(i).Person, Seg(k).Person);
+}
+
+// A stressed pronoun joined to "même" right before verb i, past its
+// object pronouns ("que vous-même aviez consulté", "lui-même l'a dit"):
+// its subject when the two agree.
+bool SelfPronounSubject(i32 i, i32 k) {
+    const i32 w = First(k);
+    if (Kind(k) != 23 || Cat(w) != 3 || w != Last(k)) return false;
+    if (!Ends(w, MR("-même")) && !Ends(w, MR("-mêmes"))) return false;
+    return ObjectPronounsOnly(k, i) && !NumbersClash(i, k) && PersonsAgree(Seg(i).Person, Seg(k).Person);
+}
+
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
-    if (PronounInComplement(k)) return Scan::kGoOn;
+    if (PronounInComplement(k) || SuperlativeAdverb(k)) return Scan::kGoOn;
     // A candidate in brackets or between dashes that the verb stands
     // outside of belongs to an aside: it neither is the subject nor ends
     // the search ("Le propriétaire (qu'on sait être un marin) peut").
@@ -775,9 +845,19 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     // subject: the relative before them is.
     if (PrepositionalComplement(k) && RelativeAcrossComplements(i) >= 0) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
-    if (OpeningQui(i, k)) return Scan::kFound;
+    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k) || SelfPronounSubject(i, k)) return Scan::kFound;
     // "nul" is a singular third person, whatever its segment holds.
     if (NegatedNulSubject(i, k) && Even(f.subjectCount)) {
+        if (Seg(i).Number != 2 && PersonsAgree(verbPerson, 3)) return Scan::kFound;
+        f.searchDetail = 1;
+        return Scan::kReport;
+    }
+    // "quiconque" has no antecedent: it is the subject of the verb of its
+    // own clause, after a preposition too ("à quiconque le demande"), and
+    // that clause, opening the sentence, the subject of the verb after it
+    // ("Quiconque ment sera puni"); either way a singular third person.
+    const bool quiconque = Is(Last(k), "quiconque") && (First(k) == Last(k) || Cat(First(k)) == 15);
+    if (quiconque && (f.subjectCount == 1 || (k == 0 && First(k) == Last(k) && f.subjectCount == 2))) {
         if (Seg(i).Number != 2 && PersonsAgree(verbPerson, 3)) return Scan::kFound;
         f.searchDetail = 1;
         return Scan::kReport;
@@ -888,14 +968,20 @@ bool ImpersonalPhrase(i32 i) {
     return c == 16 || c == 17 || c == 20 || c == 21;
 }
 
-// A question asked without inversion keeps its subject pronoun before
-// the verb, past the verb's object pronouns ("Comment vous expliquez ça
-// ?", "Pourquoi tu pars ?"): that pronoun when it agrees with the verb,
-// else -1.
-i32 PronounBeforeInQuestion(i32 i) {
+// A question asked without inversion keeps its subject before the verb,
+// past the verb's object pronouns ("Comment vous expliquez ça ?",
+// "Pourquoi ton frère part demain ?", "Combien de personnes viennent ?"):
+// a subject pronoun, or a noun group when no noun group after the verb
+// may be the inverted subject ("Quelle chanson chantaient les sirènes
+// ?"). That subject when it agrees with the verb, else -1.
+i32 SubjectBeforeInQuestion(i32 i) {
     i32 k = i - 1;
     while (k >= 0 && (Kind(k) == 26 || (Kind(k) == 23 && Cat(First(k)) == 2))) --k;
-    if (k < 0 || Kind(k) != 24 || Cat(First(k)) != 1 || First(k) != Last(k)) return -1;
+    if (k < 0 || Kind(k) != 24) return -1;
+    const i32 w = First(k);
+    const bool pronoun = Cat(w) == 1 && w == Last(k);
+    const bool group = Cat(Last(k)) == 10 && Cat(w) != 1 && Cat(w) != 5 && !NounGroupAfter(i);
+    if (!pronoun && !group) return -1;
     if (NumbersClash(i, k) || !PersonsAgree(Seg(i).Person, Seg(k).Person)) return -1;
     return k;
 }
@@ -911,7 +997,7 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     // pronoun fits the verb's person.
     if (FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i)) return 0;
     if (f.questionFlag == 1) {
-        if (const i32 k = PronounBeforeInQuestion(i); k >= 0) {
+        if (const i32 k = SubjectBeforeInQuestion(i); k >= 0) {
             f.questionFlag = 0;
             TakeSubjectBefore(f, i, k);
             return 0;

@@ -115,7 +115,11 @@ RuleCode VerbAfterVerb(ClauseFrame& f, i32 i, u16& out) {
     const i32 p = i - 1;
     const i32 v = First(i);
     if (Kind(p) != 14 || Cat(First(p) + 1) >= 20 || Cat(v - 1) >= 20 || AfterRule40At(v)) return 0;
-    if (i == 2 && Seg(2).Number == 1 && (Seg(2).Person == 3 || Seg(2).Person == 5) && Is(0, "qui")) return 0;
+    // A clause opened by "qui" or "quiconque" is the subject of the verb
+    // after it ("Qui vivra verra", "Quiconque ment sera puni").
+    if (i == 2 && Seg(2).Number == 1 && (Seg(2).Person == 3 || Seg(2).Person == 5) &&
+        (Is(0, "qui") || Is(0, "quiconque")))
+        return 0;
     const u8 c = Cls(First(p));
     RuleReport r = ReportAt(kCodeSubjectVerbAgreement, v);
     if (c != 131 && c != 194) {

@@ -14,6 +14,8 @@ u16 EnRules(const Site& s);                 // 20: en
 u16 AdverbRules(const Site& s);             // 21-24, 48, 49: pas, bien, mal, pire, rien, point
 u16 PrepositionRules(const Site& s);        // 25-31: par, pour, sur, sous, dans, vers, avant
 u16 DemonstrativeRules(const Site& s);      // 40, 50: ce, c'
+i32 PlaceAfterCe(const Site& s);           // the verb's place after "ce", past "ne" and an object pronoun
+i32 VerbAfterCe(const Site& s);            // that place when a conjugated verb stands there, else 0
 u16 CommeRules(const Site& s);              // 41: comme
 u16 PersonalPronounRules(const Site& s, u16 capitalised);  // 44-47: elle, elles, nous, vous
 bool ToutSubject(const Site& s);            // "tout" opening a clause as its subject

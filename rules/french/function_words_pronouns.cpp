@@ -15,16 +15,35 @@ constexpr const char* kCommeLocutions[] = {"suit", "promis", MR("prévu"), "conv
 constexpr const char* kQuoiSi[] = {"quoi", "si", nullptr};
 constexpr const char* kToutAfterPrepositions[] = {"en", "avant", MR("après"), MR("malgré"), "hors", nullptr};
 
-// "ce"/"c'" as demonstrative pronoun; the last word of the sentence only
-// keeps one reading.
+}  // namespace
+
+// The place of the verb after "ce", past "ne" and an object pronoun ("ce
+// n'est", "ce me sont", "ce lui fut").
+i32 PlaceAfterCe(const Site& s) {
+    static const char* const kObjects[] = {"me", "m'", "te", "t'", "lui", "leur", "nous", "vous", nullptr};
+    i32 p = 1;
+    if (s.exists(p) && s.cat(p) == kCatNone) ++p;
+    if (s.exists(p) && s.isOneOf(p, kObjects)) ++p;
+    return p;
+}
+
+// That place when a conjugated verb stands there, else 0.
+i32 VerbAfterCe(const Site& s) {
+    const i32 p = PlaceAfterCe(s);
+    return s.exists(p) && s.cat(p) == kCatVerb ? p : 0;
+}
+
+namespace {
+
+// "ce"/"c'" as demonstrative pronoun, plural before a verb in the plural
+// ("ce sont", "ce me sont"); the last word of the sentence only keeps one
+// reading.
 void PronounForm(const Site& s) {
     if (!s.isLast() && s.cls(0) != kClassConjunctionPart) {
         s.setCat(0, kCatDemonstrative);
         s.setCls(0, 'F');
         s.setFeat(0, 0x54);
-        if ((s.cat(1) == kCatVerb && s.feat(1) % 6 >= 5) ||
-            (s.exists(2) && s.cat(1) == kCatNone && s.cat(2) == kCatVerb && s.feat(2) % 6 >= 5))
-            s.setFeat(0, 0x48);
+        if (const i32 v = VerbAfterCe(s); v > 0 && s.feat(v) % 6 >= 5) s.setFeat(0, 0x48);
     }
     s.keepOne(0);
 }

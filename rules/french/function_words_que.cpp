@@ -341,6 +341,11 @@ bool ClauseOpens(i32 k, bool sureVerb) {
             ++v;
         const i32 r = v < rules::Count() ? VerbReading(v) : -1;
         if (r < 0) continue;
+        // "cela", "ceci", "ça" take a verb in the singular: before a plural
+        // one they are the object the restriction bears on ("ceux qui
+        // n'ont que cela sont").
+        const u8 slot = rules::Feat(v, r);
+        if (IsOneOfAt(k, kNeuterDemonstratives) && slot >= 6 && slot < 48 && slot % 6 >= 3) continue;
         if (!sureVerb) return true;
         // A complement ("un dérivé du latin camera") may end on a word that
         // only looks like a verb: there only an auxiliary counts.

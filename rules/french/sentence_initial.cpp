@@ -177,7 +177,9 @@ constexpr const char* kModalsBeforeEtre[] = {"doit", "devait", "devrait", "peut"
 
 bool CeOpensClause() {
     const Site& s = kFirst;
-    return s.isOneOf(1, kEtreAfterCe) || (s.isOneOf(1, kModalsBeforeEtre) && s.is(2, MR("être")));
+    if (s.isOneOf(1, kModalsBeforeEtre) && s.is(2, MR("être"))) return true;
+    const i32 v = PlaceAfterCe(s);
+    return s.exists(v) && s.isOneOf(v, kEtreAfterCe);
 }
 
 // After the determiner "Ce" the next word is a noun or an adjective, never
@@ -198,9 +200,7 @@ void DemonstrativePronoun() {
     s.setCat(0, kCatDemonstrative);
     s.setCls(0, 'F');
     s.setFeat(0, 0x54);
-    if ((s.cat(1) == kCatVerb && s.feat(1) % 6 == 5) ||
-        (s.cat(1) == kCatNone && s.cat(2) == kCatVerb && s.feat(2) % 6 == 5))
-        s.setFeat(0, 0x48);
+    if (const i32 v = VerbAfterCe(s); v > 0 && s.feat(v) % 6 == 5) s.setFeat(0, 0x48);
     s.keepOne(0);
 }
 
