@@ -73,6 +73,12 @@ bool PrepositionalCoordinable(i32 j, i32 p, i32 b) {
     return Kind(j) == 16 && Cat(b) == 10 && (Feat(Seg(j + 1).LastWord) == 8 || W(b).WordCaseMode > 0);
 }
 
+// The record after conjunction or comma j is a noun phrase: one of the
+// subject kind, or a bare noun the table filed with the prepositional
+// phrase before it ("of timber and plaster"), the preposition governing
+// both nouns.
+bool NounPhraseAfter(i32 j) { return Kind(j + 1) == 24 || (Kind(j + 1) == 23 && Cat(First(j + 1)) == 10); }
+
 // Determiners of different classes on both sides of a comma.
 bool DeterminerClassesDiffer(i32 x, i32 y) {
     return (Cls(x) > 101 && Cls(y) < 102) || (Cls(x) < 102 && Cls(y) > 101);
@@ -225,7 +231,7 @@ Step CoordinateAt(i32 j, RuleCode& found, u16& out) {
     if (done) return s;
     const i32 a = First(j - 1), b = First(j + 1);
     if (Kind(j - 1) == 24 && Kind(j + 1) == 24 && NounPhrasesCoordinable(j, a, b)) return TwoNounPhrases(j);
-    if (Kind(j - 1) == 23 && Cat(a) == 15 && Kind(j + 1) == 24 && PrepositionalCoordinable(j, a + 1, b))
+    if (Kind(j - 1) == 23 && Cat(a) == 15 && NounPhraseAfter(j) && PrepositionalCoordinable(j, a + 1, b))
         return PrepositionalAndNounPhrase(j);
     return OtherPairs(j);
 }
