@@ -471,6 +471,16 @@ void VerbReadingFirst(i32 i, u8 f) {
     }
 }
 
+// A phrase opened by a determiner at word f that no verb follows: the
+// object of an imperative, where a question would go on with its verb
+// ("Do the work." against "Do the boys play?").
+bool DeterminedPhraseWithoutVerb(i32 f) {
+    if (f >= Count() || Cat(f) != 7) return false;
+    i32 w = f + 1;
+    while (w < Count() && (Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 10)) ++w;
+    return w == Count() || Cat(w) != 14;
+}
+
 }  // namespace
 
 bool PluralNounForm(i32 i) { return FormsOf(i).pluralNoun; }
@@ -479,8 +489,8 @@ bool OpeningDoWithObject(i32 v) {
     // Object pronouns, and the singular ones that could be a question's
     // subject only with "does".
     static const char* const kObjects[] = {"it", "this", "that", "me", "him", "us", "them", nullptr};
-    return v == OpeningWord() && v + 1 < Count() && Is(v, "do") && IsOneOf(v + 1, kObjects) &&
-           Letter(ClosingMark(), 0) != '?';
+    return v == OpeningWord() && v + 1 < Count() && Is(v, "do") &&
+           (IsOneOf(v + 1, kObjects) || DeterminedPhraseWithoutVerb(v + 1)) && Letter(ClosingMark(), 0) != '?';
 }
 
 bool PreteriteForm(i32 i) {
