@@ -519,10 +519,10 @@ bool QuestionWordSubject(const ClauseCall& c, i32 k) {
 // A subject pronoun that ends the clause right after the verb is its
 // subject all the same, inverted after a quotation ('"Go home," say he');
 // one with a verb after it opens a clause of its own ("Suppose he is
-// right"). An opening "do" with an object pronoun after it is the
-// imperative "do" ("Do it like we did.").
+// right"). An opening "do" or "have" with its object after it is an
+// imperative ("Do it like we did.", "Have a nice day.").
 bool NoSubjectAfter(i32 v) {
-    if (OpeningDoWithObject(v)) return true;
+    if (OpeningImperativeWithObject(v)) return true;
     const u8 m = Mark(v);
     if (Feat(v) != 0 || Between(m, 28, 38) || m == 165) return false;
     return Cat(v + 1) != 1 || (v + 2 < Count() && Cat(v + 2) < 20);
