@@ -113,8 +113,10 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Kind(j - 1) == 17) return true;
     // A subject pronoun is the subject of its clause also where the
     // linking pass made its record kind 23 ("the steps which he had
-    // lowered").
-    return Cat(f) == 1 && Even(s.clauses) && Even(paren) && r.State != 2;
+    // lowered"), and so is a demonstrative standing alone right before the
+    // verb ("Hope this helps").
+    const bool demonstrative = Cat(f) == 4 && Last(j) == f && j == s.k - 1;
+    return (Cat(f) == 1 || demonstrative) && Even(s.clauses) && Even(paren) && r.State != 2;
 }
 
 // Whether a semicolon or a colon stands among words a..b: a clause ends
