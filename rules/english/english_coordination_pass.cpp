@@ -39,7 +39,12 @@ Step Coordinate(i32 j) {
     while (s < limit && W(s).FunctionCode != 75) ++s;
     for (i32 w = a; w < First(j); ++w)
         if (W(w).FunctionCode == 75) W(w).LinkedWord = W(s).LinkedWord;
-    if (left.Number != 2 && right.Number != 2 && Cat(b) == 10 && Cls(b) > 'A') {
+    // Two adjectives before one noun name one thing ("a clean and redlined
+    // version", "black and white"); a determiner and a noun before the
+    // conjunction make a phrase of their own ("the coefficient and standard
+    // error").
+    const i32 before = First(j) - 1;
+    if (left.Number != 2 && right.Number != 2 && Cat(b) == 10 && Cls(b) > 'A' && (Cls(before) > 'A' || before == a)) {
         left.Number = 1;
         left.LastWord = right.LastWord;
     } else {
@@ -72,6 +77,12 @@ bool PrepositionalCoordinable(i32 j, i32 p, i32 b) {
     if (Coordinable(j, p, b)) return true;
     return Kind(j) == 16 && Cat(b) == 10 && (Feat(Seg(j + 1).LastWord) == 8 || W(b).WordCaseMode > 0);
 }
+
+// The record after conjunction or comma j is a noun phrase: one of the
+// subject kind, or a bare noun the table filed with the prepositional
+// phrase before it ("of timber and plaster"), the preposition governing
+// both nouns.
+bool NounPhraseAfter(i32 j) { return Kind(j + 1) == 24 || (Kind(j + 1) == 23 && Cat(First(j + 1)) == 10); }
 
 // Determiners of different classes on both sides of a comma.
 bool DeterminerClassesDiffer(i32 x, i32 y) {
@@ -200,12 +211,17 @@ Step OtherPairs(i32 j) {
     }
     // A noun phrase opening its clause, "and" and a subject pronoun right
     // before a verb are that verb's subject together: "The old man and I
-    // were alone".
+    // were alone"; so is a lone noun the table kept as a predicate record,
+    // "and" and a noun phrase ("48kb and 64 KB were common").
     // A comma, or a comma and a conjunction, opens the clause.
     const bool opening = j == 1 || Kind(j - 2) == 21 || (j >= 3 && Kind(j - 2) == 16 && Kind(j - 3) == 21);
-    if ((left == 23 || left == 24) && Cat(First(j) - 1) == 10 && Kind(j) == 16 && Is(First(j), "and") && right == 24 && Cat(b) <= 2 && opening &&
-        j < N() - 2 && Kind(j + 2) == 14 && !Analysis())
+    const bool nounBefore = ((left == 23 || left == 24) && Cat(First(j) - 1) == 10 && Cat(b) <= 2) ||
+                            (left == 10 && a == First(j) - 1 && Cls(a) == 'A');
+    if (nounBefore && Kind(j) == 16 && Is(First(j), "and") && right == 24 && opening && j < N() - 2 &&
+        Kind(j + 2) == 14 && !Analysis()) {
+        if (left == 10) Seg(j - 1).SegmentKind = 24;  // the lone noun now heads a subject
         return Coordinate(j);
+    }
     return PhraseAfterConjunction(j);
 }
 
@@ -225,7 +241,7 @@ Step CoordinateAt(i32 j, RuleCode& found, u16& out) {
     if (done) return s;
     const i32 a = First(j - 1), b = First(j + 1);
     if (Kind(j - 1) == 24 && Kind(j + 1) == 24 && NounPhrasesCoordinable(j, a, b)) return TwoNounPhrases(j);
-    if (Kind(j - 1) == 23 && Cat(a) == 15 && Kind(j + 1) == 24 && PrepositionalCoordinable(j, a + 1, b))
+    if (Kind(j - 1) == 23 && Cat(a) == 15 && NounPhraseAfter(j) && PrepositionalCoordinable(j, a + 1, b))
         return PrepositionalAndNounPhrase(j);
     return OtherPairs(j);
 }

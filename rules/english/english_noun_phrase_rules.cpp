@@ -918,8 +918,12 @@ void QuestionFlag(WalkState& s, i32 i) {
     const i32 open = Letter(ClosingMark(), 0) == '?' ? OpeningWord() : 0;
     const bool at = (i == open && !(Is(i, "don't") && Cat(i + 1) >= 4) && !NoSubjectNext(i + 1)) ||
                     IsOneOf(i - 1, kQuestionWords);
-    if (!at || OpeningDoWithObject(i)) return;
+    if (!at || OpeningImperativeWithObject(i)) return;
     if (Mark(i) == 34 && Is(i + 1, "not")) return;
+    // A negated auxiliary with a verb right after the negation has left
+    // its subject out: a clipped statement ("Can't say enough.", "Won't
+    // return."), where a question puts its subject there ("Can't you say").
+    if (Is(i + 1, "not") && i + 2 < Count() && NoSubjectNext(i + 2)) return;
     s.result = Feat(i) == 3 ? 2 : 1;
     if (IsOneOf(0, kQuestionWords)) MakeAdverbLike(0);
 }

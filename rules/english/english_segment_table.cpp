@@ -253,8 +253,13 @@ void FinishPhrase(PhraseCall& c, Phrase& p, i32 k) {
     CheckPhraseAgreement(c, PhraseFacts{f, p.last, p.record, r.Number, p.head.gender, p.lastGender, p.lastNumber,
                                         p.genderConflict, p.numberConflict});
     r.Gender = p.gender;
-    const u8 person = static_cast<u8>(Feat(f) & 3);
+    // A verb form's feature byte names its form, not a person.
+    const u8 person = VerbClass(f) ? 0 : static_cast<u8>(Feat(f) & 3);
     r.Person = Cat(f) == 2 && Cls(f) == 'V' ? 1 : person == 0 ? 3 : person;
+    // A bare -ing form before the rest of its phrase is a gerund taking it
+    // as object ("managing states becomes easier") as often as a participle
+    // before its noun ("rising prices are"): the number stays open.
+    if (Cat(f) == 10 && VerbClass(f) && Feat(f) == 2 && p.last > f) r.Number = 0;
     if (!p.genderConflict && !p.numberConflict) r.LastWord = static_cast<u8>(ChooseHeadAndFunctions(f, p.last));
     i32 kind = 23 + k;
     const u8 cf = Cat(f);

@@ -471,16 +471,33 @@ void VerbReadingFirst(i32 i, u8 f) {
     }
 }
 
+// A phrase opened by a determiner, an adjective or a noun at word f that
+// no verb follows: the object of an imperative, where a question would go
+// on with its verb ("Do the work.", "Have fun." against "Do the boys
+// play?", "Have the boys eaten?").
+bool PhraseWithoutVerb(i32 f) {
+    const auto phraseWord = [](i32 w) { return Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 10; };
+    if (f >= Count() || !phraseWord(f)) return false;
+    i32 w = f + 1;
+    while (w < Count() && phraseWord(w)) ++w;
+    return w == Count() || Cat(w) < 11 || Cat(w) > 14;
+}
+
 }  // namespace
 
 bool PluralNounForm(i32 i) { return FormsOf(i).pluralNoun; }
 
-bool OpeningDoWithObject(i32 v) {
+bool OpeningImperativeWithObject(i32 v) {
     // Object pronouns, and the singular ones that could be a question's
     // subject only with "does".
     static const char* const kObjects[] = {"it", "this", "that", "me", "him", "us", "them", nullptr};
-    return v == OpeningWord() && v + 1 < Count() && Is(v, "do") && IsOneOf(v + 1, kObjects) &&
-           Letter(ClosingMark(), 0) != '?';
+    if (v != OpeningWord() || v + 1 >= Count() || Letter(ClosingMark(), 0) == '?') return false;
+    if (Is(v, "do")) return IsOneOf(v + 1, kObjects) || PhraseWithoutVerb(v + 1);
+    // "have" asks about a definite subject ("Have the boys eaten.", "Have
+    // your parents arrived."), whose participle may lack a verb reading;
+    // its imperative takes an indefinite or bare object ("Have a nice day.").
+    static const char* const kIndefinite[] = {"a", "an", "some", nullptr};
+    return Is(v, "have") && (Cat(v + 1) == 10 || IsOneOf(v + 1, kIndefinite)) && PhraseWithoutVerb(v + 1);
 }
 
 bool PreteriteForm(i32 i) {

@@ -21,9 +21,11 @@ bool PluralNounForm(i32 i);
 // The dictionary gives word i as a preterite and neither as a base form nor
 // as a past participle ("ran", "came", "went"; not "run", "put").
 bool PreteriteForm(i32 i);
-// Word v is a "do" opening a statement with an object pronoun after it: the
-// verb of an imperative ("Do it like we did."), not a question's auxiliary
-// (which would take "does" before "it" and a "?" at the end).
-bool OpeningDoWithObject(i32 v);
+// Word v is a "do" or "have" opening a statement with an object after it
+// (an object pronoun after "do", or a phrase no verb follows): the verb of
+// an imperative ("Do it like we did.", "Do the work.", "Have fun."), not a
+// question's auxiliary (which would take "does" before "it", a verb after
+// its subject and a "?" at the end).
+bool OpeningImperativeWithObject(i32 v);
 
 }  // namespace english

@@ -116,8 +116,10 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Kind(j - 1) == 17) return true;
     // A subject pronoun is the subject of its clause also where the
     // linking pass made its record kind 23 ("the steps which he had
-    // lowered").
-    return Cat(f) == 1 && Even(s.clauses) && Even(paren) && r.State != 2;
+    // lowered"), and so is a demonstrative standing alone right before the
+    // verb ("Hope this helps").
+    const bool demonstrative = Cat(f) == 4 && Last(j) == f && j == s.k - 1;
+    return (Cat(f) == 1 || demonstrative) && Even(s.clauses) && Even(paren) && r.State != 2;
 }
 
 // Whether a semicolon or a colon stands among words a..b: a clause ends
@@ -535,10 +537,10 @@ bool QuestionWordSubject(const ClauseCall& c, i32 k) {
 // A subject pronoun that ends the clause right after the verb is its
 // subject all the same, inverted after a quotation ('"Go home," say he');
 // one with a verb after it opens a clause of its own ("Suppose he is
-// right"). An opening "do" with an object pronoun after it is the
-// imperative "do" ("Do it like we did.").
+// right"). An opening "do" or "have" with its object after it is an
+// imperative ("Do it like we did.", "Have a nice day.").
 bool NoSubjectAfter(i32 v) {
-    if (OpeningDoWithObject(v)) return true;
+    if (OpeningImperativeWithObject(v)) return true;
     const u8 m = Mark(v);
     if (Feat(v) != 0 || Between(m, 28, 38) || m == 165) return false;
     return Cat(v + 1) != 1 || (v + 2 < Count() && Cat(v + 2) < 20);
