@@ -256,10 +256,10 @@ i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 fi
 // A one-character word that is dropped: a character invisible in words (a
 // mark of the host's special characters, the soft hyphen) or a symbol. A
 // letter of the French and English alphabets is a word ("À Lyon"), never a
-// symbol.
+// symbol; a letter of another language standing alone is a symbol.
 bool IsLoneSymbol(u8 c) {
     if (IsInvisibleInWord(c)) return true;
-    if (InClassSet(12, c) != 0) return false;
+    if (InClassSet(12, c) != 0 && !IsLetterOfOtherLanguages(c)) return false;
     switch (c) {
         case 0x0D: case '@': case '^': case '`': case '|': case 0x8B: case 0x8C: case 0x92:
         case 0x93: case 0x9B: case 0x9C: case 0xAF: case 0xB0:

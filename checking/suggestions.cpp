@@ -27,9 +27,9 @@ constexpr u8 kCloseSingle = 0xD5;
 constexpr u32 kFrenchQuoteLimit = 105;
 
 // Characters a suggestion may hold: the letters of the French and English
-// alphabets (ligatures included), digits, punctuation, minus-like and
-// sign-like characters and the quotes but the opening guillemet, with
-// apostrophes, the two spaces and the period.
+// alphabets (ligatures included, the letters of other languages left out),
+// digits, punctuation, minus-like and sign-like characters and the quotes but
+// the opening guillemet, with apostrophes, the two spaces and the period.
 std::array<u8, 256> BuildAcceptedCharacters() {
     std::array<u8, 256> accepted{};
     for (u32 c = 0; c < 256; ++c) {
@@ -37,6 +37,7 @@ std::array<u8, 256> BuildAcceptedCharacters() {
         for (u32 set : {12u, 1u, 2u, 4u, 5u, 7u, 8u, 9u, 10u}) {
             if (InClassSet(set, b) != 0) accepted[c] = 1;
         }
+        if (IsLetterOfOtherLanguages(b)) accepted[c] = 0;
     }
     for (const u8 ligature : {0xAE, 0xBE, 0xCE, 0xCF, 0xDE, 0xDF}) accepted[ligature] = 1;
     accepted[kOpenGuillemet] = 0;

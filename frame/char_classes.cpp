@@ -23,10 +23,11 @@ constexpr Ranges kBaseLetters = {
     {0x41, 0x5A}, {0x61, 0x7A}, {0x80, 0x80}, {0x82, 0x83}, {0x85, 0x86}, {0x88, 0x8A},
     {0x8D, 0x91}, {0x94, 0x95}, {0x99, 0x9A}, {0x9D, 0x9F}, {0xCB, 0xCB}, {0xE5, 0xE6},
     {0xE8, 0xE9}, {0xEB, 0xEC}, {0xEF, 0xEF}, {0xF3, 0xF4}};
-// Latin letters of other languages that French text quotes in names and
-// words (Papadímos, señor, São Paulo, Ørsted): Å Ñ á ã å í ì ñ ó ò õ ú ß Ø ø
-// Ã Õ ÿ Ÿ Á Í Ì Ó Ò Ú. The French letter classes hold them, so that such a
-// word is one token.
+// Latin letters of other languages that French and English text quote in
+// names and words (Papadímos, señor, São Paulo, Ørsted, jalapeño,
+// smörgåsbord): Å Ñ á ã å í ì ñ ó ò õ ú ß Ø ø Ã Õ ÿ Ÿ Á Í Ì Ó Ò Ú. The
+// letter classes of both paragraph automata and both analysis automata hold
+// them, so that such a word is one token.
 constexpr Ranges kForeignLetters = {
     {0x81, 0x81}, {0x84, 0x84}, {0x87, 0x87}, {0x8B, 0x8C}, {0x92, 0x93}, {0x96, 0x98},
     {0x9B, 0x9C}, {0xA7, 0xA7}, {0xAF, 0xAF}, {0xBF, 0xBF}, {0xCC, 0xCD}, {0xD8, 0xD9},
@@ -78,10 +79,12 @@ constexpr std::array<ClassRow, kClassSetCount> BuildClassSets() {
     Mark(s[10], {{0x20, 0x20}, {0xCA, 0xCA}});
     Mark(s[11], {{0x2D, 0x2E}, {0x5F, 0x5F}});
     Mark(s[12], kBaseLetters);
+    Mark(s[12], kForeignLetters);
     s[13] = s[12];
     Mark(s[13], kDigits);
     Mark(s[14], kSymbolsCommon);
     Mark(s[14], {{0xA0, 0xB0}, {0xB2, 0xC6}, {0xCC, 0xCF}, {0xD6, 0xE4}});
+    for (u32 c = 0; c < kClassSetSize; ++c) s[14][c] = s[14][c] != 0 && s[12][c] == 0 ? 1 : 0;
     Mark(s[15], kWideLetters);
     s[16] = s[15];
     Mark(s[16], kDigits);
@@ -90,7 +93,7 @@ constexpr std::array<ClassRow, kClassSetCount> BuildClassSets() {
     Mark(s[18], kSpareSymbolsCommon);
     Mark(s[18], {{0xD6, 0xE4}});
     Mark(s[19], kSlashes);
-    s[20] = s[12];
+    Mark(s[20], kBaseLetters);
     Mark(s[20], kSharpS);
     s[21] = s[20];
     Mark(s[21], kDigits);
@@ -115,6 +118,12 @@ BoundedArray<u8> ClassView(u32 n) {
 
 constinit std::array<std::array<u8, kClassSetSize>, kClassSetCount> gClassSetBytes =
     BuildClassSets();
+
+bool IsLetterOfOtherLanguages(u8 c) {
+    for (const ByteRange& r : kForeignLetters)
+        if (c >= r.lo && c <= r.hi) return true;
+    return false;
+}
 
 BoundedArray<u8> ClassSet0 = ClassView(0);
 BoundedArray<u8> ClassSet1 = ClassView(1);

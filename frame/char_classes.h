@@ -16,7 +16,7 @@ inline constexpr u32 kClassSetSize = 256;
 // initialiser runs). Never written.
 extern std::array<std::array<u8, kClassSetSize>, kClassSetCount> gClassSetBytes;
 
-extern BoundedArray<u8> ClassSet0;   // letters, with Æ æ Œ œ ﬁ ﬂ
+extern BoundedArray<u8> ClassSet0;   // letters, with Æ æ Œ œ ﬁ ﬂ and the Latin letters of other languages
 extern BoundedArray<u8> ClassSet1;   // digits
 extern BoundedArray<u8> ClassSet2;   // punctuation, line ends
 extern BoundedArray<u8> ClassSet3;   // digits and the letters of ClassSet0
@@ -28,7 +28,7 @@ extern BoundedArray<u8> ClassSet8;   // closing quotes
 extern BoundedArray<u8> ClassSet9;   // apostrophes
 extern BoundedArray<u8> ClassSet10;  // space, non-breaking space
 extern BoundedArray<u8> ClassSet11;  // joiners - . _
-extern BoundedArray<u8> ClassSet12;  // letters without ligatures
+extern BoundedArray<u8> ClassSet12;  // the letters of ClassSet0 but the ligatures
 extern BoundedArray<u8> ClassSet13;  // digits and the letters of ClassSet12
 extern BoundedArray<u8> ClassSet14;  // symbols, ligatures included
 extern BoundedArray<u8> ClassSet15;
@@ -43,6 +43,10 @@ extern BoundedArray<u8> ClassSet23;
 extern BoundedArray<u8> ClassSet24;
 extern BoundedArray<u8> ClassSet25;  // letters of the index words
 extern BoundedArray<u8> ClassSet26;  // empty
+
+// The Latin letters of other languages that the letter classes of the four
+// word automata hold besides the French and English alphabets (ñ, å, ó ...).
+bool IsLetterOfOtherLanguages(u8 c);
 
 // Membership of byte c in set n (0..26; other n: the empty set).
 inline u8 InClassSet(u32 n, u8 c) {

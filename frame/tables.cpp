@@ -42,7 +42,9 @@ struct ByteTable256 {
 
 // Character classes by Mac Roman byte: 1 lower-case letter, 2 digit or ':',
 // 3 word punctuation, 4 capital A..Z; an accented capital holds the byte of
-// its lower-case letter; 0 otherwise.
+// its lower-case letter; 0 otherwise. The letters of other languages that the
+// English word lists hold (adiós, alcázar, smörgåsbord, Ångström) are letters
+// here too, else the lookup turns such a word away before reading its entry.
 constexpr ByteTable256 BuildCharClasses() {
     ByteTable256 t;
     for (int c = 'a'; c <= 'z'; ++c) t.bytes[c] = 1;
@@ -53,14 +55,18 @@ constexpr ByteTable256 BuildCharClasses() {
     const u8 accentedSmall[] = {MRC("à"), MRC("â"), MRC("ä"), MRC("ã"), MRC("ç"),
                                 MRC("é"), MRC("è"), MRC("ê"), MRC("ë"), MRC("î"),
                                 MRC("ï"), MRC("ñ"), MRC("ô"), MRC("ö"), MRC("õ"),
-                                MRC("ù"), MRC("û"), MRC("ü"), MRC("æ"), MRC("œ")};
+                                MRC("ù"), MRC("û"), MRC("ü"), MRC("æ"), MRC("œ"),
+                                MRC("á"), MRC("å"), MRC("í"), MRC("ì"), MRC("ó"),
+                                MRC("ò"), MRC("ú")};
     for (u8 c : accentedSmall) t.bytes[c] = 1;
     const u8 capitalPairs[][2] = {
         {MRC("À"), MRC("à")}, {MRC("Â"), MRC("â")}, {MRC("Ä"), MRC("ä")}, {MRC("Ã"), MRC("ã")},
         {MRC("Ç"), MRC("ç")}, {MRC("É"), MRC("é")}, {MRC("È"), MRC("è")}, {MRC("Ê"), MRC("ê")},
         {MRC("Ë"), MRC("ë")}, {MRC("Î"), MRC("î")}, {MRC("Ï"), MRC("ï")}, {MRC("Ô"), MRC("ô")},
         {MRC("Ö"), MRC("ö")}, {MRC("Õ"), MRC("õ")}, {MRC("Ù"), MRC("ù")}, {MRC("Û"), MRC("û")},
-        {MRC("Ü"), MRC("ü")}, {MRC("Æ"), MRC("æ")}, {MRC("Œ"), MRC("œ")}, {MRC("Ÿ"), MRC("ÿ")}};
+        {MRC("Ü"), MRC("ü")}, {MRC("Æ"), MRC("æ")}, {MRC("Œ"), MRC("œ")}, {MRC("Ÿ"), MRC("ÿ")},
+        {MRC("Á"), MRC("á")}, {MRC("Å"), MRC("å")}, {MRC("Í"), MRC("í")}, {MRC("Ì"), MRC("ì")},
+        {MRC("Ó"), MRC("ó")}, {MRC("Ò"), MRC("ò")}, {MRC("Ú"), MRC("ú")}, {MRC("Ñ"), MRC("ñ")}};
     for (const auto& p : capitalPairs) t.bytes[p[0]] = p[1];
     return t;
 }

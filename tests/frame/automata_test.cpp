@@ -130,6 +130,29 @@ TEST_F(AutomataTest, TokenCutsOfTheOtherAutomata) {
     for (const Case& c : cases) EXPECT_EQ(Cut(*c.automaton, c.text), c.tokens) << c.text;
 }
 
+// The paragraph and analysis automata of English cut alike: a word holding
+// Latin letters of other languages stays whole, with its apostrophe and its
+// hyphen, and is still cut at a dash, a sign or a symbol.
+TEST_F(AutomataTest, EnglishAutomataKeepWordsWithOtherLatinLetters) {
+    struct Case {
+        const char* text;
+        const char* tokens;
+    };
+    const Case cases[] = {
+        {MR("jalapeño smörgåsbord adiós króna"), MR("jalapeño|smörgåsbord|adiós|króna")},
+        {MR("Ñandú São Ørsted Straße piñata"), MR("Ñandú|São|Ørsted|Straße|piñata")},
+        {MR("the niño's señor-like air"), MR("the|niño's|señor-like|air")},
+        {MR("ñ å"), MR("ñ|å")},
+        {MR("año—mañana"), MR("año|—|mañana")},
+        {MR("(Åland), Göteborg!"), MR("(|Åland|)|,|Göteborg|!")},
+        {MR("año© 2°"), MR("año|©|2|°")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cut(kOther, c.text), c.tokens) << c.text;
+        EXPECT_EQ(Cut(kOtherAnalysis, c.text), c.tokens) << c.text;
+    }
+}
+
 TEST_F(AutomataTest, SpecialCharactersJoinTokens) {
     gSpecialChars['#'] = 1;
     EXPECT_EQ(Cut(kFrench, "C# x"), "C#|x");

@@ -190,8 +190,10 @@ TEST(GlobalTables, StartUpSourcesHoldTheirClassesAndCodes) {
         {'0', 2, 0},           {':', 2, 0},           {'\'', 3, 0},
         {'/', 3, 0},           {' ', 0, 0},           {MRC("â"), 1, 27},
         {MRC("ü"), 1, 39},     {MRC("ñ"), 1, 0},      {MRC("œ"), 1, 0},
-        {0x9B, 1, 40},         {MRC("á"), 0, 0},      {MRC("ÿ"), 0, 0},
+        {0x9B, 1, 40},         {MRC("á"), 1, 0},      {MRC("å"), 1, 0},
+        {MRC("ó"), 1, 0},      {MRC("ÿ"), 0, 0},      {MRC("ß"), 0, 0},
         {MRC("É"), MRC("é"), 0}, {MRC("Ÿ"), MRC("ÿ"), 0}, {MRC("Œ"), MRC("œ"), 0},
+        {MRC("Å"), MRC("å"), 0}, {MRC("Ñ"), MRC("ñ"), 0},
     };
     for (const ByteCase& c : cases) {
         EXPECT_EQ(gCharClassesSource[c.byte], c.charClass) << int{c.byte};
