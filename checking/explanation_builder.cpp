@@ -346,10 +346,11 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'E': Say(b, kT40EnBeBe); break;
         case 'F': Say(b, kT40EnOneOf); break;
         case 'V':
-            if (TextIs(p, "there")) Say(b, kT40EnThere);
+            if (TextIs(p, "there") || TextIsLoosely(p, "there")) Say(b, kT40EnThere);
             break;
         case 'A': {
             static constexpr WordText kSubjects[] = {{"their", kT40EnTheir}, {"he", kT40EnHe},
+                                                     {"she", kT40EnShe},
                                                      {"they", kT40EnThey}, {"I", kT40EnI},
                                                      {"i", kT40EnI},
                                                      {"we", kT40EnWe}};

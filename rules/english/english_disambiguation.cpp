@@ -130,10 +130,12 @@ struct PairCount {
 // fronted object or a clause of its own ("this I took in", "by what I
 // saw"), which the pair of readings cannot tell from a clash; so does an
 // indefinite pronoun, before the relative clause it takes without "that"
-// ("everything I need").
+// ("everything I need"). A present participle takes a clause without
+// "that" as the other verb forms do ("saying it would rain", "knowing they
+// were late").
 bool Excused(u8 left, u8 right) {
     return (left == 1 && right != 14) || ((left == 2 || left == 4 || left == 6 || left == 11) && right == 1) ||
-           (left == 4 && right == 8) || ((left == 13 || left == 14) && right == 1);
+           (left == 4 && right == 8) || ((left >= 12 && left <= 14) && right == 1);
 }
 
 // Counts the pair when it is impossible; false (nothing counted) when the
@@ -223,6 +225,12 @@ bool OneOfCats(u8 c, u8 a, u8 b, u8 d) { return c == a || c == b || c == d; }
 // before it takes an object.
 bool Governed(i32 before) { return before >= 0 && Cat(before) != 21; }
 
+// A reflexive pronoun has no subject form to put in its place: at the head
+// of a sentence or beside "and" it is an emphatic or appositive use
+// ("Herself the widow of a knight, she ...", "The king himself is coming"),
+// not a case error.
+bool Reflexive(i32 i) { return Cls(i) == 'b' && (Ends(i, "self") || Ends(i, "selves")); }
+
 // The pronoun-case checks (pass 1 on).
 void PronounCase(PassState& s) {
     const i32 n = Count();
@@ -233,6 +241,7 @@ void PronounCase(PassState& s) {
         const BoundedString& text = W(i).WordText;
         const bool her = (text.valid == 0 || text.count == 0 || text.data[0] == 'h') &&
                          CompareWordText(text, "her") == kCompareEqual;
+        if (c == 2 && Reflexive(i)) continue;
         if (c != 2 && !her) {
             if (c != 1) continue;
             if (i < n - 1 && Readings(i) == 1) {

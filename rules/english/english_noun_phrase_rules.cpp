@@ -915,7 +915,11 @@ void QuestionFlag(WalkState& s, i32 i) {
     // The sentence's opening word; after an opening conjunction only when
     // the sentence asks ("And were you there?"): "And do you know, that
     // ..." ends on a full stop as often as not.
-    const i32 open = Letter(ClosingMark(), 0) == '?' ? OpeningWord() : 0;
+    // So after an adverb that opens it, with or without the conjunction,
+    // when it asks ("And now is not John here?", "Then was he there?").
+    const bool asks = Letter(ClosingMark(), 0) == '?';
+    i32 open = asks ? OpeningWord() : 0;
+    if (asks && i == open + 1 && Cat(open) == 18 && Readings(open) == 1) open = i;
     const bool at = (i == open && !(Is(i, "don't") && Cat(i + 1) >= 4) && !NoSubjectNext(i + 1)) ||
                     IsOneOf(i - 1, kQuestionWords);
     if (!at || OpeningImperativeWithObject(i)) return;
