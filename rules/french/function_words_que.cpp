@@ -463,6 +463,20 @@ u16 QueLocution(const Site& s) {
     return 0;
 }
 
+// "plus froides que prévu", "moins cher qu'annoncé": a participle alone
+// after the "que" of a comparison stands for a clause whose subject and
+// auxiliary are left out ("que ce qui était prévu"); with "que" it makes an
+// adverb, invariable, as "comme prévu" does.
+bool LoneParticipleAfter(const Site& s) {
+    if (!s.exists(1)) return false;
+    const i32 k = s.i + 1;
+    bool participle = false;
+    for (i32 r = 0; r < rules::Readings(k); ++r)
+        participle |= rules::Cat(k, r) == kCatPastParticiple || (rules::Cat(k, r) == kCatNoun && rules::Cls(k, r) >= 0x80);
+    if (!participle) return false;
+    return !s.exists(2) || s.cat(2) == kCatComma || s.cat(2) == kCatCoordinating || s.cat(2) == kCatSign;
+}
+
 }  // namespace
 
 u16 ApplyQueRules(const Site& s) {
@@ -534,6 +548,12 @@ u16 ApplyQueRules(const Site& s) {
         }
     }
     const bool comparison = gComparisonQue && s.cat(0) == kCatAdverb && s.cls(0) == kClassConjunction;
+    if (comparison && LoneParticipleAfter(s)) {
+        s.keepOne(1);
+        s.adverbParts(0, 1);
+        s.setFeat(1, 0);
+        return r;
+    }
     if (s.cat(0) == kCatAdverb && !s.clsIs(0, kClassConjunctionPart, kClassAdverbPart) && !comparison)
         s.setCls(0, kClassAdverb);
     return r;
