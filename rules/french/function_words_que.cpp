@@ -19,7 +19,9 @@ constexpr const char* kRowB[] = {"vu", "attendu", MR("excepté"), nullptr};
 constexpr const char* kRowCA[] = {"cause", "mesure", "proportion", "preuve", nullptr};
 constexpr const char* kRowG[] = {"autant", MR("plutôt"), "sauf", "selon", "suivant", "moyennant", nullptr};
 constexpr const char* kRowHAu[] = {"cas", "lieu", "point", nullptr};
-constexpr const char* kRowHDe[] = {MR("même"), "sorte", nullptr};
+// "de façon que" and "de manière que", as "de sorte que", take the
+// indicative for a consequence and the subjunctive for a goal.
+constexpr const char* kRowHDe[] = {MR("même"), "sorte", MR("façon"), MR("manière"), nullptr};
 constexpr const char* kRowHEn[] = {"attendant", "cas", "ce", nullptr};
 constexpr const char* kNonPas[] = {"non", "pas", nullptr};
 constexpr const char* kMoinsPlus[] = {"moins", "plus", nullptr};
@@ -28,7 +30,7 @@ constexpr const char* kRowJ[] = {MR("après"), "pourvu", "avant", "afin", "pour"
 constexpr const char* kRowKA[] = {"moins", "supposer", "condition", nullptr};
 constexpr const char* kRowKSous[] = {MR("réserve"), "condition", nullptr};
 constexpr const char* kFaconManiere[] = {MR("façon"), MR("manière"), nullptr};
-constexpr const char* kRowMDe[] = {"crainte", MR("façon"), MR("manière"), "peur", nullptr};
+constexpr const char* kRowMDe[] = {"crainte", "peur", nullptr};
 constexpr const char* kRowMEn[] = {"admettant", "sorte", nullptr};
 constexpr const char* kSiPour[] = {"si", "pour", nullptr};
 constexpr const char* kRowP[] = {"si", "pour", "quelque", "encore", nullptr};
