@@ -30,6 +30,9 @@ constexpr const char* kRowJ[] = {MR("après"), "pourvu", "avant", "afin", "pour"
 constexpr const char* kRowKA[] = {"moins", "supposer", "condition", nullptr};
 constexpr const char* kRowKSous[] = {MR("réserve"), "condition", nullptr};
 constexpr const char* kFaconManiere[] = {MR("façon"), MR("manière"), nullptr};
+// Row q: the forms of "quel" ("quel que soit"); "quelqu'un" is a pronoun,
+// the antecedent of a relative ("quelqu'un qu'on hait").
+constexpr const char* kQuelForms[] = {"quel", "quelle", "quels", "quelles", nullptr};
 constexpr const char* kRowMDe[] = {"crainte", "peur", nullptr};
 constexpr const char* kRowMEn[] = {"admettant", "sorte", nullptr};
 constexpr const char* kSiPour[] = {"si", "pour", nullptr};
@@ -433,7 +436,7 @@ u16 QueLocution(const Site& s) {
         s.setFeat(0, 1);
         return 0;
     }
-    if (s.starts(-1, "quel")) {
+    if (s.isOneOf(-1, kQuelForms)) {
         if (s.exists(1) && s.count(1) == 1 && s.cat(1) == kCatNoun) return static_cast<u16>(512 + s.i);
         Conjunction(s);
         s.setFeat(0, 1);
