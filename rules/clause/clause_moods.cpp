@@ -99,10 +99,18 @@ RuleCode MoodReport(i32 w, u16 detail, u16 extent, u16& out) {
     return Commit(r, out);
 }
 
+// An imperfect subjunctive that opens the sentence before its subject
+// states a concession or a supposition ("Dût ma vanité en souffrir",
+// "Fût-il roi", "Eût-elle su"): the inversion governs it.
+bool InvertedSubjunctive(i32 w) {
+    if (w != 0 || !InRange(Feat(w), 36, 41)) return false;
+    return TextContains(W(w).WordText, '-') || (Count() > 1 && (Cat(1) == 7 || Cat(1) == 8));
+}
+
 RuleCode CheckUngovernedSubjunctive(u16& out) {
     for (i32 w = 0; w < Count(); ++w) {
         const u8 f = Feat(w);
-        if (Verb(w) && InRange(f, 30, 41) && MayReport(53, w) && !CompoundSubjunctive(w)) {
+        if (Verb(w) && InRange(f, 30, 41) && MayReport(53, w) && !CompoundSubjunctive(w) && !InvertedSubjunctive(w)) {
             const u16 extent = f >= 36 ? static_cast<u16>(f - 12) : Pair(f - 24, f - 18);
             bool report = w >= 2;
             if (w == 0) report = (Cls(0) & 7) <= 3;

@@ -288,6 +288,17 @@ bool NumberOfCoordination(const Group& g, i32 c, GenderNumber w, bool genderConf
     return false;
 }
 
+// "ce putain de temps", "ce putain d'univers": a noun of the other gender
+// right after the determiner, before "de" and a bare noun of the
+// determiner's gender and number, qualifies that noun as an epithet
+// would; the determiner goes with the noun after "de".
+bool QualifyingNounBeforeDe(const Group& g, i32 c) {
+    if (Cls(c) != 'A' || c != g.first + 1 || c + 2 >= Count() || !(Is(c + 1, "de") || Is(c + 1, "d'"))) return false;
+    if (Cat(c + 2) != 10 || Cls(c + 2) != 'A') return false;
+    const GenderNumber n = OfGroupWord(c + 2);
+    return n.gender == g.gender && (n.number == 0 || n.number == g.number);
+}
+
 // The held 41 at word c of the group (the first of the sentence that passes
 // its gate is kept).
 void NoteDisagreement(const Group& g, i32 c, GenderNumber w, bool genderConflict, bool numberConflict,
@@ -561,6 +572,7 @@ bool WalkWord(Group& g, i32 c, HeldFindings& held) {
     }
     if (!genderConflict && !numberConflict) return true;
     if (NumberOfCoordination(g, c, w, genderConflict)) return true;
+    if (genderConflict && !numberConflict && QualifyingNounBeforeDe(g, c)) return true;
     g.genderConflict = g.genderConflict || genderConflict;
     g.numberConflict = g.numberConflict || numberConflict;
     NoteDisagreement(g, c, w, genderConflict, numberConflict, held);

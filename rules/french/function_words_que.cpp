@@ -19,7 +19,9 @@ constexpr const char* kRowB[] = {"vu", "attendu", MR("excepté"), nullptr};
 constexpr const char* kRowCA[] = {"cause", "mesure", "proportion", "preuve", nullptr};
 constexpr const char* kRowG[] = {"autant", MR("plutôt"), "sauf", "selon", "suivant", "moyennant", nullptr};
 constexpr const char* kRowHAu[] = {"cas", "lieu", "point", nullptr};
-constexpr const char* kRowHDe[] = {MR("même"), "sorte", nullptr};
+// "de façon que" and "de manière que", as "de sorte que", take the
+// indicative for a consequence and the subjunctive for a goal.
+constexpr const char* kRowHDe[] = {MR("même"), "sorte", MR("façon"), MR("manière"), nullptr};
 constexpr const char* kRowHEn[] = {"attendant", "cas", "ce", nullptr};
 constexpr const char* kNonPas[] = {"non", "pas", nullptr};
 constexpr const char* kMoinsPlus[] = {"moins", "plus", nullptr};
@@ -28,7 +30,10 @@ constexpr const char* kRowJ[] = {MR("après"), "pourvu", "avant", "afin", "pour"
 constexpr const char* kRowKA[] = {"moins", "supposer", "condition", nullptr};
 constexpr const char* kRowKSous[] = {MR("réserve"), "condition", nullptr};
 constexpr const char* kFaconManiere[] = {MR("façon"), MR("manière"), nullptr};
-constexpr const char* kRowMDe[] = {"crainte", MR("façon"), MR("manière"), "peur", nullptr};
+// Row q: the forms of "quel" ("quel que soit"); "quelqu'un" is a pronoun,
+// the antecedent of a relative ("quelqu'un qu'on hait").
+constexpr const char* kQuelForms[] = {"quel", "quelle", "quels", "quelles", nullptr};
+constexpr const char* kRowMDe[] = {"crainte", "peur", nullptr};
 constexpr const char* kRowMEn[] = {"admettant", "sorte", nullptr};
 constexpr const char* kSiPour[] = {"si", "pour", nullptr};
 constexpr const char* kRowP[] = {"si", "pour", "quelque", "encore", nullptr};
@@ -431,7 +436,7 @@ u16 QueLocution(const Site& s) {
         s.setFeat(0, 1);
         return 0;
     }
-    if (s.starts(-1, "quel")) {
+    if (s.isOneOf(-1, kQuelForms)) {
         if (s.exists(1) && s.count(1) == 1 && s.cat(1) == kCatNoun) return static_cast<u16>(512 + s.i);
         Conjunction(s);
         s.setFeat(0, 1);
@@ -461,6 +466,20 @@ u16 QueLocution(const Site& s) {
     if (s.cat(-1) == kCatDemonstrative) return 0;
     ComparisonScan(s);
     return 0;
+}
+
+// "plus froides que prévu", "moins cher qu'annoncé": a participle alone
+// after the "que" of a comparison stands for a clause whose subject and
+// auxiliary are left out ("que ce qui était prévu"); with "que" it makes an
+// adverb, invariable, as "comme prévu" does.
+bool LoneParticipleAfter(const Site& s) {
+    if (!s.exists(1)) return false;
+    const i32 k = s.i + 1;
+    bool participle = false;
+    for (i32 r = 0; r < rules::Readings(k); ++r)
+        participle |= rules::Cat(k, r) == kCatPastParticiple || (rules::Cat(k, r) == kCatNoun && rules::Cls(k, r) >= 0x80);
+    if (!participle) return false;
+    return !s.exists(2) || s.cat(2) == kCatComma || s.cat(2) == kCatCoordinating || s.cat(2) == kCatSign;
 }
 
 }  // namespace
@@ -534,6 +553,12 @@ u16 ApplyQueRules(const Site& s) {
         }
     }
     const bool comparison = gComparisonQue && s.cat(0) == kCatAdverb && s.cls(0) == kClassConjunction;
+    if (comparison && LoneParticipleAfter(s)) {
+        s.keepOne(1);
+        s.adverbParts(0, 1);
+        s.setFeat(1, 0);
+        return r;
+    }
     if (s.cat(0) == kCatAdverb && !s.clsIs(0, kClassConjunctionPart, kClassAdverbPart) && !comparison)
         s.setCls(0, kClassAdverb);
     return r;
