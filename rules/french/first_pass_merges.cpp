@@ -227,13 +227,17 @@ bool AfterDe(i32 i) { return i > 0 && CatIs(i - 1, 15) && (Is(i - 1, "de") || Is
 // d'histoire"), but the number of the class chosen ("les abricot": the
 // noun's singular, not the number its invariable colour adjective leaves
 // open).
+// Word i has a noun reading and an adjective one: of class 'B', or of
+// class 'C' for a word French puts before its noun ("un faux billet", the
+// noun "faux" being listed apart).
 bool NounAndAdjective(i32 i) {
     if (Count(i) < 2) return false;
+    const u8 other = ambiguous::BeforeNounAdjective(i) ? 'C' : 'B';
     bool noun = false, adjective = false;
     for (i32 j = 0; j < Count(i); ++j) {
         noun = noun || Cls(i, j) == 'A';
-        adjective = adjective || Cls(i, j) == 'B';
-        if (Cls(i, j) != 'A' && Cls(i, j) != 'B') return false;
+        adjective = adjective || Cls(i, j) == 'B' || Cls(i, j) == other;
+        if (Cls(i, j) != 'A' && Cls(i, j) != 'B' && Cls(i, j) != other) return false;
     }
     return noun && adjective;
 }
@@ -270,6 +274,9 @@ void ChooseAdjectiveOrNoun(i32 i) {
     const auto settled = [](i32 k) { return OneOf(k, 10, 10) && (ClsIs(k, 'A') || ClsIs(k, 'B')); };
     if (i > 1 && (CatIs(i - 1, 16) || CatIs(i - 1, 21)) && settled(i - 2)) want = Cls(i - 2);
     else if (i + 2 < Words() && CatIs(i + 1, 16) && settled(i + 2)) want = Cls(i + 2);
+    // (a noun-or-adjective reading stands for the adjective, which the
+    // rule of the adjective before its noun settles)
+    if (want == 'B' && !rules::AnyReadingOf(i, [i](i32 r) { return Cls(i, r) == 'B'; })) want = 'C';
     for (i32 j = Count(i) - 1; j >= 0; --j)
         if (Cls(i, j) != want) RemoveReading(i, j);
 }

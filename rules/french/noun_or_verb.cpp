@@ -262,6 +262,30 @@ i32 SubjectGroupNumber(i32 i, i32 ignored) {
     return n == 1 || n == 2 ? n : 0;
 }
 
+// A form of "être" or "avoir" that is also a noun ("fut"), after the
+// subject group that opens its clause ("Un procès en sorcellerie fut
+// instruit", "L'affaire fut mise à jour") and before a participle, an
+// adjective or an adverb, is that subject's verb when no word after it in
+// the clause can only be a verb; how many verbs the rest of the sentence
+// holds does not bear on it.
+bool AuxiliaryAfterSubjectGroup(i32 i) {
+    bool auxiliary = false;
+    for (i32 r = 0; r < Count(i); ++r) auxiliary = auxiliary || Cls(i, r) == 131 || Cls(i, r) == 194;
+    const i32 next = i + 1;
+    if (!auxiliary || next >= Words() ||
+        !(FirstOfCategory(next, 11) < Count(next) || CatIs(next, 18) || AdjectiveOnly(next)))
+        return false;
+    const i32 n = SubjectGroupNumber(i, -1);
+    if (n < 0) return false;
+    bool third = false;
+    for (i32 r = 0; r < Count(i); ++r)
+        third = third || ((n == 0 || n == 1) && ThirdPersonIn(i, r, 1)) || ((n == 0 || n == 2) && ThirdPersonIn(i, r, 2));
+    if (!third) return false;
+    for (i32 k = next; k < Words() && !ClauseBound(k); ++k)
+        if (SureFiniteVerb(k)) return false;
+    return true;
+}
+
 // After the comma that closes an aside holding a clause of its own, set
 // between a subject group and its verb ("Ces textes, quoi qu'on en pense,
 // gardent force de loi"), a noun-or-verb word of the third person is the clause's verb when no word
@@ -422,7 +446,7 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     if (NounInApposition(i)) return Verdict::kNoun;
     if (AfterSubjectElle(i) || VerbAfterInsertion(i, -1) || VerbAfterClauseAside(i)) return Verdict::kThirdPerson;
     if (NounBeforeLaterVerb(i)) return Verdict::kNoun;
-    if (VerbOfNounSubject(i)) return Verdict::kVerb;
+    if (VerbOfNounSubject(i) || AuxiliaryAfterSubjectGroup(i)) return Verdict::kVerb;
     if (SecondVerbOfSubject(i)) return Verdict::kVerb;
     if (ClsIs(n, 'a') || CatIs(n, 5)) return Verdict::kNoun;
     if (NounByMark(i)) return Verdict::kNoun;

@@ -131,6 +131,12 @@ void ArticleRules(i32 n) {
             s.setCls(0, '!');
             s.setCat(0, kCatPreposition);
             s.keepOne(0);
+        } else if (n == 7 && s.is(1, "abord")) {
+            // "D'abord" is read as "d'abord" inside the sentence: no
+            // article stands before the word of the adverbial phrase.
+            s.setCls(0, '!');
+            s.setCat(0, kCatPreposition);
+            s.keepOne(0);
         } else if (SingularNounAhead(s)) {
             // Before a group that is singular throughout, the preposition
             // of a complement set at the head ("De manière générale, ...",
