@@ -733,13 +733,18 @@ bool NounOrVerbOnly(i32 i) {
     return noun && verb;
 }
 
-// Word i, a noun-or-verb word right after "more" or "less", is the noun
-// they count ("one more time", "more power to women", "less work"): no verb
-// follows them directly, but for the adverb between "to" and its verb ("to
-// more focus on").
+// Word i, a noun-or-verb word right after "more", "less" or "much", is the
+// noun they count ("one more time", "more power to women", "how much time
+// we have"): no verb follows them directly, but for the adverb between "to"
+// and its verb ("to more focus on") and an auxiliary after a question's
+// "how much" ("how much do you swim").
 void NounAfterMore(i32 i) {
-    if (!(Is(i - 1, "more") || Is(i - 1, "less")) || !NounOrVerbOnly(i)) return;
+    if (!(Is(i - 1, "more") || Is(i - 1, "less") || Is(i - 1, "much")) || !NounOrVerbOnly(i)) return;
     if (i >= 2 && Is(i - 2, "to")) return;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        const u8 model = static_cast<u8>(Mark(i, r) & 127);
+        if (Cat(i, r) != 10 && model >= 27 && model <= 38) return;
+    }
     CopyReading(W(i), 0, NounReadingOf(i));
     KeepOne(i);
 }
