@@ -730,6 +730,33 @@ void VerbAfterTo(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a plain verb form that is also a noun, right after a verb form
+// of "help" and before an article, a determiner or an object pronoun: the
+// plain infinitive "help" takes without an object between ("to help
+// resolve the issue", "helped build the house").
+void InfinitiveAfterHelp(i32 i) {
+    static const char* const kHelp[] = {"help", "helps", "helped", "helping", nullptr};
+    if (i < 1 || !IsOneOfAnyCase(i - 1, kHelp) || Cat(i - 1) < 11 || Cat(i - 1) > 14 || !VerbClass(i - 1)) return;
+    if (Readings(i) < 2 || NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0 || !ObjectOpens(i + 1)) return;
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 13;
+    KeepOne(i);
+}
+
+// Word i, read first as an adverb and also a noun, right after a
+// possessive determiner: the noun it determines ("hurt his back"); "her"
+// is also the object pronoun before an adverb ("give her back") and is
+// left alone.
+void NounAfterPossessive(i32 i) {
+    if (i < 1 || Cat(i) != 18 || Cls(i - 1) < 109 || Cls(i - 1) > 123 || IsAnyCase(i - 1, "her")) return;
+    const i32 n = NounReadingOf(i);
+    if (n < 0) return;
+    CopyReading(W(i), 0, n);
+    KeepOne(i);
+}
+
 // Word i's readings are a noun and verb forms only ("time", "work",
 // "power").
 bool NounOrVerbOnly(i32 i) {
@@ -742,13 +769,18 @@ bool NounOrVerbOnly(i32 i) {
     return noun && verb;
 }
 
-// Word i, a noun-or-verb word right after "more" or "less", is the noun
-// they count ("one more time", "more power to women", "less work"): no verb
-// follows them directly, but for the adverb between "to" and its verb ("to
-// more focus on").
+// Word i, a noun-or-verb word right after "more", "less" or "much", is the
+// noun they count ("one more time", "more power to women", "how much time
+// we have"): no verb follows them directly, but for the adverb between "to"
+// and its verb ("to more focus on") and an auxiliary after a question's
+// "how much" ("how much do you swim").
 void NounAfterMore(i32 i) {
-    if (!(Is(i - 1, "more") || Is(i - 1, "less")) || !NounOrVerbOnly(i)) return;
+    if (!(Is(i - 1, "more") || Is(i - 1, "less") || Is(i - 1, "much")) || !NounOrVerbOnly(i)) return;
     if (i >= 2 && Is(i - 2, "to")) return;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        const u8 model = static_cast<u8>(Mark(i, r) & 127);
+        if (Cat(i, r) != 10 && model >= 27 && model <= 38) return;
+    }
     CopyReading(W(i), 0, NounReadingOf(i));
     KeepOne(i);
 }
@@ -759,8 +791,10 @@ void NounAfterMore(i32 i) {
 // object with a determiner or a pronoun far more often. Alone before a
 // comma or the closing mark it is the adjective too ("Best,", "Correct.",
 // "Perfect!"): an imperative that stands alone takes no adjective form.
-// A word read first as an adverb is the imperative's adverb, not that
-// noun ("Go back to bed", "Turn round"); an opening word read first as an
+// A word read first as an adverb, or one that may be an adverb, is not
+// read first as a noun and is followed by no noun, is the imperative's
+// adverb, not that noun ("Go back to bed", "Turn round", "Go home and";
+// "Best square slice" keeps the title); an opening word read first as an
 // adverb is that adverb ("Even Mary knows").
 void AdjectiveOpeningTitle() {
     if (Count() < 2 || Readings(0) < 2 || Cat(0) == 18) return;
@@ -776,6 +810,7 @@ void AdjectiveOpeningTitle() {
     // An interjection keeps its own reading there ("Well, ...").
     const bool alone = (Is(1, ",") || EndsSentence(1)) && InterjectionReadingOf(0) < 0;
     if (!alone && (NounReadingOf(1) < 0 || Cls(1) == 'B' || Cat(1) == 18)) return;
+    if (!alone && Cat(1) != 10 && ReadingOfCategory(1, 18) >= 0 && NounReadingOf(2) < 0) return;
     CopyReading(W(0), 0, a);
     KeepOne(0);
 }
@@ -1004,6 +1039,8 @@ void NounsInNounGroups() {
         VerbAfterName(i);
         VerbAfterConjunction(i);
         VerbAfterTo(i);
+        InfinitiveAfterHelp(i);
+        NounAfterPossessive(i);
         NounAfterMore(i);
         ModalAfterOne(i);
         VerbAfterQuestionDo(i);

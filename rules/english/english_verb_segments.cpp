@@ -650,8 +650,8 @@ bool QuestionClauseSubject(i32 k) {
 
 // The first of the question words right before v: "how", "what", "which"
 // or "whose" with at most two words they grade or determine ("how old",
-// "how much", "what excuse"), or "why", "where", "when", "who" alone; v
-// when there are none. "who", "which" and "whose" after a comma open a
+// "how much money", "what excuse"), or "why", "where", "when", "who"
+// alone; v when there are none. "who", "which" and "whose" after a comma open a
 // relative clause, so they count only after another sign or at the start,
 // or written with a capital, which opens a question quoted after the comma
 // ("Then said he, Whose damsel is this?").
@@ -660,7 +660,7 @@ i32 QuestionWordsBefore(i32 v) {
     static const char* const kAlone[] = {"why", "where", "when", "who", nullptr};
     static const char* const kRelative[] = {"who", "which", "whose", nullptr};
     i32 w = v - 1;
-    while (w >= 0 && w >= v - 2 && (Cat(w) == 10 || Cat(w) == 18 || Cat(w) == 6) && !IsOneOfAnyCase(w, kGrading))
+    while (w >= 0 && w >= v - 2 && (Cat(w) == 10 || Cat(w) == 18 || Cat(w) == 6 || Cat(w) == 8) && !IsOneOfAnyCase(w, kGrading))
         --w;
     if (w < 0 || !(IsOneOfAnyCase(w, kGrading) || (w == v - 1 && IsOneOfAnyCase(w, kAlone)))) return v;
     const bool relative = IsOneOf(w, kRelative);
