@@ -710,6 +710,18 @@ bool ObjectOpens(i32 k) {
     return c == 7 || c == 2 || c == 8 || Is(k, "you") || Is(k, "it");
 }
 
+// Word i, a plain verb form that is also a noun (and no name), before an
+// article, a determiner or an object pronoun: the plain infinitive, which
+// takes them as its object.
+void InfinitiveBeforeObject(i32 i) {
+    if (Readings(i) < 2 || NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0 || !ObjectOpens(i + 1)) return;
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 13;
+    KeepOne(i);
+}
+
 // Word i, a plain verb form that is also a noun, after the infinitive
 // "to" (or "in order to"), with or without an adverb of one reading
 // between, and before an article, a determiner or an object pronoun: the
@@ -722,12 +734,7 @@ void VerbAfterTo(i32 i) {
     i32 t = i - 1;
     if (t > 0 && OneReadingOf(t, 18)) --t;
     if (t < 0 || !Is(t, "to") || PrepositionalTo(t) || (Cls(t) != 32 && !(t > 0 && Is(t - 1, "order")))) return;
-    if (Readings(i) < 2 || NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
-    const i32 v = PlainVerbReadingOf(i);
-    if (v < 0 || !ObjectOpens(i + 1)) return;
-    CopyReading(W(i), 0, v);
-    W(i).ReadingCategories[0] = 13;
-    KeepOne(i);
+    InfinitiveBeforeObject(i);
 }
 
 // Word i, a plain verb form that is also a noun, right after a verb form
@@ -737,12 +744,7 @@ void VerbAfterTo(i32 i) {
 void InfinitiveAfterHelp(i32 i) {
     static const char* const kHelp[] = {"help", "helps", "helped", "helping", nullptr};
     if (i < 1 || !IsOneOfAnyCase(i - 1, kHelp) || Cat(i - 1) < 11 || Cat(i - 1) > 14 || !VerbClass(i - 1)) return;
-    if (Readings(i) < 2 || NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
-    const i32 v = PlainVerbReadingOf(i);
-    if (v < 0 || !ObjectOpens(i + 1)) return;
-    CopyReading(W(i), 0, v);
-    W(i).ReadingCategories[0] = 13;
-    KeepOne(i);
+    InfinitiveBeforeObject(i);
 }
 
 // Word i, read first as an adverb and also a noun, right after a
