@@ -355,6 +355,10 @@ bool RightTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
     const i32 k = RightNeighbour(i);
     if (!RightCount(i, k, c, mode, pc)) return false;
     if (!Rejected(k, pc)) return false;
+    // A subject pronoun that may be the stressed one does not remove a
+    // reading the stressed one accepts: "Les villes entre elles se
+    // partagent" keeps the preposition for the locution rules to choose.
+    if (Count(i) > 1 && StressedToo(k) && Pair(c, 3) == 1) return false;
     if (Count(i) == 1) {
         if (!DeOrElided(i) && pc.tolerated == 0 && !SubjectAfterFrontedComplement(k, i) && !StressedFits(i, k, mode))
             Report(257 + i);

@@ -339,6 +339,10 @@ TEST_F(FirstPassTest, CategoryPairs) {
         // categories of 19 and more index no row of the table (row 1 column
         // 4 is 0: read as the pair (0, 23), the noun would be reported)
         {"mot/A.0.0 x/A.0.23", 2, 0, nullptr, 0},
+        // a subject "elles" may be the stressed pronoun: the preposition
+        // before it stays; before "il" it goes
+        {"entre/#34.0.15+#128.8.14 elles/^.0.1 se/V.0.2", 2, 0, "34.0.15.0+128.8.14.0"},
+        {"entre/#34.0.15+#128.8.14 il/U.0.1 se/V.0.2", 2, 0, "128.8.14.0"},
     };
     Run(FilterReadingsByCategoryPairs, rows);
 }
