@@ -137,9 +137,14 @@ bool ObjectOfRelativeVerb(i32 i) {
     return AntecedentVerb(Cat(i + 1) == 18 ? i + 2 : i + 1, Cls(i), r - 1);
 }
 
+// The auxiliary before word i: the word before it, or the one before a
+// "not" after it ("Didn't he", "Can't you", "Did not he").
+i32 AuxiliaryBefore(i32 i) { return i > 1 && Is(i - 1, "not") ? i - 2 : i - 1; }
+
 // 1 subject, 2 object, 0 undecided by the tests of steps 1 to 6 and 9.
 u8 PronounCase(i32 i) {
-    if (i > 0 && Cls(i - 1) == 242 && Mark(i - 1) != '$') return 1;
+    const i32 a = AuxiliaryBefore(i);
+    if (i > 0 && Cls(a) == 242 && Mark(a) != '$') return 1;
     if (i > 0 && OneReadingOf(i - 1, 15)) return 2;
     if (ObjectOfRelativeVerb(i)) return 2;
     if (ConjugatedVerb(i + 1) || (Cat(i + 1) == 18 && ConjugatedVerb(i + 2))) return 1;
