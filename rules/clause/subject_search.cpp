@@ -283,6 +283,9 @@ bool NumbersClash(i32 i, i32 k) {
     return !(a == 2 && p != 0 && PersonsAgree(Seg(i).Person, p));
 }
 
+// Verb segment i agrees with subject k in number and in person.
+bool AgreesWith(i32 i, i32 k) { return !NumbersClash(i, k) && PersonsAgree(Seg(i).Person, Seg(k).Person); }
+
 // A demonstrative pronoun segment before a relative pronoun heads the
 // relative's clause as a noun group does ("Tout ce qui ne peut nuire est
 // permis", "ce que tu dis reste vrai").
@@ -438,7 +441,7 @@ i32 SharedSubject(const ClauseFrame& f, i32 i) {
     const bool joined = f.coordinatedVerb == 1 && f.subjectVerb >= 0 && f.subjectVerb == i - 2 && Kind(i - 1) == 16;
     if (!joined && !ListedVerb(f, i)) return -1;
     const i32 k = f.verbSubject;
-    if (NumbersClash(i, k) || !PersonsAgree(Seg(i).Person, Seg(k).Person)) return -1;
+    if (!AgreesWith(i, k)) return -1;
     return k;
 }
 
@@ -698,7 +701,7 @@ i32 SubjectAfterFrontedInfinitive(i32 i) {
     const i32 t = k - 1;
     if (Kind(t) != 13 || Cat(First(t)) != 15) return -1;
     if (t > 0 && Kind(t - 1) != 16 && Kind(t - 1) != 17 && Kind(t - 1) != 21) return -1;
-    return NumbersClash(i, k) || !PersonsAgree(Seg(i).Person, Seg(k).Person) ? -1 : k;
+    return AgreesWith(i, k) ? k : -1;
 }
 
 // Step 8: no subject before the verb.
@@ -820,7 +823,7 @@ bool IndirectQuestionSubject(i32 i, i32 k) {
     if (Kind(k) != 23 || !IsOneOf(First(k), kQuel) || Last(k) == First(k) || Cat(Last(k)) != 10 ||
         !ObjectPronounsOnly(k, i))
         return false;
-    return !NumbersClash(i, k) && PersonsAgree(Seg(i).Person, Seg(k).Person);
+    return AgreesWith(i, k);
 }
 
 // A stressed pronoun joined to "même" right before verb i, past its
@@ -830,7 +833,7 @@ bool SelfPronounSubject(i32 i, i32 k) {
     const i32 w = First(k);
     if (Kind(k) != 23 || Cat(w) != 3 || w != Last(k)) return false;
     if (!Ends(w, MR("-même")) && !Ends(w, MR("-mêmes"))) return false;
-    return ObjectPronounsOnly(k, i) && !NumbersClash(i, k) && PersonsAgree(Seg(i).Person, Seg(k).Person);
+    return ObjectPronounsOnly(k, i) && AgreesWith(i, k);
 }
 
 // Steps 4 and 5 for candidate k.
@@ -982,7 +985,7 @@ i32 SubjectBeforeInQuestion(i32 i) {
     const bool pronoun = Cat(w) == 1 && w == Last(k);
     const bool group = Cat(Last(k)) == 10 && Cat(w) != 1 && Cat(w) != 5 && !NounGroupAfter(i);
     if (!pronoun && !group) return -1;
-    if (NumbersClash(i, k) || !PersonsAgree(Seg(i).Person, Seg(k).Person)) return -1;
+    if (!AgreesWith(i, k)) return -1;
     return k;
 }
 
