@@ -44,6 +44,11 @@ i32 CoordinatedWith(i32 k, i32& j) {
     return -1;
 }
 
+// Subjects joined by "or" or "nor" (j, the record between them) name one
+// of them: the number is the second's, next to the verb ("he or she is",
+// "neither the cat nor the dogs are").
+bool Alternative(i32 j) { return Kind(j) == 16 && AlternativeConjunction(First(j)); }
+
 void CoordinateSubjects() {
     for (i32 k = 0; k < N() - 1; ++k) {
         if (!MayLeadCoordination(k)) continue;
@@ -52,8 +57,9 @@ void CoordinateSubjects() {
         if (m < 0) continue;
         SegmentRecord& a = Seg(k);
         SegmentRecord& b = Seg(m);
+        const bool alternative = Alternative(j);
         a.Gender = a.Gender == 2 && b.Gender == 2 ? 2 : 1;
-        a.Number = 2;
+        a.Number = alternative ? b.Number : 2;
         if (b.Person < a.Person) a.Person = b.Person;
         // The second subject stands next to the verb, where the subject
         // search finds it first: it carries the pair's number and person.
@@ -65,7 +71,7 @@ void CoordinateSubjects() {
         if (k >= 1 && Between(Kind(k - 1), 11, 14)) {
             b.Number = 0;
         } else {
-            b.Number = 2;
+            if (!alternative) b.Number = 2;
             b.Person = a.Person;
         }
         for (i32 x = j + 2; x < N() - 1; ++x) {

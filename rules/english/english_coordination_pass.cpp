@@ -44,11 +44,12 @@ Step Coordinate(i32 j) {
     // conjunction make a phrase of their own ("the coefficient and standard
     // error").
     const i32 before = First(j) - 1;
+    const bool alternative = AlternativeConjunction(First(j));
     if (left.Number != 2 && right.Number != 2 && Cat(b) == 10 && Cls(b) > 'A' && (Cls(before) > 'A' || before == a)) {
         left.Number = 1;
         left.LastWord = right.LastWord;
     } else {
-        left.Number = 2;
+        left.Number = alternative ? right.Number : 2;
     }
     if (right.Person < left.Person) left.Person = right.Person;
     return Remove(j);

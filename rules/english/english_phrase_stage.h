@@ -71,6 +71,9 @@ void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p);
 bool ShortAdjective(i32 w);
 
 // Noun-phrase facts the phrase rules share.
+// Word w is "or" or "nor": phrases joined by it name one of them, and the
+// verb agrees with the one next to it ("he or she is").
+inline bool AlternativeConjunction(i32 w) { return rules::Is(w, "or") || rules::Is(w, "nor"); }
 // A month name (without regard to case).
 bool MonthWord(i32 i);
 // True when the sentence's last word begins with '?'.

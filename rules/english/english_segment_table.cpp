@@ -253,8 +253,10 @@ void FinishPhrase(PhraseCall& c, Phrase& p, i32 k) {
     CheckPhraseAgreement(c, PhraseFacts{f, p.last, p.record, r.Number, p.head.gender, p.lastGender, p.lastNumber,
                                         p.genderConflict, p.numberConflict});
     r.Gender = p.gender;
-    // A verb form's feature byte names its form, not a person.
-    const u8 person = VerbClass(f) ? 0 : static_cast<u8>(Feat(f) & 3);
+    // A verb form's feature byte names its form, not a person; a possessive
+    // pronoun's names its owner ("ours is", "yours has"): both phrases are
+    // of the third person.
+    const u8 person = VerbClass(f) || Cls(f) == 'D' ? 0 : static_cast<u8>(Feat(f) & 3);
     r.Person = Cat(f) == 2 && Cls(f) == 'V' ? 1 : person == 0 ? 3 : person;
     // A bare -ing form before the rest of its phrase is a gerund taking it
     // as object ("managing states becomes easier") as often as a participle

@@ -191,6 +191,11 @@ bool OpensDemonstrative(i32 k) {
     // A comma after one word that opens the sentence ("Yes, that will
     // do", "Well, that helps").
     if (c == 21) return k == 1;
+    // An adverbial clause's conjunction opens a clause of its own, which
+    // "that" can only begin ("if that path is safe", "when that happens");
+    // "now that", "so that" and "except that" are conjunctions of two words.
+    static const char* const kBeforeThatClause[] = {"now", "so", "except", "save", "such", "in", nullptr};
+    if (c == 17) return Readings(k) == 1 && !IsOneOf(k, kBeforeThatClause);
     return Readings(k) == 1 && (Is(k, "what") || Is(k, "than"));
 }
 
