@@ -24,6 +24,9 @@ constexpr u32 kRefCapacity = 8;
 constexpr i32 kMaxSubParts = 8;
 constexpr u8 kImperfectFirstPerson = 12;     // French verb slots
 constexpr u8 kConditionalFirstPerson = 42;
+constexpr u8 kFirstPersonalClass = 0x55;     // English personal pronouns: "I" ...
+constexpr u8 kLastPersonalClass = 0x62;      // ... the object "her" and the reflexives
+constexpr u16 kSingularNounTag = 0x3904;
 
 // Literals with the hyphen mark.
 #define HY "\x9B"
@@ -548,6 +551,12 @@ i16 EveryPartAWord(Compound& c, BoundedArray<u16>& tags, u16& count) {
             return 0;
         }
         from = i + 1;
+    }
+    // An English compound ending in a personal pronoun names a thing
+    // ("post-it", "tag-you"): a noun, never the pronoun.
+    if (!c.french && count > 0 && InRange(ClassOf(tags[0]), kFirstPersonalClass, kLastPersonalClass)) {
+        tags[0] = kSingularNounTag;
+        count = 1;
     }
     return static_cast<i16>(count);
 }

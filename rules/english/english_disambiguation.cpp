@@ -701,6 +701,29 @@ i32 PlainVerbReadingOf(i32 k) {
     return -1;
 }
 
+// Word k has a plural noun reading.
+bool PluralNounReading(i32 k) {
+    return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && (Feat(k, r) & 8) != 0; });
+}
+
+// Word i, a singular noun that is also a plain verb, right after a plural
+// noun that a plural determiner opens ("These scripts date back", "those
+// rocks date from"): the verb whose subject the group is, for the
+// determiner takes no singular head. A plural noun after it may close a
+// compound of its own ("these arms control talks").
+void VerbAfterPluralDeterminerGroup(i32 i) {
+    if (i < 2 || Readings(i) < 2) return;
+    const i32 r = NounReadingOf(i);
+    const i32 v = PlainVerbReadingOf(i);
+    if (r < 0 || v < 0 || (Feat(i, r) & 12) != 4 || PluralNounReading(i + 1)) return;
+    const i32 d = i - 2;
+    const bool pluralDeterminer =
+        AnyReadingOf(d, [d](i32 k) { return (Cat(d, k) == 7 || Cat(d, k) == 8) && (Feat(d, k) & 12) == 8; });
+    if (!pluralDeterminer || !PluralNounReading(i - 1)) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 // Word k opens a noun group or stands for one in the object place: an
 // article, a determiner, or a pronoun of the object case ("the", "their",
 // "this", "them", "you", "it").
@@ -1040,6 +1063,7 @@ void NounsInNounGroups() {
         AdjectiveAfterBe(i);
         VerbAfterName(i);
         VerbAfterConjunction(i);
+        VerbAfterPluralDeterminerGroup(i);
         VerbAfterTo(i);
         InfinitiveAfterHelp(i);
         NounAfterPossessive(i);
