@@ -504,10 +504,11 @@ RuleCode RunFinalStage(DispatchState& s) {
     // verse, a quotation's lead): its question mark may still come (the
     // tokenizer closes such a text with a period of its own). So may that of
     // a French text without any final sign of its own (a heading, a
-    // fragment, a sentence still being written) or broken off by an
-    // ellipsis, which leaves its tone open.
+    // fragment, a sentence still being written), and that of a sentence in
+    // either language broken off by an ellipsis, which leaves its tone open
+    // ("But how does something like this...").
     const u8 lastSign = gSentenceEndWord != 0 && count > 1 ? WordFirstByte(count - 2) : 0;
-    const bool open = !english && (gSentenceEndWord != 0 || WordFirstByte(count - 1) == kEllipsisByte);
+    const bool open = (!english && gSentenceEndWord != 0) || WordFirstByte(count - 1) == kEllipsisByte;
     const bool unfinished = lastSign == ',' || lastSign == ';' || lastSign == ':' || open;
     if (s.questionFlag != 0 && !s.questionMark && !endsWithBang && !unfinished && count > 1 && count > gLastErrorPos &&
         (english ? s.questionFlag == 0x10 : !(WordCategory(0) == 18 && s.questionFlag != 0x10)) &&

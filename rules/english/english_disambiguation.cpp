@@ -707,19 +707,20 @@ bool PluralNounReading(i32 k) {
 }
 
 // Word i, a singular noun that is also a plain verb, right after a plural
-// noun that a plural determiner opens ("These scripts date back", "those
+// noun that "these" or "those" opens ("These scripts date back", "those
 // rocks date from"): the verb whose subject the group is, for the
-// determiner takes no singular head. A plural noun after it may close a
-// compound of its own ("these arms control talks").
-void VerbAfterPluralDeterminerGroup(i32 i) {
+// demonstrative takes no singular head. A plural noun after it may close a
+// compound of its own ("these arms control talks"). Other plural
+// determiners leave it: a number or "many" before a plural noun and a
+// singular one is often a measure ("30 years experience").
+void VerbAfterPluralDemonstrativeGroup(i32 i) {
     if (i < 2 || Readings(i) < 2) return;
     const i32 r = NounReadingOf(i);
     const i32 v = PlainVerbReadingOf(i);
     if (r < 0 || v < 0 || (Feat(i, r) & 12) != 4 || PluralNounReading(i + 1)) return;
     const i32 d = i - 2;
-    const bool pluralDeterminer =
-        AnyReadingOf(d, [d](i32 k) { return (Cat(d, k) == 7 || Cat(d, k) == 8) && (Feat(d, k) & 12) == 8; });
-    if (!pluralDeterminer || !PluralNounReading(i - 1)) return;
+    const bool demonstrative = AnyReadingOf(d, [d](i32 k) { return Cls(d, k) == 'O' && (Feat(d, k) & 12) == 8; });
+    if (!demonstrative || !PluralNounReading(i - 1)) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
 }
@@ -1063,7 +1064,7 @@ void NounsInNounGroups() {
         AdjectiveAfterBe(i);
         VerbAfterName(i);
         VerbAfterConjunction(i);
-        VerbAfterPluralDeterminerGroup(i);
+        VerbAfterPluralDemonstrativeGroup(i);
         VerbAfterTo(i);
         InfinitiveAfterHelp(i);
         NounAfterPossessive(i);
