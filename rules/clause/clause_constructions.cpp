@@ -195,6 +195,11 @@ u16 InfinitiveAfter(const Verb& v, i32 s) {
     const i32 t = infinitiveAfterNext && FCat(n) != 15 ? s + 2 : s + 1;
     const i32 ft = First(t);
     if (Is(ft, "sans") || Is(ft, "pour")) return 0;
+    // An interrogative word before it opens an indirect question, which
+    // the verb takes as its object ("elle cherche comment répondre",
+    // "dis-moi quoi faire").
+    static const char* const kQuestionWords[] = {"comment", MR("où"), "quoi", "pourquoi", "quand", nullptr};
+    if (IsOneOf(ft, kQuestionWords) || (ft > 0 && IsOneOf(ft - 1, kQuestionWords))) return 0;
     const bool preposition = Cat(ft) == 15;
     if (preposition && !MarksInfinitiveOfVerb(v, ft)) return 0;
     if (preposition && BareInfinitiveVerb(v)) return 256;

@@ -207,10 +207,23 @@ u8 ImperativeReading(ClauseFrame& f, i32 v) {
     return 0;
 }
 
+// The word before the complement that opens the statement and ends at
+// word w: a preposition and its group, with no verb, pronoun subject or
+// clause link in it ("À ta part de douleurs ne sois point réfractaire"),
+// or an adverb alone ("Demain, sois prudent"). w itself when no such
+// complement ends there: a noun group before the verb is its subject.
+i32 PastFrontedComplement(i32 w) {
+    i32 k = w;
+    for (; k >= 0 && Cat(k) != 20 && Cat(k) != 21 && !Begins(k, ";"); --k)
+        if (Cat(k) == 14 || Cat(k) == 1 || Cat(k) == 5 || Cat(k) == 17) return w;
+    return k < w && (Cat(k + 1) == 15 || (k + 1 == w && Cat(w) == 18)) ? k : w;
+}
+
 // Verb v opens a statement: before it, past "ne" and its object pronouns,
-// the sentence starts or a sign closes the statement before (":", "?",
-// "!", ";"), with at most a linking word after the sign ("Et ne me
-// rompez pas", "; mais sois bien persuadé"). Object pronouns stand before
+// the sentence starts, a sign closes the statement before (":", "?",
+// "!", ";") or a comma closes the complement that opens it, with at most
+// a linking word after the sign ("Et ne me rompez pas", "; mais sois bien
+// persuadé"). Object pronouns stand before
 // an imperative only after "ne" or, in the classical order of a second
 // imperative, after the linking word ("et le repolissez"); "nous" or
 // "vous" opening the statement before a verb of its person is the
@@ -220,7 +233,7 @@ bool OpensStatement(i32 i, i32 v) {
     i32 w = v - 1;
     while (w >= 0 && Cat(w) == 2) --w;
     const bool negated = w >= 0 && Cls(w) == 22;
-    if (negated) --w;
+    if (negated) w = PastFrontedComplement(w - 1);
     if (!negated && w + 1 < v && Cat(w + 1) == 2 &&
         ((Is(w + 1, "nous") && Seg(i).Person == 1) || (Is(w + 1, "vous") && Seg(i).Person == 2)))
         return false;
@@ -228,6 +241,7 @@ bool OpensStatement(i32 i, i32 v) {
     if (linked) --w;
     if (!negated && !linked && w + 1 < v) return false;
     if (w < 0) return true;
+    if (!linked && Is(w, ",") && PastFrontedComplement(w - 1) != w - 1) return true;
     const bool sign = Cat(w) == 20 && !Begins(w, "(") && !Begins(w, ")") && !Begins(w, "\"");
     return sign || Begins(w, ";");
 }

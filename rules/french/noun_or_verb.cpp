@@ -138,6 +138,16 @@ bool ThirdPersonIn(i32 i, i32 r, u8 n) {
     return n == 1 ? (f == 51 || f == 59 || f == 60) : (f == 54 || f == 61);
 }
 
+// Word i has a conjugated reading of the third person: "ce" before it may
+// be its subject pronoun ("ce doit être", "ce sont"); before a word whose
+// verb readings are of other persons only, it is the determiner ("ce
+// vernis").
+bool HasThirdPersonReading(i32 i) {
+    for (i32 r = 0; r < Count(i); ++r)
+        if (Cat(i, r) == 14 && (ThirdPersonIn(i, r, 1) || ThirdPersonIn(i, r, 2))) return true;
+    return false;
+}
+
 // Word k can only be a conjugated verb.
 bool SureFiniteVerb(i32 k) {
     if (Count(k) == 0) return false;
@@ -431,7 +441,7 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     // leur offre rien").
     if (Count(p) == 1 && CatIs(p, 2)) return Verdict::kVerb;
     if (VerbBefore(i, 14) || VerbBefore(i, 11)) return Verdict::kNoun;
-    if (CatIs(p, 8) && !ClsIs(p, 'Q') && !Begins(p, "quel") && !(Is(p, "ce") && Gender(i) <= 1))
+    if (CatIs(p, 8) && !ClsIs(p, 'Q') && !Begins(p, "quel") && !(Is(p, "ce") && Gender(i) <= 1 && HasThirdPersonReading(i)))
         return Verdict::kNoun;
     if (CatIs(p, 8) && Begins(p, "quel") && NounAgreeingWith(i, p)) return Verdict::kNoun;
     if (AfterOpeningAdjective(i)) return Verdict::kNoun;
