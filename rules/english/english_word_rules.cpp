@@ -86,12 +86,13 @@ bool VerbOrNounAhead(i32 k) {
 }
 
 // What may close the adjective of "too big": the sentence's end, a
-// punctuation mark, a preposition ("too big for", "too big to carry"), a
+// punctuation mark, a preposition ("too big for"), the infinitive marker
+// ("too big to carry": an earlier pass gave "to" its adverb category), a
 // conjunction, an article ("too big a house").
 bool ClosesAdjective(i32 k) {
     if (k >= Count()) return true;
     const u8 c = Cat(k);
-    return c == 20 || c == 21 || c == 27 || c == 15 || c == 16 || c == 7;
+    return c == 20 || c == 21 || c == 27 || c == 15 || c == 16 || c == 7 || Is(k, "to");
 }
 
 // Consistency of "to" with the words after it (pass 1 on): an adjective
