@@ -611,6 +611,13 @@ bool VerbLater(i32 k) {
     return false;
 }
 
+// A noun at word k, or after the adverbs, adjectives and participles from
+// k on that qualify it.
+bool HeadAfterModifiers(i32 k) {
+    while (k < Count() && (Cat(k) == 18 || Cat(k) == 11 || Cls(k) == 'B')) ++k;
+    return k < Count() && NounAhead(k);
+}
+
 // An adjective with no noun after it, at the end of its clause ("I hope
 // your safe."): a possessive has no head there. "own", "best" and the
 // other words that stand for a noun after a possessive ("on your own",
@@ -805,10 +812,15 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (x) return s.verbCount >= s.clauseCount + 1 ? End(s, 257 + i, 0) : End(s, 256 + i, 'V');
     } else if (s.pass >= 1 && Is(i, "their") && TextLength(i) == 5) {
         // "their" before a word that cannot follow a possessive (a verb, a
-        // pronoun, an article, a preposition or conjunction, a mark); an
-        // adverb or participle may ("their finely designed fronts").
+        // pronoun, an article, a preposition or conjunction, a mark); a
+        // participle may, and an adverb when a noun follows it and the words
+        // it qualifies ("their finely designed fronts"; "Their always late.").
+        // A compound of a verb and its particle read as the adverb is the
+        // noun ("their break-up").
         const u8 next = Cat(i + 1);
-        const bool noHead = (next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 || next == 20 || next == 21;
+        const bool adverb = next == 18 && FindCSubstring(W(i + 1).WordText, "-") == 0;
+        const bool noHead = (next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
+                            next == 20 || next == 21 || (adverb && !HeadAfterModifiers(i + 2));
         if (Last(i) || (Readings(i + 1) == 1 && noHead)) return End(s, 256 + i, 0);
     }
     if (s.pass >= 1 && (Is(i, "real") || Is(i, "lets") || Is(i, "your")) && TextLength(i) == 4) {
