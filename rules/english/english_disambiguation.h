@@ -49,6 +49,9 @@ WordOutcome InfinitiveMarkerRules(PassState& s, i32 i);   // "to"
 // "to" at word i closes a set preposition ("according to", "due to",
 // "thanks to" after a pronoun, a verb, a preposition or a conjunction).
 bool PrepositionalTo(i32 i);
+// A noun in some reading of word k, after adjectives joined to it by a
+// conjunction or a comma ("great numbers", "painful and terrible work").
+bool NounAhead(i32 k);
 // Modal, auxiliary and particle-verb rules; true when the participle
 // groups A to D of ParticipleRules are to be skipped.
 WordOutcome ModalRules(PassState& s, i32 i, bool& skipToShortWords);

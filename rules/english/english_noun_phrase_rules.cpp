@@ -611,6 +611,27 @@ bool VerbLater(i32 k) {
     return false;
 }
 
+// A noun at word k, or after the adverbs, adjectives and participles from
+// k on that qualify it.
+bool HeadAfterModifiers(i32 k) {
+    while (k < Count() && (Cat(k) == 18 || Cat(k) == 11 || Cls(k) == 'B')) ++k;
+    return k < Count() && NounAhead(k);
+}
+
+// An adjective with no noun after it, at the end of its clause ("I hope
+// your safe."): a possessive has no head there. "own", "best" and the
+// other words that stand for a noun after a possessive ("on your own",
+// "do your best") are not such adjectives, nor is a form in -ing, which
+// after a possessive is the gerund ("wonder at your turning out so"), nor
+// one joined to others before their noun ("its practical or commercial
+// value").
+bool AdjectiveEndingClause(i32 a) {
+    static const char* const kHeads[] = {"own", "best", "worst", "most", "least", "last", "first", "utmost", nullptr};
+    if (Readings(a) != 1 || Cls(a) != 'B' || IsOneOf(a, kHeads) || Ends(a, "ing")) return false;
+    const u8 next = Cat(a + 1);
+    return Last(a) || ((next == 20 || next == 21 || (next >= 15 && next <= 18)) && !NounAhead(a + 1));
+}
+
 // "its" and "his" (class 's').
 Next PossessiveS(WalkState& s, i32 i) {
     if (Is(i, "its") && !Last(i)) {
@@ -634,7 +655,10 @@ Next PossessiveS(WalkState& s, i32 i) {
         const i32 end = i + 2 < Count() && (Cls(i + 2) == 'R' || Cls(i + 2) == 'S') ? i + 3 : i + 2;
         const bool nameAfter = i >= 1 && Cat(i - 1) == 14 && W(i + 1).WordCaseMode == 1 && NameOnly(i + 1) &&
                                (end >= Count() || Cat(end) >= 20);
-        if (verbless || verbAfter || nameAfter || (s.verbCount == s.clauseCount + 1 && Cat(i + 1) == 7))
+        // Before an adjective that ends its clause with no noun after it, as
+        // "your" ("its critical for us to", "Its important to note").
+        if (verbless || verbAfter || nameAfter || (s.verbCount == s.clauseCount + 1 && Cat(i + 1) == 7) ||
+            AdjectiveEndingClause(i + 1))
             s.result = static_cast<i16>(257 + i);
         return Next::kDeterminers;
     }
@@ -667,18 +691,6 @@ Next PossessiveT(WalkState& s, i32 i) {
         s.result = static_cast<i16>(257 + i);
     }
     return Next::kDeterminers;
-}
-
-// An adjective with no noun after it, at the end of its clause ("I hope
-// your safe."): a possessive has no head there. "own", "best" and the
-// other words that stand for a noun after a possessive ("on your own",
-// "do your best") are not such adjectives, nor is a form in -ing, which
-// after a possessive is the gerund ("wonder at your turning out so").
-bool AdjectiveEndingClause(i32 a) {
-    static const char* const kHeads[] = {"own", "best", "worst", "most", "least", "last", "first", "utmost", nullptr};
-    if (Readings(a) != 1 || Cls(a) != 'B' || IsOneOf(a, kHeads) || Ends(a, "ing")) return false;
-    const u8 next = Cat(a + 1);
-    return Last(a) || next == 20 || next == 21 || (next >= 15 && next <= 18);
 }
 
 bool SeparatorHolds(i32 i, const char* part) { return FindCSubstring(rules::W(i).SeparatorText, part) == 2; }
@@ -800,10 +812,15 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (x) return s.verbCount >= s.clauseCount + 1 ? End(s, 257 + i, 0) : End(s, 256 + i, 'V');
     } else if (s.pass >= 1 && Is(i, "their") && TextLength(i) == 5) {
         // "their" before a word that cannot follow a possessive (a verb, a
-        // pronoun, an article, a preposition or conjunction, a mark); an
-        // adverb or participle may ("their finely designed fronts").
+        // pronoun, an article, a preposition or conjunction, a mark); a
+        // participle may, and an adverb when a noun follows it and the words
+        // it qualifies ("their finely designed fronts"; "Their always late.").
+        // A compound of a verb and its particle read as the adverb is the
+        // noun ("their break-up").
         const u8 next = Cat(i + 1);
-        const bool noHead = (next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 || next == 20 || next == 21;
+        const bool adverb = next == 18 && FindCSubstring(W(i + 1).WordText, "-") == 0;
+        const bool noHead = (next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
+                            next == 20 || next == 21 || (adverb && !HeadAfterModifiers(i + 2));
         if (Last(i) || (Readings(i + 1) == 1 && noHead)) return End(s, 256 + i, 0);
     }
     if (s.pass >= 1 && (Is(i, "real") || Is(i, "lets") || Is(i, "your")) && TextLength(i) == 4) {

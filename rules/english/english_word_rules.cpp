@@ -47,20 +47,6 @@ void InfinitiveFromSecond(i32 j) {
 
 bool BareVerb(i32 j, i32 r) { return (Cat(j, r) == 14 && (Feat(j, r) & 15) == 0) || Cat(j, r) == 13; }
 
-// A noun in some reading of word k, after adjectives joined to it by a
-// conjunction or a comma ("to great numbers", "to painful and terrible
-// work").
-bool NounAhead(i32 k) {
-    const i32 n = Count();
-    while (k < n - 1 && (Cat(k) == 16 || Cat(k) == 21) && (Cls(k + 1) == 'B' || Cls(k + 1) == 'N')) k += 2;
-    if (k >= n) return false;
-    for (i32 r = 0; r < Readings(k); ++r) {
-        const u8 c = Cls(k, r);
-        if (c == 'A' || c == '@' || c == 'C' || c == 'M') return true;
-    }
-    return false;
-}
-
 // "from X to X": the second X takes the first one's reading below.
 bool FromToSame(i32 i) {
     return i >= 2 && i < Count() - 1 && Is(i - 2, "from") &&
@@ -86,12 +72,13 @@ bool VerbOrNounAhead(i32 k) {
 }
 
 // What may close the adjective of "too big": the sentence's end, a
-// punctuation mark, a preposition ("too big for", "too big to carry"), a
+// punctuation mark, a preposition ("too big for"), the infinitive marker
+// ("too big to carry": an earlier pass gave "to" its adverb category), a
 // conjunction, an article ("too big a house").
 bool ClosesAdjective(i32 k) {
     if (k >= Count()) return true;
     const u8 c = Cat(k);
-    return c == 20 || c == 21 || c == 27 || c == 15 || c == 16 || c == 7;
+    return c == 20 || c == 21 || c == 27 || c == 15 || c == 16 || c == 7 || Is(k, "to");
 }
 
 // Consistency of "to" with the words after it (pass 1 on): an adjective
@@ -112,6 +99,20 @@ bool ToFitsNothing(const PassState& s, i32 i) {
 }
 
 }  // namespace
+
+// A noun in some reading of word k, after adjectives joined to it by a
+// conjunction or a comma ("to great numbers", "to painful and terrible
+// work").
+bool NounAhead(i32 k) {
+    const i32 n = Count();
+    while (k < n - 1 && (Cat(k) == 16 || Cat(k) == 21) && (Cls(k + 1) == 'B' || Cls(k + 1) == 'N')) k += 2;
+    if (k >= n) return false;
+    for (i32 r = 0; r < Readings(k); ++r) {
+        const u8 c = Cls(k, r);
+        if (c == 'A' || c == '@' || c == 'C' || c == 'M') return true;
+    }
+    return false;
+}
 
 bool PrepositionalTo(i32 i) {
     static const char* const kBefore[] = {"according", "counter", "due", "opposite", "relevant", nullptr};
