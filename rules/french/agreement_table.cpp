@@ -235,6 +235,15 @@ i32 KindFlag(i32 i) {
         Cat(i + 2) == 10) {
         s = 2;
         if (((Feat(i + 2) >> 2) & 3) >= 2) SetReading0(i, 18, '%');
+    } else if (Is(i, "le") && i < Count() - 2 && (Cls(before) == 194 || Cls(before) == 198) && Comparative(i + 1) &&
+               Cls(i + 2) >= 128) {
+        // "le" between "avoir" and "plus", "moins" or "mieux" before the
+        // participle is part of the superlative adverb ("celles que j'ai le
+        // plus aimées", "qui les ont le plus marqués"): it agrees with
+        // nothing.
+        s = 2;
+        SetReading0(i, 18, '%');
+        W(i).ReadingFeatures[0] = 0;
     } else if (Cat(i) == 4 || Cat(i) == 7 || Cat(i) == 8 || (Cat(i) == 10 && Cls(i) == '@')) {
         const bool afterVerb = CatIn(before, 11, 14) || (i > 1 && Is(before, "comme") && Cat(before - 1) == 21);
         s = afterVerb ? 0 : 1;
