@@ -768,6 +768,13 @@ bool NounThenItsHomographVerb(i32 i) {
     return AnyReading(i + 1, [i](i32 j) { return WordCategory(i + 1, j) == 14; });
 }
 
+// The French locutions made of a doubled word: "à qui mieux mieux",
+// "donnant donnant", "moitié moitié".
+bool FrenchDoubledLocution(i32 k) {
+    if (WordIs(k, "mieux")) return k >= 2 && WordIs(k - 2, "qui");
+    return WordIs(k, "donnant") || WordIs(k, MR("moitié"));
+}
+
 RuleCode RuleRepeatedWord(DispatchState& /*s*/) {
     const i32 n = gWordCount;
     const bool french = gCheckingLanguage != 0;
@@ -783,7 +790,7 @@ RuleCode RuleRepeatedWord(DispatchState& /*s*/) {
                        WordIs(k, "faire") || WordIs(k, "leu"))) {
             continue;
         }
-        if (french && NounThenItsHomographVerb(i)) continue;
+        if (french && (NounThenItsHomographVerb(i) || FrenchDoubledLocution(k))) continue;
         if (!french && EnglishRepeatWanted(k)) continue;
         gErrorExtent = static_cast<u16>(i + 1);
         Fire(kCodeRepeatedWord, i + 1);

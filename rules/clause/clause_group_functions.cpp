@@ -85,7 +85,11 @@ RuleCode CheckInfinitiveForParticiple(i32 s, u16& out) {
     // subject ("Est-ce trahir que de partir ?").
     const bool inverted = (Cls(b) == 135 || Cls(b) == 198) && !Ends(b, "-ce");
     const bool avoir = Cls(b) == 194 || (inverted && Cls(b) == 198);
-    const bool etre = (Cls(b) == 131 && s >= 2 && S(s - 2).State != 1) || (inverted && Cls(b) == 135);
+    // After "être" whose subject is itself an infinitive, before it
+    // ("Poétiser est innover") or after it past "que" ("ce qu'est
+    // aimer"), the infinitive is the attribute or the subject.
+    const bool infinitiveSubject = Cls(b) == 131 && ((s >= 2 && Kind(s - 2) == 13) || Is(b - 1, "qu'") || Is(b - 1, "que"));
+    const bool etre = (Cls(b) == 131 && s >= 2 && S(s - 2).State != 1 && !infinitiveSubject) || (inverted && Cls(b) == 135);
     // After a group that is itself the complement of a verb, an infinitive
     // is that verb's own ("a vu cet être donner sa vie", "laisse les
     // enfants jouer", "pouvez tous triompher"): no participle is missing.

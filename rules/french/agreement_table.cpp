@@ -235,6 +235,15 @@ i32 KindFlag(i32 i) {
         Cat(i + 2) == 10) {
         s = 2;
         if (((Feat(i + 2) >> 2) & 3) >= 2) SetReading0(i, 18, '%');
+    } else if (Is(i, "le") && i < Count() - 2 && (Cls(before) == 194 || Cls(before) == 198) && Comparative(i + 1) &&
+               Cls(i + 2) >= 128) {
+        // "le" between "avoir" and "plus", "moins" or "mieux" before the
+        // participle is part of the superlative adverb ("celles que j'ai le
+        // plus aimées", "qui les ont le plus marqués"): it agrees with
+        // nothing.
+        s = 2;
+        SetReading0(i, 18, '%');
+        W(i).ReadingFeatures[0] = 0;
     } else if (Cat(i) == 4 || Cat(i) == 7 || Cat(i) == 8 || (Cat(i) == 10 && Cls(i) == '@')) {
         const bool afterVerb = CatIn(before, 11, 14) || (i > 1 && Is(before, "comme") && Cat(before - 1) == 21);
         s = afterVerb ? 0 : 1;
@@ -486,6 +495,18 @@ bool TwoWordQualifier(const Group& g, i32 c) {
     return OfGroupWord(c).number != 2 && OfGroupWord(n).number != 2;
 }
 
+// A colour named with the thing it is the colour of ("noir de jais",
+// "noir d'encre") or with a second colour ("noir et blanc") is invariable:
+// its first word, written in its base form after the noun, does not agree
+// with the noun ("des cheveux noir de jais", "une photo noir et blanc").
+bool CompoundColour(i32 c) {
+    static const char* const kColours[] = {"blanc", "bleu", "blond", "brun",  "gris",  "jaune",
+                                           "noir",  "rose", "rouge", "roux", "vert", "violet", nullptr};
+    if (c < 1 || c + 2 >= Count() || Cat(c - 1) != 10 || !IsOneOf(c, kColours)) return false;
+    if (Is(c + 1, "de") || Is(c + 1, "d'")) return Cat(c + 2) == 10;
+    return Is(c + 1, "et") && IsOneOf(c + 2, kColours);
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
     // A word right after a time phrase ("un jour", "une fois") or an
     // adverbial phrase that disagrees with it qualifies another word
@@ -493,7 +514,7 @@ bool CutsAtConflict(const Group& g, i32 c) {
     // instant subjuguée").
     if (c == g.first + 2 && CatIn(g.first, 7, 8) && (TimeNoun(g.first + 1) || AdverbialPhrase(g.first + 1)))
         return true;
-    if (AirAttribute(g, c) || TwoWordQualifier(g, c)) return true;
+    if (AirAttribute(g, c) || TwoWordQualifier(g, c) || CompoundColour(c)) return true;
     i32 d = c - g.first;
     if (Cat(g.first) == 7 || (g.kindFlag == 2 && Comparative(g.first + 1))) --d;
     // An article after the group's first word opens a group of its own

@@ -52,14 +52,17 @@ void Joined(const Site& s, i32 from, u8 f) {
     s.setFeat(0, f);
 }
 
-// A locution whose "que" keeps its category: from..0 get one reading and
-// class '*', from..-1 category 17.
-void JoinedBefore(const Site& s, i32 from, u8 f) {
-    for (i32 p = from; p <= 0; ++p) {
+// A locution whose "que" keeps its category: from..to and "que" get one
+// reading and class '*', from..to category 17; the words between "to" and
+// "que", when any, keep their readings.
+void JoinedBefore(const Site& s, i32 from, u8 f, i32 to = -1) {
+    for (i32 p = from; p <= to; ++p) {
         s.keepOne(p);
         s.setCls(p, kClassConjunctionPart);
-        if (p < 0) s.setCat(p, kCatSubordinating);
+        s.setCat(p, kCatSubordinating);
     }
+    s.keepOne(0);
+    s.setCls(0, kClassConjunctionPart);
     s.setFeat(0, f);
 }
 
@@ -389,6 +392,13 @@ u16 QueLocution(const Site& s) {
                          (s.is(-2, MR("étant")) && s.is(-1, MR("donné"))) || (s.is(-2, "lors") && s.is(-1, MR("même")))))
         return Joined(s, -2, 0), 0;
     if (s.exists(-3) && s.is(-3, "d'") && s.is(-2, "autant") && s.is(-1, "plus")) return JoinedBefore(s, -3, 0), 0;
+    // The adverb or adjective the comparison bears on may stand before
+    // "que" and keeps its own reading ("d'autant plus violemment qu'elle
+    // était", "d'autant moins sûr que").
+    if (s.exists(-4) && s.is(-4, "d'") && s.is(-3, "autant") && s.isOneOf(-2, kMoinsPlus) && s.cat(-1) != kCatVerb &&
+        s.findReading(-1, kCatVerb) < 0) {
+        return JoinedBefore(s, -4, 0, -2), 0;
+    }
     if (s.exists(-3) && s.is(-2, "d'") && s.is(-1, "autant")) return JoinedBefore(s, -2, 0), 0;
     if (s.is(-1, "loin")) return Joined(s, -1, s.i == 1 || s.cat(-2) == kCatComma ? 1 : 2), 0;
     if (s.isOneOf(-1, kRowG)) return Joined(s, -1, 2), 0;

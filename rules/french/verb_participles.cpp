@@ -242,6 +242,16 @@ bool OwnObjectAfter(const Visit& v) {
     return (Kind(s + 1) == 13 && Cat(x) == 15) || (Kind(s + 1) == 23 && (Cat(x) == 7 || Cat(x) == 8));
 }
 
+// The record before an incise of noun or prepositional groups set off by
+// two commas that ends at record q ("la formule que, ce jour, vous avez
+// trouvée", "que, cette nuit-là, nous"); q itself when none ends there.
+i32 BeforeIncise(i32 q) {
+    if (Kind(q) != 21) return q;
+    i32 k = q - 1;
+    while (k > 0 && (Kind(k) == 23 || Kind(k) == 24)) --k;
+    return k > 0 && k < q - 1 && Kind(k) == 21 ? k - 1 : q;
+}
+
 // Step 9: the object met through a relative "que"; false when it does not apply.
 bool ObjectThroughQue(const Visit& v, VerbFindings& f, bool& done) {
     const i32 S = v.subject;
@@ -251,6 +261,7 @@ bool ObjectThroughQue(const Visit& v, VerbFindings& f, bool& done) {
     // subject ("les euros que depuis 2012 l'État leur a volés").
     i32 q = S - 1;
     while (q > 0 && Kind(q) == 23 && Cat(First(q)) == 15) --q;
+    q = BeforeIncise(q);
     if (Kind(q) != 22) return false;
     if (Seg(q).Gender >= 64) {
         OfferPacked(v, q, f);
