@@ -126,6 +126,10 @@ void PresentParticipleReading(i32 i, u16 mode) {
         KeepOne(i);
         return;
     }
+    // Right after an article or a determiner the word is its noun, whatever
+    // follows ("le montant de ces sommes", "le représentant du Conseil"):
+    // the participle there would need "le" for its object pronoun.
+    if (CatIn(p, 7, 9) && FirstOfCategory(i, 10) < Count(i)) return static_cast<void>(TakeAs(i, FirstOfCategory(i, 10), 10));
     if (NotLast(i) && (CatIn(n, 7, 9) || CatIs(n, 15))) {
         if (m < Count(i) && !CatIs(n, 15)) {
             Set(i, 15, 34, 0);
