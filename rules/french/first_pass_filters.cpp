@@ -401,11 +401,24 @@ void NumeralBeforeNoun(i32 i, FirstPassState& st) {
         if (Cls(i, r) == 'A') Remove(i, r, st);
 }
 
+// An indefinite that is an adjective too ("divers", "tel") follows no
+// noun as a determiner: "des faits divers", "des villes telles que Paris"
+// take the adjective.
+void AdjectiveAfterNoun(i32 i, FirstPassState& st) {
+    if (i == 0 || Count(i) < 2) return;
+    const i32 p = i - 1;
+    if (rules::AnyReadingOf(p, [p](i32 r) { return Cat(p, r) != 10 || Cls(p, r) != 'A'; })) return;
+    if (!rules::AnyReadingOf(i, [i](i32 r) { return Cat(i, r) == 10 && Cls(i, r) == 'B'; })) return;
+    for (i32 r = Count(i) - 1; r >= 0; --r)
+        if (Cat(i, r) == 8 && (Cls(i, r) == 'P' || Cls(i, r) == 'Q')) Remove(i, r, st);
+}
+
 }  // namespace
 
 void CheckDeterminersNumeralsPronouns(u16 mode, FirstPassState& st) {
     for (i32 i = 0; i < Words(); ++i) {
         NumeralBeforeNoun(i, st);
+        AdjectiveAfterNoun(i, st);
         if (OneOf(i, 8, 8))
             CheckDeterminer(i);
         else

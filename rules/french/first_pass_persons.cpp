@@ -113,12 +113,21 @@ bool NounPhraseOpening(i32 s) {
     return HeadingWord(s) || (!LinkingVerb(s) && AgreeingAdjectiveAfter(s));
 }
 
+// A verb used only with its reflexive pronoun ("s'affairer", "se méfier")
+// gives no order without it: the imperative carries the pronoun after a
+// hyphen ("méfie-toi"), so "Affaire des diamants" is a noun phrase.
+bool PronominalOnly(i32 s) {
+    for (i32 r = 0; r < Count(s); ++r)
+        if (Cat(s, r) == 14 && Cls(s, r) >= 128 && (Cls(s, r) & 0x70) == 0x20) return true;
+    return false;
+}
+
 // A word that is a preposition as well ("Entre nous", "Contre toute
 // attente") opens its clause as the preposition far more often than as an
 // imperative: it keeps its readings.
 bool QualifiesAsImperative(i32 s) {
     if (!(CatIs(s, 14) || (CatIs(s, 10) && Cat(s, 1) == 14)) || PrepositionReading(s)) return false;
-    if (NounPhraseOpening(s)) return false;
+    if (NounPhraseOpening(s) || PronominalOnly(s)) return false;
     for (i32 r = 0; r < 5; ++r)
         if (ImperativeRange(Feat(s, r))) return true;
     return false;

@@ -78,6 +78,9 @@ void InfinitiveReading(i32 i, u16 mode) {
     if (Begins(r, MR("censé"))) return Infinitive(i, j);
     // The noun of a group opened by an adjective ("un très bon souvenir").
     if (AfterOpeningAdjective(i)) return static_cast<void>(TakeAs(i, FirstOfCategory(i, 10), 10));
+    // A preposition takes a noun group, not an adjective alone: "afin de
+    // ménager", "sans exagérer" (a noun reading is left to the last test).
+    if (CatIs(p, 15) && !rules::AnyReadingOf(i, [i](i32 r) { return Cls(i, r) == 'A'; })) return Infinitive(i, j);
     if (SingularOtherReading(i)) {
         if (other) first_pass::TakeReading(i, o);
         return;
@@ -126,6 +129,14 @@ void PresentParticipleReading(i32 i, u16 mode) {
         KeepOne(i);
         return;
     }
+    // Right after an article or a determiner the word is its noun, whatever
+    // follows ("le montant de ces sommes", "le représentant du Conseil"):
+    // the participle there would need "le" for its object pronoun. So
+    // after a preposition other than the "en" of a gerund ("rôle de
+    // dirigeant", "pour commandant en chef"), which takes no participle.
+    const bool preposition = CatIs(p, 15) && !Is(p, "en") && !Is(p, "En");
+    if ((CatIn(p, 7, 9) || preposition) && FirstOfCategory(i, 10) < Count(i))
+        return static_cast<void>(TakeAs(i, FirstOfCategory(i, 10), 10));
     if (NotLast(i) && (CatIn(n, 7, 9) || CatIs(n, 15))) {
         if (m < Count(i) && !CatIs(n, 15)) {
             Set(i, 15, 34, 0);
