@@ -169,6 +169,44 @@ bool OpensQuotation(const BoundedString& text, i32 first, i32 last) {
     return ShortTokenIsWord(token) == 0;
 }
 
+bool IsSingleQuote(u8 c) { return c == '\'' || c == MRC("‘") || c == MRC("’"); }
+
+// A single quotation mark that opens a quotation: at the text's start or
+// after a blank, an opening sign or a double quote, and before a letter.
+bool OpensAt(const BoundedString& text, i32 k) {
+    if ((text.data[k] != '\'' && text.data[k] != MRC("‘")) || IsLetterMacRoman(text.data[k + 1]) == 0) return false;
+    if (k == 0) return true;
+    const u8 before = text.data[k - 1];
+    return before == ' ' || before == 0xCA || before == 13 || before == 10 || before == '"' || IsOpeningSign(before);
+}
+
+// A single quotation mark that closes one: against the word or sign before
+// it, before no letter.
+bool ClosesAt(const BoundedString& text, i32 k, i32 end) {
+    if (k == 0 || (text.data[k] != '\'' && text.data[k] != MRC("’"))) return false;
+    const u8 before = text.data[k - 1];
+    if (before == ' ' || before == 0xCA || before == 13 || before == 10) return false;
+    return k + 1 >= end || IsLetterMacRoman(text.data[k + 1]) == 0;
+}
+
+// A word that ends in a single quotation mark closes a quotation opened
+// before it in its paragraph ("call it 'normal' here"): the mark is then a
+// token of its own. With no quotation open the mark is the word's own (the
+// plural possessive "the boys' toys").
+bool ClosesQuotationAtEnd(const BoundedString& text, i32 first, i32 last, i32 end) {
+    if (last <= first || IsLetterMacRoman(text.data[last - 1]) == 0 || !ClosesAt(text, last, end)) return false;
+    constexpr i32 kLookBack = 400;
+    i32 closed = 0;
+    for (i32 k = first - 1; k >= 0 && k >= first - kLookBack; --k) {
+        const u8 c = text.data[k];
+        if (c == 13 || c == 10) break;
+        if (!IsSingleQuote(c)) continue;
+        if (ClosesAt(text, k, end)) ++closed;
+        else if (OpensAt(text, k) && closed-- == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const AutomatonState* TokenAutomatonFor(u16 language, u16& stateCount) {
@@ -214,6 +252,7 @@ u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
     if (last > first && first > 0 && text.data[first] == '-' && text.data[first - 1] == '-') last = first;
     if (gCheckingLanguage == 3 && IsAsciiDigit(text.data[first])) last = FrenchThousands(text, first, last, end);
     if (OpensQuotation(text, first, last)) last = first;
+    else if (ClosesQuotationAtEnd(text, first, last, end)) --last;
     return 1;
 }
 

@@ -67,6 +67,34 @@ TEST_F(TokenizerTest, EnglishPeriodAfterAKnownWordEndsTheSentence) {
     EXPECT_EQ(Sentences("Ask J. Smith"), "Ask|J.|Smith");
 }
 
+// The tokens the token walk of a paragraph cuts, joined by '|'.
+std::string Tokens(const std::string& text) {
+    const BoundedString s = ViewOf(text.c_str());
+    u16 stateCount = 0;
+    const AutomatonState* automaton = TokenAutomatonFor(gCheckingLanguage, stateCount);
+    std::string out;
+    i32 first = 0, last = 0;
+    for (i32 pos = 0; RunTokenAutomaton(automaton, stateCount, s, pos, static_cast<i32>(s.count), first, last) != 0;
+         pos = last + 1)
+        out += (out.empty() ? "" : "|") + text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+    return out;
+}
+
+// A single quote after a word closes the quotation a single quote opened
+// before it (one after a sign counts as closing too); with none open it is
+// the word's own (a plural possessive). An opening quote is cut off too.
+TEST_F(TokenizerTest, SingleQuotesAroundAWordAreTokensOfTheirOwn) {
+    gCheckingLanguage = 0;
+    const std::pair<std::string, std::string> cases[] = {
+        {"call it 'normal' here.", "call|it|'|normal|'|here|."},
+        {MR("is ‘proof’ now"), MR("is|‘|proof|’|now")},
+        {"The boys' toys.", "The|boys'|toys|."},
+        {"'Hm, I see,' said he. The boys' toys", "'|Hm|,|I|see|,|'|said|he|.|The|boys'|toys"},
+        {"I don't know", "I|don't|know"},
+    };
+    for (const auto& [text, tokens] : cases) EXPECT_EQ(Tokens(text), tokens) << text;
+}
+
 TEST_F(TokenizerTest, LongTokenIsCutAndTheWalkGoesOnAfterIt) {
     const std::string text = "Un " + std::string(40, 'x') + " deux";
     EXPECT_EQ(Sentences(text.c_str()), "Un|" + std::string(35, 'x') + "|deux");
