@@ -116,6 +116,13 @@ u16 TokenWithPeriodIsWord(const BoundedString& token) {
     return slots && (gWordTagCodes[0] >> 8) == kAbbreviationClass && !HasApostrophe(token) ? 1 : 0;
 }
 
+// The part of a dotted word after its last inner dot is one letter.
+bool EndsInInitial(const BoundedString& token, i32 length) {
+    i32 end = length;
+    while (end > 0 && token.data[end - 1] == '.') --end;
+    return end >= 2 && token.data[end - 2] == '.' && IsLetterMacRoman(token.data[end - 1]) != 0;
+}
+
 // The English pronoun "I" is a word, not an initial: it owes the dictionary
 // test of the other short tokens instead of taking a period outright.
 bool IsInitial(const BoundedString& token, u8 c) {
@@ -304,10 +311,12 @@ u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endF
     endFlag = gSentenceEndPending;
     const bool letter = IsLetterMacRoman(c) != 0;
     if (single && IsInitial(token, c)) gAbbreviationPending = 1;
-    // A word with a dot inside takes the period after it (U.S.); an
-    // ellipsis does not (et.... gives "..." and a period).
+    // A word with a dot inside takes the period after it when it ends in
+    // a letter of its own (U.S., p.m., Ph.D.); an ellipsis does not (et....
+    // gives "..." and a period), nor does an address or a number, whose
+    // last part is longer (www.adobe.com., jane@mail.com., Nov.28., 2.7.).
     if (HasDotBeforeEnd(token) != 0 && !IsDotRun(token, length)) {
-        gAbbreviationPending = 1;
+        if (EndsInInitial(token, length)) gAbbreviationPending = 1;
         return kBoundaryWord;
     }
     if (gAbbreviationPending != 0) return kBoundaryWord;

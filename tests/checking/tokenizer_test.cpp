@@ -26,6 +26,11 @@ TEST_F(TokenizerTest, SentencesAndWordsOfATable) {
         // ... not when a blank comes between.
         {3, "Il part etc . Demain", "Il|part|etc|. / Demain"},
         {0, "Mr. Smith came. He left!", "Mr.|Smith|came|. / He|left|!"},
+        // A dotted word takes the period when it ends in a one-letter part;
+        // after an address or a number the period ends the sentence.
+        {0, "He is in the U.S. now", "He|is|in|the|U.S.|now"},
+        {0, "See www.adobe.com. Then go", "See|www.adobe.com|. / Then|go"},
+        {0, "It begins Nov.28. Then 2.7. Then", "It|begins|Nov.28|. / Then|2.7|. / Then"},
         // A line break always ends the sentence.
         {3, "Un\nDeux", "Un / Deux"},
         {3, "Un\r\nDeux trois", "Un / Deux|trois"},
