@@ -123,6 +123,24 @@ bool EndsInInitial(const BoundedString& token, i32 length) {
     return end >= 2 && token.data[end - 2] == '.' && IsLetterMacRoman(token.data[end - 1]) != 0;
 }
 
+// English files words in capitals as such ("OK", "TV"), so the lower-case
+// test of a short token misses them: one the dictionary knows as written,
+// and not as an abbreviation or a name, is a word and leaves the period to
+// the sentence ("said OK.", "a good TV."); "EU." and "Mr." keep theirs.
+constexpr u16 kNameClass = 0x40;
+
+bool EnglishCapitalsWord(const BoundedString& token) {
+    if (gCheckingLanguage != 0 || !AllCapitals(token)) return false;
+    BoundedString& flat = Scratch(0);
+    u16 p1 = 0, p2 = 0;
+    gCaseMode = 65535;
+    FlattenMacRomanTypography(flat, token, p1, p2, 0);
+    if (IsDictionaryWord(flat) == 0) return false;
+    if (gDictionaryWordTestHook != nullptr || gWordTagCodes.count == 0) return true;
+    const u16 cls = gWordTagCodes[0] >> 8;
+    return cls != kAbbreviationClass && cls != kNameClass;
+}
+
 // The English pronoun "I" is a word, not an initial: it owes the dictionary
 // test of the other short tokens instead of taking a period outright.
 bool IsInitial(const BoundedString& token, u8 c) {
@@ -145,7 +163,7 @@ void OweTest(const BoundedString& token, u16 test) {
 bool TakesPeriod() {
     switch (gAbbreviationPending) {
         case kPeriodTestOwed: return TokenWithPeriodIsWord(Scratch(3)) != 0;
-        case kShortTestOwed: return ShortTokenIsWord(Scratch(3)) == 0;
+        case kShortTestOwed: return ShortTokenIsWord(Scratch(3)) == 0 && !EnglishCapitalsWord(Scratch(3));
         default: return gAbbreviationPending == 1;
     }
 }

@@ -70,6 +70,11 @@ TEST_F(TokenizerTest, EnglishPeriodAfterAKnownWordEndsTheSentence) {
     // "I" is the pronoun, not an initial; another capital is an initial.
     EXPECT_EQ(Sentences("John and I. Then"), "John|and|I|. / Then");
     EXPECT_EQ(Sentences("Ask J. Smith"), "Ask|J.|Smith");
+    // A short word in capitals is looked up as written too; one unknown
+    // either way keeps the period.
+    gKnownWords.insert("OK");
+    EXPECT_EQ(Sentences("He said OK. Then"), "He|said|OK|. / Then");
+    EXPECT_EQ(Sentences("Live in the UK. Then"), "Live|in|the|UK.|Then");
 }
 
 // The tokens the token walk of a paragraph cuts, joined by '|'.
