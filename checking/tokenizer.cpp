@@ -116,6 +116,31 @@ u16 TokenWithPeriodIsWord(const BoundedString& token) {
     return slots && (gWordTagCodes[0] >> 8) == kAbbreviationClass && !HasApostrophe(token) ? 1 : 0;
 }
 
+// The part of a dotted word after its last inner dot is one letter.
+bool EndsInInitial(const BoundedString& token, i32 length) {
+    i32 end = length;
+    while (end > 0 && token.data[end - 1] == '.') --end;
+    return end >= 2 && token.data[end - 2] == '.' && IsLetterMacRoman(token.data[end - 1]) != 0;
+}
+
+// English files words in capitals as such ("OK", "TV"), so the lower-case
+// test of a short token misses them: one the dictionary knows as written,
+// and not as an abbreviation or a name, is a word and leaves the period to
+// the sentence ("said OK.", "a good TV."); "EU." and "Mr." keep theirs.
+constexpr u16 kNameClass = 0x40;
+
+bool EnglishCapitalsWord(const BoundedString& token) {
+    if (gCheckingLanguage != 0 || !AllCapitals(token)) return false;
+    BoundedString& flat = Scratch(0);
+    u16 p1 = 0, p2 = 0;
+    gCaseMode = 65535;
+    FlattenMacRomanTypography(flat, token, p1, p2, 0);
+    if (IsDictionaryWord(flat) == 0) return false;
+    if (gDictionaryWordTestHook != nullptr || gWordTagCodes.count == 0) return true;
+    const u16 cls = gWordTagCodes[0] >> 8;
+    return cls != kAbbreviationClass && cls != kNameClass;
+}
+
 // The English pronoun "I" is a word, not an initial: it owes the dictionary
 // test of the other short tokens instead of taking a period outright.
 bool IsInitial(const BoundedString& token, u8 c) {
@@ -138,7 +163,7 @@ void OweTest(const BoundedString& token, u16 test) {
 bool TakesPeriod() {
     switch (gAbbreviationPending) {
         case kPeriodTestOwed: return TokenWithPeriodIsWord(Scratch(3)) != 0;
-        case kShortTestOwed: return ShortTokenIsWord(Scratch(3)) == 0;
+        case kShortTestOwed: return ShortTokenIsWord(Scratch(3)) == 0 && !EnglishCapitalsWord(Scratch(3));
         default: return gAbbreviationPending == 1;
     }
 }
@@ -167,6 +192,44 @@ bool OpensQuotation(const BoundedString& text, i32 first, i32 last) {
     BoundedString& token = Scratch(4);
     CopyToken(token, text, first, last);
     return ShortTokenIsWord(token) == 0;
+}
+
+bool IsSingleQuote(u8 c) { return c == '\'' || c == MRC("‘") || c == MRC("’"); }
+
+// A single quotation mark that opens a quotation: at the text's start or
+// after a blank, an opening sign or a double quote, and before a letter.
+bool OpensAt(const BoundedString& text, i32 k) {
+    if ((text.data[k] != '\'' && text.data[k] != MRC("‘")) || IsLetterMacRoman(text.data[k + 1]) == 0) return false;
+    if (k == 0) return true;
+    const u8 before = text.data[k - 1];
+    return before == ' ' || before == 0xCA || before == 13 || before == 10 || before == '"' || IsOpeningSign(before);
+}
+
+// A single quotation mark that closes one: against the word or sign before
+// it, before no letter.
+bool ClosesAt(const BoundedString& text, i32 k, i32 end) {
+    if (k == 0 || (text.data[k] != '\'' && text.data[k] != MRC("’"))) return false;
+    const u8 before = text.data[k - 1];
+    if (before == ' ' || before == 0xCA || before == 13 || before == 10) return false;
+    return k + 1 >= end || IsLetterMacRoman(text.data[k + 1]) == 0;
+}
+
+// A word that ends in a single quotation mark closes a quotation opened
+// before it in its paragraph ("call it 'normal' here"): the mark is then a
+// token of its own. With no quotation open the mark is the word's own (the
+// plural possessive "the boys' toys").
+bool ClosesQuotationAtEnd(const BoundedString& text, i32 first, i32 last, i32 end) {
+    if (last <= first || IsLetterMacRoman(text.data[last - 1]) == 0 || !ClosesAt(text, last, end)) return false;
+    constexpr i32 kLookBack = 400;
+    i32 closed = 0;
+    for (i32 k = first - 1; k >= 0 && k >= first - kLookBack; --k) {
+        const u8 c = text.data[k];
+        if (c == 13 || c == 10) break;
+        if (!IsSingleQuote(c)) continue;
+        if (ClosesAt(text, k, end)) ++closed;
+        else if (OpensAt(text, k) && closed-- == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -214,6 +277,7 @@ u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
     if (last > first && first > 0 && text.data[first] == '-' && text.data[first - 1] == '-') last = first;
     if (gCheckingLanguage == 3 && IsAsciiDigit(text.data[first])) last = FrenchThousands(text, first, last, end);
     if (OpensQuotation(text, first, last)) last = first;
+    else if (ClosesQuotationAtEnd(text, first, last, end)) --last;
     return 1;
 }
 
@@ -265,10 +329,12 @@ u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endF
     endFlag = gSentenceEndPending;
     const bool letter = IsLetterMacRoman(c) != 0;
     if (single && IsInitial(token, c)) gAbbreviationPending = 1;
-    // A word with a dot inside takes the period after it (U.S.); an
-    // ellipsis does not (et.... gives "..." and a period).
+    // A word with a dot inside takes the period after it when it ends in
+    // a letter of its own (U.S., p.m., Ph.D.); an ellipsis does not (et....
+    // gives "..." and a period), nor does an address or a number, whose
+    // last part is longer (www.adobe.com., jane@mail.com., Nov.28., 2.7.).
     if (HasDotBeforeEnd(token) != 0 && !IsDotRun(token, length)) {
-        gAbbreviationPending = 1;
+        if (EndsInInitial(token, length)) gAbbreviationPending = 1;
         return kBoundaryWord;
     }
     if (gAbbreviationPending != 0) return kBoundaryWord;

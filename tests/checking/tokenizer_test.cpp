@@ -26,6 +26,11 @@ TEST_F(TokenizerTest, SentencesAndWordsOfATable) {
         // ... not when a blank comes between.
         {3, "Il part etc . Demain", "Il|part|etc|. / Demain"},
         {0, "Mr. Smith came. He left!", "Mr.|Smith|came|. / He|left|!"},
+        // A dotted word takes the period when it ends in a one-letter part;
+        // after an address or a number the period ends the sentence.
+        {0, "He is in the U.S. now", "He|is|in|the|U.S.|now"},
+        {0, "See www.adobe.com. Then go", "See|www.adobe.com|. / Then|go"},
+        {0, "It begins Nov.28. Then 2.7. Then", "It|begins|Nov.28|. / Then|2.7|. / Then"},
         // A line break always ends the sentence.
         {3, "Un\nDeux", "Un / Deux"},
         {3, "Un\r\nDeux trois", "Un / Deux|trois"},
@@ -65,6 +70,39 @@ TEST_F(TokenizerTest, EnglishPeriodAfterAKnownWordEndsTheSentence) {
     // "I" is the pronoun, not an initial; another capital is an initial.
     EXPECT_EQ(Sentences("John and I. Then"), "John|and|I|. / Then");
     EXPECT_EQ(Sentences("Ask J. Smith"), "Ask|J.|Smith");
+    // A short word in capitals is looked up as written too; one unknown
+    // either way keeps the period.
+    gKnownWords.insert("OK");
+    EXPECT_EQ(Sentences("He said OK. Then"), "He|said|OK|. / Then");
+    EXPECT_EQ(Sentences("Live in the UK. Then"), "Live|in|the|UK.|Then");
+}
+
+// The tokens the token walk of a paragraph cuts, joined by '|'.
+std::string Tokens(const std::string& text) {
+    const BoundedString s = ViewOf(text.c_str());
+    u16 stateCount = 0;
+    const AutomatonState* automaton = TokenAutomatonFor(gCheckingLanguage, stateCount);
+    std::string out;
+    i32 first = 0, last = 0;
+    for (i32 pos = 0; RunTokenAutomaton(automaton, stateCount, s, pos, static_cast<i32>(s.count), first, last) != 0;
+         pos = last + 1)
+        out += (out.empty() ? "" : "|") + text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+    return out;
+}
+
+// A single quote after a word closes the quotation a single quote opened
+// before it (one after a sign counts as closing too); with none open it is
+// the word's own (a plural possessive). An opening quote is cut off too.
+TEST_F(TokenizerTest, SingleQuotesAroundAWordAreTokensOfTheirOwn) {
+    gCheckingLanguage = 0;
+    const std::pair<std::string, std::string> cases[] = {
+        {"call it 'normal' here.", "call|it|'|normal|'|here|."},
+        {MR("is ‘proof’ now"), MR("is|‘|proof|’|now")},
+        {"The boys' toys.", "The|boys'|toys|."},
+        {"'Hm, I see,' said he. The boys' toys", "'|Hm|,|I|see|,|'|said|he|.|The|boys'|toys"},
+        {"I don't know", "I|don't|know"},
+    };
+    for (const auto& [text, tokens] : cases) EXPECT_EQ(Tokens(text), tokens) << text;
 }
 
 TEST_F(TokenizerTest, LongTokenIsCutAndTheWalkGoesOnAfterIt) {
