@@ -572,6 +572,29 @@ void AdjectiveAfterVerb(i32 i) {
     KeepOne(i);
 }
 
+// Word i, an adjective-or-adverb word right after a form of "make" or
+// "be", before the clause or the infinitive that completes it: the
+// adjective the verb predicates ("make sure that", "make sure you do",
+// "made sure the door was shut", "be sure to call"). "make" takes a clause
+// opened by "that", a pronoun, an article or a determiner, or ends the
+// clause ("we will make sure."); "be" takes one opened by "that" or "to".
+// The adverbs that single out or time a phrase ("only", "just", "even",
+// "still") are left alone.
+void AdjectiveBeforeClause(i32 i) {
+    const i32 a = AdjectiveOfAdjectiveOrAdverb(i);
+    if (a < 0 || i < 1 || !VerbClass(i - 1) || Cat(i - 1) < 11 || Cat(i - 1) > 14) return;
+    if (Is(i, "only") || Is(i, "just") || Is(i, "even") || Is(i, "still")) return;
+    const i32 j = i + 1;
+    const bool opensInfinitive = j < Count() && (Is(j, "that") || Is(j, "to"));
+    const u8 c = j < Count() ? Cat(j) : 20;
+    const bool opensClause = c == 1 || c == 3 || c == 7 || c == 8 || c == 20;
+    static const char* const kMake[] = {"make", nullptr};
+    const bool make = (VerbBaseIn(i - 1, kMake) || IsAnyCase(i - 1, "make")) && (opensInfinitive || opensClause);
+    if (!make && !(opensInfinitive && VerbFormOf(i - 1, 37))) return;
+    CopyReading(W(i), 0, a);
+    KeepOne(i);
+}
+
 // Word i, an adjective that is also a plain verb form ("complete",
 // "frequent", "clean"), after a form of "be" and any adverbs or "not"
 // between: the adjective it predicates ("It is not frequent."); no plain
@@ -1062,6 +1085,7 @@ void NounsInNounGroups() {
         NounAfterParticipleAs(i);
         AdjectiveAfterVerb(i);
         AdjectiveAfterBe(i);
+        AdjectiveBeforeClause(i);
         VerbAfterName(i);
         VerbAfterConjunction(i);
         VerbAfterPluralDemonstrativeGroup(i);

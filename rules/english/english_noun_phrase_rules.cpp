@@ -378,6 +378,15 @@ bool ClosesClause(i32 k) {
     return c == '.' || c == '?' || c == '!' || c == ';' || c == ':' || c == ')' || c == ']' || c == 0xC9;
 }
 
+// Word k is a conjugated verb that wants a subject before it: its one
+// reading, or an auxiliary no noun follows ("will", "can" before a verb
+// or the end). A verb that is also a plural noun is left alone: "that
+// snakes" opens a clause as often as "that means" is one.
+bool VerbWantingSubject(i32 k) {
+    if (!Exists(k) || Cat(k) != 14 || Cls(k) < 128) return false;
+    return Readings(k) == 1 || (Auxiliary(k) && !MayBeNoun(k + 1) && !MayBeAdjective(k + 1));
+}
+
 Next That(const WalkState& s, i32 i) {
     WordRecord& w = W(i);
     if (i == 1 && In(Cat(0), 18, 16)) {
@@ -411,6 +420,14 @@ Next That(const WalkState& s, i32 i) {
         else ThatConjunction(i);
     } else if (In(Cat(i - 1), 10, 8) && (Readings(i - 1) == 1 || Cat(i + 1) < 10)) {
         KeepOne(i);
+    } else if (VerbWantingSubject(i + 1) && (i == 0 || Cls(i - 1) < 128)) {
+        // A conjunction would leave the verb after it without a subject:
+        // "that" is that subject ("OK that is basic", "and that was it",
+        // "the cashout that was not invoiced"), the relative after a noun,
+        // an indefinite pronoun or an unknown word ("none that had"). After
+        // a verb "that" may be its object ("let that pass"): step e.
+        if (i > 0 && (In(Cat(i - 1), 10, 6) || (Cls(i - 1) == 0 && Cat(i - 1) != 20 && Cat(i - 1) != 21))) KeepOne(i);
+        else SetWithMark(i, 4, 'F', 0, 20);
     } else if (Cls(i - 1) > 127 && (Readings(i - 1) == 1 || s.pass >= 1)) {
         const u32 lemma = Lemma(i);
         w.ReadingCount = 2;

@@ -292,6 +292,14 @@ void ThatInClause(const PassState& s, i32 i) {
         else Demonstrative(i);
         return;
     }
+    // A clause opened by a subordinating conjunction or a quotation after
+    // "that" is the content of a "that" clause ("said that if prices
+    // rise", "the message that "we will win""): a relative clause goes on
+    // with its subject or verb. 0xD2 is the opening curly quote.
+    if (i < n - 1 && (Cat(i + 1) == 17 || Letter(i + 1, 0) == '"' || Letter(i + 1, 0) == 0xD2)) {
+        Conjunction(i);
+        return;
+    }
     const bool oneP = Readings(p) == 1;
     if (oneP && (Cat(p) == 11 || Cat(p) == 14) && i < n - 1 && SingularNounNext(i + 1) && !Capital(i + 1)) {
         Determiner(i);
