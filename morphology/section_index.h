@@ -99,6 +99,18 @@ struct IndexedCursor {
     }
 };
 
+// The stem codes that open the entries of `list`: bit c for code c (bit 0
+// for an entry whose stem is not tested, which every key walks).
+u32 IndexedStemCodes(const IndexedList& list);
+
+// True when a key whose bytes after the fourth are `rest` (n bytes) would
+// walk some entry of a list whose stem codes are `codes`: one it cannot
+// open is passed by, so a list of none such gives nothing.
+inline bool KeyMayOpenAny(u32 codes, const u8* rest, u32 n) {
+    if ((codes & 1u) != 0) return true;
+    return n != 0 && (codes >> StemCodeOf(rest[0]) & 1u) != 0;
+}
+
 // The indexed entries of `list` (a list NextEntryList returned for
 // `section` of the current dictionary); false when the dictionary has no
 // index for it (then the caller walks the list byte by byte).

@@ -774,6 +774,7 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
                        FindIndexedList(section, span, list, known.indexed);
         known.listEnd = list.end;
         known.epoch = SectionIndexEpoch();
+        if (known.single) known.stemCodes = IndexedStemCodes(known.indexed);
     }
     gDictFaultCount = faults;
     gDictLastFault = last;
@@ -819,6 +820,9 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
     FindEntryLists(section, k, known);
     if (known.fault) return WalkSection(mode, section, key, tags, count);
     if (!known.may) return 0;
+    // The pair's one list has no entry the key's rest can open: the walk
+    // would pass them all and give nothing.
+    if (known.single && !KeyMayOpenAny(known.stemCodes, k.bytes + 4, k.length - 4)) return 0;
     gListsHint.set = true;
     gListsHint.section = section;
     gListsHint.third = k.At(2);
