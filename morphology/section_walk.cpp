@@ -669,7 +669,18 @@ ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
             c.PassRun();
             continue;
         }
-        const bool may = EntryMaySpell(c, rest, n, c.StemCode() != 0 ? 1 : 0);
+        u32 checked = 0;
+        if (c.StemCode() != 0) {
+            checked = 1;
+            if (c.StemLength() >= 2) {
+                if (n < 2 || DictBodyByte(c.start + 1) != rest[1]) {
+                    c.PassPairRun();
+                    continue;
+                }
+                checked = 2;
+            }
+        }
+        const bool may = EntryMaySpell(c, rest, n, checked);
         const u32 start = c.start;
         const u32 length = c.StemLength();
         const bool last = c.Last();
