@@ -110,13 +110,17 @@ struct Run {
     size_t end = 0;
 };
 
+// Stems of one first byte below this many are tested one by one: their
+// runs of two bytes would cost more index than they save.
+constexpr size_t kPairRunsFrom = 4;
+
 // Marks the runs of entries [from, to), which open with one byte: the run
-// of them all and those of two bytes inside it. Returns the index bytes
-// of [from, to).
+// of them all and, when it is long, those of two bytes inside it. Returns
+// the index bytes of [from, to).
 u32 MarkRuns(const std::vector<Entry>& entries, size_t from, size_t to, std::vector<std::vector<Run>>& runs) {
     for (size_t k = from; k < to; ++k) runs[k].clear();
     if (to - from >= 2) runs[from].push_back({1, to});
-    for (size_t p = from; p < to;) {
+    for (size_t p = from; to - from >= kPairRunsFrom && p < to;) {
         size_t q = p + 1;
         while (q < to && ShareOpening(entries[p], entries[q], 2)) ++q;
         if (q - p >= 2) runs[p].push_back({2, q});
