@@ -114,9 +114,9 @@ u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u3
 //     entries, then where they end (a list of no entries is read byte by
 //     byte);
 //   E entry bytes: the entries of every list, 3 bytes each (their layout
-//     in morphology/section_index.h), 2 more after one that opens a run.
+//     in morphology/section_index.h), 3 more for each run one opens.
 inline constexpr u8 kSectionIndexMagic[4] = {'K', 'R', 'Z', 'I'};
-inline constexpr u16 kSectionIndexVersion = 2;
+inline constexpr u16 kSectionIndexVersion = 3;
 inline constexpr u32 kSectionIndexHeaderBytes = 28;
 inline constexpr u32 kSectionIndexSectionBytes = 12;
 inline constexpr u8 kSectionIndexed = 1;        // section flag: its lists are indexed

@@ -44,6 +44,12 @@ bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u
     return false;
 }
 
+u32 IndexedStemCodes(const IndexedList& list) {
+    u32 codes = 0;
+    for (IndexedCursor c(list); !c.Done(); c.PassRun()) codes |= 1u << c.StemCode();
+    return codes;
+}
+
 bool FindIndexedList(i16 section, const DictSectionSpan&, const EntryListSpan& list, IndexedList& out) {
     const SectionIndexView* v = nullptr;
     const u8* r = SectionRecord(section, v);

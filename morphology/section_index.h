@@ -42,13 +42,19 @@ inline constexpr u32 kNoStemCode = 32;
 //     nothing from the entry.
 // The entry starts where the one before it ends (the first at the list's
 // beginning) and spans 1..kMaxEntrySize bytes (the last one's reach the
-// list's end); its stem bytes are read in the body. A run of entries whose
-// tested stems open with one byte is marked on its first entry, which two
-// bytes follow: the entries of the run and their body bytes (a key that
-// the first entry's stem cannot open passes them all).
+// list's end); its stem bytes are read in the body.
+//
+// A run of entries whose tested stems open with one byte is marked on its
+// first entry, and so is a run, inside it, of stems that open with the
+// same two bytes: a key that the first entry's stem cannot open passes
+// the whole run. A marked entry is followed by the headers of the runs it
+// opens, the wider first, three bytes each: the stem bytes the run shares
+// (1 or 2), with kRunHeaderMore when another header follows; the index
+// bytes of the run, from the entry's first byte; its body bytes.
 inline constexpr u32 kMaxEntrySize = 31;
 inline constexpr u32 kIndexedEntryBytes = 3;
-inline constexpr u32 kRunBytes = 2;
+inline constexpr u32 kRunHeaderBytes = 3;
+inline constexpr u8 kRunHeaderMore = 0x80;
 inline void PackIndexedEntry(u8* out, u32 stemCode, u32 size, bool opensRun, u32 stemLength, u8 remainders) {
     out[0] = static_cast<u8>(stemCode | (size & 7u) << 5);
     out[1] = static_cast<u8>(size >> 3 | (opensRun ? 4u : 0u) | stemLength << 3);
@@ -75,21 +81,45 @@ struct IndexedCursor {
     bool OpensRun() const { return (at[1] & 4u) != 0; }
     u32 StemLength() const { return static_cast<u32>(at[1] >> 3); }
     u32 Remainders() const { return at[2]; }
-    u32 Bytes() const { return OpensRun() ? kIndexedEntryBytes + kRunBytes : kIndexedEntryBytes; }
+    u32 Headers() const {
+        if (!OpensRun()) return 0;
+        return (at[kIndexedEntryBytes] & kRunHeaderMore) != 0 ? 2 : 1;
+    }
+    u32 Bytes() const { return kIndexedEntryBytes + kRunHeaderBytes * Headers(); }
     bool Last() const { return at + Bytes() >= end; }
     void Next() {
         start += Size();
         at += Bytes();
     }
     // Passes by the entry in hand, whose tested stem the key cannot open,
-    // and the rest of the run it opens.
+    // and the widest run it opens.
     void PassRun() {
         if (!OpensRun()) {
             Next();
             return;
         }
-        start += at[4];
-        at += kIndexedEntryBytes * at[3] + kRunBytes;
+        PassSpan(at + kIndexedEntryBytes);
+    }
+    // Passes by the entry in hand, whose stem's second byte the key does
+    // not spell, and the run of stems sharing its first two bytes that it
+    // opens.
+    void PassPairRun() {
+        const u32 n = Headers();
+        for (u32 h = 0; h < n; ++h) {
+            const u8* r = at + kIndexedEntryBytes + kRunHeaderBytes * h;
+            if ((r[0] & ~kRunHeaderMore) == 2) {
+                PassSpan(r);
+                return;
+            }
+        }
+        Next();
+    }
+    // A run's span reaches past the entry's own bytes (a block that says
+    // otherwise is still read to its end).
+    void PassSpan(const u8* header) {
+        const u32 bytes = Bytes();
+        start += header[2];
+        at += header[1] > bytes ? header[1] : bytes;
     }
     // True when the entry in hand has a tested stem that does not open with
     // `first`, whose code is `code`.
@@ -98,6 +128,18 @@ struct IndexedCursor {
         return own != 0 && (own != code || DictBodyByte(start) != first);
     }
 };
+
+// The stem codes that open the entries of `list`: bit c for code c (bit 0
+// for an entry whose stem is not tested, which every key walks).
+u32 IndexedStemCodes(const IndexedList& list);
+
+// True when a key whose bytes after the fourth are `rest` (n bytes) would
+// walk some entry of a list whose stem codes are `codes`: one it cannot
+// open is passed by, so a list of none such gives nothing.
+inline bool KeyMayOpenAny(u32 codes, const u8* rest, u32 n) {
+    if ((codes & 1u) != 0) return true;
+    return n != 0 && (codes >> StemCodeOf(rest[0]) & 1u) != 0;
+}
 
 // The indexed entries of `list` (a list NextEntryList returned for
 // `section` of the current dictionary); false when the dictionary has no

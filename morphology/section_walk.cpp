@@ -669,7 +669,18 @@ ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
             c.PassRun();
             continue;
         }
-        const bool may = EntryMaySpell(c, rest, n, c.StemCode() != 0 ? 1 : 0);
+        u32 checked = 0;
+        if (c.StemCode() != 0) {
+            checked = 1;
+            if (c.StemLength() >= 2) {
+                if (n < 2 || DictBodyByte(c.start + 1) != rest[1]) {
+                    c.PassPairRun();
+                    continue;
+                }
+                checked = 2;
+            }
+        }
+        const bool may = EntryMaySpell(c, rest, n, checked);
         const u32 start = c.start;
         const u32 length = c.StemLength();
         const bool last = c.Last();
@@ -774,6 +785,7 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
                        FindIndexedList(section, span, list, known.indexed);
         known.listEnd = list.end;
         known.epoch = SectionIndexEpoch();
+        if (known.single) known.stemCodes = IndexedStemCodes(known.indexed);
     }
     gDictFaultCount = faults;
     gDictLastFault = last;
@@ -819,6 +831,9 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
     FindEntryLists(section, k, known);
     if (known.fault) return WalkSection(mode, section, key, tags, count);
     if (!known.may) return 0;
+    // The pair's one list has no entry the key's rest can open: the walk
+    // would pass them all and give nothing.
+    if (known.single && !KeyMayOpenAny(known.stemCodes, k.bytes + 4, k.length - 4)) return 0;
     gListsHint.set = true;
     gListsHint.section = section;
     gListsHint.third = k.At(2);

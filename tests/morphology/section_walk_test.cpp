@@ -80,6 +80,14 @@ protected:
                 dict.Add(section, key, {27, 208});
                 dict.Add(section, key, {'x', 'b', 27, 211});
             }
+            // A list whose empty stem reads a key's last letter that no
+            // other stem of the list opens with, after stems of one first
+            // letter, two of them sharing their second.
+            dict.Add(section, "qqeb", {'x', 27, 208});
+            dict.Add(section, "qqeb", {'x', 'a', 'a', 27, 208});
+            dict.Add(section, "qqeb", {'x', 'a', 'b', 27, 208});
+            dict.Add(section, "qqeb", {'x', 'c', 27, 208});
+            dict.Add(section, "qqeb", {26, 208});
         }
         dict.Install();
     }
@@ -128,6 +136,8 @@ TEST_F(SectionWalkTest, ListsAndEntriesFoundWhateverTheirOrder) {
     } cases[] = {
         {"qqab", 1}, {"qqabx", 1}, {"qqabxa", 1}, {"qqabxb", 1}, {"qqaby", 1},
         {"qqabyx", 1}, {"qqabz", 0}, {"qqbbx", 1}, {"qqcbx", 1}, {"qqdbx", 0}, {"qqcb", 0},
+        {"qqebx", 1}, {"qqebz", 1}, {"qqeby", 0}, {"qqebxab", 1}, {"qqebxc", 1}, {"qqebxb", 0},
+        {"qqebxa", 0},
     };
     for (const auto& c : cases) {
         const Found unordered = Walk(kPlain, 14, c.key);

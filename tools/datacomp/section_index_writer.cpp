@@ -28,6 +28,7 @@ struct Entry {
     u32 start = 0;
     u32 stemLength = 0;  // kAlwaysWalked: no test
     u8 stem0 = 0;
+    u8 stem1 = 0;
     u32 remainders = 0;
 };
 
@@ -57,6 +58,7 @@ std::vector<Entry> ReadEntries(u32 begin, u32 end, bool french) {
         const bool stemByte = letter || (control && !french && b == kMarkApostrophe);
         if (inStem && stemByte) {
             if (e.stemLength == 0) e.stem0 = b;
+            if (e.stemLength == 1) e.stem1 = b;
             if (e.stemLength < kAlwaysWalked - 1) ++e.stemLength;
             else e.stemLength = kAlwaysWalked;
             continue;
@@ -96,11 +98,43 @@ std::vector<Entry> ReadEntries(u32 begin, u32 end, bool french) {
 
 bool TestedStem(const Entry& e) { return e.stemLength != 0 && e.stemLength != kAlwaysWalked; }
 
+// True when the tested stems of a and b open with the same `shared` bytes.
+bool ShareOpening(const Entry& a, const Entry& b, u32 shared) {
+    if (!TestedStem(a) || !TestedStem(b) || a.stemLength < shared || b.stemLength < shared) return false;
+    return a.stem0 == b.stem0 && (shared < 2 || a.stem1 == b.stem1);
+}
+
+// A run an entry opens: the stem bytes its entries share, and its end.
+struct Run {
+    u32 shared = 0;
+    size_t end = 0;
+};
+
+// Stems of one first byte below this many are tested one by one: their
+// runs of two bytes would cost more index than they save.
+constexpr size_t kPairRunsFrom = 4;
+
+// Marks the runs of entries [from, to), which open with one byte: the run
+// of them all and, when it is long, those of two bytes inside it. Returns
+// the index bytes of [from, to).
+u32 MarkRuns(const std::vector<Entry>& entries, size_t from, size_t to, std::vector<std::vector<Run>>& runs) {
+    for (size_t k = from; k < to; ++k) runs[k].clear();
+    if (to - from >= 2) runs[from].push_back({1, to});
+    for (size_t p = from; to - from >= kPairRunsFrom && p < to;) {
+        size_t q = p + 1;
+        while (q < to && ShareOpening(entries[p], entries[q], 2)) ++q;
+        if (q - p >= 2) runs[p].push_back({2, q});
+        p = q;
+    }
+    u32 bytes = 0;
+    for (size_t k = from; k < to; ++k) bytes += kIndexedEntryBytes + kRunHeaderBytes * static_cast<u32>(runs[k].size());
+    return bytes;
+}
+
 // The entries packed as the block holds them (section_index.h), appended to
 // `out`; false when an entry is too long to be packed (the list is then
-// read byte by byte). A run of two entries or more whose tested stems open
-// with one byte is marked on its first entry, cut so that its entries and
-// their body bytes fit a byte each.
+// read byte by byte). Runs are cut so that their index and body bytes fit
+// a byte each.
 bool PackEntries(const std::vector<Entry>& entries, u32 listEnd, std::vector<u8>& out) {
     const size_t n = entries.size();
     std::vector<u32> sizes(n);
@@ -108,30 +142,34 @@ bool PackEntries(const std::vector<Entry>& entries, u32 listEnd, std::vector<u8>
         sizes[i] = (i + 1 < n ? entries[i + 1].start : listEnd) - entries[i].start;
         if (sizes[i] == 0 || sizes[i] > kMaxEntrySize) return false;
     }
+    std::vector<std::vector<Run>> runs(n);
     for (size_t i = 0; i < n;) {
-        const Entry& head = entries[i];
-        size_t run = 1;
-        u32 bytes = sizes[i];
-        if (TestedStem(head)) {
-            while (i + run < n && run < 255 && TestedStem(entries[i + run]) && entries[i + run].stem0 == head.stem0 &&
-                   bytes + sizes[i + run] <= 255) {
-                bytes += sizes[i + run];
-                ++run;
-            }
+        size_t to = i + 1;
+        while (to < n && ShareOpening(entries[i], entries[to], 1)) ++to;
+        for (;; --to) {
+            u32 body = 0;
+            for (size_t k = i; k < to; ++k) body += sizes[k];
+            if ((MarkRuns(entries, i, to, runs) <= 255 && body <= 255) || to == i + 1) break;
         }
-        for (size_t k = i; k < i + run; ++k) {
-            const Entry& e = entries[k];
-            const bool opens = k == i && run >= 2;
-            u8 packed[kIndexedEntryBytes];
-            PackIndexedEntry(packed, TestedStem(e) ? StemCodeOf(e.stem0) : 0, sizes[k], opens, e.stemLength,
-                             static_cast<u8>(e.remainders));
-            out.insert(out.end(), packed, packed + kIndexedEntryBytes);
-            if (opens) {
-                out.push_back(static_cast<u8>(run));
-                out.push_back(static_cast<u8>(bytes));
+        i = to;
+    }
+    for (size_t k = 0; k < n; ++k) {
+        const Entry& e = entries[k];
+        u8 packed[kIndexedEntryBytes];
+        PackIndexedEntry(packed, TestedStem(e) ? StemCodeOf(e.stem0) : 0, sizes[k], !runs[k].empty(), e.stemLength,
+                         static_cast<u8>(e.remainders));
+        out.insert(out.end(), packed, packed + kIndexedEntryBytes);
+        for (size_t h = 0; h < runs[k].size(); ++h) {
+            const Run& r = runs[k][h];
+            u32 bytes = 0, body = 0;
+            for (size_t j = k; j < r.end; ++j) {
+                bytes += kIndexedEntryBytes + kRunHeaderBytes * static_cast<u32>(runs[j].size());
+                body += sizes[j];
             }
+            out.push_back(static_cast<u8>(r.shared | (h + 1 < runs[k].size() ? kRunHeaderMore : 0u)));
+            out.push_back(static_cast<u8>(bytes));
+            out.push_back(static_cast<u8>(body));
         }
-        i += run;
     }
     return true;
 }
