@@ -76,8 +76,13 @@ void NormaliseAmounts() {
         const u8 sign = Letter(i - 1, 0);
         if (sign != '$' && sign != kEuro && sign != kPound) continue;
         const bool one = Letter(i, 0) == '1' && (TextLength(i) == 1 || Letter(i, 1) == ',');
+        // The unit word is read after the number but stands for the sign:
+        // it keeps the sign's place in the text.
+        const u32 signStart = gWords[i - 1].StartOffset, signEnd = gWords[i - 1].EndOffset;
         CopyWordRecord(gWords[i - 1], gWords[i]);
         WordRecord& unit = gWords[i];
+        unit.StartOffset = signStart;
+        unit.EndOffset = signEnd;
         CopyCString(unit.WordText, sign == '$' ? "dollars" : sign == kEuro ? "euros" : "pounds");
         unit.ReadingCount = 1;
         unit.ReadingCategories[0] = 10;

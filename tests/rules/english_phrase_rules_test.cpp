@@ -104,8 +104,12 @@ TEST_F(EnglishPhraseTest, CurrencyAmountsBecomeNumberAndUnit) {
     };
     for (const Case& c : cases) {
         Build(c.sentence);
+        const u32 sign = gWords[0].StartOffset, number = gWords[1].StartOffset;
         Call();
         EXPECT_EQ(word_table::Texts(), c.texts) << c.sentence;
+        // Each word keeps its own place in the text: the unit that of the sign.
+        EXPECT_EQ(gWords[0].StartOffset, number) << c.sentence;
+        EXPECT_EQ(gWords[1].StartOffset, sign) << c.sentence;
         EXPECT_EQ(gWords[1].ReadingCategories[0], 10);
         EXPECT_EQ(gWords[1].ReadingClasses[0], 'A');
         EXPECT_EQ(gWords[1].ReadingMarks[0], '2');
