@@ -111,6 +111,21 @@ bool AttributeNeedsNoAgreement(i32 i) {
     return Cls(w) == 'A' && SingularWord(w) && Cat(w - 1) == 10 && Cls(w - 1) != 'A' && Cat(w - 2) == 14;
 }
 
+// The subject "qui" of verb segment h after "N de N" (object pronouns
+// aside) may stand for either noun ("la tâche de départ qui leur a été
+// assignée", "les boucles de cheveux qui semblaient avoir été
+// arrachées"): true when segment i agrees with the first noun's group.
+bool AgreesWithFirstAntecedent(i32 i, i32 h) {
+    i32 q = h - 1;
+    while (q > 0 && FCat(q) == 2) --q;
+    if (q < 2 || !Is(First(q), "qui")) return false;
+    const i32 c = q - 1;
+    const i32 d = First(c);
+    const bool de = (FCat(c) == 15 && (Is(d, "de") || Is(d, "d'"))) || Is(d, "du") || Is(d, "des");
+    if (!de || (Kind(c - 1) != 23 && Kind(c - 1) != 24)) return false;
+    return !ClashOneTwo(S(i), S(c - 1));
+}
+
 // Steps 3-7 under a verb head.
 Step CheckVerbHead(ClauseFrame& f, u16& out, RuleCode& code) {
     const i32 i = f.currentSegment;
@@ -142,7 +157,8 @@ Step CheckVerbHead(ClauseFrame& f, u16& out, RuleCode& code) {
     f.head = h;
     const u8 m = FMark(i);
     const bool applies = c != 'A' || (m >= 59 && !(m >= 161 && m <= 232));
-    if (applies && ClashOneTwo(S(i), S(h)) && (c > 127 || !AttributeNeedsNoAgreement(i))) {
+    if (applies && ClashOneTwo(S(i), S(h)) && (c > 127 || !AttributeNeedsNoAgreement(i)) &&
+        !AgreesWithFirstAntecedent(i, h)) {
         if (!MayReport(c > 127 ? 43 : 45, First(i))) return Step::ParticipleAfterVerb;
         RuleReport r = QualifierReport(i);
         r.detail = ClashDetail(S(i), S(h));
