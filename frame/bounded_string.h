@@ -150,9 +150,13 @@ inline void TextCopy(BoundedString& dest, const BoundedString& src) {
 // Exact tests on the text (an invalid string counts as empty, unlike
 // CompareWordText and CompareStrings, which find it equal to anything and
 // compare over the capacity).
+// The text's first n bytes are `text`'s, none of them a terminator, so the
+// text holds them all: only those bytes are read.
+inline bool TextOpensWith(const BoundedString& s, const char* text, u32 n) {
+    return n == 0 || (s.valid != 0 && s.data != nullptr && n <= s.count && std::memcmp(s.data, text, n) == 0);
+}
 inline bool TextStartsWith(const BoundedString& s, const char* text) {
-    const u32 n = static_cast<u32>(std::strlen(text));
-    return TextLen(s) >= n && std::memcmp(s.data, text, n) == 0;
+    return TextOpensWith(s, text, static_cast<u32>(std::strlen(text)));
 }
 inline bool TextEndsWith(const BoundedString& s, const char* text) {
     const u32 n = static_cast<u32>(std::strlen(text));
@@ -161,7 +165,8 @@ inline bool TextEndsWith(const BoundedString& s, const char* text) {
 }
 inline bool TextEquals(const BoundedString& s, const char* text) {
     const u32 n = static_cast<u32>(std::strlen(text));
-    return TextLen(s) == n && std::memcmp(s.data, text, n) == 0;
+    if (n == 0) return TextLen(s) == 0;
+    return TextOpensWith(s, text, n) && (n == s.count || s.data[n] == 0);
 }
 inline bool TextSame(const BoundedString& a, const BoundedString& b) {
     const u32 n = TextLen(a);

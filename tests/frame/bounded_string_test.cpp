@@ -31,6 +31,29 @@ TEST(BoundedString, LengthStopsAtTerminatorOrCapacity) {
     EXPECT_EQ(GetStringLength(Make(36, "chat")), 4);
 }
 
+// The exact tests read the text up to its terminator or its capacity,
+// whatever lies past the terminator.
+TEST(BoundedString, ExactTestsStopAtTerminatorOrCapacity) {
+    static u8 full[4] = {'a', 'b', 'c', 'd'};
+    static u8 cut[6] = {'a', 'b', 0, 'd', 'e', 0};
+    BoundedString fullView, cutView;
+    fullView.View(full, 4);
+    cutView.View(cut, 6);
+    const struct {
+        const BoundedString* s;
+        const char* text;
+        bool starts, equals;
+    } cases[] = {
+        {&fullView, "abcd", true, true},  {&fullView, "abc", true, false}, {&fullView, "abcde", false, false},
+        {&fullView, "", true, false},     {&cutView, "ab", true, true},    {&cutView, "abd", false, false},
+        {&cutView, "a", true, false},     {&cutView, "", true, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextStartsWith(*c.s, c.text), c.starts) << c.text;
+        EXPECT_EQ(TextEquals(*c.s, c.text), c.equals) << c.text;
+    }
+}
+
 TEST(BoundedString, CopiesAreCutToCapacityAndClearTheRest) {
     std::string fifty(50, 'x');
     BoundedString s = Make(36, fifty.c_str());
