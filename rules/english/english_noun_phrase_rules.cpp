@@ -628,11 +628,27 @@ bool VerbLater(i32 k) {
     return false;
 }
 
+// Words that stand for the noun after a possessive ("on your own", "do
+// your very best").
+bool StandsForNoun(i32 k) {
+    static const char* const kHeads[] = {"own", "best", "worst", "most", "least", "last", "first", "utmost", nullptr};
+    return IsOneOf(k, kHeads);
+}
+
 // A noun at word k, or after the adverbs, adjectives and participles from
 // k on that qualify it.
 bool HeadAfterModifiers(i32 k) {
-    while (k < Count() && (Cat(k) == 18 || Cat(k) == 11 || Cls(k) == 'B')) ++k;
-    return k < Count() && NounAhead(k);
+    while (k < Count() && !StandsForNoun(k) && (Cat(k) == 18 || Cat(k) == 11 || Cls(k) == 'B')) ++k;
+    return k < Count() && (StandsForNoun(k) || NounAhead(k));
+}
+
+// Word a is an adverb that no noun follows, with the adjectives and
+// participles it qualifies: a possessive has no head there ("Their always
+// late.", "when your out"; "their finely designed fronts" has one). A
+// hyphenated compound read as the adverb is the noun of a verb and its
+// particle ("their break-up").
+bool AdverbWithoutHead(i32 a) {
+    return Readings(a) == 1 && Cat(a) == 18 && FindCSubstring(W(a).WordText, "-") == 0 && !HeadAfterModifiers(a + 1);
 }
 
 // An adjective with no noun after it, at the end of its clause ("I hope
@@ -643,8 +659,7 @@ bool HeadAfterModifiers(i32 k) {
 // one joined to others before their noun ("its practical or commercial
 // value").
 bool AdjectiveEndingClause(i32 a) {
-    static const char* const kHeads[] = {"own", "best", "worst", "most", "least", "last", "first", "utmost", nullptr};
-    if (Readings(a) != 1 || Cls(a) != 'B' || IsOneOf(a, kHeads) || Ends(a, "ing")) return false;
+    if (Readings(a) != 1 || Cls(a) != 'B' || StandsForNoun(a) || Ends(a, "ing")) return false;
     const u8 next = Cat(a + 1);
     return Last(a) || ((next == 20 || next == 21 || (next >= 15 && next <= 18)) && !NounAhead(a + 1));
 }
@@ -830,15 +845,11 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     } else if (s.pass >= 1 && Is(i, "their") && TextLength(i) == 5) {
         // "their" before a word that cannot follow a possessive (a verb, a
         // pronoun, an article, a preposition or conjunction, a mark); a
-        // participle may, and an adverb when a noun follows it and the words
-        // it qualifies ("their finely designed fronts"; "Their always late.").
-        // A compound of a verb and its particle read as the adverb is the
-        // noun ("their break-up").
+        // participle may, and an adverb that a noun follows.
         const u8 next = Cat(i + 1);
-        const bool adverb = next == 18 && FindCSubstring(W(i + 1).WordText, "-") == 0;
         const bool noHead = (next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
-                            next == 20 || next == 21 || (adverb && !HeadAfterModifiers(i + 2));
-        if (Last(i) || (Readings(i + 1) == 1 && noHead)) return End(s, 256 + i, 0);
+                            next == 20 || next == 21;
+        if (Last(i) || (Readings(i + 1) == 1 && noHead) || AdverbWithoutHead(i + 1)) return End(s, 256 + i, 0);
     }
     if (s.pass >= 1 && (Is(i, "real") || Is(i, "lets") || Is(i, "your")) && TextLength(i) == 4) {
         if (Is(i, "real") && i > 0 && !Last(i) && (In(Cls(i + 1), 'B', '.') || Is(i + 1, "good")) && Cls(i - 1) > 127) {
@@ -850,7 +861,8 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (Is(i, "your") && !Last(i) && s.verbCount < s.clauseCount + 1 && WithoutVerb() &&
             (i == 0 || In(Cat(i + 1), 7, 8) || Cls(i + 1) == 'B'))
             return End(s, 257 + i, 0);
-        if (Is(i, "your") && i > 0 && AdjectiveEndingClause(i + 1)) return End(s, 257 + i, 0);
+        if (Is(i, "your") && i > 0 && (AdjectiveEndingClause(i + 1) || AdverbWithoutHead(i + 1)))
+            return End(s, 257 + i, 0);
     }
     // A number word counts a plural, except "one", which counts one.
     const bool one = Is(i, "one") || Is(i, "One");
