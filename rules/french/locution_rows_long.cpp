@@ -505,6 +505,12 @@ void VerbReadingOf(i32 i) {
     KeepOne(i);
 }
 
+// A subject pronoun that no form "entre" agrees with ("nous entre nous",
+// "vous entre vous"): the word is the preposition there.
+bool PluralOrSecondPerson(i32 k) {
+    return IsAny(k, "nous", "vous", "ils", "elles", "tu", "Nous", "Vous", "Ils", "Elles", "Tu");
+}
+
 // "toutes" before a noun that opens a group of its own.
 bool ToutesBeforeNoun(i32 i) {
     return CatIs(i + 1, 10) && (ClsIs(i + 1, 65) || !Has(i + 2) || CatIs(i + 2, 10)) && OneOf(i - 1, 10, 10);
@@ -523,7 +529,8 @@ const WordTest kFiveBytes[] = {
          if (Begins(i - 1, "ayant")) Set(i - 1, 10, 65, GetStringLength(gWords.ClampedAt(i - 1).WordText) == 6 ? 24 : 20);
      },
      nullptr},
-    {"62", "entre", W, [](i32 i, u16) { return EntreAmbiguous(i) && CatIs(i - 1, 1); }, [](i32 i, u16) { VerbReadingOf(i); },
+    {"62", "entre", W, [](i32 i, u16) { return EntreAmbiguous(i) && CatIs(i - 1, 1) && !PluralOrSecondPerson(i - 1); },
+     [](i32 i, u16) { VerbReadingOf(i); },
      nullptr},
     {"63", "entre", W,
      [](i32 i, u16) {
@@ -532,7 +539,9 @@ const WordTest kFiveBytes[] = {
      },
      [](i32 i, u16) { PrepositionReading(i); }, nullptr},
     {"64", "entre", W,
-     [](i32 i, u16 mode) { return mode == 1 && EntreAmbiguous(i) && (Cat(i - 1) < 7 || CatIs(i + 1, 9)); },
+     [](i32 i, u16 mode) {
+         return mode == 1 && EntreAmbiguous(i) && (Cat(i - 1) < 7 || CatIs(i + 1, 9)) && !PluralOrSecondPerson(i - 1);
+     },
      [](i32 i, u16) { VerbReadingOf(i); }, nullptr},
     {"65", "entre", W,
      [](i32 i, u16 mode) {
