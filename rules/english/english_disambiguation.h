@@ -80,8 +80,9 @@ bool ThatOrWhatRules(const PassState& s, i32 i);
 // Word k is a noun whose clause of "that" tells its content ("the fact
 // that", "the hope that"): "that" after it is the conjunction.
 bool TakesContentClause(i32 k);
-// Word k is a noun of one reading that "that" after it refers back to: the
-// relative pronoun, unless the noun takes a content clause.
+// Word k is a noun of one reading, or an indefinite pronoun of things
+// ("something"), that "that" after it refers back to: the relative
+// pronoun, unless the noun takes a content clause.
 bool RelativeAfter(i32 k);
 void ShortWordRules(PassState& s, i32 i, i32 length);
 // "anyone", "something", "nobody" ... keep their indefinite pronoun

@@ -412,10 +412,11 @@ Next That(const WalkState& s, i32 i) {
     } else if (Readings(i - 1) == 1 && In(Cat(i - 1), 11, 14, 15) &&
                (SingularNoun(i + 1) || (Cat(i + 1) == 18 && SingularNoun(i + 2)) || noun1)) {
         ThatDeterminer(i);
-    } else if (OneReadingOf(i - 1, 10) && Cat(i + 1) < 11) {
+    } else if ((OneReadingOf(i - 1, 10) || RelativeAfter(i - 1)) && Cat(i + 1) < 11) {
         // After a noun "that" before a subject opens a relative clause ("the
         // fees that they charge"), unless the noun takes a content clause
-        // ("the fact that they left") or is an adjective ("sure that").
+        // ("the fact that they left") or is an adjective ("sure that");
+        // so it does after "something", "everything" ("all that we do").
         if (RelativeAfter(i - 1)) KeepOne(i);
         else ThatConjunction(i);
     } else if (In(Cat(i - 1), 10, 8) && (Readings(i - 1) == 1 || Cat(i + 1) < 10)) {

@@ -111,7 +111,11 @@ bool TakesContentClause(i32 k) {
 }
 
 bool RelativeAfter(i32 k) {
-    return Readings(k) == 1 && Cat(k) == 10 && (Cls(k) == 'A' || Cls(k) == '@') && !TakesContentClause(k);
+    if (Readings(k) != 1) return false;
+    // The indefinite pronouns of things ("something", "everything",
+    // "nothing") take a relative clause, never a content clause.
+    if (Cat(k) == 6) return Ends(k, "thing");
+    return Cat(k) == 10 && (Cls(k) == 'A' || Cls(k) == '@') && !TakesContentClause(k);
 }
 
 namespace {
