@@ -570,6 +570,10 @@ void PastFormAfterDecision(i32 i) {
             SetReading0(i, 11, 128);
             W(i).ReadingFeatures[0] = 0;
             KeepOne(i);
+        } else if (Model(k) >= 28 && Model(k) <= 36) {
+            // A modal or "do" takes no adjective after its adverbs any more
+            // than right after it ("will not allowed", "did never finished"):
+            // the past form stays a verb form, which the verb group reports.
         } else if (MainVerbAfterSubjectRelative(k, i)) {
             Preterite(i);
         } else {
