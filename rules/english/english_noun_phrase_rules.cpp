@@ -734,6 +734,11 @@ bool SeparatorHolds(i32 i, const char* part) { return FindCSubstring(rules::W(i)
 // at the sentence's start. The other member is a name, a pronoun
 // or a short noun phrase; the pronoun opens its clause or follows a name
 // that does.
+// Word i opens its clause for "lets": the sentence's first word, or one
+// after a comma or a coordinating conjunction. An adverb that opens the
+// clause may stand before "lets" too ("so lets push", "Then lets mock").
+bool LetsOpensClause(i32 i) { return i == 0 || In(Cat(i - 1), 21, 16); }
+
 bool OpensClause(i32 i) { return i == 0 || Cat(i - 1) >= 20 || Cat(i - 1) == 16 || Cat(i - 1) == 17; }
 
 bool ObjectPronounInSubject(i32 i) {
@@ -858,7 +863,11 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
             if (Is(i + 1, "good")) SetReading0(i + 1, 10, 'B');
             return End(s, 257 + i, 0);
         }
-        if (Is(i, "lets") && Cat(i + 1) == 14 && (i == 0 || In(Cat(i - 1), 21, 16))) return End(s, 257 + i, 0);
+        // After an adverb the verb may already be read as the infinitive
+        // "let" governs ("so lets push them").
+        if (Is(i, "lets") && ((Cat(i + 1) == 14 && LetsOpensClause(i)) ||
+                              (In(Cat(i + 1), 14, 13) && Cat(i - 1) == 18 && LetsOpensClause(i - 1))))
+            return End(s, 257 + i, 0);
         if (Is(i, "your") && !Last(i) && s.verbCount < s.clauseCount + 1 && WithoutVerb() &&
             (i == 0 || In(Cat(i + 1), 7, 8) || Cls(i + 1) == 'B'))
             return End(s, 257 + i, 0);
