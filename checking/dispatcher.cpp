@@ -574,8 +574,10 @@ void JudgeReading(DispatchState& s, i32 j, RuleCode& r, bool& erred) {
 }
 
 // Tries each reading of word i through the cascade; true when every
-// reading erred (the finding is then held). `last`: no listed word follows.
-bool TryReadings(DispatchState& s, i32 i, bool last) {
+// reading erred (the finding is then held). `next`: the index of the next
+// listed word, -1 when none follows.
+bool TryReadings(DispatchState& s, i32 i, i32 next) {
+    const bool last = next < 0;
     WordRecord& w = gWords[i];
     LowerCategories(w);
     const i32 n = w.ReadingCount > kReadingSlots ? kReadingSlots : w.ReadingCount;
@@ -588,6 +590,7 @@ bool TryReadings(DispatchState& s, i32 i, bool last) {
     // readings, the closing run) write their own.
     rules::RuleReport fields[kReadingSlots]{};
     bool oneWord = true;  // every erred reading erred at the same word
+    i32 firstPos = 0;     // the earliest word an erred reading erred at
     const SavedReading saved = SaveReadingZero(w);
     for (i32 j = 0; j < n; ++j) {
         gReadingPenalty = 0;
@@ -603,8 +606,10 @@ bool TryReadings(DispatchState& s, i32 i, bool last) {
         } else if (errors++ == 0) {
             kept = r;
             keptPos = pos;
+            firstPos = pos;
         } else {
             if (pos != keptPos) oneWord = false;
+            if (pos < firstPos) firstPos = pos;
             if (r > gLastRule || (r == gLastRule && pos > keptPos)) keptPos = pos;
             if (r != kept) {
                 kept = r == kCodeMissingVerb ? kCodeMissingVerb : kCodeUnanalysable;
@@ -635,6 +640,17 @@ bool TryReadings(DispatchState& s, i32 i, bool last) {
         if (s.scores[j > 3 ? 3 : j] < s.scores[best > 3 ? 3 : best]) best = j;
     }
     KeepOnlyReading(w, best);
+    // Every reading erred, but none before a listed word still to be tried:
+    // the finding may come from that word's first reading, which the runs
+    // above all kept, rather than from this word. This word keeps its best
+    // reading and the trial goes on; the later word's trial holds the
+    // finding if it stands whatever that word's reading. English only: the
+    // French cascade's findings at a later word are kept as they were.
+    if (!last && gAnalysisMode == 0 && gCheckingLanguage == 0 && firstPos >= next) {
+        gErrorKind = 0;
+        RunAfterTrial(true);
+        return false;
+    }
     rules::RuleReport keptFields = fields[best];
     // Readings that err in different ways at the same word: the fault is
     // there whatever the reading; the word keeps its best reading, and that
@@ -689,7 +705,7 @@ void RunClauseGate(DispatchState& s) {
         return;
     }
     for (u32 k = 0; k < listed; ++k) {
-        if (TryReadings(s, s.ambiguous[k] - 1, k + 1 == listed)) return;
+        if (TryReadings(s, s.ambiguous[k] - 1, k + 1 == listed ? -1 : s.ambiguous[k + 1] - 1)) return;
     }
 }
 
