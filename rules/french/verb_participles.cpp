@@ -280,6 +280,17 @@ bool ObjectThroughQue(const Visit& v, VerbFindings& f, bool& done) {
 }
 
 // Step 10: an object pronoun before the verb; false to go on to step 11.
+// A stressed personal pronoun after the participle ("il l'a écrite
+// lui-même", "elles l'ont vue elles-mêmes") repeats the subject or the
+// object; it is never the direct object, which as a pronoun stands before
+// the verb.
+bool StressedPronoun(i32 x) {
+    static const char* const kAlone[] = {"lui", "elle", "elles", "eux", "moi", "toi", nullptr};
+    for (const char* const* p = kAlone; *p != nullptr; ++p)
+        if (Is(x, *p)) return true;
+    return Ends(x, MR("-même")) || Ends(x, MR("-mêmes"));
+}
+
 bool ObjectPronoun(const Visit& v, VerbFindings& f) {
     const i32 s = v.s;
     if (s < 2) return false;
@@ -289,7 +300,7 @@ bool ObjectPronoun(const Visit& v, VerbFindings& f) {
     const bool afterPreposition = Cat(x) == 15 && Cat(x + 1) == 2 && Cls(x + 1) != '_' && !Reflexive(o);
     if (!pronoun && !afterPreposition) return false;
     if (!LastClause(v) && Kind(s + 1) == 23 && Cat(First(s + 1)) != 15 && Cat(First(s + 1)) != 9 &&
-        Seg(s + 1).State != 2)
+        Seg(s + 1).State != 2 && !StressedPronoun(First(s + 1)))
         return false;
     if (Is(x, "en")) {
         Seg(o).Gender = 1;

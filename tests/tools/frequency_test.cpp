@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -61,6 +62,22 @@ TEST(FrequencyLists, HAspireArrayInJavaScript) {
     EXPECT_FALSE(IsHAspire(list, "x"));
     dir.Write(kHAspireFile, "module.exports = {};\n");
     EXPECT_FALSE(ReadHAspireWords(dir.path.string(), list, error));
+}
+
+// A "y" before a vowel, accented or not, is a consonant; before a consonant
+// it is the vowel "i" ("ypérite"); "yeux" and "yeuse" elide all the same.
+TEST(FrequencyLists, ConsonantY) {
+    const std::pair<const char*, bool> kCases[] = {
+        {"yacht", true},    {"yaourt", true},  {"yéti", true},   {"yourte", true}, {"Yougoslavie", true},
+        {"yoga", true},     {"yeux", false},   {"yeuse", false}, {"yeuses", false}, {"ypérite", false},
+        {"y", false},       {"ytterbium", false}, {"hyène", false},
+    };
+    for (const auto& [word, consonant] : kCases) EXPECT_EQ(StartsWithConsonantY(word), consonant) << word;
+    HAspireWords list;
+    list.words.insert("hache");
+    EXPECT_TRUE(RefusesElision(list, "hache"));
+    EXPECT_TRUE(RefusesElision(list, "yaourt"));
+    EXPECT_FALSE(RefusesElision(list, "homme"));
 }
 
 const std::string kNodeModules = std::string(KRZ_TEST_DATA_DIR) + "/../../tools/node_modules";

@@ -166,6 +166,23 @@ bool IsHAspire(const HAspireWords& list, const std::string& word) {
     return list.words.count(word) != 0 || list.words.count(LowerInitialH(word)) != 0;
 }
 
+bool StartsWithConsonantY(const std::string& word) {
+    if (word.size() < 2 || (word[0] != 'y' && word[0] != 'Y')) return false;
+    const std::string lower = LowerUtf8(word);
+    if (lower.rfind("yeux", 0) == 0 || lower.rfind("yeuse", 0) == 0) return false;
+    const char c = lower[1];
+    if (c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u') return true;
+    // "à" .. "ü" in UTF-8: C3 A0 .. C3 BC, the lower-case Latin-1 vowels
+    // among them.
+    if (static_cast<unsigned char>(c) != 0xC3 || lower.size() < 3) return false;
+    static const std::string_view kAccented = "\xA0\xA2\xA4\xA8\xA9\xAA\xAB\xAE\xAF\xB4\xB6\xB9\xBB\xBC";
+    return kAccented.find(lower[2]) != std::string_view::npos;
+}
+
+bool RefusesElision(const HAspireWords& list, const std::string& word) {
+    return IsHAspire(list, word) || StartsWithConsonantY(word);
+}
+
 void ReportSourceLists(const FrequencyRanks& ranks, const HAspireWords& hAspire,
                        CompileReport& report) {
     report.Note("frequency: ranked words " + std::to_string(ranks.rank.size()));

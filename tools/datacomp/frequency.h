@@ -37,6 +37,13 @@ struct HAspireWords {
 bool ReadHAspireWords(const std::string& nodeModulesDir, HAspireWords& out, std::string& error);
 // True when `word` (or `word` with a capital initial H lowered) is listed.
 bool IsHAspire(const HAspireWords& list, const std::string& word);
+// True when `word` begins with a "y" sounded as a consonant, a "y" followed
+// by a vowel ("yacht", "yaourt", "yoga"), before which nothing elides;
+// "yeuse" and "yeux" take the elision ("l'yeuse", "d'yeux").
+bool StartsWithConsonantY(const std::string& word);
+// The words filed as not taking the elision: listed h-aspiré words and the
+// words beginning with a consonant "y".
+bool RefusesElision(const HAspireWords& list, const std::string& word);
 
 void ReportSourceLists(const FrequencyRanks& ranks, const HAspireWords& hAspire,
                        CompileReport& report);

@@ -268,7 +268,7 @@ Classified ClassifyAll(const std::vector<SourceForm>& forms, const FrequencyRank
         auto place = [&](WordReading& w) {
             if (caseMode == 1) w.section = 9;
             else if (caseMode == 3) w.section = 10;
-            else if (IsHAspire(hAspire, f.form) || IsHAspire(hAspire, f.lemma)) w.section = 8;
+            else if (RefusesElision(hAspire, f.form) || RefusesElision(hAspire, f.lemma)) w.section = 8;
             else if (locutionWords.count(f.form) != 0 && verbFormWords.count(f.form) != 0) w.section = kSectionBeforeVerbs;
             else if (caseMode == 0 && LinkedIrregularNoun(f.form, w, ranks)) w.section = kSectionBeforeVerbs;
             else if (caseMode == 0 && ReadsBeforeVerb(f.form, w, verbRanks)) w.section = kSectionBeforeVerbs;
@@ -464,7 +464,7 @@ int main(int argc, char** argv) {
     in.verbs = &models;
     for (const VerbModelEntry& v : models.verbs) {
         in.verbRanks[v.lemma] = FrequencyRank(ranks, v.lemma);
-        if (IsHAspire(hAspire, v.lemma)) in.nonElidingVerbs.insert(v.lemma);
+        if (RefusesElision(hAspire, v.lemma)) in.nonElidingVerbs.insert(v.lemma);
     }
     DictBlocks dict = WriteDictionary(in, report);
 
