@@ -81,9 +81,10 @@ void ComparisonQue(const Site& s) {
     gComparisonQue = true;
 }
 
-bool IsVerbal(u8 c) { return c == kCatVerb || c == kCatInfinitive; }
+bool IsVerbal(u8 c) { return c == kCatVerb || c == kCatInfinitive || c == kCatPresentParticiple; }
 
-// Word p reads only as a conjugated verb or an infinitive.
+// Word p reads only as a conjugated verb, an infinitive or a present
+// participle.
 bool VerbOnly(const Site& s, i32 p) {
     return s.exists(p) && IsVerbal(s.cat(p)) && (s.count(p) == 1 || IsVerbal(s.cat1(p)));
 }
@@ -378,6 +379,34 @@ bool SameAsComparison(const Site& s) {
     return false;
 }
 
+// Word k reads only as a verb form: conjugated, infinitive or participle.
+bool VerbFormOnlyAt(i32 k) {
+    for (i32 r = 0; r < rules::Readings(k); ++r) {
+        const u8 c = rules::Cat(k, r);
+        if (c != kCatVerb && c != kCatInfinitive && c != kCatPastParticiple && c != kCatPresentParticiple) return false;
+    }
+    return rules::Readings(k) > 0;
+}
+
+// The marks that set off an incise: a comma or a dash.
+constexpr const char* kDashes[] = {"-", "--", MR("–"), MR("—"), nullptr};
+bool InciseMarkAt(i32 k) { return rules::Cat(k) == kCatComma || IsOneOfAt(k, kDashes); }
+
+// "je sais, depuis 1992, que", "j'ai noté, Monsieur le Président, que",
+// "affirmer -- avec certitude -- que": an incise set off right after a verb
+// stands between the verb and its completive; a relative takes the word
+// right before its comma as antecedent, never a verb. The incise holds no
+// verb of its own.
+bool CompletiveAfterIncise(const Site& s) {
+    if (!s.exists(-3) || !InciseMarkAt(s.i - 1)) return false;
+    for (i32 k = s.i - 2; k > 0 && k >= s.i - 12; --k) {
+        if (InciseMarkAt(k)) return VerbFormOnlyAt(k - 1);
+        if (rules::OneReadingOf(k, kCatVerb) || rules::Cat(k) == kCatRelative || rules::Cat(k) == kCatSubordinating)
+            return false;
+    }
+    return false;
+}
+
 // Step 6: the locutions ending in "que" (rows a to v), else the scan.
 // Returns the report value of rows q and u, else 0.
 u16 QueLocution(const Site& s) {
@@ -522,8 +551,9 @@ u16 ApplyQueRules(const Site& s) {
                 Conjunction(s);
         }
         // A relative pronoun stands after its antecedent, a noun or a
-        // pronoun: right after a verb ("il déclare que", "vérifier que") or
-        // after "tel" ("des villes telles que Paris"), "que" opens a clause.
+        // pronoun: right after a verb ("il déclare que", "vérifier que",
+        // "craignant que") or after "tel" ("des villes telles que Paris"),
+        // "que" opens a clause.
         if (s.cat(0) == kCatRelative && (VerbOnly(s, -1) || s.starts(-1, "tel") || ConjunctiveNoun(s))) Conjunction(s);
         // The same over the verb's indirect object when that is a name or
         // a neuter demonstrative, which take no relative "que" of their
@@ -541,6 +571,7 @@ u16 ApplyQueRules(const Site& s) {
         if (r == 0 && s.cat(0) == kCatRelative && !(s.exists(-1) && s.cat(-1) == kCatDemonstrative) &&
             CompleteClause(s))
             Conjunction(s);
+        if (r == 0 && s.cat(0) == kCatRelative && CompletiveAfterIncise(s)) Conjunction(s);
         if (r == 0 && s.cat(0) == kCatRelative && SameAsComparison(s)) ComparisonQue(s);
         // "que ce soit", "que ce fût": "être" takes no object, so "que"
         // before "ce" and its subjunctive opens the clause.
