@@ -267,7 +267,9 @@ bool ThatOpening() {
 // follows ("the news that the rebels continue the attacks", "told the
 // committee that the agency expects funds"). A relative clause with
 // "that" leaves a gap in its subject or object place ("the gas that the
-// counterparty will be transporting on").
+// counterparty will be transporting on"). A conjugated verb after a verb
+// that is no auxiliary is the verb of the clause around it: the clause
+// "that" opens ended before it ("everything that they said was true").
 bool ClauseHasObject(i32 i) {
     i32 k = i + 1;
     if (Cat(k) == 1 || Cat(k) == 3) {
@@ -279,8 +281,13 @@ bool ClauseHasObject(i32 i) {
         if (k == i + 2) return false;  // no noun after the determiner
     }
     if (k >= Count() || Cat(k) != 14 || !VerbClass(k)) return false;
-    ++k;
-    while (k < Count() && Readings(k) == 1 && (Cat(k) == 18 || ((Cat(k) >= 11 && Cat(k) <= 14) && VerbClass(k)))) ++k;
+    i32 verb = k++;
+    for (; k < Count() && Readings(k) == 1; ++k) {
+        if (Cat(k) == 18) continue;
+        if (Cat(k) < 11 || Cat(k) > 14 || !VerbClass(k)) break;
+        if (Cat(k) == 14 && !Auxiliary(verb)) return false;
+        verb = k;
+    }
     if (k >= Count()) return false;
     const u8 c = Cat(k);
     return c == 7 || (c == 8 && Cls(k) != 'O') || (Readings(k) == 1 && c == 10);
