@@ -322,7 +322,10 @@ void ThatInClause(const PassState& s, i32 i) {
         SecondReading(i, 5, 'G');
         W(i).ReadingFeatures[1] = 0;
         if (oneP && (Cat(p) == 14 || Cat(p) == 13 || Cat(p) == 12)) KeepOne(i);
-        if (oneP && Cat(p) == 10 && !TakesContentClause(p) && !AfterSuchGroup(p) && !ClauseHasObject(i)) {
+        // After an indefinite pronoun of things the clause is a relative
+        // whatever follows ("nothing that the others liked").
+        const bool thing = oneP && Cat(p) == 6 && RelativeAfter(p);
+        if (thing || (oneP && Cat(p) == 10 && !TakesContentClause(p) && !AfterSuchGroup(p) && !ClauseHasObject(i))) {
             CopyReading(W(i), 0, 1);
             KeepOne(i);
         }
