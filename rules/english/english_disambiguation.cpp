@@ -1069,6 +1069,8 @@ void NounEndingGovernedGroup(i32 i) {
 
 }  // namespace
 
+bool Auxiliary(i32 k) { return Cls(k) >= 128 && (Mark(k) & 127) >= 27 && (Mark(k) & 127) <= 38; }
+
 bool HasVerbReading(i32 k) {
     for (i32 r = 0; r < Readings(k); ++r)
         if (Cat(k, r) >= 11 && Cat(k, r) <= 14 && VerbClass(k, r)) return true;

@@ -25,6 +25,8 @@ void ReorderReadings();
 // verb cannot stand, and a participle after "have" its verb reading (every
 // pass).
 void NounsInNounGroups();
+// Word k is a form of be, have, do or a modal (verb models 27 to 38).
+bool Auxiliary(i32 k);
 // Word k has a verb reading: a participle, an infinitive or a conjugated
 // verb.
 bool HasVerbReading(i32 k);

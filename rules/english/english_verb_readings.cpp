@@ -267,7 +267,9 @@ bool ThatOpening() {
 // follows ("the news that the rebels continue the attacks", "told the
 // committee that the agency expects funds"). A relative clause with
 // "that" leaves a gap in its subject or object place ("the gas that the
-// counterparty will be transporting on").
+// counterparty will be transporting on"). A conjugated verb after a verb
+// that is no auxiliary is the verb of the clause around it: the clause
+// "that" opens ended before it ("everything that they said was true").
 bool ClauseHasObject(i32 i) {
     i32 k = i + 1;
     if (Cat(k) == 1 || Cat(k) == 3) {
@@ -279,8 +281,13 @@ bool ClauseHasObject(i32 i) {
         if (k == i + 2) return false;  // no noun after the determiner
     }
     if (k >= Count() || Cat(k) != 14 || !VerbClass(k)) return false;
-    ++k;
-    while (k < Count() && Readings(k) == 1 && (Cat(k) == 18 || ((Cat(k) >= 11 && Cat(k) <= 14) && VerbClass(k)))) ++k;
+    i32 verb = k++;
+    for (; k < Count() && Readings(k) == 1; ++k) {
+        if (Cat(k) == 18) continue;
+        if (Cat(k) < 11 || Cat(k) > 14 || !VerbClass(k)) break;
+        if (Cat(k) == 14 && !Auxiliary(verb)) return false;
+        verb = k;
+    }
     if (k >= Count()) return false;
     const u8 c = Cat(k);
     return c == 7 || (c == 8 && Cls(k) != 'O') || (Readings(k) == 1 && c == 10);
@@ -315,7 +322,10 @@ void ThatInClause(const PassState& s, i32 i) {
         SecondReading(i, 5, 'G');
         W(i).ReadingFeatures[1] = 0;
         if (oneP && (Cat(p) == 14 || Cat(p) == 13 || Cat(p) == 12)) KeepOne(i);
-        if (oneP && Cat(p) == 10 && !TakesContentClause(p) && !AfterSuchGroup(p) && !ClauseHasObject(i)) {
+        // After an indefinite pronoun of things the clause is a relative
+        // whatever follows ("nothing that the others liked").
+        const bool thing = oneP && Cat(p) == 6 && RelativeAfter(p);
+        if (thing || (oneP && Cat(p) == 10 && !TakesContentClause(p) && !AfterSuchGroup(p) && !ClauseHasObject(i))) {
             CopyReading(W(i), 0, 1);
             KeepOne(i);
         }
