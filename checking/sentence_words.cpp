@@ -936,16 +936,18 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     CopyString(st.work, w.WordText);
     u16 r = 0;
     for (;;) {
-        CopyString(w.WordText, st.work);
-        if (GetStringLength(w.WordText) == 1 && !IsWordByte(w.WordText.data[0])) {
+        // The word as it now reads, measured once for its three copies.
+        const i32 n = GetStringLength(st.work);
+        CopyBytesToString(w.WordText, st.work.data, n);
+        if (n == 1 && !IsWordByte(w.WordText.data[0])) {
             ClearPairing();
             SetPunctuationReading(w);
             return;
         }
-        CopyString(st.firstAnalysed, w.WordText);
+        CopyBytesToString(st.firstAnalysed, st.work.data, n);
         // The analysis may rewrite the word it is given (a capitalised word
         // comes back lowered): the word keeps its text as written.
-        CopyString(st.lowered, w.WordText);
+        CopyBytesToString(st.lowered, st.work.data, n);
         gCaseMode = 65535;
         gFoundInLexicon = 0;
         u16 count = 0;

@@ -411,7 +411,8 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
         return endFlag;
     }
     WordRecord& w = gWords[gWordCount];
-    CopyString(w.SeparatorText, token);
+    const i32 length = GetStringLength(token);
+    CopyBytesToString(w.SeparatorText, token.data, length);
     // A number read with its thousands apart ("80 000") is the number
     // without its blanks.
     const u16 dropBlanks = IsAsciiDigit(token.data[0]) ? 1 : 0;
@@ -430,7 +431,7 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
     w.ClauseNumber = 0;
     w.LigatureMode = 0;
     w.StartOffset = startOffset;
-    w.EndOffset = startOffset + static_cast<u32>(GetStringLength(token)) - 1;
+    w.EndOffset = startOffset + static_cast<u32>(length) - 1;
     ++gWordCount;
     return endFlag;
 }

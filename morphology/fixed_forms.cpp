@@ -260,12 +260,12 @@ bool FollowingReaches(const i32* c, i32 n, i32 k) {
 
 Step ApplyPeriodAbbreviations(AnalysisCall& call) {
     BoundedString& w = *call.word;
-    if (TextAt(w, 1) == '.') {
+    const i32 n = GetStringLength(w);
+    if (n > 1 && w.data[1] == '.') {
         if (TextStartsWith(w, "a.m") || TextStartsWith(w, "p.m")) return Fixed(call, kTagNumberPrefixed, ReturnWith(1));
         if (TextStartsWith(w, "u.s") || TextStartsWith(w, "U.S") || TextStartsWith(w, "U.N"))
             return Fixed(call, 0x4300, ReturnWith(1));
     }
-    const i32 n = GetStringLength(w);
     if (n > 1 && w.data[n - 1] == '.') {
         w.data[n - 1] = 0;
         call.trailingPeriod = true;

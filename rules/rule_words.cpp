@@ -20,18 +20,19 @@ i32 ShortTextLength(const BoundedString& s) {
 // Compares the text with the literal, the text's first letter lowered
 // (`lowerFirst`) or every letter lowered (`lowerAll`). The literal is taken
 // as written.
+// Neither is measured: most words differ from the literal at once.
 bool SameText(const BoundedString& s, const char* literal, bool lowerFirst, bool lowerAll) {
-    const i32 n = ShortTextLength(s);
-    const i32 m = static_cast<i32>(std::strlen(literal));
-    if (n != m) return false;
-    for (i32 k = 0; k < n; ++k) {
+    if (s.valid == 0 || s.data == nullptr) return literal[0] == 0;
+    u32 k = 0;
+    for (; literal[k] != 0; ++k) {
+        if (k == s.count || s.data[k] == 0) return false;  // the text is shorter
         u8 c = s.data[k];
         if (lowerAll || (lowerFirst && k == 0)) c = ToLowerMacRoman(c);
         u8 l = static_cast<u8>(literal[k]);
         if (lowerAll) l = ToLowerMacRoman(l);
         if (c != l) return false;
     }
-    return true;
+    return k == s.count || s.data[k] == 0;
 }
 
 // CompareWordText(s, literal) == kCompareEqual for a valid string, in one
@@ -235,10 +236,12 @@ void RemoveSegmentRecords(i32 standing, i32 n) {
 }
 
 void ClearSegmentTable() {
-    for (u32 k = 0; k < gSegments.count; ++k) {
-        gSegments[static_cast<i32>(k)] = SegmentRecord{};
-        gSegments[static_cast<i32>(k)].Link = 255;
-    }
+    // Through the data pointer, the record being the same for every slot:
+    // the fill runs as a few wide stores instead of a clamped index each.
+    SegmentRecord cleared{};
+    cleared.Link = 255;
+    SegmentRecord* s = gSegments.data;
+    for (u32 k = 0; k < gSegments.count; ++k) s[k] = cleared;
     gSegmentCount = 0;
 }
 

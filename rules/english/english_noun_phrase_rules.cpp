@@ -809,11 +809,14 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     // So are "they're" and "you're" for "their" and "your" ("I admired
     // they're patience"), unless a plural noun comes next: the plural
     // attribute opens with a noun of its compound ("they're shock jocks").
-    const bool areContracted = (SeparatorHolds(i - 1, "hey're") || SeparatorHolds(i - 1, "ou're")) &&
-                               !(Cat(i + 2) == 10 && Cls(i + 2) == 'A' && Feat(i + 2) == 8);
-    const bool contracted = SeparatorHolds(i - 1, "t's") || areContracted;
-    if (s.pass >= 1 && !numeral && Cat(i) == 14 && BeModel(Mark(i)) && contracted && nounAfter &&
-        s.verbCount > s.clauseCount + 1)
+    // The separators are searched last, for a form of "be" alone.
+    const auto contracted = [&] {
+        const bool areContracted = (SeparatorHolds(i - 1, "hey're") || SeparatorHolds(i - 1, "ou're")) &&
+                                   !(Cat(i + 2) == 10 && Cls(i + 2) == 'A' && Feat(i + 2) == 8);
+        return SeparatorHolds(i - 1, "t's") || areContracted;
+    };
+    if (s.pass >= 1 && !numeral && Cat(i) == 14 && BeModel(Mark(i)) && nounAfter &&
+        s.verbCount > s.clauseCount + 1 && contracted())
         return End(s, 256 + i, 'Y');
     if (s.pass >= 1 && !numeral && Cat(i) == 14 && Mark(i) == 20 && SeparatorHolds(i, "et's")) {
         if (i == 0) return Next::kFromN6;

@@ -24,7 +24,10 @@ TEST_F(RuleWordsTest, LiteralsAndTheCapitalOfWordZero) {
     EXPECT_FALSE(rules::Is(3, "the")) << "only word 0 is lowered";
     EXPECT_FALSE(rules::Is(4, "may")) << "all capitals stay exact";
     EXPECT_TRUE(rules::IsAnyCase(4, "May"));
+    EXPECT_FALSE(rules::IsAnyCase(4, "Ma")) << "a literal shorter than the word";
+    EXPECT_FALSE(rules::IsAnyCase(4, "Mayor")) << "a literal longer than the word";
     EXPECT_FALSE(rules::Is(1, "ca"));
+    EXPECT_FALSE(rules::Is(1, "cats"));
     EXPECT_TRUE(rules::Begins(1, "ca"));
     EXPECT_TRUE(rules::Contains(2, "a"));
     EXPECT_TRUE(rules::Ends(2, "aw"));
