@@ -33,7 +33,7 @@ bool AnyVerbReading(i32 i) {
     return false;
 }
 // A form of be, have, do or a modal (verb models 27 to 38).
-bool Auxiliary(i32 k) { return Cls(k) >= 128 && (Mark(k) & 127) >= 27 && (Mark(k) & 127) <= 38; }
+bool Auxiliary(i32 k) { return Cls(k) >= 128 && AuxiliaryModel(Model(k)); }
 
 // No word of the sentence reads as a conjugated verb or is a verb form.
 bool WithoutVerb() {
