@@ -27,9 +27,9 @@ inline u8 Cat(i32 i, i32 r = 0) { return W(i).ReadingCategories.ClampedAt(r); }
 inline u8 Mark(i32 i, i32 r = 0) { return W(i).ReadingMarks.ClampedAt(r); }
 inline u32 Lemma(i32 i, i32 r = 0) { return W(i).ReadingLemmaRefs.ClampedAt(r); }
 inline bool VerbClass(i32 i, i32 r = 0) { return Cls(i, r) >= 128; }
-// The verb model of reading 0 without the linking-verb flag.
 // Word i has one reading, of category cat.
 inline bool OneReadingOf(i32 i, u8 cat) { return Readings(i) == 1 && Cat(i) == cat; }
+// The verb model of reading 0 without the linking-verb flag.
 inline u8 Model(i32 i) { return static_cast<u8>(Mark(i) & 127); }
 // Some reading of word i passes the test, which takes the reading index; a
 // word outside the sentence has none.

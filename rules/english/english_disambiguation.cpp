@@ -335,7 +335,7 @@ bool GroupWord(i32 w) { return w >= 0 && Readings(w) == 1 && Cat(w) == 10; }
 i32 GroupReading(i32 w) {
     if (GroupWord(w)) return 0;
     if (w < 1 || Readings(w) < 2) return -1;
-    if (Cat(w) == 14 && Model(w) >= 27 && Model(w) <= 38) return -1;  // "many can thatch"
+    if (Cat(w) == 14 && AuxiliaryModel(Model(w))) return -1;  // "many can thatch"
     const u8 c = Cat(w - 1);
     const bool opened = c == 7 || (c == 8 && Cls(w - 1) != 'O') || (GroupWord(w - 1) && Cls(w - 1) == 'B');
     return opened ? NounReadingOf(w) : -1;
@@ -377,7 +377,7 @@ bool BareInfinitiveVerb(i32 v) {
 bool ObjectGroupVerb(i32 b) {
     if (b >= 1 && Readings(b) == 1 && Cat(b) == 18 && Cls(b) != 26) --b;
     if (b < 0 || Readings(b) != 1 || !VerbClass(b) || Cat(b) < 11 || Cat(b) > 14) return false;
-    if (Model(b) >= 27 && Model(b) <= 38) return false;
+    if (AuxiliaryModel(Model(b))) return false;
     return !BareInfinitiveVerb(b);
 }
 
@@ -386,7 +386,7 @@ bool ObjectGroupVerb(i32 b) {
 bool FiniteVerbAfter(i32 j) {
     if (j >= Count() || Readings(j) != 1 || Cat(j) != 14 || !VerbClass(j)) return false;
     const u8 form = Feat(j) & 15;
-    return form == 1 || form == 3 || Model(j) == 37 || (Model(j) >= 27 && Model(j) <= 38);
+    return form == 1 || form == 3 || AuxiliaryModel(Model(j));
 }
 
 // Word i ends its clause: the end, a comma or a coordinator follows it.
@@ -456,7 +456,7 @@ bool PrepositionAfterClauseVerb(i32 p) {
 // "Did the man go", "the dog and cat play").
 void NounInNounGroup(i32 i) {
     if (i < 1 || Readings(i) < 2 || Cat(i) != 14 || !VerbClass(i)) return;
-    if (Model(i) >= 27 && Model(i) <= 38) return;  // the modals and auxiliaries
+    if (AuxiliaryModel(Model(i))) return;  // the modals and auxiliaries
     const u8 form = Feat(i) & 15;
     if (form > 1) return;
     const i32 r = NounReadingOf(i);
@@ -612,7 +612,7 @@ void AdjectiveAfterBe(i32 i) {
         // A modal ("is will have") or a word that is also an adverb or a
         // preposition ("is not like", "so long after") is left alone.
         if (c != 10 && !(c >= 11 && c <= 14 && VerbClass(i, r))) return;
-        if (VerbClass(i, r) && model >= 27 && model <= 38) return;
+        if (VerbClass(i, r) && AuxiliaryModel(model)) return;
     }
     if (a < 0 || !plain) return;
     i32 k = i - 1;
@@ -828,7 +828,7 @@ void NounAfterMore(i32 i) {
     if (i >= 2 && Is(i - 2, "to")) return;
     for (i32 r = 0; r < Readings(i); ++r) {
         const u8 model = static_cast<u8>(Mark(i, r) & 127);
-        if (Cat(i, r) != 10 && model >= 27 && model <= 38) return;
+        if (Cat(i, r) != 10 && AuxiliaryModel(model)) return;
     }
     CopyReading(W(i), 0, NounReadingOf(i));
     KeepOne(i);
@@ -853,7 +853,7 @@ void AdjectiveOpeningTitle() {
         if (Cat(0, r) == 10 && (Cls(0, r) == 'B' || Cls(0, r) == 'C') && a < 0) a = r;
         if (Cat(0, r) == 14 && VerbClass(0, r) && (Feat(0, r) & 15) == 0) verb = true;
         const u8 model = static_cast<u8>(Mark(0, r) & 127);
-        if (Cat(0, r) == 14 && VerbClass(0, r) && model >= 27 && model <= 38) return;  // "Will", "Can"
+        if (Cat(0, r) == 14 && VerbClass(0, r) && AuxiliaryModel(model)) return;  // "Will", "Can"
     }
     if (a < 0 || !verb) return;
     // An interjection keeps its own reading there ("Well, ...").
@@ -883,7 +883,7 @@ void ModalAfterOne(i32 i) {
     i32 m = -1;
     for (i32 r = 0; r < Readings(i) && m < 0; ++r) {
         const u8 model = static_cast<u8>(Mark(i, r) & 127);
-        if (Cat(i, r) == 14 && VerbClass(i, r) && model >= 27 && model <= 38) m = r;
+        if (Cat(i, r) == 14 && VerbClass(i, r) && AuxiliaryModel(model)) m = r;
     }
     const i32 p = ReadingOfCategory(i - 1, 6);
     if (m < 0 || p < 0) return;
@@ -1051,7 +1051,7 @@ void NounEndingGovernedGroup(i32 i) {
     const i32 v = ThirdPersonReading(i);
     if (v < 0) return;
     const u8 model = static_cast<u8>(Mark(i, v) & 127);
-    if (model >= 27 && model <= 38) return;  // "has", "does"
+    if (AuxiliaryModel(model)) return;  // "has", "does"
     const i32 r = NounReadingOf(i);
     if (r < 0 || (Feat(i, r) & 8) == 0) return;
     const i32 left = i - 1;
@@ -1069,7 +1069,7 @@ void NounEndingGovernedGroup(i32 i) {
 
 }  // namespace
 
-bool Auxiliary(i32 k) { return Cls(k) >= 128 && (Mark(k) & 127) >= 27 && (Mark(k) & 127) <= 38; }
+bool Auxiliary(i32 k) { return VerbClass(k) && AuxiliaryModel(Model(k)); }
 
 bool HasVerbReading(i32 k) {
     for (i32 r = 0; r < Readings(k); ++r)

@@ -565,7 +565,7 @@ bool VerbOrNounWord(const WalkState& s, i32 i) {
         // plain verb form: the plural noun it is spelt like, subject of
         // that verb ("you guys want").
         const u8 model = static_cast<u8>(Mark(i) & 127);
-        const bool verbNext = !Last(i) && OneReadingOf(i + 1, 14) && (model < 27 || model > 38);
+        const bool verbNext = !Last(i) && OneReadingOf(i + 1, 14) && !AuxiliaryModel(model);
         const bool plainVerbNext = Nib(i) == 1 && !Last(i) && Cat(i + 1) == 14 && Nib(i + 1) == 0;
         if ((verbNext || plainVerbNext) && PluralAfterWeOrYou(i)) Collapse(i, 1);
         KeepOne(i);

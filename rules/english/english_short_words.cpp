@@ -414,7 +414,7 @@ i32 AdjectiveAfterCompound(i32 j) {
         const u8 c = Cat(j, r);
         if (c == 15 || c == 16 || c == 17) return -1;
         const u8 model = static_cast<u8>(Mark(j, r) & 127);
-        if (VerbClass(j, r) && model >= 27 && model <= 38) return -1;  // "someone will"
+        if (VerbClass(j, r) && AuxiliaryModel(model)) return -1;  // "someone will"
         const u8 k = Cls(j, r);
         const bool plural = (Feat(j, r) & 8) != 0;  // "everybody likes": the noun's plural
         if (a < 0 && c == 10 && (k == 'B' || ((k == 'C' || k == 'M' || k == 'N') && !plural))) a = r;

@@ -396,7 +396,7 @@ void AfterModal(i32 i) {
 WordOutcome ModalRules(PassState& s, i32 i, bool& skip) {
     skip = false;
     const u8 model = Model(i);
-    if (Cat(i) == 14 && model >= 27 && model <= 38) {
+    if (Cat(i) == 14 && AuxiliaryModel(model)) {
         skip = true;
         const u8 m = Mark(i);
         if (m == 34) {
@@ -536,7 +536,7 @@ void PastFormDecision(const PassState& s, i32 i) {
 // left.", "The man who came left behind a note."). Right after "be" or
 // "have" the form completes that verb instead ("the men who were left").
 bool MainVerbAfterSubjectRelative(i32 k, i32 i) {
-    if (Cat(k) != 14 || (k == i - 1 && Model(k) >= 27 && Model(k) <= 38)) return false;
+    if (Cat(k) != 14 || (k == i - 1 && AuxiliaryModel(Model(k)))) return false;
     for (i32 j = i + 1; j < Count(); ++j)
         if (HasVerbReading(j) && !OneReadingOf(j - 1, 7)) return false;
     i32 r = k - 1;
@@ -634,7 +634,7 @@ bool OpensClause(i32 k) { return k == 0 || Cat(k - 1) == 21; }
 // The verb before "let" that governs it: an infinitive of class 242. A
 // modal or an auxiliary, which bears that class too, stays the finite verb
 // of its clause ("you will let him decide").
-bool GovernsLet(i32 k) { return Cls(k) == 242 && (Model(k) < 27 || Model(k) > 38); }
+bool GovernsLet(i32 k) { return Cls(k) == 242 && !AuxiliaryModel(Model(k)); }
 
 void GoverningInfinitive(i32 k) {
     SetReading0(k, 13, 242);
