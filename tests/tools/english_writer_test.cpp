@@ -1,8 +1,8 @@
 // The English dictionary writer on a small synthetic lexicon: what it writes
 // reads back through the library's lookup exactly as its manifest says,
 // nouns share one item for both numbers, the apostrophe and period codes
-// work, regional words land in their sections, and two runs give the same
-// bytes.
+// work, regional words land in their sections, a final "à" is spelt by its
+// ending code, and two runs give the same bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,7 +57,11 @@ Compiled Compile() {
                    // adjective (another item), one in -ies, and one no
                    // code spells with a singular.
                    R("zadult", 'M'), R("zadults", 'A', 2), R("zaccessory", 'M'), R("zaccessories", 'A', 2),
-                   R("zdata", 'A', 2)};
+                   R("zdata", 'A', 2),
+                   // A final "à" (its byte is a count code): spelt by its
+                   // ending code, after a stem and right after the four
+                   // implicit characters.
+                   R("zvoil\x88", 18), R("zz\x88", 28)};
     for (EnglishReading& r : in.readings) {
         if (r.word.size() > 5 && (r.word.back() == 's' || r.word == "zdata"))
             r.lemma = r.word == "zboxxes" ? "zboxx" : r.word == "zaccessories" ? "zaccessory"
@@ -98,6 +102,11 @@ TEST(EnglishWriter, ReadsBackAsTheManifestSays) {
     EXPECT_EQ(Find(c.dict, "zq")->analyses[0].tag, 0x1C00);
     EXPECT_EQ(Find(c.dict, "zquickly")->analyses[0].tag, 0x3A00);
     EXPECT_EQ(Find(c.dict, "Zork")->analyses[0].tag, 0x4004);
+    for (const char* w : {"zvoil\x88", "zz\x88"}) {
+        ASSERT_NE(Find(c.dict, w), nullptr) << w;
+        EXPECT_EQ(Find(c.dict, w)->analyses.size(), 1u) << w;
+    }
+    EXPECT_TRUE(c.dict.pruned.empty()) << c.dict.pruned[0];
 
     // Regional spellings are read from their own sections (6 and 7).
     EXPECT_EQ(Find(c.dict, "zcolour")->analyses[0].ref >= c.dict.sections[0].bytes, true);
@@ -118,7 +127,7 @@ TEST(EnglishWriter, SpellsOnlyTheFormsItWasGiven) {
     const std::vector<std::string> given = {"zzabc", "zzabcs", "zboxx", "zboxxes", "zwalk", "zwalks", "zwalking",
                                             "zwalked", "zgo", "zgoes", "zgoing", "zwent", "zgone", "zcan\x93t", "zcant",
                                             "zq", "zcolour", "zcolor", "Zork", "zquickly", "zo", "zadult", "zadults",
-                                            "zaccessory", "zaccessories", "zdata"};
+                                            "zaccessory", "zaccessories", "zdata", "zvoil\x88", "zz\x88"};
     for (const ManifestEntry& m : c.dict.manifest)
         EXPECT_NE(std::find(given.begin(), given.end(), m.word), given.end()) << m.word;
     ASSERT_NE(Find(c.dict, "zadults"), nullptr);

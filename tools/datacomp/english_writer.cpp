@@ -23,6 +23,8 @@ namespace {
 
 constexpr u8 kApostrophe = 0x93;
 constexpr u8 kHyphen = 0x9B;
+constexpr u8 kAGrave = 0x88;
+constexpr u8 kCodeAGrave = 29;   // ending code of a final "à"
 constexpr u8 kClassClosed = '8';
 constexpr u8 kClassOther = 28;
 constexpr u8 kClassNumeral = 'S';   // cardinal number words ("two", "hundred")
@@ -57,6 +59,7 @@ std::vector<std::pair<std::string, u8>> CodeRemainders(u8 code, const std::strin
     auto letter = [](char c) { return std::string(1, c); };
     std::vector<std::pair<std::string, u8>> r;
     if (code == 27 || code == 64) r = {{"", 1}};
+    else if (code == kCodeAGrave) r = {{std::string(1, static_cast<char>(kAGrave)), 1}};
     else if (code == 30) r = {{"", 2}, {"s", 1}, {"es", 2}};
     else if (code == 32) {
         const char last = stemKey.empty() ? 0 : stemKey.back();
@@ -78,13 +81,12 @@ void PutU16(std::vector<u8>& out, u32 v) {
     out.push_back(static_cast<u8>(v));
 }
 
+// The lookup's marks: hyphen, apostrophe, and "à" inside a word; a final
+// "à" stays, and an ending code spells it (its byte is a count code).
 std::string SourceKey(const std::string& utf8) {
     std::string mr;
     if (!Utf8ToMacRoman(utf8, mr)) return "";
-    for (char& c : mr) {
-        if (c == '\'') c = static_cast<char>(kApostrophe);
-        else if (c == '-') c = static_cast<char>(kHyphen);
-    }
+    ApplyKeyMarks(mr);
     return mr;
 }
 
@@ -1068,11 +1070,16 @@ struct Writer {
                     AddNominal(section, key, key.size(), 64, r.classByte, r.level, r.lemma, {{key, 1}});
                     continue;
                 }
+                const u8 last = static_cast<u8>(key.back());
+                // A final "à" is spelt by its ending code ("voilà", "déjà").
+                if (last == kAGrave && key.size() > 4 && StemOk(key, 4, key.size() - 1)) {
+                    AddNominal(section, key, key.size() - 1, kCodeAGrave, r.classByte, r.level, r.lemma, {{key, 1}});
+                    continue;
+                }
                 if (!StemOk(key, 4, key.size())) {
                     Prune(r.word, r.lemma, "a byte the stems cannot hold");
                     continue;
                 }
-                const u8 last = static_cast<u8>(key.back());
                 if (r.number == 3 && (last == 's' || last == 'x' || last == 'z')) {
                     AddNominal(section, key, key.size(), 32, r.classByte, r.level, r.lemma, {{key, 3}});
                     continue;
