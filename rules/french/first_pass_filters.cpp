@@ -342,6 +342,16 @@ bool StressedFits(i32 i, i32 k, u16 mode) {
     return StressedToo(i) && RightCount(i, k, 3, mode, pc) && !Rejected(k, pc);
 }
 
+// Word i right after a form of "avoir" or "être", adverbs aside ("j'ai
+// dit", "il a bien fait").
+bool AfterAuxiliary(i32 i) {
+    for (i32 p = i - 1; p >= 0; --p) {
+        if (rules::AnyReadingOf(p, [p](i32 r) { return Cls(p, r) == 131 || Cls(p, r) == 194; })) return true;
+        if (!OneOf(p, 18, 18)) return false;
+    }
+    return false;
+}
+
 // The right test of reading r of word i; true when the reading was
 // removed.
 bool RightTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
@@ -351,6 +361,10 @@ bool RightTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
     // follows the verb ("le problème qui se pose est", "ce qui vous charme
     // fait")
     if (c == 14 && i > 0 && Count(i - 1) == 1 && CatIs(i - 1, 2)) return false;
+    // A participle after its auxiliary completes the verb: the clause may
+    // end there and the next open with its subject ("Ce que j'ai dit je le
+    // redis").
+    if (c == 11 && AfterAuxiliary(i)) return false;
     PairCount pc;
     const i32 k = RightNeighbour(i);
     if (!RightCount(i, k, c, mode, pc)) return false;
@@ -376,6 +390,9 @@ void LeftTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
         if (i < 2) return;
         p = i - 2;
     }
+    // The subject after a participle that completes its auxiliary opens
+    // the next clause (see RightTest).
+    if (c == 1 && rules::HasReadingOfCategory(p, 11) && AfterAuxiliary(p)) return;
     PairCount pc;
     if (!LeftCount(p, c, mode, pc) || !Rejected(p, pc)) return;
     if (Count(i) == 1) {
