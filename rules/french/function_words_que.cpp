@@ -141,10 +141,14 @@ void ComparisonScan(const Site& s) {
 
 // The nouns that open a clause with "que" rather than take it as their
 // relative: "le fait que", "une fois que", "en même temps que", "de telle
-// façon que".
+// façon que", and the grounds given in "au motif que", "sous prétexte que".
+// "du" keeps that reading when an earlier locution made it a preposition
+// part ("en raison du fait que").
 bool ConjunctiveNoun(const Site& s) {
     if (!s.exists(-2)) return false;
-    if (s.is(-1, "fait")) return s.cat(-2) == kCatArticle || s.cat(-2) == kCatContracted;
+    if (s.is(-1, "fait")) return s.cat(-2) == kCatArticle || s.cat(-2) == kCatContracted || s.is(-2, "du");
+    if (s.is(-1, "motif")) return s.is(-2, "au");
+    if (s.is(-1, MR("prétexte"))) return s.is(-2, "sous");
     if (s.is(-1, "fois")) return s.is(-2, "une");
     if (s.is(-1, "temps")) return s.is(-2, MR("même"));
     return s.isOneOf(-1, kFaconManiere) || s.is(-1, "sorte") ? s.starts(-2, "tel") : false;
