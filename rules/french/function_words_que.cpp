@@ -400,12 +400,14 @@ bool InciseMarkAt(i32 k) { return rules::Cat(k) == kCatComma || IsOneOfAt(k, kDa
 // "affirmer -- avec certitude -- que": an incise set off right after a verb
 // stands between the verb and its completive; a relative takes the word
 // right before its comma as antecedent, never a verb. The incise holds no
-// verb of its own.
+// verb of its own; a "comme" there without a verb compares ("j'admets, tout
+// comme Mme Evans, que") and opens no clause.
 bool CompletiveAfterIncise(const Site& s) {
     if (!s.exists(-3) || !InciseMarkAt(s.i - 1)) return false;
     for (i32 k = s.i - 2; k > 0 && k >= s.i - 12; --k) {
         if (InciseMarkAt(k)) return VerbFormOnlyAt(k - 1);
-        if (rules::OneReadingOf(k, kCatVerb) || rules::Cat(k) == kCatRelative || rules::Cat(k) == kCatSubordinating)
+        if (rules::OneReadingOf(k, kCatVerb) || rules::Cat(k) == kCatRelative ||
+            (rules::Cat(k) == kCatSubordinating && !rules::Is(k, "comme")))
             return false;
     }
     return false;
