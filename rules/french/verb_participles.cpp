@@ -279,18 +279,16 @@ bool ObjectThroughQue(const Visit& v, VerbFindings& f, bool& done) {
     return true;
 }
 
-// Step 10: an object pronoun before the verb; false to go on to step 11.
 // A stressed personal pronoun after the participle ("il l'a écrite
 // lui-même", "elles l'ont vue elles-mêmes") repeats the subject or the
 // object; it is never the direct object, which as a pronoun stands before
 // the verb.
 bool StressedPronoun(i32 x) {
     static const char* const kAlone[] = {"lui", "elle", "elles", "eux", "moi", "toi", nullptr};
-    for (const char* const* p = kAlone; *p != nullptr; ++p)
-        if (Is(x, *p)) return true;
-    return Ends(x, MR("-même")) || Ends(x, MR("-mêmes"));
+    return IsOneOf(x, kAlone) || Ends(x, MR("-même")) || Ends(x, MR("-mêmes"));
 }
 
+// Step 10: an object pronoun before the verb; false to go on to step 11.
 bool ObjectPronoun(const Visit& v, VerbFindings& f) {
     const i32 s = v.s;
     if (s < 2) return false;
