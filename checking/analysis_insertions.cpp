@@ -101,13 +101,14 @@ void FuseCompound(i32 i, i32 n) {
 
 // A finite verb among words [from, to] with a subject-like word from
 // `subjectFrom` up to it. `wide`: a verb of several readings counts too when
-// its first mark lies in 27..38 or its second reading's person bits are 1.
+// its first mark is an auxiliary model or its second reading's person bits
+// are 1.
 bool HoldsClause(i32 subjectFrom, i32 from, i32 to, bool wide) {
     i32 v = -1;
     for (i32 k = from; k <= to && v < 0; ++k) {
         if (!rules::VerbClass(k)) continue;
         const bool single = W(k).ReadingCount == 1;
-        const bool several = wide && ((Mark(k) >= 27 && Mark(k) <= 38) || (Feat(k, 1) & 3) == 1);
+        const bool several = wide && (rules::AuxiliaryModel(Mark(k)) || (Feat(k, 1) & 3) == 1);
         if (!single && !several) continue;
         if (gCheckingLanguage != 0 ? Feat(k) >= 6 : Feat(k) <= 3) v = k;
     }

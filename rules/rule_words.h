@@ -31,6 +31,8 @@ inline bool VerbClass(i32 i, i32 r = 0) { return Cls(i, r) >= 128; }
 inline bool OneReadingOf(i32 i, u8 cat) { return Readings(i) == 1 && Cat(i) == cat; }
 // The verb model of reading 0 without the linking-verb flag.
 inline u8 Model(i32 i) { return static_cast<u8>(Mark(i) & 127); }
+// English verb models 27 to 38: the forms of be, have and do and the modals.
+inline bool AuxiliaryModel(u8 model) { return model >= 27 && model <= 38; }
 // Some reading of word i passes the test, which takes the reading index; a
 // word outside the sentence has none.
 template <typename Test>

@@ -190,7 +190,7 @@ bool FrenchGoverningVerb(i32 v) {
 bool EnglishGoverningVerb(i32 v) {
     const u8 m = Mark(v);
     const u8 low = static_cast<u8>(m & 127);
-    return (low >= 27 && low <= 38) || m == '\'' || (m == 'o' && Begins(v, "kn")) || (m == 1 && Begins(v, "want")) ||
+    return rules::AuxiliaryModel(low) || m == '\'' || (m == 'o' && Begins(v, "kn")) || (m == 1 && Begins(v, "want")) ||
            (m == 16 && Begins(v, "lik"));
 }
 

@@ -9,9 +9,6 @@
 
 namespace english {
 
-// Verb models 27 to 38: the forms of be, have and do and the modals.
-inline bool AuxiliaryModel(u8 model) { return model >= 27 && model <= 38; }
-
 // What a word rule tells the word loop.
 enum class WordOutcome : u8 { kGoOn, kReturn };
 
