@@ -247,9 +247,8 @@ bool ThirdPersonAfterQuestionAuxiliary(i32 w) {
     if (w < 2 || Cat(w - 1) != 1 || Cat(w) != 14 || (Feat(w) & 15) != 1) return false;
     const i32 d = GoverningWordBefore(w);
     if (d < 0 || Cat(d) != 14 || Model(d) < 28 || Model(d) > 34) return false;
-    const VerbForms v = FormsOf(w);
-    if (!v.third || Is(w, "is") || Is(w, "has") || Is(w, "does")) return false;
-    if (!v.noun || !(Is(w - 1, "you") || Is(w - 1, "we")) || w + 1 >= Count()) return true;
+    if (Is(w, "is") || Is(w, "has") || Is(w, "does")) return false;
+    if (!(Is(w - 1, "you") || Is(w - 1, "we")) || w + 1 >= Count() || !FormsOf(w).noun) return true;
     const VerbForms next = FormsOf(w + 1);
     return !(next.base || next.past || next.third);
 }
