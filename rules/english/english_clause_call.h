@@ -83,13 +83,17 @@ inline bool BaseIsParticiple(i32 f) {
 // mostly the participle our categories missed, after "had better" the
 // infinitive.
 inline bool NextToVerb(i32 k) { return First(k) == Last(k - 1) + 1; }
-// The same, or with only the negation between ("did not saw", "can't
-// went"): "not" changes nothing in the form the auxiliary asks for. Kept
-// to finite forms: after "was not" or "haven't" a base form is as often
-// an adjective or a noun our categories read as a verb ("was not like",
+// The same, or with only the negation and other adverbs between ("did not
+// saw", "can't went", "could never opened"): they change nothing in the
+// form a modal or "do" asks for. An adverb that may be a verb's base form
+// may be the verb the modal governs ("would close ranks"). Kept to modals
+// and "do": after "was not" or "haven't" a base form is as often an
+// adjective or a noun our categories read as a verb ("was not like",
 // "haven't time").
-inline bool NextToVerbOrNegation(i32 k) {
-    return NextToVerb(k) || (First(k) == Last(k - 1) + 2 && rules::Is(First(k) - 1, "not"));
+inline bool NextToVerbOrAdverbs(i32 k) {
+    for (i32 i = Last(k - 1) + 1; i < First(k); ++i)
+        if (!rules::Is(i, "not") && (!rules::OneReadingOf(i, 18) || BaseForm(i))) return false;
+    return true;
 }
 // A report whose unnamed fields keep the values the dispatcher left.
 inline rules::RuleReport Report(RuleCode code, i32 pos) { return rules::ReportFromGlobals(code, pos); }

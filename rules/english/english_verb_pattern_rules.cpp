@@ -208,14 +208,24 @@ bool AdjectiveOrLikeAfter(i32 i) {
 // ("did armed men"). A preterite that is also the base form of another
 // verb ("fell": "fall" and "to fell") is wrong only before what the other
 // verb could not take: an adjective or "like".
-bool PreteriteAfterDo(i32 w) {
+// The word that governs verb w over a "not" and a subject pronoun (only in
+// a question, which that auxiliary opens: "did you", "didn't he", "what can
+// he"); -1 when there is none.
+i32 GoverningWordBefore(i32 w) {
     i32 d = w - 1;
-    if (d >= 1 && Cat(d) == 1) {
-        // The subject comes between only in a question.
-        --d;
-        if (d > 0 && Cat(d - 1) != 18 && Cat(d - 1) != 20 && Cat(d - 1) != 21 && Cat(d - 1) != 5) return false;
-    }
     if (d >= 1 && Is(d, "not")) --d;
+    if (d >= 1 && Cat(d) == 1) {
+        --d;
+        if (d >= 1 && Is(d, "not")) --d;
+        if (d > 0 && Cat(d - 1) != 18 && Cat(d - 1) != 20 && Cat(d - 1) != 21 && Cat(d - 1) != 4 &&
+            Cat(d - 1) != 5)
+            return -1;
+    }
+    return d;
+}
+
+bool PreteriteAfterDo(i32 w) {
+    const i32 d = GoverningWordBefore(w);
     if (d < 0) return false;
     if (!(Is(d, "did") || Is(d, "do") || Is(d, "does")) || Cat(d) != 14) return false;
     if (Cat(w) == 1 || Cat(w) == 2 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
@@ -226,6 +236,21 @@ bool PreteriteAfterDo(i32 w) {
     if (v.past && v.base && !v.third && AdjectiveOrLikeAfter(w + 1)) return PreteriteOfAnotherVerb(w);
     if (!v.past || v.base || v.third) return false;
     return AtEnd(w + 1) || OpensObject(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 18 || Is(w + 1, "to");
+}
+
+// 44: "Does he likes it?", "Can she goes?": the verb after a question's
+// modal or "do" and its subject pronoun takes no person, as right after
+// the modal ("she can goes", reported with the verb segments). A plural
+// noun after "you" or "we" may stand beside the pronoun before its verb
+// ("Do you kids want it?").
+bool ThirdPersonAfterQuestionAuxiliary(i32 w) {
+    if (w < 2 || Cat(w - 1) != 1 || Cat(w) != 14 || (Feat(w) & 15) != 1) return false;
+    const i32 d = GoverningWordBefore(w);
+    if (d < 0 || Cat(d) != 14 || Model(d) < 28 || Model(d) > 34) return false;
+    if (Is(w, "is") || Is(w, "has") || Is(w, "does")) return false;
+    if (!(Is(w - 1, "you") || Is(w - 1, "we")) || w + 1 >= Count() || !FormsOf(w).noun) return true;
+    const VerbForms next = FormsOf(w + 1);
+    return !(next.base || next.past || next.third);
 }
 
 // Hands `visit` the principal-parts entry of the past participle of each
@@ -487,6 +512,8 @@ bool PhraseWithoutVerb(i32 f) {
 
 bool PluralNounForm(i32 i) { return FormsOf(i).pluralNoun; }
 
+bool BaseForm(i32 i) { return FormsOf(i).base; }
+
 bool OpeningImperativeWithObject(i32 v) {
     // Object pronouns, and the singular ones that could be a question's
     // subject only with "does".
@@ -555,6 +582,13 @@ RuleCode CheckWordSequencePatterns(u16& out) {
 
 RuleCode CheckPreteriteAfterDo(u16& out) {
     for (i32 i = 1; i < Count(); ++i) {
+        if (ThirdPersonAfterQuestionAuxiliary(i) && MayReport(kCodeSubjectVerbAgreement, i)) {
+            RuleReport r = ReportFromGlobals(kCodeSubjectVerbAgreement, i);
+            r.extent = 0;
+            r.kind = 2;
+            r.detail = 3;
+            return Commit(r, out);
+        }
         if (!(PreteriteAfterDo(i) || PreteriteAfterHelp(i)) || !MayReport(kCodeParticipleForInfinitive, i)) continue;
         VerbReadingFirst(i, 3);
         RuleReport r = Finding(kCodeParticipleForInfinitive, i, 0);

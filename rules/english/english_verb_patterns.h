@@ -7,7 +7,8 @@ namespace english {
 // 0, or 40 (told apart by gErrorVariant: 'G', 'T', 'H', 'O', 'E', 'F', 'A') with
 // `out` and the report globals.
 RuleCode CheckWordSequencePatterns(u16& out);
-// 0, or 47 (detail 3: a preterite after the auxiliary "do").
+// 0, or 47 (detail 3: a preterite after the auxiliary "do"), or 44 (detail
+// 3: an -s form after a question's modal or "do" and its subject).
 RuleCode CheckPreteriteAfterDo(u16& out);
 // 0, or 46 (detail 3: a preterite that is no participle after the perfect
 // "have" or a passive "be"; detail 0: a verb's base form after "be" for
@@ -18,6 +19,8 @@ RuleCode CheckPreteriteAfterPerfect(u16& out);
 bool OnlyVerbForms(i32 i);
 // Word i has a plural noun among its dictionary forms.
 bool PluralNounForm(i32 i);
+// The dictionary gives word i as a verb's base form.
+bool BaseForm(i32 i);
 // The dictionary gives word i as a preterite and neither as a base form nor
 // as a past participle ("ran", "came", "went"; not "run", "put").
 bool PreteriteForm(i32 i);

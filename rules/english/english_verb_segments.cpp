@@ -792,7 +792,7 @@ RuleCode CheckVerbAfterVerb(const ClauseCall& c, i32 k, i32 v, u16& out) {
     // After "have" and "be" the participle our categories miss behind "not"
     // ("has not struck") keeps its preterite reading: only a modal or "do"
     // is looked past the negation.
-    const bool next = haveOrBe ? NextToVerb(k) : NextToVerbOrNegation(k);
+    const bool next = haveOrBe ? NextToVerb(k) : NextToVerbOrAdverbs(k);
     if (BaseIsParticiple(v) || (f == 24 && haveOrBe) || Were(u) || !next) return 0;
     // "was" and "were" right after "had" or "will" begin a clause of their
     // own: the word before ends a relative clause without its pronoun ("the
