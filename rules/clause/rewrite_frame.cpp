@@ -111,6 +111,26 @@ bool IsRelative(i32 r) {
     return k == 22 || ((k == 24 || k == 23) && (Cat(last) == 5 || W(last).FunctionCode == 79));
 }
 
+// A subordinate clause that opens the sentence ends where the main clause
+// begins: the first subject clause after the subordinate's own verb clause,
+// when a verb clause follows it. From there the levels come back down, so
+// that the main verb finds its subject on its own level ("De ce que j'ai vu
+// je me souviens"); a comma after the subordinate raises the main clause
+// on its own (case 7).
+void CloseOpeningSubordinate(Levels& lv, i32 r) {
+    i32 k = r + 1;
+    while (k < Clauses() && ClauseKind(k) != 14 && ClauseKind(k) != 21) ++k;
+    if (ClauseKind(k) != 14) return;
+    for (++k; k < Clauses(); ++k) {
+        const u8 kind = ClauseKind(k);
+        if (kind == 14 || kind == 16 || kind == 17 || kind == 21 || kind == 20) return;
+        if (kind == 24 && !IsRelative(k)) break;
+    }
+    bool verbLater = false;
+    for (i32 v = k + 1; v < Clauses() && !verbLater; ++v) verbLater = ClauseKind(v) == 14;
+    if (verbLater) lv.Add(k, -1);
+}
+
 void LevelOf(Levels& lv, i32 r) {
     const i32 first = ClauseFirst(r);
     const u8 kind = ClauseKind(r);
@@ -119,6 +139,7 @@ void LevelOf(Levels& lv, i32 r) {
         lv.Raise(r);
     } else if (kind == 17) {
         lv.Raise(r);
+        if (r == 0) CloseOpeningSubordinate(lv, r);
     } else if (r > 0 && before != 16 && IsRelative(r)) {
         RelativeLevels(lv, r);
     } else if (r > 0 && before != 16 && before != 24 && r + 1 < Clauses() && kind == 16 && ClauseKind(r + 1) == 24) {

@@ -100,6 +100,25 @@ bool AgreeingAdjectiveAfter(i32 s) {
     return genders && numbers;
 }
 
+// A verb that takes a direct object (class bit 0x40) gives no order
+// without it. A heading's first word that is such a verb and a noun, right
+// before a preposition that cannot open that object ("Menace pour le
+// clergé", "Poudre pour solution injectable"), is the noun, when no
+// conjugated verb follows up to the first comma. "de", "à" and "en" are
+// left out: they open the partitive object ("Prends de l'eau") and the
+// locutions an order takes before its object ("Pousse à bout l'ardeur").
+bool HeadingWithoutObject(i32 s) {
+    const i32 a = s + 1;
+    if (s != 0 || a >= Words()) return false;
+    if (!rules::AnyReadingOf(s, [s](i32 r) { return Cat(s, r) == 14 && Cls(s, r) >= 0xC0; })) return false;
+    if (!rules::AnyReadingOf(s, [s](i32 r) { return Cat(s, r) == 10; })) return false;
+    if (rules::AnyReadingOf(a, [a](i32 r) { return Cat(a, r) != 15; }) || IsAny(a, "de", "d'", MR("à"), "en"))
+        return false;
+    for (i32 k = a + 1; k < Words() && Cat(k) != 21; ++k)
+        if (rules::HasReadingOfCategory(k, 14)) return false;
+    return true;
+}
+
 // A noun opening a heading or a verbless phrase rather than an order: the
 // same noun after "par", "à" or "après" ("Couche par couche", "Pas à
 // pas"), or a feminine adjective of one reading agreeing with it
@@ -110,7 +129,7 @@ bool NounPhraseOpening(i32 s) {
     if (s + 2 < Words() && IsAny(s + 1, "par", MR("à"), MR("après")) && SameWordFirstCaseAside(s, s + 2)) return true;
     if (s + 1 < Words() && NounGender(s) == 2 && Count(s + 1) == 1 && ClsIs(s + 1, 'B') && Feat(s + 1) / 16 == 2)
         return true;
-    return HeadingWord(s) || (!LinkingVerb(s) && AgreeingAdjectiveAfter(s));
+    return HeadingWord(s) || (!LinkingVerb(s) && AgreeingAdjectiveAfter(s)) || HeadingWithoutObject(s);
 }
 
 // A verb used only with its reflexive pronoun ("s'affairer", "se méfier")

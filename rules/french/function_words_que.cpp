@@ -413,6 +413,72 @@ bool CompletiveAfterIncise(const Site& s) {
     return false;
 }
 
+// The clause opening at word k ends with a verb that takes a direct object
+// (after an auxiliary, its participle), only adverbs after it: the verb
+// lacks the object a relative "que" stands for ("l'homme que j'ai vu
+// hier"); "que l'argent avait disparu" leaves no such place.
+bool ClauseEndsAtItsVerb(i32 k) {
+    const i32 n = rules::Count();
+    i32 ends[2] = {0, 0};
+    const i32 found = SubjectEnds(k, ends);
+    for (i32 e = 0; e < found; ++e) {
+        i32 v = ends[e];
+        while (v < n && v < ends[e] + 3 && (rules::Is(v, "ne") || rules::Is(v, "n'") || HasCat(v, kCatObjectPronoun)))
+            ++v;
+        const i32 r = v < n ? VerbReading(v) : -1;
+        if (r < 0) continue;
+        u8 cls = rules::Cls(v, r);
+        if (IsAuxiliaryClass(cls) && v + 1 < n && HasCat(v + 1, kCatPastParticiple)) {
+            ++v;
+            for (i32 p = 0; p < rules::Readings(v); ++p)
+                if (rules::Cat(v, p) == kCatPastParticiple) cls = rules::Cls(v, p);
+        }
+        if ((cls & 0xC0) != 0xC0) continue;
+        const i32 after = PastAdverbs(v + 1);
+        if (after >= n || rules::Cat(after) == kCatComma || rules::Cat(after) == kCatSign) return true;
+    }
+    return false;
+}
+
+constexpr const char* kToForms[] = {MR("à"), "au", "aux", nullptr};
+
+// A word of the group an indirect object opened by "à" holds: an article
+// or a determiner, a noun or an adjective, a name, or the title before it.
+// An article or a determiner opens it.
+bool IndirectGroupWordAt(i32 k) {
+    const u8 c = rules::Cat(k);
+    return c == kCatArticle || c == kCatDeterminer || c == kCatNoun || rules::Cls(k) == '@' ||
+           rules::Is(k, "M.") || rules::Is(k, "Mme");
+}
+
+// "il déclare aux enquêteurs que", "il a expliqué au juge Van Ruymbeke que",
+// "annonçant à sa vieille nourrice qu'il voulait": a verb that takes a
+// direct object (verb class bit 0x40) and stands right before its
+// indirect object has no object yet; when a clause follows, "que" is its
+// completive. An object pronoun before the verb ("je l'ai dit à l'homme
+// que j'ai vu") or a verb without a direct object ("je parle à l'homme que
+// j'ai vu") leaves the relative.
+bool CompletiveAfterIndirectObject(const Site& s) {
+    i32 k = s.i - 1;
+    while (k > 1 && k >= s.i - 6 && IndirectGroupWordAt(k)) {
+        const u8 c = rules::Cat(k);
+        --k;
+        // An article or a determiner opens the group: before it stands
+        // "à", or another group ("il apprenait à Marie une chanson qu'").
+        if (c == kCatArticle || c == kCatDeterminer) break;
+    }
+    if (k == s.i - 1 || k < 1 || !IsOneOfAt(k, kToForms)) return false;
+    const i32 v = k - 1;
+    const u8 c = rules::Cat(v);
+    if (!(VerbOnly(s, v - s.i) || (c == kCatPastParticiple && rules::Readings(v) == 1))) return false;
+    if ((rules::Cls(v) & 0xC0) != 0xC0) return false;
+    for (i32 b = v - 1; b >= 0 && b >= v - 3; --b) {
+        if (rules::Cat(b) == kCatObjectPronoun) return false;
+        if (rules::Cat(b) != kCatVerb && !rules::Is(b, "ne") && !rules::Is(b, "n'")) break;
+    }
+    return s.exists(1) && ClauseOpens(s.i + 1, false) && !ClauseEndsAtItsVerb(s.i + 1);
+}
+
 // Step 6: the locutions ending in "que" (rows a to v), else the scan.
 // Returns the report value of rows q and u, else 0.
 u16 QueLocution(const Site& s) {
@@ -578,6 +644,7 @@ u16 ApplyQueRules(const Site& s) {
             CompleteClause(s))
             Conjunction(s);
         if (r == 0 && s.cat(0) == kCatRelative && CompletiveAfterIncise(s)) Conjunction(s);
+        if (r == 0 && s.cat(0) == kCatRelative && CompletiveAfterIndirectObject(s)) Conjunction(s);
         if (r == 0 && s.cat(0) == kCatRelative && SameAsComparison(s)) ComparisonQue(s);
         // "que ce soit", "que ce fût": "être" takes no object, so "que"
         // before "ce" and its subjunctive opens the clause.

@@ -120,7 +120,10 @@ const WordTest kOneByte[] = {
      nullptr},
     {"10", MR("à"), W,
      [](i32 i, u16) {
-         return Is(i + 1, "l'") && IsAny(i + 2, "ancienne", "anglaise", "aveuglette", MR("étourdie"));
+         // "à l'ancienne" before a noun is the adjective of that noun ("à
+         // l'ancienne ceinture de la ville"), not the manner.
+         return Is(i + 1, "l'") && IsAny(i + 2, "ancienne", "anglaise", "aveuglette", MR("étourdie")) &&
+                !(Count(i + 3) > 0 && Cat(i + 3) == 10 && ClsIs(i + 3, 'A'));
      },
      [](i32 i, u16) {
          Adverbial(i, i + 2);

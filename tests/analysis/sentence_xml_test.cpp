@@ -282,6 +282,33 @@ TEST_F(SentenceExportsTest, DocumentsPerSentence) {
     EXPECT_EQ(list, 'x');
 }
 
+// A subordinate clause opening the sentence without a comma ends before the
+// main clause: every word of both clauses is written once, and the main
+// verb's subject is its own pronoun, not the subordinate's.
+TEST_F(SentenceExportsTest, OpeningSubordinateKeepsTheMainSubject) {
+    Start(3, "chat");
+    const char* const cases[] = {"De ce que j'ai vu je me souviens.", "De ce que tu as dit je me souviens."};
+    for (const auto& c : cases) {
+        const std::string text = acceptance::Utf8ToWindows1252(c);
+        std::vector<char> document(8192, 0);
+        MeravolisOneSentenceAnalysisProcess(text.c_str(), static_cast<u32>(document.size()), document.data(), 0);
+        const std::string d(document.data());
+        for (int rank = 3; rank <= 8; ++rank) {
+            const std::string attribute = "rang=\"" + std::to_string(rank) + "\"";
+            const size_t at = d.find(attribute);
+            EXPECT_NE(at, std::string::npos) << c << ": word " << rank << " missing\n" << d;
+            if (at != std::string::npos)
+                EXPECT_EQ(d.find(attribute, at + 1), std::string::npos) << c << ": word " << rank << " twice\n" << d;
+        }
+        // The subject group written before the main verb: "je", word 6.
+        const size_t verb = d.find(">souviens<");
+        const size_t open = d.rfind("<SN>", verb);
+        ASSERT_NE(open, std::string::npos) << d;
+        const std::string group = d.substr(open, d.find("</SN>", open) - open);
+        EXPECT_NE(group.find("rang=\"6\""), std::string::npos) << c << "\n" << d;
+    }
+}
+
 TEST_F(SentenceExportsTest, ProcessCountsAndEmptiesTheBuffers) {
     Start(3, "chat");
     std::vector<std::vector<char>> storage(2, std::vector<char>(16, 'x'));
