@@ -785,7 +785,10 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
                        FindIndexedList(section, span, list, known.indexed);
         known.listEnd = list.end;
         known.epoch = SectionIndexEpoch();
-        if (known.single) known.stemCodes = IndexedStemCodes(known.indexed);
+        // A list of a reserved section serves every word that opens with
+        // the same letters, which pays for reading all its entries once;
+        // a list of a two-letter section serves few words of a text.
+        if (known.single) known.openers = IndexedListOpeners(known.indexed, section <= kSectionCapitals);
     }
     gDictFaultCount = faults;
     gDictLastFault = last;
@@ -833,7 +836,7 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
     if (!known.may) return 0;
     // The pair's one list has no entry the key's rest can open: the walk
     // would pass them all and give nothing.
-    if (known.single && !KeyMayOpenAny(known.stemCodes, k.bytes + 4, k.length - 4)) return 0;
+    if (known.single && !KeyMayOpenAny(known.openers, k.bytes + 4, k.length - 4)) return 0;
     gListsHint.set = true;
     gListsHint.section = section;
     gListsHint.third = k.At(2);
