@@ -729,10 +729,12 @@ const KnownEntryLists* TakeListsHint(i16 section, const KeyText& key) {
 
 
 i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u16>& tags, u16& count) {
+    // A lookup that left its lists found the section under the same tables.
+    const bool hinted = gListsHint.set && gListsHint.keyData == key.data && key.valid != 0;
     DictSectionSpan span;
-    if (!GetDictSection(section, span)) return 0;
+    if (!hinted && !GetDictSection(section, span)) return 0;
     Walk w;
-    if (gListsHint.set && gListsHint.keyData == key.data && key.valid != 0) {
+    if (hinted) {
         w.key.bytes = key.data;
         w.key.length = gListsHint.keyLength;
     } else {
@@ -753,6 +755,7 @@ i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u1
         if (out.endWalk) return out.result;
         return w.french ? 0 : w.englishAnswer;
     }
+    if (hinted && !GetDictSection(section, span)) return 0;
     EntryListCursor cursor;
     if (!OpenSectionEntryLists(section, span, w.key.At(2), w.key.At(3), cursor)) return 0;
     EntryListSpan list;
