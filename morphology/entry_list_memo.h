@@ -8,8 +8,7 @@
 // With the answer the memo keeps where the walk is to read: when the pair
 // opens exactly one list, met no fault and the list is indexed, that list
 // and its indexed entries, valid while SectionIndexEpoch() is unchanged,
-// with the stem codes that open them (a key none of them opens is not
-// walked).
+// with what opens them (a key none of them opens is not walked).
 #pragma once
 #include "frame/types.h"
 #include "morphology/section_index.h"
@@ -21,7 +20,7 @@ struct KnownEntryLists {
     u32 listEnd = 0;      // absolute body offset of the list's end
     IndexedList indexed;
     u32 epoch = 0;        // SectionIndexEpoch() when `indexed` was taken
-    u32 stemCodes = 0;    // IndexedStemCodes(indexed)
+    ListOpeners openers;  // IndexedListOpeners(indexed)
 };
 
 // True when the answer for (section, third, fourth) under the tables in use

@@ -8,13 +8,10 @@
 #include "frame/settings.h"
 #include "morphology/section_walk.h"
 
-namespace {
-
 // Longest key: a prefix of at most four bytes, a word of 35 and the
 // terminator; no dictionary entry spells a longer one.
-constexpr u32 kKeyCapacity = 48;
-
-}  // namespace
+static_assert(kReservedKeyCapacity >= 4 + 35 + 1);
+constexpr u32 kKeyCapacity = kReservedKeyCapacity;
 
 i16 WalkReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength, const u8* text,
                     u32 n, BoundedArray<u16>& tags, u16& count) {
@@ -23,6 +20,27 @@ i16 WalkReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength, c
     std::memcpy(bytes, prefix, prefixLength);
     if (n > 0) std::memcpy(bytes + prefixLength, text, n);
     bytes[prefixLength + n] = 0;
+    BoundedString key;
+    key.View(bytes, prefixLength + n + 1);
+    return LookupInDictSection(mode, section, key, prefixLength + n, tags, count);
+}
+
+void PlaceReservedWord(PlacedReservedWord& w, const u8* text, u32 n) {
+    w.length = n;
+    // A word that no prefix leaves room for is never walked.
+    if (n + 1 > kKeyCapacity) return;
+    if (n > 0) std::memcpy(w.bytes + kReservedPrefixRoom, text, n);
+    w.bytes[kReservedPrefixRoom + n] = 0;
+}
+
+i16 WalkPlacedReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength,
+                          PlacedReservedWord& w, BoundedArray<u16>& tags, u16& count) {
+    const u32 n = w.length;
+    if (prefixLength + n + 1 > kKeyCapacity) return 0;
+    if (prefixLength > kReservedPrefixRoom)
+        return WalkReservedKey(mode, section, prefix, prefixLength, w.bytes + kReservedPrefixRoom, n, tags, count);
+    u8* bytes = w.bytes + kReservedPrefixRoom - prefixLength;
+    for (u32 i = 0; i < prefixLength; ++i) bytes[i] = prefix[i];
     BoundedString key;
     key.View(bytes, prefixLength + n + 1);
     return LookupInDictSection(mode, section, key, prefixLength + n, tags, count);

@@ -35,8 +35,22 @@ inline u32 ReservedKeyPrefixLength(i16 section) {
 // Walks `section` of the current dictionary for prefix + the n bytes of
 // text, the analyses appended to tags from count on; the walk's answer
 // (LookupInDictSection), 0 when the key would pass its 48 bytes.
+inline constexpr u32 kReservedKeyCapacity = 48;
 i16 WalkReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength, const u8* text,
                     u32 n, BoundedArray<u16>& tags, u16& count);
+
+// A word placed once behind room for the longest prefix, for a lookup that
+// walks several reserved sections: each walk writes its prefix in front of
+// it instead of copying the word again.
+inline constexpr u32 kReservedPrefixRoom = 4;
+struct PlacedReservedWord {
+    u8 bytes[kReservedPrefixRoom + kReservedKeyCapacity];
+    u32 length = 0;
+};
+void PlaceReservedWord(PlacedReservedWord& w, const u8* text, u32 n);
+// WalkReservedKey for the placed word.
+i16 WalkPlacedReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength,
+                          PlacedReservedWord& w, BoundedArray<u16>& tags, u16& count);
 
 // Reserved section `section` of the current dictionary under its own key
 // prefix, or under a prefix of raw bytes (the medical sections). True when

@@ -44,10 +44,38 @@ bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u
     return false;
 }
 
-u32 IndexedStemCodes(const IndexedList& list) {
-    u32 codes = 0;
-    for (IndexedCursor c(list); !c.Done(); c.PassRun()) codes |= 1u << c.StemCode();
-    return codes;
+ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs) {
+    ListOpeners o;
+    if (!pairs) {
+        // The first entry of a run stands for the run's first byte.
+        for (IndexedCursor c(list); !c.Done(); c.PassRun()) {
+            if (c.StemCode() == 0) o.always = true;
+            else o.firsts |= 1u << c.StemCode();
+        }
+        return o;
+    }
+    for (IndexedCursor c(list); !c.Done();) {
+        const u32 length = c.StemLength();
+        if (c.StemCode() != 0 && length >= 2) {
+            // A key that does not spell these two bytes passes the run of
+            // stems opening with them that the entry may open.
+            o.pairs |= u64{1} << PairBit(DictBodyByte(c.start), DictBodyByte(c.start + 1));
+            c.PassPairRun();
+            continue;
+        }
+        if (c.StemCode() != 0) {
+            o.firsts |= 1u << c.StemCode();
+        } else if (length == 0) {
+            // An empty stem is tested by its remainders alone.
+            o.emptyRemainders = static_cast<u8>(o.emptyRemainders | c.Remainders());
+        } else {
+            o.always = true;  // a stem that is not tested opens with anything
+        }
+        // Every key may open the list: the other entries change nothing.
+        if (o.always || o.emptyRemainders == 0xFF) return ListOpeners{.always = true};
+        c.Next();
+    }
+    return o;
 }
 
 bool FindIndexedList(i16 section, const DictSectionSpan&, const EntryListSpan& list, IndexedList& out) {

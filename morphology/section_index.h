@@ -129,16 +129,34 @@ struct IndexedCursor {
     }
 };
 
-// The stem codes that open the entries of `list`: bit c for code c (bit 0
-// for an entry whose stem is not tested, which every key walks).
-u32 IndexedStemCodes(const IndexedList& list);
+// What opens the entries of a list, so that a key none of them can open is
+// not walked: the first two bytes of each tested stem of two bytes or more
+// (one bit of `pairs` each, PairBit), the codes of the tested stems of one
+// byte (bit c for code c), the remainders some entry with an empty stem
+// reads (its remainders byte), and whether an entry is walked whatever the
+// key (its stem is not tested).
+struct ListOpeners {
+    u64 pairs = 0;
+    u32 firsts = 0;
+    u8 emptyRemainders = 0;
+    bool always = false;
+};
+inline constexpr u32 PairBit(u8 first, u8 second) {
+    return static_cast<u32>((static_cast<u32>(first) << 8 | second) * 0x9E3779B1u) >> 26;
+}
+// Without `pairs`, a cheaper and coarser answer from the first entry of
+// each run: the codes of all tested stems, and `always` for any other.
+ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs);
 
-// True when a key whose bytes after the fourth are `rest` (n bytes) would
-// walk some entry of a list whose stem codes are `codes`: one it cannot
-// open is passed by, so a list of none such gives nothing.
-inline bool KeyMayOpenAny(u32 codes, const u8* rest, u32 n) {
-    if ((codes & 1u) != 0) return true;
-    return n != 0 && (codes >> StemCodeOf(rest[0]) & 1u) != 0;
+// False when a key whose bytes after the fourth are `rest` (n bytes) would
+// pass every entry of a list whose openers are `o`: the walk would give
+// nothing. An entry the walk reads always passes this test (the test of a
+// stem of two bytes or more reads only a bit for its first two).
+inline bool KeyMayOpenAny(const ListOpeners& o, const u8* rest, u32 n) {
+    if (o.always || (o.emptyRemainders >> (n < 7 ? n : 7) & 1u) != 0) return true;
+    if (n == 0) return false;
+    if ((o.firsts >> StemCodeOf(rest[0]) & 1u) != 0) return true;
+    return n >= 2 && (o.pairs >> PairBit(rest[0], rest[1]) & 1u) != 0;
 }
 
 // The indexed entries of `list` (a list NextEntryList returned for

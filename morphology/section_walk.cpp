@@ -729,10 +729,12 @@ const KnownEntryLists* TakeListsHint(i16 section, const KeyText& key) {
 
 
 i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u16>& tags, u16& count) {
+    // A lookup that left its lists found the section under the same tables.
+    const bool hinted = gListsHint.set && gListsHint.keyData == key.data && key.valid != 0;
     DictSectionSpan span;
-    if (!GetDictSection(section, span)) return 0;
+    if (!hinted && !GetDictSection(section, span)) return 0;
     Walk w;
-    if (gListsHint.set && gListsHint.keyData == key.data && key.valid != 0) {
+    if (hinted) {
         w.key.bytes = key.data;
         w.key.length = gListsHint.keyLength;
     } else {
@@ -753,6 +755,7 @@ i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u1
         if (out.endWalk) return out.result;
         return w.french ? 0 : w.englishAnswer;
     }
+    if (hinted && !GetDictSection(section, span)) return 0;
     EntryListCursor cursor;
     if (!OpenSectionEntryLists(section, span, w.key.At(2), w.key.At(3), cursor)) return 0;
     EntryListSpan list;
@@ -785,7 +788,10 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
                        FindIndexedList(section, span, list, known.indexed);
         known.listEnd = list.end;
         known.epoch = SectionIndexEpoch();
-        if (known.single) known.stemCodes = IndexedStemCodes(known.indexed);
+        // A list of a reserved section serves every word that opens with
+        // the same letters, which pays for reading all its entries once;
+        // a list of a two-letter section serves few words of a text.
+        if (known.single) known.openers = IndexedListOpeners(known.indexed, section <= kSectionCapitals);
     }
     gDictFaultCount = faults;
     gDictLastFault = last;
@@ -833,7 +839,7 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
     if (!known.may) return 0;
     // The pair's one list has no entry the key's rest can open: the walk
     // would pass them all and give nothing.
-    if (known.single && !KeyMayOpenAny(known.stemCodes, k.bytes + 4, k.length - 4)) return 0;
+    if (known.single && !KeyMayOpenAny(known.openers, k.bytes + 4, k.length - 4)) return 0;
     gListsHint.set = true;
     gListsHint.section = section;
     gListsHint.third = k.At(2);

@@ -52,14 +52,15 @@ struct Lookup {
     BoundedArray<u16>* tags = nullptr;
     u16* count = nullptr;
     KeyText text;
+    // The word behind room for a reserved section's prefix.
+    mutable PlacedReservedWord reserved;
 };
 
 // Walks `section` under its reserved key (prefix + word).
 i16 WalkReserved(const Lookup& l, u16 mode, i16 section, u16& count) {
     const char* prefix = ReservedKeyPrefix(section);
-    return WalkReservedKey(mode, section, reinterpret_cast<const u8*>(prefix),
-                           ReservedKeyPrefixLength(section), l.text.bytes, l.text.length,
-                           *l.tags, count);
+    return WalkPlacedReservedKey(mode, section, reinterpret_cast<const u8*>(prefix),
+                                 ReservedKeyPrefixLength(section), l.reserved, *l.tags, count);
 }
 i16 WalkReserved(const Lookup& l, i16 section) { return WalkReserved(l, l.mode, section, *l.count); }
 
@@ -228,8 +229,7 @@ i16 FirstAnswer(const Lookup& l, std::initializer_list<i16> sections);
 
 // Walks `section` under a key of `prefix` (n bytes) and the word.
 i16 WalkUnder(const Lookup& l, i16 section, const u8* prefix, u32 n) {
-    return WalkReservedKey(l.mode, section, prefix, n, l.text.bytes, l.text.length, *l.tags,
-                           *l.count);
+    return WalkPlacedReservedKey(l.mode, section, prefix, n, l.reserved, *l.tags, *l.count);
 }
 
 // The English two-letter section: 'A'..'Z' index 0..25, 'a'..'z' 26..51;
@@ -640,6 +640,7 @@ i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& 
     l.count = &count;
     l.text = MakeKeyText(word);
     if (l.text.length == 0) return 0;
+    PlaceReservedWord(l.reserved, l.text.bytes, l.text.length);
     return IsPlainLookup(mode) ? LookupPlain(l) : LookupForOperation(l);
 }
 

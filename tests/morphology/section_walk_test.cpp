@@ -89,6 +89,15 @@ protected:
             dict.Add(section, "qqeb", {'x', 'c', 27, 208});
             dict.Add(section, "qqeb", {26, 208});
         }
+        // Lists of a reserved section, which a key enters only when it may
+        // open one of their entries: stems of two bytes or more, then a stem
+        // of one byte, then an empty stem that reads a last "z".
+        dict.Add(5, "55fb", {'x', 'a', 27, 208});
+        dict.Add(5, "55fb", {'y', 'b', 'c', 27, 208});
+        dict.Add(5, "55gb", {'x', 'a', 27, 208});
+        dict.Add(5, "55gb", {'z', 27, 208});
+        dict.Add(5, "55hb", {'x', 'a', 27, 208});
+        dict.Add(5, "55hb", {26, 208});
         dict.Install();
     }
 
@@ -144,6 +153,23 @@ TEST_F(SectionWalkTest, ListsAndEntriesFoundWhateverTheirOrder) {
         const Found ordered = Walk(kPlain, 15, c.key);
         EXPECT_EQ(unordered.tags.size(), c.analyses) << c.key;
         EXPECT_EQ(unordered.tags, ordered.tags) << c.key;
+    }
+    EXPECT_EQ(gDictFaultCount, 0u);
+}
+
+TEST_F(SectionWalkTest, ReservedListsEnteredOnlyByKeysThatMayOpenAnEntry) {
+    const struct {
+        const char* key;
+        size_t analyses;
+    } cases[] = {
+        {"55fbxa", 1}, {"55fbybc", 1}, {"55fbxb", 0}, {"55fbyb", 0}, {"55fbx", 0}, {"55fb", 0},
+        {"55gbz", 1},  {"55gbxa", 1},  {"55gbq", 0},  {"55gbxq", 0},
+        {"55hbz", 1},  {"55hbxa", 1},  {"55hbq", 0},
+    };
+    for (const auto& c : cases) {
+        // Twice: the second lookup finds what the first learnt of the list.
+        EXPECT_EQ(Walk(kPlain, 5, c.key).tags.size(), c.analyses) << c.key;
+        EXPECT_EQ(Walk(kPlain, 5, c.key).tags.size(), c.analyses) << c.key;
     }
     EXPECT_EQ(gDictFaultCount, 0u);
 }
