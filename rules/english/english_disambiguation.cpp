@@ -487,7 +487,10 @@ void NounInNounGroup(i32 i) {
     else if (determiner && left >= 1 && (Cat(left - 1) == 7 || Cat(left - 1) == 8) && FiniteVerbAfter(i + 1)) noun = true;
     // The last noun of a compound that a preposition after the clause's
     // verb governs ("It is in the high mountain deserts.").
-    if (!noun && PrepositionAfterClauseVerb(before) && EndsClause(i)) noun = true;
+    // A preposition after it opens no group of a verb either: the clause
+    // has its verb ("a destruction of the peace endeavors in the region").
+    if (!noun && PrepositionAfterClauseVerb(before) && (EndsClause(i) || (i + 1 < Count() && Cat(i + 1) == 15)))
+        noun = true;
     if (!noun) return;
     CopyReading(W(i), 0, r);
     KeepOne(i);
