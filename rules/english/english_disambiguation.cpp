@@ -456,6 +456,8 @@ bool PrepositionAfterClauseVerb(i32 p) {
 // A verb, "to", a conjunction or an adverb before the group leaves the
 // word alone: it may take the group and a plain verb ("let the dog run",
 // "Did the man go", "the dog and cat play").
+bool VerbFormOf(i32 w, u8 model);
+
 void NounInNounGroup(i32 i) {
     if (i < 1 || Readings(i) < 2 || Cat(i) != 14 || !VerbClass(i)) return;
     if (AuxiliaryModel(Model(i))) return;  // the modals and auxiliaries
@@ -476,7 +478,11 @@ void NounInNounGroup(i32 i) {
     // clause's verb governs ("built roads and water supplies in"): its
     // last word is no verb of a clause of its own.
     const bool coordinated = !determiner && before >= 1 && Cat(before) == 16 && MainVerbBefore(before);
-    if (MayGovernGroup(before) && !object && !preposition && !coordinated) return;
+    // A form of "be" before a determiner takes the group as its complement
+    // ("will be a huge culture shock"): no plain verb follows the group,
+    // and agreement decides as after a noun alone.
+    const bool complement = determiner && VerbFormOf(before, 37);
+    if (MayGovernGroup(before) && !object && !preposition && !coordinated && !complement) return;
     // A lone noun after a preposition may end a group whose head came
     // before it ("the assortment of customers adds"): its number tells
     // nothing.
