@@ -339,7 +339,9 @@ Step FoundPlain(AnalysisCall& call, u16 found) {
 
 Step PlainLookup(AnalysisCall& call) {
     BoundedString& w = *call.word;
+    const bool marked = MarkInnerAGraves(w);
     const u16 found = LookupInto(call, w, call.mode);
+    if (marked) UnmarkWord(w);
     if (found > 0) return FoundPlain(call, found);
     const u8 op = call.Operation();
     if (op == 33 || op == 34) {

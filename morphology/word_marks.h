@@ -27,6 +27,18 @@ inline void MarkWord(BoundedString& w) {
         else if (c == kAGraveByte && i + 1 < n) c = kMarkAGrave;
     }
 }
+// Marks only the non-final "à" of a word, the key under which the plain
+// lookup finds "pietàs"; true when one was marked.
+inline bool MarkInnerAGraves(BoundedString& w) {
+    const i32 n = GetStringLength(w);
+    bool marked = false;
+    for (i32 i = 0; i + 1 < n; ++i) {
+        if (w.data[i] != kAGraveByte) continue;
+        w.data[i] = kMarkAGrave;
+        marked = true;
+    }
+    return marked;
+}
 inline void UnmarkWord(BoundedString& w) {
     const i32 n = GetStringLength(w);
     for (i32 i = 0; i < n; ++i) {

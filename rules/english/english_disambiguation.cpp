@@ -433,12 +433,14 @@ bool MainVerbBefore(i32 p) {
     return verb;
 }
 
-// Word p, a preposition other than "to", follows the verb of a clause
+// Word p, a preposition ("to" only before a determiner, where it is no
+// infinitive marker), follows the verb of a clause
 // that a subject pronoun opens, adverbs aside ("It is in", "We stayed
 // only at"), or the verb of a main clause ("The panel met at"): the group
 // after it is the verb's complement.
 bool PrepositionAfterClauseVerb(i32 p) {
-    if (p < 2 || Cat(p) != 15 || IsAnyCase(p, "to")) return false;
+    if (p < 2 || Cat(p) != 15) return false;
+    if (IsAnyCase(p, "to") && !(p + 1 < Count() && (Cat(p + 1) == 7 || Cat(p + 1) == 8))) return false;
     i32 k = p - 1;
     while (k > 1 && Readings(k) == 1 && Cat(k) == 18) --k;
     if (Readings(k) != 1 || Cat(k) != 14 || !VerbClass(k) || Cat(k - 1) != 1) return MainVerbBefore(p);
@@ -454,6 +456,8 @@ bool PrepositionAfterClauseVerb(i32 p) {
 // A verb, "to", a conjunction or an adverb before the group leaves the
 // word alone: it may take the group and a plain verb ("let the dog run",
 // "Did the man go", "the dog and cat play").
+bool VerbFormOf(i32 w, u8 model);
+
 void NounInNounGroup(i32 i) {
     if (i < 1 || Readings(i) < 2 || Cat(i) != 14 || !VerbClass(i)) return;
     if (AuxiliaryModel(Model(i))) return;  // the modals and auxiliaries
@@ -467,7 +471,18 @@ void NounInNounGroup(i32 i) {
     bool determiner = false;
     const i32 before = WordBeforeGroup(left, determiner);
     const bool object = determiner && form == 0 && ObjectGroupVerb(before);
-    if (MayGovernGroup(before) && !object) return;
+    // "to" before a determiner is the preposition ("went to the training
+    // camps of"): no plain verb follows its group.
+    const bool preposition = determiner && IsAnyCase(before, "to");
+    // A group coordinated without a determiner after a group that the
+    // clause's verb governs ("built roads and water supplies in"): its
+    // last word is no verb of a clause of its own.
+    const bool coordinated = !determiner && before >= 1 && Cat(before) == 16 && MainVerbBefore(before);
+    // A form of "be" before a determiner takes the group as its complement
+    // ("will be a huge culture shock"): no plain verb follows the group,
+    // and agreement decides as after a noun alone.
+    const bool complement = determiner && VerbFormOf(before, 37);
+    if (MayGovernGroup(before) && !object && !preposition && !coordinated && !complement) return;
     // A lone noun after a preposition may end a group whose head came
     // before it ("the assortment of customers adds"): its number tells
     // nothing.
@@ -486,8 +501,12 @@ void NounInNounGroup(i32 i) {
     }
     else if (determiner && left >= 1 && (Cat(left - 1) == 7 || Cat(left - 1) == 8) && FiniteVerbAfter(i + 1)) noun = true;
     // The last noun of a compound that a preposition after the clause's
-    // verb governs ("It is in the high mountain deserts.").
-    if (!noun && PrepositionAfterClauseVerb(before) && EndsClause(i)) noun = true;
+    // verb governs ("It is in the high mountain deserts.", "spoke about the
+    // peace talks in Geneva"), or of a coordinated group: a preposition
+    // after it opens no group of a verb either, the clause has its verb.
+    if (!noun && (coordinated || PrepositionAfterClauseVerb(before)) &&
+        (EndsClause(i) || (i + 1 < Count() && Cat(i + 1) == 15)))
+        noun = true;
     if (!noun) return;
     CopyReading(W(i), 0, r);
     KeepOne(i);
