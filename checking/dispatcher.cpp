@@ -592,6 +592,12 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
     bool oneWord = true;  // every erred reading erred at the same word
     i32 firstPos = 0;     // the earliest word an erred reading erred at
     const SavedReading saved = SaveReadingZero(w);
+    // English: the runs below leave the words after this one with the
+    // readings the cascade chose ("that data" keeps its plural reading
+    // only); a trial that goes on to the next listed word gives it back the
+    // readings it had, for that word's own trial.
+    const bool goOnPossible = !last && gAnalysisMode == 0 && gCheckingLanguage == 0;
+    const bool later = goOnPossible && SaveSentenceTables();
     for (i32 j = 0; j < n; ++j) {
         gReadingPenalty = 0;
         KeepOnlyReading(w, j);
@@ -619,6 +625,7 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
         RestoreReadingZero(w, saved);
     }
     gClauseMark = 0;
+    if (later && errors < static_cast<u32>(n)) DropSentenceTables();
     if (errors == 0) {
         w.ReadingCount = 1;
         if (gAnalysisMode != 0) RunAfterTrial(last);
@@ -646,11 +653,17 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
     // reading and the trial goes on; the later word's trial holds the
     // finding if it stands whatever that word's reading. English only: the
     // French cascade's findings at a later word are kept as they were.
-    if (!last && gAnalysisMode == 0 && gCheckingLanguage == 0 && firstPos >= next) {
+    if (goOnPossible && firstPos >= next) {
         gErrorKind = 0;
-        RunAfterTrial(true);
+        if (later) {
+            RestoreSentenceTables();
+            KeepOnlyReading(w, best);
+        } else {
+            RunAfterTrial(true);
+        }
         return false;
     }
+    if (later) DropSentenceTables();
     rules::RuleReport keptFields = fields[best];
     // Readings that err in different ways at the same word: the fault is
     // there whatever the reading; the word keeps its best reading, and that

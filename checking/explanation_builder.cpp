@@ -321,8 +321,13 @@ TextId FirstMatch(i32 word, const WordText (&table)[N]) {
     return kTextCount;
 }
 
-void SayIfFound(const Builder& b, TextId id) {
+// The English pair texts name one word of a list; any other word gets the
+// kinds of the two words, so that no finding reaches the host unexplained
+// ("for thou", a subject pronoun the list lacks).
+void SayOrTypes(const Builder& b, TextId id) {
+    const i32 p = P();
     if (id != kTextCount) Say(b, id);
+    else Say(b, kT40EnTypes, CategoryName(p - 1), Token(p - 1), CategoryName(p), Token(p));
 }
 
 void ExplainEnglishSequence(const Builder& b) {
@@ -346,7 +351,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'E': Say(b, kT40EnBeBe); break;
         case 'F': Say(b, kT40EnOneOf); break;
         case 'V':
-            if (TextIs(p, "there") || TextIsLoosely(p, "there")) Say(b, kT40EnThere);
+            SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);
             break;
         case 'A': {
             static constexpr WordText kSubjects[] = {{"their", kT40EnTheir}, {"he", kT40EnHe},
@@ -354,13 +359,13 @@ void ExplainEnglishSequence(const Builder& b) {
                                                      {"they", kT40EnThey}, {"I", kT40EnI},
                                                      {"i", kT40EnI},
                                                      {"we", kT40EnWe}};
-            SayIfFound(b, FirstMatch(p, kSubjects));
+            SayOrTypes(b, FirstMatch(p, kSubjects));
             break;
         }
         case 'Y': {
             static constexpr WordText kContractions[] = {
                 {"it", kT40EnIts}, {"let", kT40EnLets}, {"they", kT40EnPrevTheyAre}, {"you", kT40EnPrevYouAre}};
-            SayIfFound(b, FirstMatch(p - 1, kContractions));
+            SayOrTypes(b, FirstMatch(p - 1, kContractions));
             break;
         }
         case 'B':
@@ -377,9 +382,9 @@ void ExplainEnglishSequence(const Builder& b) {
                     {"her", kT40EnPrevHer},       {"some", kT40EnPrevSome},
                     {"to", kT40EnPrevTo},         {"lets", kT40EnPrevLets},
                     {"your", kT40EnPrevYour},     {"cant", kT40EnPrevCant}};
-                SayIfFound(b, FirstMatch(p - 1, kPrevious));
+                SayOrTypes(b, FirstMatch(p - 1, kPrevious));
             } else {
-                Say(b, kT40EnTypes, CategoryName(p - 1), Token(p - 1), CategoryName(p), Token(p));
+                SayOrTypes(b, kTextCount);
             }
             break;
     }

@@ -125,6 +125,10 @@ Step TwoNounPhrases(i32 j) {
         if (Cat(a) == 15 || Seg(j - 1).State == 2 || (j > 2 && (Kind(j - 2) == 16 || Kind(j - 2) == 17)))
             return Step::kNext;
         if (Cat(a) == 7 && DeterminerClassesDiffer(a, b)) return Step::kNext;
+        // A subject pronoun right after its verb is the inverted subject
+        // of a speech tag, which the comma closes ("But, says he, I
+        // think"): no list.
+        if (Cat(a) == 1 && Seg(j - 1).LastWord == a && a >= 1 && Cat(a - 1) == 14) return Step::kNext;
         if (j > 2 && Seg(j - 3).State == 1) {
             Seg(j - 1).Number = 0;
             return Remove(j);

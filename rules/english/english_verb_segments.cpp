@@ -5,6 +5,7 @@
 // (44).
 #include "rules/english/english_clause_call.h"
 #include "rules/english/english_clause_stages.h"
+#include "rules/english/english_disambiguation.h"
 #include "rules/english/english_verb_patterns.h"
 
 namespace english {
@@ -620,7 +621,12 @@ RuleCode NoSubjectBefore(ClauseCall& c, Search& s, u16& out) {
     const bool linkingBefore =
         Mark(v) > 128 && ((Kind(k + 1) == 23 && nc != 7 && nc != 4 && nc != 8) ||
                           (Kind(k + 1) == 10 && nc != 10 && c.participleFlag == 0));
-    if (last || Is(next, "that") || Cls(next) == 20 || Cls(next) == 21 || linkingBefore) {
+    // A clause opened by "nor" or "neither" puts its subject after its
+    // auxiliary or its "be" ("Nor was that wonderful", "neither do I"); a
+    // plain verb there has none ("nor harm").
+    const bool inverted = v >= 1 && (IsAnyCase(v - 1, "nor") || IsAnyCase(v - 1, "neither")) &&
+                          (BeForm(v) || Auxiliary(v));
+    if (!inverted && (last || Is(next, "that") || Cls(next) == 20 || Cls(next) == 21 || linkingBefore)) {
         s.detail = 3;
         return ReportAgreement(s, -1, out);
     }

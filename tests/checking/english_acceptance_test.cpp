@@ -138,6 +138,24 @@ TEST_F(EnglishAcceptanceTest, EditedProseDrawsNoFalseAlarm) {
     for (const acceptance::SpanCase& c : cases) acceptance::ExpectOnly(c, Grammar(c.sentence), KRZ_CLASS_GRAMMAR);
 }
 
+// Every grammar finding on real prose tells the user why, whatever rule
+// and word raised it: the word-sequence texts name the words of a list, and
+// a pair off the list ("for thou" in the archaic prose) once came with an
+// empty text.
+TEST_F(EnglishAcceptanceTest, ProseFindingsCarryTheirExplanation) {
+    for (const char* name : {"kjv_ruth_jonah_en.txt", "austen_persuasion_en.txt", "morris_nowhere_en.txt"}) {
+        std::ifstream in(std::string(KRZ_TEST_DATA_DIR) + "/text/" + name);
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            for (const Found& f : Grammar(line))
+                EXPECT_TRUE(f.errorClass < 3 || f.explained)
+                    << name << ":" << number << ": finding without explanation at " << f.start << "-" << f.end;
+        }
+    }
+}
+
 // Clean published prose draws few findings: about 10 spelling findings
 // (names and rare words) and 14 in all per 1,000 words; a false alarm that
 // spreads passes the bounds.

@@ -272,6 +272,13 @@ const Case kCases[] = {
     {.name = "code 40 subject pronoun I", .code = 40, .variant = 'A', .checking = kEn,
      .words = {{"and"}, {"I"}}, .p = 1,
      .expected = MR("Instead of: “I” (subject pronoun), did you mean to write: “me” (object pronoun)?")},
+    // A word off the texts' lists gets the kinds of the two words.
+    {.name = "code 40 A, subject pronoun off the list", .code = 40, .variant = 'A', .checking = kEn,
+     .words = {{"for", 0, 0, 15}, {"thou", 0, 0, 1}}, .p = 1,
+     .expected = MR("The selected words seem to be of incompatible grammatical types: preposition for “for” and subject pronoun for “thou.”")},
+    {.name = "code 40 other variant, previous word off the list", .code = 40, .checking = kEn,
+     .words = {{"the", 0, 0, 7}, {"hast", 0, 0, 10}}, .p = 1, .extent = 1,
+     .expected = MR("The selected words seem to be of incompatible grammatical types: article for “the” and noun or adjective for “hast.”")},
     {.name = "code 55 measure 3", .code = 55, .measure = 3, .expected = ""},
     {.name = "code 55 measure 4, French", .code = 55, .ui = kFr, .measure = 4,
      .expected = MR("Dans la phrase incluant la sélection, ne manque-t-il pas un verbe" NB "?")},
