@@ -724,6 +724,28 @@ i32 PlainVerbReadingOf(i32 k) {
     return -1;
 }
 
+// Word i, a plain verb form that is also a noun and has no other reading,
+// after the "had" of a contracted "'d" ("I'd post that", "we'd try it",
+// "you'd think"): the infinitive of "would", the other expansion of the
+// same contraction. "had" takes a participle, and a noun after it is rarer
+// than the verb after "would" where the writer contracted; as an
+// infinitive after "had" the word draws the finding that moves the
+// sentence to "would". A participle spelt as the base ("I'd run") keeps
+// its readings.
+void InfinitiveAfterContractedHad(i32 i) {
+    if (i < 2 || Readings(i) < 2 || !Is(i - 1, "had") || W(i - 2).AmbiguityFlag == 0) return;
+    if (NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0) return;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        const bool plain = VerbClass(i, r) && (Cat(i, r) == 13 || (Cat(i, r) == 14 && (Feat(i, r) & 15) == 0));
+        if (!plain && Cat(i, r) != 10) return;
+    }
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 13;
+    KeepOne(i);
+}
+
 // Word k has a plural noun reading.
 bool PluralNounReading(i32 k) {
     return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && (Feat(k, r) & 8) != 0; });
@@ -1089,6 +1111,7 @@ void NounsInNounGroups() {
         AdjectiveAfterBe(i);
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
+        InfinitiveAfterContractedHad(i);
         VerbAfterConjunction(i);
         VerbAfterPluralDemonstrativeGroup(i);
         VerbAfterTo(i);
