@@ -504,18 +504,47 @@ bool VerbFormOf(i32 w, u8 model) {
     return false;
 }
 
+// The index of word k's plain verb reading (an infinitive or a base form);
+// -1 when it has none.
+i32 PlainVerbReadingOf(i32 k) {
+    for (i32 r = 0; r < Readings(k); ++r)
+        if (VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0))) return r;
+    return -1;
+}
+
+// Word i, a plain verb form that is also a noun, whose participle is spelt
+// as its base, after word k: a form of "have", or "be", "being", "been".
+void ParticipleAsBaseAfterAuxiliary(i32 i, i32 k) {
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0 || Cat(i, v) != 14 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
+    static const char* const kBe[] = {"be", "being", "been", nullptr};
+    if (!VerbFormOf(k, 38) && !(VerbFormOf(k, 37) && IsOneOf(k, kBe))) return;
+    if (!ParticipleSpeltAsBase(i, v)) return;
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 11;
+    KeepOne(i);
+}
+
 // Word i, a past participle that is also an adjective, after a form of
 // "have" or "be" and any adverbs between: the verb of the perfect ("has
 // never officially said") or of the passive ("was widely reported"); a
 // present participle that is also a noun, after a form of "be": the verb
-// of the progressive ("I am now modelling").
+// of the progressive ("I am now modelling"). A verb whose participle is
+// spelt as its base has only the base reading: after a form of "have", or
+// after "be", "being" or "been", that reading is the participle ("has run
+// out", "had come to", "was being run by"); after "is" or "was" a noun
+// may be the attribute ("The issue is cost").
 void ParticipleAfterAuxiliary(i32 i) {
-    if (Readings(i) < 2) return;
-    const i32 past = ReadingOfCategory(i, 11);
-    const i32 p = past >= 0 ? past : ReadingOfCategory(i, 12);
-    if (p < 0 || !VerbClass(i, p) || ReadingOfCategory(i, 10) < 0) return;
+    if (Readings(i) < 2 || ReadingOfCategory(i, 10) < 0) return;
     i32 k = i - 1;
     while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
+    const i32 past = ReadingOfCategory(i, 11);
+    const i32 p = past >= 0 ? past : ReadingOfCategory(i, 12);
+    if (p < 0) {
+        ParticipleAsBaseAfterAuxiliary(i, k);
+        return;
+    }
+    if (!VerbClass(i, p)) return;
     if (!(past >= 0 && VerbFormOf(k, 38)) && !VerbFormOf(k, 37)) return;
     CopyReading(W(i), 0, p);
     KeepOne(i);
@@ -714,14 +743,6 @@ void VerbAfterConjunction(i32 i) {
     if (c != 2 && c != 3 && !infinitive && !(BarePluralNoun(i + 1) && PlainVerbBefore(i - 1))) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
-}
-
-// The index of word k's plain verb reading (an infinitive or a base form);
-// -1 when it has none.
-i32 PlainVerbReadingOf(i32 k) {
-    for (i32 r = 0; r < Readings(k); ++r)
-        if (VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0))) return r;
-    return -1;
 }
 
 // Word i, a plain verb form that is also a noun and has no other reading,
