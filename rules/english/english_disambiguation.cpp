@@ -802,11 +802,11 @@ bool ObjectOpens(i32 k) {
 
 // Word i, a plain verb form that is also a noun (and no name), before an
 // article, a determiner or an object pronoun: the plain infinitive, which
-// takes them as its object.
-void InfinitiveBeforeObject(i32 i) {
+// takes them as its object; without `objectNeeded`, whatever follows.
+void InfinitiveBeforeObject(i32 i, bool objectNeeded = true) {
     if (Readings(i) < 2 || NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
     const i32 v = PlainVerbReadingOf(i);
-    if (v < 0 || !ObjectOpens(i + 1)) return;
+    if (v < 0 || (objectNeeded && !ObjectOpens(i + 1))) return;
     CopyReading(W(i), 0, v);
     W(i).ReadingCategories[0] = 13;
     KeepOne(i);
@@ -817,14 +817,18 @@ void InfinitiveBeforeObject(i32 i) {
 // between, and before an article, a determiner or an object pronoun: the
 // infinitive, which takes them as its object ("to win the war", "to
 // openly support the list", "to view them"). The preposition "to" takes
-// no noun followed by a second noun group. The set phrases that end in
+// no noun followed by a second noun group. "in order to" is never a
+// preposition: the word after it is the infinitive whatever follows ("in
+// order to win,", "in order to add more"). The set phrases that end in
 // "to" ("due to", "according to") and a capitalised word (a name) are left
 // alone.
 void VerbAfterTo(i32 i) {
     i32 t = i - 1;
     if (t > 0 && OneReadingOf(t, 18)) --t;
-    if (t < 0 || !Is(t, "to") || PrepositionalTo(t) || (Cls(t) != 32 && !(t > 0 && Is(t - 1, "order")))) return;
-    InfinitiveBeforeObject(i);
+    if (t < 0 || !Is(t, "to") || PrepositionalTo(t)) return;
+    const bool inOrderTo = t > 0 && Is(t - 1, "order");
+    if (Cls(t) != 32 && !inOrderTo) return;
+    InfinitiveBeforeObject(i, !inOrderTo);
 }
 
 // Word i, a plain verb form that is also a noun, right after a verb form
