@@ -831,6 +831,18 @@ void VerbAfterTo(i32 i) {
     InfinitiveBeforeObject(i, !inOrderTo);
 }
 
+// Word i, a plain verb form that is also a noun, right after "why not":
+// the bare infinitive of the suggestion ("Why not wait for him?", "why not
+// look at the list", "why not just take"), whatever follows, with one
+// adverb between or none; "why not" takes no noun group without a
+// determiner.
+void InfinitiveAfterWhyNot(i32 i) {
+    i32 n = i - 1;
+    if (n > 0 && !Is(n, "not") && OneReadingOf(n, 18)) --n;
+    if (n < 1 || !Is(n, "not") || !IsAnyCase(n - 1, "why")) return;
+    InfinitiveBeforeObject(i, false);
+}
+
 // Word i, a plain verb form that is also a noun, right after a verb form
 // of "help" and before an article, a determiner or an object pronoun: the
 // plain infinitive "help" takes without an object between ("to help
@@ -1140,6 +1152,7 @@ void NounsInNounGroups() {
         VerbAfterConjunction(i);
         VerbAfterPluralDemonstrativeGroup(i);
         VerbAfterTo(i);
+        InfinitiveAfterWhyNot(i);
         InfinitiveAfterHelp(i);
         NounAfterPossessive(i);
         NounAfterMore(i);
