@@ -523,18 +523,47 @@ bool VerbFormOf(i32 w, u8 model) {
     return false;
 }
 
+// The index of word k's plain verb reading (an infinitive or a base form);
+// -1 when it has none.
+i32 PlainVerbReadingOf(i32 k) {
+    for (i32 r = 0; r < Readings(k); ++r)
+        if (VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0))) return r;
+    return -1;
+}
+
+// Word i, a plain verb form that is also a noun, whose participle is spelt
+// as its base, after word k: a form of "have", or "be", "being", "been".
+void ParticipleAsBaseAfterAuxiliary(i32 i, i32 k) {
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0 || Cat(i, v) != 14 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
+    static const char* const kBe[] = {"be", "being", "been", nullptr};
+    if (!VerbFormOf(k, 38) && !(VerbFormOf(k, 37) && IsOneOf(k, kBe))) return;
+    if (!ParticipleSpeltAsBase(i, v)) return;
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 11;
+    KeepOne(i);
+}
+
 // Word i, a past participle that is also an adjective, after a form of
 // "have" or "be" and any adverbs between: the verb of the perfect ("has
 // never officially said") or of the passive ("was widely reported"); a
 // present participle that is also a noun, after a form of "be": the verb
-// of the progressive ("I am now modelling").
+// of the progressive ("I am now modelling"). A verb whose participle is
+// spelt as its base has only the base reading: after a form of "have", or
+// after "be", "being" or "been", that reading is the participle ("has run
+// out", "had come to", "was being run by"); after "is" or "was" a noun
+// may be the attribute ("The issue is cost").
 void ParticipleAfterAuxiliary(i32 i) {
-    if (Readings(i) < 2) return;
-    const i32 past = ReadingOfCategory(i, 11);
-    const i32 p = past >= 0 ? past : ReadingOfCategory(i, 12);
-    if (p < 0 || !VerbClass(i, p) || ReadingOfCategory(i, 10) < 0) return;
+    if (Readings(i) < 2 || ReadingOfCategory(i, 10) < 0) return;
     i32 k = i - 1;
     while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
+    const i32 past = ReadingOfCategory(i, 11);
+    const i32 p = past >= 0 ? past : ReadingOfCategory(i, 12);
+    if (p < 0) {
+        ParticipleAsBaseAfterAuxiliary(i, k);
+        return;
+    }
+    if (!VerbClass(i, p)) return;
     if (!(past >= 0 && VerbFormOf(k, 38)) && !VerbFormOf(k, 37)) return;
     CopyReading(W(i), 0, p);
     KeepOne(i);
@@ -735,12 +764,26 @@ void VerbAfterConjunction(i32 i) {
     KeepOne(i);
 }
 
-// The index of word k's plain verb reading (an infinitive or a base form);
-// -1 when it has none.
-i32 PlainVerbReadingOf(i32 k) {
-    for (i32 r = 0; r < Readings(k); ++r)
-        if (VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0))) return r;
-    return -1;
+// Word i, a plain verb form that is also a noun and has no other reading,
+// after the "had" of a contracted "'d" ("I'd post that", "we'd try it",
+// "you'd think"): the infinitive of "would", the other expansion of the
+// same contraction. "had" takes a participle, and a noun after it is rarer
+// than the verb after "would" where the writer contracted; as an
+// infinitive after "had" the word draws the finding that moves the
+// sentence to "would". A participle spelt as the base ("I'd run") keeps
+// its readings.
+void InfinitiveAfterContractedHad(i32 i) {
+    if (i < 2 || Readings(i) < 2 || !Is(i - 1, "had") || W(i - 2).AmbiguityFlag == 0) return;
+    if (NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0) return;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        const bool plain = VerbClass(i, r) && (Cat(i, r) == 13 || (Cat(i, r) == 14 && (Feat(i, r) & 15) == 0));
+        if (!plain && Cat(i, r) != 10) return;
+    }
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 13;
+    KeepOne(i);
 }
 
 // Word k has a plural noun reading.
@@ -778,11 +821,11 @@ bool ObjectOpens(i32 k) {
 
 // Word i, a plain verb form that is also a noun (and no name), before an
 // article, a determiner or an object pronoun: the plain infinitive, which
-// takes them as its object.
-void InfinitiveBeforeObject(i32 i) {
+// takes them as its object; without `objectNeeded`, whatever follows.
+void InfinitiveBeforeObject(i32 i, bool objectNeeded = true) {
     if (Readings(i) < 2 || NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
     const i32 v = PlainVerbReadingOf(i);
-    if (v < 0 || !ObjectOpens(i + 1)) return;
+    if (v < 0 || (objectNeeded && !ObjectOpens(i + 1))) return;
     CopyReading(W(i), 0, v);
     W(i).ReadingCategories[0] = 13;
     KeepOne(i);
@@ -793,14 +836,30 @@ void InfinitiveBeforeObject(i32 i) {
 // between, and before an article, a determiner or an object pronoun: the
 // infinitive, which takes them as its object ("to win the war", "to
 // openly support the list", "to view them"). The preposition "to" takes
-// no noun followed by a second noun group. The set phrases that end in
+// no noun followed by a second noun group. "in order to" is never a
+// preposition: the word after it is the infinitive whatever follows ("in
+// order to win,", "in order to add more"). The set phrases that end in
 // "to" ("due to", "according to") and a capitalised word (a name) are left
 // alone.
 void VerbAfterTo(i32 i) {
     i32 t = i - 1;
     if (t > 0 && OneReadingOf(t, 18)) --t;
-    if (t < 0 || !Is(t, "to") || PrepositionalTo(t) || (Cls(t) != 32 && !(t > 0 && Is(t - 1, "order")))) return;
-    InfinitiveBeforeObject(i);
+    if (t < 0 || !Is(t, "to") || PrepositionalTo(t)) return;
+    const bool inOrderTo = t > 0 && Is(t - 1, "order");
+    if (Cls(t) != 32 && !inOrderTo) return;
+    InfinitiveBeforeObject(i, !inOrderTo);
+}
+
+// Word i, a plain verb form that is also a noun, right after "why not":
+// the bare infinitive of the suggestion ("Why not wait for him?", "why not
+// look at the list", "why not just take"), whatever follows, with one
+// adverb between or none; "why not" takes no noun group without a
+// determiner.
+void InfinitiveAfterWhyNot(i32 i) {
+    i32 n = i - 1;
+    if (n > 0 && !Is(n, "not") && OneReadingOf(n, 18)) --n;
+    if (n < 1 || !Is(n, "not") || !IsAnyCase(n - 1, "why")) return;
+    InfinitiveBeforeObject(i, false);
 }
 
 // Word i, a plain verb form that is also a noun, right after a verb form
@@ -1108,9 +1167,11 @@ void NounsInNounGroups() {
         AdjectiveAfterBe(i);
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
+        InfinitiveAfterContractedHad(i);
         VerbAfterConjunction(i);
         VerbAfterPluralDemonstrativeGroup(i);
         VerbAfterTo(i);
+        InfinitiveAfterWhyNot(i);
         InfinitiveAfterHelp(i);
         NounAfterPossessive(i);
         NounAfterMore(i);

@@ -74,6 +74,9 @@ void SettleParticleVerb(i32 verb, i32 particle, const BoundedString& phrase);
 void VerbBaseForm(i32 v, BoundedString& out);
 // The same from the ending of `form` (0 base .. 4 past participle).
 void VerbBaseFormOf(i32 v, i32 form, BoundedString& out);
+// Reading r of word v, a verb, belongs to a model whose past participle
+// is spelt as its base form ("run", "come").
+bool ParticipleSpeltAsBase(i32 v, i32 r);
 // Word v's base form is one of `verbs` (a list ended by nullptr).
 bool VerbBaseIn(i32 v, const char* const* verbs);
 // "that's", "that" and "what" of category 5: their use read from the words

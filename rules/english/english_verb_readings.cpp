@@ -2,6 +2,8 @@
 // up", "let it out") handed to the lexical database as one phrase, and the
 // uses of "that" and "what" (relative, determiner, demonstrative,
 // conjunction) read from their neighbours.
+#include <cstring>
+
 #include "frame/resources.h"
 #include "morphology/dict_format.h"
 #include "rules/english/english_disambiguation.h"
@@ -72,6 +74,14 @@ void VerbBaseFormOf(i32 v, i32 form, BoundedString& out) {
     TextCut(out, cut < length ? length - cut : 0);
     const u32 base = EndingLength(row, 0, text);
     if (base > 0) AppendBytesToString(out, text, static_cast<i32>(base));
+}
+
+bool ParticipleSpeltAsBase(i32 v, i32 r) {
+    const EnglishEndingRow& row = gEnglishEndingRows.ClampedAt(static_cast<u8>(Mark(v, r) & 127));
+    const u8* base = nullptr;
+    const u8* participle = nullptr;
+    const u32 n = EndingLength(row, 0, base);
+    return n == EndingLength(row, 4, participle) && (n == 0 || std::memcmp(base, participle, n) == 0);
 }
 
 i32 ParticleVerbPhrase(const PassState& s, i32 i, BoundedString& phrase) {

@@ -195,14 +195,15 @@ bool ToArticlePhrases(i32 i) {
 // reading follows: the first noun of a compound ("to school children", "to
 // farm workers"), and "to" the preposition. An adjective, a determiner or
 // a word the verb may take as its object follows a verb ("to quote other
-// writers", "to make money").
+// writers", "to make money"), and so does a name, which ends no compound
+// of a common noun ("to attack Iran", "to copy Sarah").
 bool HasNounReading(i32 j) {
     for (i32 r = 0; r < Readings(j); ++r)
         if (Cat(j, r) == 10 && Cls(j, r) != 'B') return true;
     return false;
 }
 bool NounCompoundAfterTo(i32 j) {
-    return Cat(j + 1) == 10 && Readings(j + 1) == 1 && Cls(j + 1) != 'B' && HasNounReading(j);
+    return Cat(j + 1) == 10 && Readings(j + 1) == 1 && Cls(j + 1) != 'B' && Cls(j + 1) != '@' && HasNounReading(j);
 }
 
 void ToVerb(i32 i) {
