@@ -407,6 +407,9 @@ void LeftTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
             Report(256 + i);
         return;
     }
+    // The adverb reading stays after a pronoun that may be the stressed
+    // one ("Elles non plus", "elle aussi"), as a lone adverb does above.
+    if (c == 18 && StressedToo(p)) return;
     Remove(i, r, st);
 }
 
