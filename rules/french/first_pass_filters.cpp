@@ -122,6 +122,16 @@ void ReportPronoun(i32 value, u16 detail) {
     gErrorDetail = detail;
 }
 
+// "nous", "vous", "elle" and "elles" are stressed pronouns as well as
+// subjects: the pair that the subject reading refuses may suit the
+// stressed one ("Vous qui savez", "elle sans un sou"), and a comma may follow
+// the stressed one ("Vous, qui avez faim", "comme vous, cent choses").
+bool StressedToo(i32 i) {
+    return Cat(i) == 1 &&
+           (LoweredMatch(i, "nous", true) || LoweredMatch(i, "vous", true) || LoweredMatch(i, "elle", true) ||
+            LoweredMatch(i, "elles", true));
+}
+
 // A subject pronoun before a word that cannot follow it. True when the
 // word is done.
 bool SubjectBeforeImpossibleWord(i32 i) {
@@ -133,7 +143,13 @@ bool SubjectBeforeImpossibleWord(i32 i) {
     // category 3 only, object readings included; a figure after the
     // pronoun is a note call or a number.
     if ((next == 3 && (ClsIs(i + 1, 'X') || ClsIs(i + 1, '\\'))) || FigureAt(i + 1)) return false;
-    if ((ClsIs(i, 'U') && Is(i + 1, MR("soussigné"))) || ClsIs(i, 'X') || ClsIs(i, '\\')) return true;
+    // "elle" and "elles" may be the stressed pronouns, as "nous" and "vous"
+    // may, and these stand before an adverb or a preposition ("elle aussi",
+    // "elles sans un sou"); "à" after them stays the auxiliary "a" ("elle à
+    // dit").
+    if ((ClsIs(i, 'U') && Is(i + 1, MR("soussigné"))) || ClsIs(i, 'X') || ClsIs(i, '\\') ||
+        (StressedToo(i) && (next == 15 || next == 18) && !Is(i + 1, MR("à"))))
+        return true;
     Report(257 + i);
     return true;
 }
@@ -281,16 +297,6 @@ bool DeOrElided(i32 k) { return LoweredMatch(k, "de", true) || LoweredMatch(k, "
 // The neighbour after word i: a class-22 word is looked through.
 i32 RightNeighbour(i32 i) { return (i < Words() - 2 && ClsIs(i + 1, 22)) ? i + 2 : i + 1; }
 
-// "nous", "vous", "elle" and "elles" are stressed pronouns as well as
-// subjects: the pair that the subject reading refuses may suit the
-// stressed one ("Vous qui savez", "elle sans un sou"), and a comma may follow
-// the stressed one ("Vous, qui avez faim", "comme vous, cent choses").
-bool StressedToo(i32 i) {
-    return Cat(i) == 1 &&
-           (LoweredMatch(i, "nous", true) || LoweredMatch(i, "vous", true) || LoweredMatch(i, "elle", true) ||
-            LoweredMatch(i, "elles", true));
-}
-
 bool RightCount(i32 i, i32 k, u8 c, u16 mode, PairCount& pc) {
     for (i32 q = 0; q < Count(k); ++q) {
         const u8 d = Cat(k, q);
@@ -401,6 +407,9 @@ void LeftTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
             Report(256 + i);
         return;
     }
+    // The adverb reading stays after a pronoun that may be the stressed
+    // one ("Elles non plus", "elle aussi"), as a lone adverb does above.
+    if (c == 18 && StressedToo(p)) return;
     Remove(i, r, st);
 }
 

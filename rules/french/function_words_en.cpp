@@ -314,18 +314,36 @@ u16 AdverbRules(const Site& s) {
 
 namespace {
 
+// A plural adjective standing between "sous" or "vers" and its determiner
+// ("ces longs vers", "quelques pauvres sous"): every reading is a plural
+// adjective. A word that may be a noun is the head of its group ("les
+// patients sous dialyse").
+bool PluralAdjectiveAt(const Site& s, i32 p) {
+    if (!s.exists(p) || s.count(p) == 0) return false;
+    const i32 k = s.at(p);
+    for (i32 r = 0; r < s.count(p); ++r)
+        if (rules::Cat(k, r) != kCatNoun || rules::Cls(k, r) != 'B' || rules::Feat(k, r) % 16 < 8) return false;
+    return true;
+}
+
 // Step 1: the noun reading after a determiner ("le pour et le contre").
 bool PrepositionAsNoun(const Site& s) {
-    if (s.count(-1) != 1) return false;
-    if (s.cat(-1) == kCatContracted) return true;
-    if (s.cat(-1) == kCatArticle) return s.firstByte(-1) != 'u';
-    if (s.cat(-1) != kCatDeterminer || s.n == kDans) return false;
+    // The plural nouns "sous" and "vers" may take adjectives before them;
+    // the determiner then stands before these.
+    i32 d = -1;
+    if (s.n == kSous || s.n == kVers)
+        while (d > -3 && PluralAdjectiveAt(s, d) && s.exists(d - 1)) --d;
+    if (d < -1 && (s.count(d) != 1 || (s.cat(d) != kCatDeterminer && s.cat(d) != kCatArticle))) d = -1;
+    if (s.count(d) != 1) return false;
+    if (s.cat(d) == kCatContracted) return true;
+    if (s.cat(d) == kCatArticle) return s.firstByte(d) != 'u';
+    if (s.cat(d) != kCatDeterminer || s.n == kDans) return false;
     // A numeral counts nouns: "deux sous", "trois vers", but a date or a
     // number before "par", "pour", "sur" is no determiner of theirs ("en
     // 1911 par un Italien").
-    const bool numeral = s.cls(-1) == 'R' || s.cls(-1) == 'S';
+    const bool numeral = s.cls(d) == 'R' || s.cls(d) == 'S';
     if (numeral && s.n != kSous && s.n != kVers) return false;
-    const u8 f = static_cast<u8>(s.feat(-1) % 16);
+    const u8 f = static_cast<u8>(s.feat(d) % 16);
     return s.n == kSous || s.n == kVers ? f >= 8 : f < 8;
 }
 

@@ -288,7 +288,21 @@ u16 FaitRules(const Site& s) {
     return 0;
 }
 
+// The articles that are also object pronouns ("pour l'avoir perdue"), and
+// "du", also the participle "dû" written without its accent ("il a du être
+// enlevé").
+constexpr const char* kPronounArticles[] = {"le", "la", "les", "l'", "du", nullptr};
+
+// "avoir" and "être" after a determiner are the nouns, whatever follows:
+// "cet être donner sa vie", "un avoir fiscal".
+bool DeterminedNoun(const Site& s) {
+    if (s.n == kFaire || !s.exists(-1) || s.count(-1) != 1) return false;
+    const u8 c = s.cat(-1);
+    return c >= kCatArticle && c <= kCatContracted && !s.isOneOf(-1, kPronounArticles);
+}
+
 u16 InfinitiveRules(const Site& s) {
+    if (DeterminedNoun(s)) return 0;
     if (s.exists(1) && (s.findReading(1, kCatPastParticiple, kCatInfinitive) >= 0 || s.cat(-1) == kCatVerb)) {
         const u8 k = s.n == kFaire ? 0xF0 : s.n == kAvoir ? 0xC2 : 0x83;
         const u8 m = s.n == kFaire ? 'J' : s.n == kAvoir ? 0x11 : 0x10;
