@@ -353,6 +353,23 @@ bool PastSpeltAsBase(i32 j) {
     return CompareStrings(base, W(j).WordText) == kCompareEqual;
 }
 
+// Word j, a plain verb that is also a noun after "have" (word i), takes an
+// object the noun could not: an object pronoun ("have find it", "has give
+// me"), "it" unless a verb follows it as its subject, or "a", "an" or a
+// possessive before a noun ("have make a cake"). The noun stays open
+// elsewhere ("have fun", "have work this week"), and after a "have" that
+// ends a relative clause without its pronoun ("the reasons they have make
+// it hard": the plain form is the main verb there).
+bool ObjectAfterNounOrVerb(i32 i, i32 j) {
+    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
+    static const char* const kOpeners[] = {"a", "an", "my", "your", "his", "its", "our", "their", nullptr};
+    const i32 k = j + 1;
+    if (k >= Count() || (i >= 2 && Cat(i - 1) == 1 && Cat(i - 2) == 10)) return false;
+    if (IsOneOf(k, kObjects)) return true;
+    if (Is(k, "it")) return k + 1 >= Count() || !HasVerbReading(k + 1);
+    return IsOneOf(k, kOpeners) && k + 1 < Count() && NounAhead(k + 1);
+}
+
 void AfterModal(i32 i) {
     const i32 n = Count();
     if (Cls(i) == 128) W(i).ReadingClasses[0] = 242;
@@ -370,6 +387,9 @@ void AfterModal(i32 i) {
             KeepOne(j);
         } else if (Readings(j) == 1) {
             W(j).ReadingCategories[0] = 13;
+        } else if (m == 38 && ObjectAfterNounOrVerb(i, j)) {
+            W(j).ReadingCategories[0] = 13;
+            KeepOne(j);
         }
     } else if (Readings(j) == 2 && ((Cat(j, 1) == 14 && (Feat(j, 1) == 0 || Feat(j, 1) == 16)) || Cat(j, 1) == 13)) {
         InfinitiveAfter(i, j, true);
