@@ -206,8 +206,39 @@ bool NounCompoundAfterTo(i32 j) {
     return Cat(j + 1) == 10 && Readings(j + 1) == 1 && Cls(j + 1) != 'B' && Cls(j + 1) != '@' && HasNounReading(j);
 }
 
+// Word j after "to", the -s form of a verb that is also a plural noun,
+// before an object the noun could not take: an object pronoun, or an
+// article or a possessive opening a group that ends the clause, a comma, a
+// coordinator or a preposition after it ("attempts to captures the
+// context"). It is the verb, written for its base. A group a verb follows
+// may open a clause without its relative ("refer to changes the team
+// made"): the noun stays there.
+bool ThirdPersonBeforeObject(i32 j) {
+    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
+    static const char* const kOpeners[] = {"a", "an", "the", "my", "your", "his", "its", "our", "their", nullptr};
+    const i32 n = Count();
+    if (j + 1 >= n || !HasNounReading(j)) return false;
+    if (IsOneOf(j + 1, kObjects)) return true;
+    if (!IsOneOf(j + 1, kOpeners)) return false;
+    i32 k = j + 2;
+    while (k < n && Cat(k) == 10 && !HasVerbReading(k)) ++k;
+    return k > j + 2 && (k >= n || Cat(k) == 20 || Cat(k) == 21 || Cat(k) == 16 || Cat(k) == 15);
+}
+
+// The index of word j's reading as the -s form of a verb; -1 when none.
+i32 ThirdPersonReading(i32 j) {
+    for (i32 r = 0; r < Readings(j); ++r)
+        if (VerbClass(j, r) && Cat(j, r) == 14 && (Feat(j, r) & 15) == 1) return r;
+    return -1;
+}
+
 void ToVerb(i32 i) {
     const i32 n = Count();
+    if (const i32 r = ThirdPersonReading(i + 1); r >= 0 && W(i + 1).WordCaseMode < 1 && ThirdPersonBeforeObject(i + 1)) {
+        CopyReading(W(i + 1), 0, r);
+        KeepOne(i + 1);
+        return;
+    }
     if (Cat(i + 1) == 13 || (Cat(i + 1) == 14 && (Feat(i + 1) & 15) == 0)) {
         if (W(i + 1).WordCaseMode < 1) {
             if (i + 1 < n && NounCompoundAfterTo(i + 1)) return;
