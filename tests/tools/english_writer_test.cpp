@@ -2,7 +2,8 @@
 // reads back through the library's lookup exactly as its manifest says,
 // nouns share one item for both numbers, the apostrophe and period codes
 // work, regional words land in their sections, a final "à" is spelt by its
-// ending code, and two runs give the same bytes.
+// ending code and its plural reads as a plural, and two runs give the same
+// bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,11 +62,16 @@ Compiled Compile() {
                    // A final "à" (its byte is a count code): spelt by its
                    // ending code, after a stem and right after the four
                    // implicit characters.
-                   R("zvoil\x88", 18), R("zz\x88", 28)};
+                   R("zvoil\x88", 18), R("zz\x88", 28),
+                   // A noun in "à" and its plural, whose "à" is inner and
+                   // takes the lookup's mark (lemma in UTF-8, as the
+                   // sources give it).
+                   R("zpiet\x88", 'A'), R("zpiet\x8Bs", 'A', 2)};
     for (EnglishReading& r : in.readings) {
         if (r.word.size() > 5 && (r.word.back() == 's' || r.word == "zdata"))
             r.lemma = r.word == "zboxxes" ? "zboxx" : r.word == "zaccessories" ? "zaccessory"
                     : r.word == "zdata" ? "zdatum" : r.word.substr(0, r.word.size() - 1);
+        if (r.word.rfind("zpiet", 0) == 0) r.lemma = "zpiet\xC3\xA0";
     }
     c.dict = WriteEnglishDictionary(in, report);
     return c;
@@ -107,6 +113,12 @@ TEST(EnglishWriter, ReadsBackAsTheManifestSays) {
         EXPECT_EQ(Find(c.dict, w)->analyses.size(), 1u) << w;
     }
     EXPECT_TRUE(c.dict.pruned.empty()) << c.dict.pruned[0];
+    // The plural of a noun in "à" reads as a plural only.
+    const ManifestEntry* pietas = Find(c.dict, "zpiet\x8Bs");
+    ASSERT_NE(pietas, nullptr);
+    ASSERT_EQ(pietas->analyses.size(), 1u);
+    EXPECT_EQ(pietas->analyses[0].tag, 0x3908);
+    EXPECT_EQ(Find(c.dict, "zpiet\x88")->analyses[0].tag, 0x3904);
 
     // Regional spellings are read from their own sections (6 and 7).
     EXPECT_EQ(Find(c.dict, "zcolour")->analyses[0].ref >= c.dict.sections[0].bytes, true);
@@ -127,7 +139,8 @@ TEST(EnglishWriter, SpellsOnlyTheFormsItWasGiven) {
     const std::vector<std::string> given = {"zzabc", "zzabcs", "zboxx", "zboxxes", "zwalk", "zwalks", "zwalking",
                                             "zwalked", "zgo", "zgoes", "zgoing", "zwent", "zgone", "zcan\x93t", "zcant",
                                             "zq", "zcolour", "zcolor", "Zork", "zquickly", "zo", "zadult", "zadults",
-                                            "zaccessory", "zaccessories", "zdata", "zvoil\x88", "zz\x88"};
+                                            "zaccessory", "zaccessories", "zdata", "zvoil\x88", "zz\x88",
+                                            "zpiet\x88", "zpiet\x8Bs"};
     for (const ManifestEntry& m : c.dict.manifest)
         EXPECT_NE(std::find(given.begin(), given.end(), m.word), given.end()) << m.word;
     ASSERT_NE(Find(c.dict, "zadults"), nullptr);

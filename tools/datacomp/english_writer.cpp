@@ -81,6 +81,18 @@ void PutU16(std::vector<u8>& out, u32 v) {
     out.push_back(static_cast<u8>(v));
 }
 
+// A key as it stands before an ending: a final "à" takes the mark of an
+// inner one ("piet\x88" -> "piet\x8B", whose plural is "piet\x8Bs").
+// AtWordEnd turns it back.
+std::string BeforeEnding(std::string key) {
+    if (!key.empty() && static_cast<u8>(key.back()) == kAGrave) key.back() = static_cast<char>(kKeyInnerAGrave);
+    return key;
+}
+std::string AtWordEnd(std::string key) {
+    if (!key.empty() && static_cast<u8>(key.back()) == kKeyInnerAGrave) key.back() = static_cast<char>(kAGrave);
+    return key;
+}
+
 // The lookup's marks: hyphen, apostrophe, and "à" inside a word; a final
 // "à" stays, and an ending code spells it (its byte is a count code).
 std::string SourceKey(const std::string& utf8) {
@@ -717,6 +729,9 @@ struct Writer {
         const std::string stemKey = key.substr(0, stemEnd);
         for (const auto& [rem, n] : CodeRemainders(code, stemKey)) {
             const std::string k = stemKey + rem;
+            // No looked-up key ends in the inner mark of "à": the stem of
+            // "pietàs" is no word of its own.
+            if (!k.empty() && static_cast<u8>(k.back()) == kKeyInnerAGrave) continue;
             if (k.size() < 4 || k.size() < prefixLength + 2 || k.size() > prefixLength + 30) continue;
             if (stemEnd < 4 && k.size() < 4) continue;
             if (std::find(it.keys.begin(), it.keys.end(), k) != it.keys.end()) continue;
@@ -789,7 +804,7 @@ struct Writer {
         // plural is linked (foot / feet, mouse / mice, man / men).
         for (const EnglishReading& r : readings) {
             if (r.classByte != 'A' || r.number != 2 || r.place != EnglishPlace::Normal) continue;
-            if (r.word != r.lemma && !RegularPlural(r.lemma, r.word)) irregularNouns.insert(r.lemma);
+            if (r.word != r.lemma && !RegularPlural(SourceKey(r.lemma), r.word)) irregularNouns.insert(r.lemma);
         }
         u32 flagged = 0, nounFirstByCounts = 0;
         for (EnglishVerbEntry& v : in.models->verbs) {
@@ -869,7 +884,8 @@ struct Writer {
         return 0;
     }
     static bool RegularPlural(const std::string& s, const std::string& p) {
-        return p == s + "s" || p == s + "es" || (!s.empty() && s.back() == 'y' && p == s.substr(0, s.size() - 1) + "ies");
+        const std::string b = BeforeEnding(s);
+        return p == b + "s" || p == b + "es" || (!s.empty() && s.back() == 'y' && p == s.substr(0, s.size() - 1) + "ies");
     }
     static u16 IrregularPairHome(const std::string& s, const std::string& p) {
         if (s.size() >= 4 && p.size() >= 4 && s.compare(0, 4, p, 0, 4) == 0) return 0;   // one list already
@@ -1111,7 +1127,7 @@ struct Writer {
                     // and the word + "es", so that "childrens" and "womens"
                     // would pass. Irregular plurals keep their link to their
                     // singular, which the inflections read.
-                    const std::string stem = r.word.substr(0, r.word.size() - 1);
+                    const std::string stem = AtWordEnd(r.word.substr(0, r.word.size() - 1));
                     u8 pairCode = 0;
                     const size_t pairStem = PluralPairCode(r.word, r.lemma, key.size(), pairCode);
                     // A second, regular plural beside an irregular one
