@@ -78,12 +78,33 @@ void SettleArticle(const Site& s) {
     if (s.count(1) == 2 && s.cat(1) == kCatNoun && s.cat1(1) == kCatVerb) s.keepOne(1);
 }
 
+// The object pronoun stands right before its verb, or "en" and "y", with
+// only adverbs between them ("pour le bien faire"): a verb form or a
+// pronoun at the first word past those that may be adverbs.
+bool VerbMayFollow(const Site& s) {
+    i32 p = 1;
+    while (s.exists(p) && s.findReading(p, kCatAdverb) >= 0) ++p;
+    if (!s.exists(p)) return false;
+    const i32 k = s.at(p);
+    return rules::AnyReadingOf(k, [k](i32 r) {
+        const u8 c = rules::Cat(k, r);
+        return c == kCatObjectPronoun || (c >= kCatPastParticiple && c <= kCatVerb);
+    });
+}
+
 // Step 6: article before a noun, object pronoun before a verb (an
 // infinitive or a word that can only be a finite verb: "Marie la
 // chantait"), over the adverbs in between.
 void SettleBeforeAdverbs(const Site& s) {
     const i32 x = AdverbsAfter(s) + 1;
     if (s.count(0) > 1 && s.exists(1) && s.count(x) == 1 && (s.cat(x) == kCatNoun || s.firstByte(x) == '"')) {
+        s.takeReading(0, kCatArticle, kCatArticle);
+        s.setCat(0, kCatArticle);
+        s.keepOne(0);
+    }
+    // With no verb after it the word is no object pronoun: the article of
+    // the next word's noun reading ("Tout le mal qu'on lui veut").
+    if (s.count(0) > 1 && s.exists(1) && HoldsCategory(s, 1, kCatNoun) && !VerbMayFollow(s)) {
         s.takeReading(0, kCatArticle, kCatArticle);
         s.setCat(0, kCatArticle);
         s.keepOne(0);
