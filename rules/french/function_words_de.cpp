@@ -654,6 +654,10 @@ bool BeforeDeterminer(const Site& s) {
     return s.cat(1) == kCatDeterminer && !s.starts(1, "nombreu") && !s.starts(1, "tel");
 }
 
+// A name takes no article: "de" before one is the preposition ("24 ans,
+// de Cernay", "Les Diables, de Ken Russell", "les juges Pons et d'Huy").
+bool BeforeName(const Site& s) { return s.exists(1) && s.cls(1) == '@'; }
+
 // "de plus" after a noun, a numeral or an indefinite pronoun says how much
 // more of it there is ("un jour de plus", "dix de plus", "rien de plus"):
 // "de" stays the preposition before the adverb "plus", which is then no
@@ -716,7 +720,7 @@ u16 DeReading(const Site& s) {
     } else {
         DeByContext(s);
     }
-    if (s.cat(0) == kCatArticle && (BeforeDeterminer(s) || SingularNounAhead(s))) Preposition(s);
+    if (s.cat(0) == kCatArticle && (BeforeDeterminer(s) || SingularNounAhead(s) || BeforeName(s))) Preposition(s);
     if (ArticleBeforeNombreux(s)) Article(s);
     // Step 11.
     s.setFeat(0, 0x40);
