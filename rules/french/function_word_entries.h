@@ -23,5 +23,10 @@ bool ToutAdverb(const Site& s);             // "tout en chantant", "tout comme"
 void ToutAsAdverb(const Site& s);
 u16 ToutRules(const Site& s);               // 51: tout
 bool SingularNounAhead(const Site& s);      // "de" before a group that is singular throughout
+// The article "de" stands for "des" only before an adjective ("de belles
+// maisons") or under a negation: before a word that can only be a noun, of
+// either number, with no negation before, "de" is the preposition ("les
+// bateaux militaires et de croisières").
+bool BareNounAhead(const Site& s);
 
 }  // namespace french

@@ -654,6 +654,10 @@ bool BeforeDeterminer(const Site& s) {
     return s.cat(1) == kCatDeterminer && !s.starts(1, "nombreu") && !s.starts(1, "tel");
 }
 
+// A name takes no article: "de" before one is the preposition ("24 ans,
+// de Cernay", "Les Diables, de Ken Russell", "les juges Pons et d'Huy").
+bool BeforeName(const Site& s) { return s.exists(1) && s.cls(1) == '@'; }
+
 // "de plus" after a noun, a numeral or an indefinite pronoun says how much
 // more of it there is ("un jour de plus", "dix de plus", "rien de plus"):
 // "de" stays the preposition before the adverb "plus", which is then no
@@ -716,7 +720,8 @@ u16 DeReading(const Site& s) {
     } else {
         DeByContext(s);
     }
-    if (s.cat(0) == kCatArticle && (BeforeDeterminer(s) || SingularNounAhead(s))) Preposition(s);
+    if (s.cat(0) == kCatArticle && (BeforeDeterminer(s) || SingularNounAhead(s) || BareNounAhead(s) || BeforeName(s)))
+        Preposition(s);
     if (ArticleBeforeNombreux(s)) Article(s);
     // Step 11.
     s.setFeat(0, 0x40);
@@ -775,11 +780,29 @@ bool CommonNominal(const Site& s, i32 p) {
                                                    s.cls(p) == 'M' || s.cls(p) == 'N');
 }
 
+// A negation word among the few words before "de", up to a comma.
+bool NegationBefore(const Site& s) {
+    for (i32 p = -1; p >= -4 && s.exists(p) && s.cat(p) != kCatComma; --p)
+        if (s.isOneOf(p, kDeNegations)) return true;
+    return false;
+}
+
+// Word 1 can only be a noun, of class 'A': no adjective opens the group.
+bool BareNoun(const Site& s) {
+    if (!s.exists(1)) return false;
+    const WordRecord& w = s.word(1);
+    for (i32 r = 0; r < static_cast<i32>(w.ReadingCount) && r < static_cast<i32>(kReadingSlots); ++r)
+        if (w.ReadingCategories.ClampedAt(r) != kCatNoun || w.ReadingClasses.ClampedAt(r) != 'A') return false;
+    return w.ReadingCount > 0;
+}
+
+// "d'abord", "d'habitude" ... are adverbs of their own (step 13, E2).
+bool AdverbAhead(const Site& s) { return s.is(1, "abord") || s.isOneOf(1, kDAdverbs); }
+
 }  // namespace
 
 bool SingularNounAhead(const Site& s) {
-    // "d'abord", "d'habitude" ... are adverbs of their own (step 13, E2).
-    if (s.is(1, "abord") || s.isOneOf(1, kDAdverbs)) return false;
+    if (AdverbAhead(s)) return false;
     // Every noun or adjective of the group after "de" must be singular
     // ("de belle maisons" is an article before a misspelt plural group).
     bool noun = false;
@@ -787,11 +810,10 @@ bool SingularNounAhead(const Site& s) {
         if (NumberOf(s, k) != 1) return false;
         noun = noun || s.cls(k) != 'B';
     }
-    if (!noun) return false;
-    for (i32 p = -1; p >= -4 && s.exists(p) && s.cat(p) != kCatComma; --p)
-        if (s.isOneOf(p, kDeNegations)) return false;
-    return true;
+    return noun && !NegationBefore(s);
 }
+
+bool BareNounAhead(const Site& s) { return !AdverbAhead(s) && BareNoun(s) && !NegationBefore(s); }
 
 u16 ApplyDeRules(const Site& s) {
     FillQuantityWords();

@@ -48,11 +48,28 @@ bool GradedAdverb(const Site& s, i32 p) {
     return s.cat(p) == kCatAdverb && s.cls(p) != kClassAdverbPart && !s.is(p, "jamais");
 }
 
+// A word in -ant that is an adjective as well as a present participle
+// ("surprenant", "important"): no condition opens on a participle, so "si"
+// grades the adjective ("ce n'est pas si surprenant").
+bool AdjectiveOrPresentParticiple(const Site& s, i32 p) {
+    if (!s.exists(p) || s.findReading(p, kCatPresentParticiple) < 0) return false;
+    const WordRecord& w = s.word(p);
+    bool adjective = false;
+    for (i32 r = 0; r < static_cast<i32>(w.ReadingCount) && r < static_cast<i32>(kReadingSlots); ++r) {
+        const u8 c = w.ReadingCategories.ClampedAt(r);
+        const u8 k = w.ReadingClasses.ClampedAt(r);
+        if (c == kCatNoun && k != 'A' && k != 0x40 && k < 0x80) adjective = true;
+        else if (c != kCatPresentParticiple) return false;
+    }
+    return adjective;
+}
+
 u16 SiRules(const Site& s) {
     s.keepOne(0);
     s.setFeat(0, 0);
     if (s.exists(1) && s.cat(-1) == kCatComma && NounNotA(s, 1)) s.setCat(1, kCatAdverb);
-    if (s.exists(1) && s.count(1) == 1 && (GradedAdverb(s, 1) || NounNotA(s, 1))) {
+    const bool graded = s.exists(1) && s.count(1) == 1 && (GradedAdverb(s, 1) || NounNotA(s, 1));
+    if (graded || AdjectiveOrPresentParticiple(s, 1)) {
         s.setCat(0, kCatAdverb);
         s.setCls(0, 0x14);
         return 0;

@@ -52,6 +52,17 @@ bool NounContext(i32 i, u16 mode) {
            (i > 1 && CatIs(p, 16) && Count(i - 2) == 1 && CatIs(i - 2, 10));
 }
 
+// "être" takes no present participle: after one of its forms, with at
+// most three adverbs between ("il est important de", "ce n'est pas si
+// surprenant", "c'est plus intéressant qu'"), a word in -ant that is also
+// an adjective or a noun is the attribute.
+bool AfterFormOfEtre(i32 i) {
+    i32 k = i - 1;
+    for (i32 steps = 0; k > 0 && steps < 3 && rules::HasReadingOfCategory(k, 18); ++steps)
+        --k;
+    return k >= 0 && Cls(k) == 131;
+}
+
 }  // namespace
 
 void InfinitiveReading(i32 i, u16 mode) {
@@ -100,6 +111,7 @@ void PresentParticipleReading(i32 i, u16 mode) {
     // else it is the participle of "avoir" ("les malades ayant reçu",
     // "plusieurs ayant décidé").
     if (Is(i, "ayant") && !(NotLast(i) && IsAny(n, "droit", "droits", "cause"))) return Participle(i, j);
+    if (i > 0 && AfterFormOfEtre(i) && TakeAs(i, FirstOfCategory(i, 10), 10)) return;
     if (i > 0 && ParticipleContext(i, mode)) {
         Participle(i, j);
         if (Is(p, "en")) KeepOne(p);
