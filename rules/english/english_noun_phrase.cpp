@@ -228,9 +228,12 @@ void OneReadingNoun(WalkState& s, i32 i) {
 
 // ---- Verb-or-noun words before the verb-or-noun rules (R9, R10) ----------
 
-// True when the word stopped.
+// True when the word stopped. An opening verb form keeps its verb reading
+// before an article or a determiner, and before a pronoun that has only
+// its object case ("Email us.", "Makes me want to"): a noun takes no
+// object.
 bool VerbOrNounFirstTests(const WalkState& s, i32 i) {
-    if (i == 0 && Cat(0) == 14 && (In(Cat(1), 7, 8) || Is(1, "no"))) {
+    if (i == 0 && Cat(0) == 14 && (In(Cat(1), 7, 8) || Is(1, "no") || OneReadingOf(1, 2))) {
         KeepOne(0);
         return false;
     }
