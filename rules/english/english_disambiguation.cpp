@@ -867,10 +867,12 @@ void InfinitiveAfterWhyNot(i32 i) {
 // it takes ("Come visit us.", "Go get it.", "Come see the show"); neither
 // a noun subject nor the adjective of a title stands before a verb and its
 // object. Before a noun alone the word keeps its other uses ("Come spring,
-// ...", "Go team!").
+// ...", "Go team!"), and a word that may be an adverb or a preposition is
+// where the motion goes ("Come back the next day", "Go home this week").
 void ImperativeOfMotionBeforeVerb() {
     static const char* const kMotion[] = {"come", "go", nullptr};
     if (Count() < 3 || !IsOneOfAnyCase(0, kMotion) || !ObjectOpens(2)) return;
+    if (ReadingOfCategory(1, 18) >= 0 || ReadingOfCategory(1, 15) >= 0) return;
     const i32 v = PlainVerbReadingOf(0);
     if (v < 0 || PlainVerbReadingOf(1) < 0) return;
     InfinitiveBeforeObject(1);
