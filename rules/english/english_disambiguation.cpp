@@ -862,6 +862,25 @@ void InfinitiveAfterWhyNot(i32 i) {
     InfinitiveBeforeObject(i, false);
 }
 
+// Word 0, "come" or "go", before a plain verb form and an article, a
+// determiner or an object pronoun: the imperative and the bare infinitive
+// it takes ("Come visit us.", "Go get it.", "Come see the show"); neither
+// a noun subject nor the adjective of a title stands before a verb and its
+// object. Before a noun alone the word keeps its other uses ("Come spring,
+// ...", "Go team!"), and a word that may be an adverb or a preposition is
+// where the motion goes ("Come back the next day", "Go home this week").
+void ImperativeOfMotionBeforeVerb() {
+    static const char* const kMotion[] = {"come", "go", nullptr};
+    if (Count() < 3 || !IsOneOfAnyCase(0, kMotion) || !ObjectOpens(2)) return;
+    if (ReadingOfCategory(1, 18) >= 0 || ReadingOfCategory(1, 15) >= 0) return;
+    const i32 v = PlainVerbReadingOf(0);
+    if (v < 0 || PlainVerbReadingOf(1) < 0) return;
+    InfinitiveBeforeObject(1);
+    if (Readings(1) != 1 || PlainVerbReadingOf(1) != 0) return;
+    CopyReading(W(0), 0, v);
+    KeepOne(0);
+}
+
 // Word i, a plain verb form that is also a noun, right after a verb form
 // of "help" and before an article, a determiner or an object pronoun: the
 // plain infinitive "help" takes without an object between ("to help
@@ -1156,6 +1175,7 @@ bool HasVerbReading(i32 k) {
 }
 
 void NounsInNounGroups() {
+    ImperativeOfMotionBeforeVerb();
     AdjectiveOpeningTitle();
     NounOpeningHeading();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);

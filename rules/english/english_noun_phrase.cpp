@@ -228,9 +228,12 @@ void OneReadingNoun(WalkState& s, i32 i) {
 
 // ---- Verb-or-noun words before the verb-or-noun rules (R9, R10) ----------
 
-// True when the word stopped.
+// True when the word stopped. An opening verb form keeps its verb reading
+// before an article or a determiner, and before a pronoun that has only
+// its object case ("Email us.", "Makes me want to"): a noun takes no
+// object.
 bool VerbOrNounFirstTests(const WalkState& s, i32 i) {
-    if (i == 0 && Cat(0) == 14 && (In(Cat(1), 7, 8) || Is(1, "no"))) {
+    if (i == 0 && Cat(0) == 14 && (In(Cat(1), 7, 8) || Is(1, "no") || OneReadingOf(1, 2))) {
         KeepOne(0);
         return false;
     }
@@ -380,11 +383,32 @@ bool VerbAfterSingularSubject(i32 i) {
 // ("I highly doubt it", "we really need a break"): no noun follows them.
 bool VerbAfterPronounAndAdverb(i32 i) { return i >= 2 && OneReadingOf(i - 1, 18) && OneReadingOf(i - 2, 1); }
 
+// Word 0, a plain verb form that is also a noun, before "to" and an
+// object group (an article, a determiner or an object pronoun), in a
+// sentence closed by its mark with no finite verb in their clause: the
+// imperative ("Reply to this email.", "Talk to me."), however often the
+// word is the noun. The noun opens a heading, which takes no closing mark
+// ("Reply to comment", "Letter to the editor"), or is the subject of a
+// later verb ("Travel to the city is forbidden").
+bool ImperativeBeforeTo(i32 i) {
+    const i32 end = Count() - 1;
+    if (i != 0 || Nib(0) != 0 || end < 3 || !Is(1, "to")) return false;
+    if (!(Cat(2) == 2 || (Readings(2) == 1 && In(Cat(2), 7, 8)))) return false;
+    // The period the sentence end supplies where the text has none stands
+    // on the last word's own offset.
+    const bool written = W(end).StartOffset > W(end - 1).EndOffset;
+    if (!written || !(Is(end, ".") || Is(end, "!"))) return false;
+    for (i32 k = 3; k < end && Cat(k) != 16 && Cat(k) != 17 && Cat(k) < 20; ++k)
+        if (OneReadingOf(k, 14)) return false;
+    return true;
+}
+
 V FeatureTests(const WalkState& s, i32 i) {
     if (AdjectiveBeforeNoun(i)) return Noun(i);
     const bool two = Readings(i) == 2;
     if (two || (Readings(i) == 3 && i >= 1 && Cat(i - 1) != 14)) {
-        if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i))) return Verb(i);
+        if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i) || ImperativeBeforeTo(i)))
+            return Verb(i);
         if (Feat(i) >= 16) return ObjectAfterConjunction(i) ? Verb(i) : Noun(i);
         if ((Feat(i, 1) & 1) != 0) return Verb(i);
     }
