@@ -447,6 +447,17 @@ bool PrepositionAfterClauseVerb(i32 p) {
     return k == 1 || Cat(k - 2) == 21 || Cat(k - 2) == 16 || Cat(k - 2) == 17;
 }
 
+// Word w has a verb reading of the conjugation model `model` (37 "be",
+// 38 "have").
+bool VerbFormOf(i32 w, u8 model) {
+    if (w < 0) return false;
+    for (i32 r = 0; r < Readings(w); ++r) {
+        const u8 c = Cat(w, r);
+        if (c >= 11 && c <= 14 && VerbClass(w, r) && (Mark(w, r) & 127) == model) return true;
+    }
+    return false;
+}
+
 // Word i, a present verb form with a noun reading, right after a noun or
 // an adjective of one reading: the noun of the group when its verb reading
 // cannot stand there. After an adjective a verb never follows ("a new
@@ -456,8 +467,6 @@ bool PrepositionAfterClauseVerb(i32 p) {
 // A verb, "to", a conjunction or an adverb before the group leaves the
 // word alone: it may take the group and a plain verb ("let the dog run",
 // "Did the man go", "the dog and cat play").
-bool VerbFormOf(i32 w, u8 model);
-
 void NounInNounGroup(i32 i) {
     if (i < 1 || Readings(i) < 2 || Cat(i) != 14 || !VerbClass(i)) return;
     if (AuxiliaryModel(Model(i))) return;  // the modals and auxiliaries
@@ -512,22 +521,15 @@ void NounInNounGroup(i32 i) {
     KeepOne(i);
 }
 
-// Word w has a verb reading of the conjugation model `model` (37 "be",
-// 38 "have").
-bool VerbFormOf(i32 w, u8 model) {
-    if (w < 0) return false;
-    for (i32 r = 0; r < Readings(w); ++r) {
-        const u8 c = Cat(w, r);
-        if (c >= 11 && c <= 14 && VerbClass(w, r) && (Mark(w, r) & 127) == model) return true;
-    }
-    return false;
+// Reading r of word k is a plain verb form (an infinitive or a base form).
+bool IsPlainVerbReading(i32 k, i32 r) {
+    return VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0));
 }
 
-// The index of word k's plain verb reading (an infinitive or a base form);
-// -1 when it has none.
+// The index of word k's plain verb reading; -1 when it has none.
 i32 PlainVerbReadingOf(i32 k) {
     for (i32 r = 0; r < Readings(k); ++r)
-        if (VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0))) return r;
+        if (IsPlainVerbReading(k, r)) return r;
     return -1;
 }
 
@@ -703,12 +705,7 @@ void VerbAfterName(i32 i) {
 }
 
 // Word k has a plain verb reading: an infinitive or a base form.
-bool PlainVerbReading(i32 k) {
-    if (k >= Count()) return false;
-    for (i32 r = 0; r < Readings(k); ++r)
-        if (VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0))) return true;
-    return false;
-}
+bool PlainVerbReading(i32 k) { return k < Count() && PlainVerbReadingOf(k) >= 0; }
 
 // Word k is a plural noun, no adjective, whose other readings are verbs of
 // the third person singular ("tickets").
@@ -778,8 +775,7 @@ void InfinitiveAfterContractedHad(i32 i) {
     const i32 v = PlainVerbReadingOf(i);
     if (v < 0) return;
     for (i32 r = 0; r < Readings(i); ++r) {
-        const bool plain = VerbClass(i, r) && (Cat(i, r) == 13 || (Cat(i, r) == 14 && (Feat(i, r) & 15) == 0));
-        if (!plain && Cat(i, r) != 10) return;
+        if (!IsPlainVerbReading(i, r) && Cat(i, r) != 10) return;
     }
     CopyReading(W(i), 0, v);
     W(i).ReadingCategories[0] = 13;
