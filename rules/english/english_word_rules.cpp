@@ -207,22 +207,13 @@ bool NounCompoundAfterTo(i32 j) {
 }
 
 // Word j after "to", the -s form of a verb that is also a plural noun,
-// before an object the noun could not take: an object pronoun, or an
-// article or a possessive opening a group that ends the clause, a comma, a
-// coordinator or a preposition after it ("attempts to captures the
-// context"). It is the verb, written for its base. A group a verb follows
-// may open a clause without its relative ("refer to changes the team
-// made"): the noun stays there.
+// before an object pronoun, which the noun could not take ("tried to
+// captures them"): it is the verb, written for its base. A noun group
+// after the word tells nothing: a noun after "to" takes one that says when
+// or how ("sends letters to parents the next day").
 bool ThirdPersonBeforeObject(i32 j) {
     static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
-    static const char* const kOpeners[] = {"a", "an", "the", "my", "your", "his", "its", "our", "their", nullptr};
-    const i32 n = Count();
-    if (j + 1 >= n || !HasNounReading(j)) return false;
-    if (IsOneOf(j + 1, kObjects)) return true;
-    if (!IsOneOf(j + 1, kOpeners)) return false;
-    i32 k = j + 2;
-    while (k < n && Cat(k) == 10 && !HasVerbReading(k)) ++k;
-    return k > j + 2 && (k >= n || Cat(k) == 20 || Cat(k) == 21 || Cat(k) == 16 || Cat(k) == 15);
+    return j + 1 < Count() && HasNounReading(j) && IsOneOf(j + 1, kObjects);
 }
 
 // The index of word j's reading as the -s form of a verb; -1 when none.
