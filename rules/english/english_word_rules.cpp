@@ -392,11 +392,31 @@ bool ObjectAfterNounOrVerb(i32 i, i32 j) {
     return IsOneOf(k, kOpeners) && k + 1 < Count() && NounAhead(k + 1);
 }
 
+// "have" or a "be" form (word i) after a plural noun and a subject
+// pronoun ends a relative clause without its pronoun ("the reasons they
+// have make it hard"): the plain verb after it is the main verb of that
+// noun, which it agrees with, and no infinitive of the auxiliary. A word
+// that may also be a verb is that verb after its own subject ("he hopes
+// they have make it").
+bool EndsRelativeBeforeMainVerb(i32 i) {
+    const i32 n = i - 2;
+    if (n < 0 || Cat(i - 1) != 1) return false;
+    if (n > 0 && (Cat(n - 1) == 1 || Cat(n - 1) == 10)) return false;
+    for (i32 r = 0; r < Readings(n); ++r)
+        if (Cat(n, r) == 10 && (Feat(n, r) == 8 || Feat(n, r) == 9)) return true;
+    return false;
+}
+
 void AfterModal(i32 i) {
     const i32 n = Count();
-    if (Cls(i) == 128) W(i).ReadingClasses[0] = 242;
     i32 j = i + 1;
     while (j < n && AdverbLike(j)) ++j;
+    // Ending such a clause, "have" or "be" is its full verb, no auxiliary
+    // of the plain verb after it.
+    if (j < n && BeOrHave(Mark(i)) && Cat(j) == 14 && (Feat(j) == 0 || Feat(j) == 16) &&
+        EndsRelativeBeforeMainVerb(i))
+        return;
+    if (Cls(i) == 128) W(i).ReadingClasses[0] = 242;
     // A modal written twice ("can can go") is one modal: the verb after
     // the second is its infinitive.
     if (j < n && Doubled(i, j)) return;
