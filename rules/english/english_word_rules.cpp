@@ -400,7 +400,8 @@ bool ObjectAfterNounOrVerb(i32 i, i32 j) {
 // they have make it").
 bool EndsRelativeBeforeMainVerb(i32 i) {
     const i32 n = i - 2;
-    if (n < 0 || Cat(i - 1) != 1) return false;
+    // "you" is a subject pronoun there whatever its first reading says.
+    if (n < 0 || (Cat(i - 1) != 1 && !Is(i - 1, "you"))) return false;
     if (n > 0 && (Cat(n - 1) == 1 || Cat(n - 1) == 10)) return false;
     for (i32 r = 0; r < Readings(n); ++r)
         if (Cat(n, r) == 10 && (Feat(n, r) == 8 || Feat(n, r) == 9)) return true;
