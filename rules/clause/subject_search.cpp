@@ -255,14 +255,26 @@ u8 CoordinatedPerson(i32 k) {
     return members > 1 ? person : 0;
 }
 
-// The inverted subject k opens a coordination ("qu'entretiennent Paul et
-// Marie"): the person of the whole as in CoordinatedPerson, else 0.
+// The inverted subject k opens a list of groups joined by commas, closed
+// or not by "et", "ou" or "ni" ("qu'entretiennent Paul et Marie", "Quels
+// que soient le carnage, l'abomination, le crime commis"): the person of
+// the whole as in CoordinatedPerson, else 0. A subject pronoun after a
+// comma opens the next clause ("..., nous les poursuivrons").
 u8 CoordinatedAfter(i32 k) {
     static const char* const kLinks[] = {"et", "ou", "ni", nullptr};
-    if (LastSegment(k + 1) || Kind(k + 1) != 16 || !IsOneOf(First(k + 1), kLinks) || !SubjectMember(k + 2)) return 0;
-    const u8 a = Seg(k).Person;
-    const u8 b = Seg(k + 2).Person;
-    return a >= 1 && a < b ? a : b;
+    u8 person = Seg(k).Person;
+    i32 members = 1;
+    bool conjunction = false;
+    for (i32 s = k; !LastSegment(s + 1) && SubjectMember(s + 2); s += 2) {
+        conjunction = Kind(s + 1) == 16 && IsOneOf(First(s + 1), kLinks);
+        const bool comma = Kind(s + 1) == 21 && Is(First(s + 1), ",") && Cat(First(s + 2)) != 1;
+        if (!conjunction && !comma) break;
+        ++members;
+        const u8 p = Seg(s + 2).Person;
+        if (p >= 1 && (person == 0 || p < person)) person = p;
+        if (conjunction) break;
+    }
+    return members > 1 ? person : 0;
 }
 
 // "nous" and "vous" as subject pronouns: their group leaves the number
