@@ -42,6 +42,7 @@ constexpr const char* kComparatives[] = {"plus", "moins", "mieux", nullptr};
 constexpr const char* kPlutotAutant[] = {MR("plutôt"), "autant", nullptr};
 constexpr const char* kDeElided[] = {"de", "d'", nullptr};
 constexpr const char* kCeSoit[] = {"soit", MR("fût"), nullptr};
+constexpr const char* kAllPlural[] = {"tous", "toutes", nullptr};
 constexpr const char* kNeuterDemonstratives[] = {"cela", "ceci", MR("ça"), nullptr};
 
 // "que" joined to the words from..-1 before it: every word from..0 gets
@@ -667,6 +668,9 @@ u16 ApplyQueRules(const Site& s) {
         // "craignant que") or after "tel" ("des villes telles que Paris"),
         // "que" opens a clause.
         if (s.cat(0) == kCatRelative && (VerbOnly(s, -1) || s.starts(-1, "tel") || ConjunctiveNoun(s))) Conjunction(s);
+        // "tous" set after the verb bears on its subject and leaves the
+        // verb's completive after it: "nous savons tous que".
+        if (s.cat(0) == kCatRelative && s.exists(-2) && s.isOneOf(-1, kAllPlural) && VerbOnly(s, -2)) Conjunction(s);
         // The same over the verb's indirect object when that is a name or
         // a neuter demonstrative, which take no relative "que" of their
         // own: "il déclare à Pierre que", "on ajoute à cela que".
