@@ -42,6 +42,7 @@ constexpr const char* kComparatives[] = {"plus", "moins", "mieux", nullptr};
 constexpr const char* kPlutotAutant[] = {MR("plutôt"), "autant", nullptr};
 constexpr const char* kDeElided[] = {"de", "d'", nullptr};
 constexpr const char* kCeSoit[] = {"soit", MR("fût"), nullptr};
+constexpr const char* kAllPlural[] = {"tous", "toutes", nullptr};
 constexpr const char* kNeuterDemonstratives[] = {"cela", "ceci", MR("ça"), nullptr};
 
 // "que" joined to the words from..-1 before it: every word from..0 gets
@@ -479,6 +480,46 @@ bool CompletiveAfterIndirectObject(const Site& s) {
     return s.exists(1) && ClauseOpens(s.i + 1, false) && !ClauseEndsAtItsVerb(s.i + 1);
 }
 
+// The clause opening at word k leaves no place for the object a relative
+// "que" stands for: its verb takes an object or an attribute of its own
+// ("que vous prenez ce médicament"), or a semi-auxiliary stands before a
+// passive infinitive ("que vous allez être traité").
+bool ClauseHoldsItsObject(i32 k) {
+    const i32 n = rules::Count();
+    i32 ends[2] = {0, 0};
+    const i32 found = SubjectEnds(k, ends);
+    for (i32 e = 0; e < found; ++e) {
+        i32 v = ends[e];
+        if (v < n && (rules::Is(v, "ne") || rules::Is(v, "n'"))) ++v;
+        if (v >= n || VerbReading(v) < 0) continue;
+        if (NoPlaceForQue(v)) return true;
+        const i32 w = PastAdverbs(v + 1);
+        const u8 cls = rules::Cls(v, VerbReading(v));
+        if ((cls & 0xC0) != 0xC0 && !IsAuxiliaryClass(cls) &&
+            !(w < n && (HasCat(w, kCatInfinitive) || HasCat(w, kCatPastParticiple))))
+            return true;
+        if (w + 1 < n && rules::Is(w, MR("être")) && HasCat(PastAdverbs(w + 1), kCatPastParticiple) &&
+            AttributeAt(PastAdverbs(w + 1)))
+            return true;
+    }
+    return false;
+}
+
+// "informez votre dentiste que vous allez être traité", "prévenir le
+// médecin que": a verb that takes a direct object, then that object, an
+// article or a determiner and its noun; when the clause after "que" holds
+// its own object, "que" is the verb's completive. "j'ai lu le livre que tu
+// as écrit" leaves the object place free and keeps the relative.
+bool CompletiveAfterDirectObject(const Site& s) {
+    if (!s.exists(-3) || !s.exists(1) || s.cat(-1) != kCatNoun) return false;
+    const u8 d = s.cat(-2);
+    if ((d != kCatArticle && d != kCatDeterminer) || s.is(-2, "de") || s.is(-2, "d'")) return false;
+    const i32 v = s.i - 3;
+    if (!VerbOnly(s, -3) || (rules::Cls(v) & 0xC0) != 0xC0 || IsAuxiliaryClass(rules::Cls(v))) return false;
+    if (v > 0 && rules::Cat(v - 1) == kCatObjectPronoun) return false;
+    return ClauseOpens(s.i + 1, true) && ClauseHoldsItsObject(s.i + 1);
+}
+
 // Step 6: the locutions ending in "que" (rows a to v), else the scan.
 // Returns the report value of rows q and u, else 0.
 u16 QueLocution(const Site& s) {
@@ -627,6 +668,9 @@ u16 ApplyQueRules(const Site& s) {
         // "craignant que") or after "tel" ("des villes telles que Paris"),
         // "que" opens a clause.
         if (s.cat(0) == kCatRelative && (VerbOnly(s, -1) || s.starts(-1, "tel") || ConjunctiveNoun(s))) Conjunction(s);
+        // "tous" set after the verb bears on its subject and leaves the
+        // verb's completive after it: "nous savons tous que".
+        if (s.cat(0) == kCatRelative && s.exists(-2) && s.isOneOf(-1, kAllPlural) && VerbOnly(s, -2)) Conjunction(s);
         // The same over the verb's indirect object when that is a name or
         // a neuter demonstrative, which take no relative "que" of their
         // own: "il déclare à Pierre que", "on ajoute à cela que".
@@ -645,6 +689,7 @@ u16 ApplyQueRules(const Site& s) {
             Conjunction(s);
         if (r == 0 && s.cat(0) == kCatRelative && CompletiveAfterIncise(s)) Conjunction(s);
         if (r == 0 && s.cat(0) == kCatRelative && CompletiveAfterIndirectObject(s)) Conjunction(s);
+        if (r == 0 && s.cat(0) == kCatRelative && CompletiveAfterDirectObject(s)) Conjunction(s);
         if (r == 0 && s.cat(0) == kCatRelative && SameAsComparison(s)) ComparisonQue(s);
         // "que ce soit", "que ce fût": "être" takes no object, so "que"
         // before "ce" and its subjunctive opens the clause.
