@@ -326,6 +326,22 @@ bool NoPlaceForQue(i32 v) {
            rules::Cls(k + 1) != 'S';
 }
 
+// Word v, past a "ne" or "n'" standing there: where the verb of a clause
+// stands after its subject.
+i32 PastNegation(i32 v) {
+    return v < rules::Count() && (rules::Is(v, "ne") || rules::Is(v, "n'")) ? v + 1 : v;
+}
+
+// Word e, past "ne", "n'" and object pronouns, three words at most: where
+// the verb of a clause whose subject ends before e stands.
+i32 PastNegationAndObjects(i32 e) {
+    i32 v = e;
+    while (v < rules::Count() && v < e + 3 &&
+           (rules::Is(v, "ne") || rules::Is(v, "n'") || HasCat(v, kCatObjectPronoun)))
+        ++v;
+    return v;
+}
+
 // A relative "que" is the object or the attribute of the verb of its
 // clause. When a whole clause follows "que", its own subject and a verb
 // that leaves neither place free, "que" opens a completive: "la preuve
@@ -335,8 +351,7 @@ bool CompleteClause(const Site& s) {
     i32 ends[2] = {0, 0};
     const i32 found = SubjectEnds(s.i + 1, ends);
     for (i32 e = 0; e < found; ++e) {
-        i32 v = ends[e];
-        if (v < rules::Count() && (rules::Is(v, "ne") || rules::Is(v, "n'"))) ++v;
+        const i32 v = PastNegation(ends[e]);
         if (v < rules::Count() && NoPlaceForQue(v)) return true;
     }
     return false;
@@ -350,9 +365,7 @@ bool ClauseOpens(i32 k, bool sureVerb) {
     i32 ends[2] = {0, 0};
     const i32 found = SubjectEnds(k, ends);
     for (i32 e = 0; e < found; ++e) {
-        i32 v = ends[e];
-        while (v < rules::Count() && v < ends[e] + 3 && (rules::Is(v, "ne") || rules::Is(v, "n'") || HasCat(v, kCatObjectPronoun)))
-            ++v;
+        const i32 v = PastNegationAndObjects(ends[e]);
         const i32 r = v < rules::Count() ? VerbReading(v) : -1;
         if (r < 0) continue;
         // "cela", "ceci", "ça" take a verb in the singular: before a plural
@@ -423,9 +436,7 @@ bool ClauseEndsAtItsVerb(i32 k) {
     i32 ends[2] = {0, 0};
     const i32 found = SubjectEnds(k, ends);
     for (i32 e = 0; e < found; ++e) {
-        i32 v = ends[e];
-        while (v < n && v < ends[e] + 3 && (rules::Is(v, "ne") || rules::Is(v, "n'") || HasCat(v, kCatObjectPronoun)))
-            ++v;
+        i32 v = PastNegationAndObjects(ends[e]);
         const i32 r = v < n ? VerbReading(v) : -1;
         if (r < 0) continue;
         u8 cls = rules::Cls(v, r);
@@ -489,8 +500,7 @@ bool ClauseHoldsItsObject(i32 k) {
     i32 ends[2] = {0, 0};
     const i32 found = SubjectEnds(k, ends);
     for (i32 e = 0; e < found; ++e) {
-        i32 v = ends[e];
-        if (v < n && (rules::Is(v, "ne") || rules::Is(v, "n'"))) ++v;
+        const i32 v = PastNegation(ends[e]);
         if (v >= n || VerbReading(v) < 0) continue;
         if (NoPlaceForQue(v)) return true;
         const i32 w = PastAdverbs(v + 1);
