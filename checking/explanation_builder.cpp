@@ -686,7 +686,9 @@ void ExplainParticipleForInfinitive(const Builder& b) {
         Say(b, kT47EnLead);
         if (d == 3) Say(b, kT47EnPreterite);
         else if (d == 4) Say(b, kT47EnParticiple);
-        else if (d == 32) Say(b, kT47EnEither);
+        // 24 is the feature byte of a form that is both (the detail the
+        // verb rules write), 32 the same told by its own detail.
+        else if (d == 32 || d == 24) Say(b, kT47EnEither);
         Say(b, kT47EnTail);
         return;
     }

@@ -381,6 +381,58 @@ bool PreteriteAfterHelp(i32 w) {
            Cat(w + 1) == 18 || Cat(w + 1) == 6;
 }
 
+// Modal m after a word that may be its subject: a pronoun, or a noun
+// other than an adjective ("her last will" is the noun).
+bool ModalAfterSubject(i32 m) {
+    if (m < 1 || !ModalAt(m) || Cat(m) != 14) return false;
+    const i32 s = m - 1;
+    return Cat(s) == 1 || Cat(s) == 4 || Cat(s) == 6 || (Cat(s) == 10 && Cls(s) != 'B');
+}
+
+// Word w was read as a noun or an adjective of its own (30: one that opens
+// the phrase after a verb), not as part of a set phrase ("might at any
+// rate go").
+bool NounOrAdjectiveRead(i32 w) {
+    return (Cat(w) == 10 || Cat(w) == 30) && (Cls(w) == 'A' || Cls(w) == '9' || AdjectiveClass(Cls(w)));
+}
+
+// No verb form follows word w, adverbs aside; the "to" of an infinitive
+// is no such adverb ("would advice to wait").
+bool NoVerbAfter(i32 w) {
+    i32 k = w + 1;
+    while (k < Count() && Readings(k) == 1 && Cat(k) == 18 && !Is(k, "to")) ++k;
+    if (AtEnd(k)) return true;
+    if (Cat(k) >= 11 && Cat(k) <= 14) return false;
+    const VerbForms v = FormsOf(k);
+    return !(v.base || v.third || v.past || v.participle || v.ing);
+}
+
+// 40 (the kinds of the two words): "I can breath", "he could safe my
+// life", "it would nice if": after a modal and its subject the verb's base
+// form follows; a word the dictionary knows, but never as a verb form nor
+// as an adverb, cannot stand there. A noun after the modal may be the
+// subject of a question ("Which food can dogs eat?"): a verb follows it
+// then; a plural noun or a capitalised word is left alone.
+bool NonVerbAfterModal(i32 w) {
+    if (!ModalAfterSubject(w - 1) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0) return false;
+    const VerbForms v = FormsOf(w);
+    if (!(v.noun || v.adjective) || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun)
+        return false;
+    return NoVerbAfter(w);
+}
+
+// 47: "it may seen absurd", "we will went": a past form after a modal and
+// its subject, with no base form, stands for the verb's base form even
+// where it was read as an adjective (a verb reading there is the verb
+// segments' to report). Its detail: 4 a participle, 3 a preterite, 24
+// either (the feature byte of such a form); 0 when the rule does not apply.
+u8 PastFormAfterModal(i32 w) {
+    if (!ModalAfterSubject(w - 1) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0) return 0;
+    const VerbForms v = FormsOf(w);
+    if (v.base || v.third || v.nounOnly || !(v.past || v.participle)) return 0;
+    return v.past && v.participle ? 24 : v.past ? 3 : 4;
+}
+
 // The form has a reading filed as adjective ("concerned", "biased").
 bool AdjectiveText(BoundedString& form) {
     static BoundedArray<u16> tags;
@@ -510,6 +562,11 @@ bool PhraseWithoutVerb(i32 f) {
 
 }  // namespace
 
+bool ModalAt(i32 k) {
+    static const char* const kModals[] = {"can", "could", "may", "might", "must", "shall", "should", "will", "would", nullptr};
+    return IsOneOf(k, kModals);
+}
+
 bool PluralNounForm(i32 i) { return FormsOf(i).pluralNoun; }
 
 bool BaseForm(i32 i) { return FormsOf(i).base; }
@@ -565,10 +622,12 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SingularAfterOneOf(i)) variant = 'F';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         bool types = false;
-        if (variant == 0 && ArticleAndPossessive(i)) types = true;
+        if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i))) types = true;
         if ((variant == 0 && !types) || !MayReport(kCodeWordSequence, i)) continue;
         if (types) {
-            // The explanation names the two words' kinds.
+            // The explanation names the two words' kinds: a noun opening the
+            // phrase after a verb is named as a noun.
+            if (Cat(i) == 30) W(i).ReadingCategories[0] = 10;
             RuleReport r = Finding(kCodeWordSequence, i, 0);
             r.extent = kTypesExtent;
             return Commit(r, out);
@@ -589,11 +648,15 @@ RuleCode CheckPreteriteAfterDo(u16& out) {
             r.detail = 3;
             return Commit(r, out);
         }
-        if (!(PreteriteAfterDo(i) || PreteriteAfterHelp(i)) || !MayReport(kCodeParticipleForInfinitive, i)) continue;
-        VerbReadingFirst(i, 3);
+        const u8 afterModal = PastFormAfterModal(i);
+        if (!(afterModal != 0 || PreteriteAfterDo(i) || PreteriteAfterHelp(i)) ||
+            !MayReport(kCodeParticipleForInfinitive, i))
+            continue;
+        const u8 detail = afterModal != 0 ? afterModal : 3;
+        VerbReadingFirst(i, detail);
         RuleReport r = Finding(kCodeParticipleForInfinitive, i, 0);
         r.extent = 0;
-        r.detail = 3;
+        r.detail = detail;
         return Commit(r, out);
     }
     return 0;

@@ -4,16 +4,21 @@
 
 namespace english {
 
-// 0, or 40 (told apart by gErrorVariant: 'G', 'T', 'H', 'O', 'E', 'F', 'A') with
-// `out` and the report globals.
+// 0, or 40 (told apart by gErrorVariant: 'G', 'T', 'H', 'O', 'E', 'F', 'A';
+// none, naming the kinds of two words: an article and a possessive, a modal
+// and a word that is no verb) with `out` and the report globals.
 RuleCode CheckWordSequencePatterns(u16& out);
-// 0, or 47 (detail 3: a preterite after the auxiliary "do"), or 44 (detail
-// 3: an -s form after a question's modal or "do" and its subject).
+// 0, or 47 (detail 3: a preterite after the auxiliary "do"; 3, 4 or 24: a
+// past form read as no verb after a modal), or 44 (detail 3: an -s form
+// after a question's modal or "do" and its subject).
 RuleCode CheckPreteriteAfterDo(u16& out);
 // 0, or 46 (detail 3: a preterite that is no participle after the perfect
 // "have" or a passive "be"; detail 0: a verb's base form after "be" for
 // its participle adjective).
 RuleCode CheckPreteriteAfterPerfect(u16& out);
+// Word k is one of the modals (can, could, may, might, must, shall, should,
+// will, would), whatever it was read as.
+bool ModalAt(i32 k);
 // Every dictionary form of word i is a verb form or a participle filed as
 // adjective.
 bool OnlyVerbForms(i32 i);

@@ -7,6 +7,7 @@
 #include "frame/resources.h"
 #include "morphology/dict_format.h"
 #include "rules/english/english_disambiguation.h"
+#include "rules/english/english_verb_patterns.h"
 #include "rules/rule_words.h"
 
 using namespace rules;
@@ -230,11 +231,6 @@ bool EndsThatClause(i32 k) {
     if (k >= Count() || Cat(k) == 16) return true;
     const u8 c = Letter(k, 0);
     return (Cat(k) == 20 || Cat(k) == 27) && (c == '.' || c == '!' || c == '?' || c == ')' || c == ';');
-}
-
-bool ModalAt(i32 k) {
-    static const char* const kModals[] = {"can", "could", "may", "might", "must", "shall", "should", "will", "would", nullptr};
-    return IsOneOf(k, kModals);
 }
 
 // An adverb of one reading and then the end of the clause ("taught us

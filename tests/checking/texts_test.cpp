@@ -245,6 +245,11 @@ const Case kCases[] = {
                     "Accordez le complément «" NB "grandes" NB "» au nom auquel il se rapporte.")},
     {.name = "code 45 English checking", .code = 45, .variant = 'T', .detail = 1, .checking = kEn,
      .expected = ""},
+    // A past form that is both preterite and participle, as the verb rules
+    // give it (its feature byte).
+    {.name = "code 47 detail 24", .code = 47, .detail = 24, .checking = kEn,
+     .expected = MR("Questionable construction: the selected word is a past participle or verb in the preterite,"
+                    " following an auxiliary verb.\nWouldn’t it be preferable to use the infinitive?")},
 
     // Sentence-level texts.
     {.name = "code 48 detail 6, French", .code = 48, .detail = 6, .ui = kFr,
