@@ -426,8 +426,9 @@ bool NonVerbAfterModal(i32 w) {
 // where it was read as an adjective (a verb reading there is the verb
 // segments' to report). Its detail: 4 a participle, 3 a preterite, 24
 // either (the feature byte of such a form); 0 when the rule does not apply.
+// A second modal ("might could") is no preterite to put in the infinitive.
 u8 PastFormAfterModal(i32 w) {
-    if (!ModalAfterSubject(w - 1) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0) return 0;
+    if (!ModalAfterSubject(w - 1) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0 || ModalAt(w)) return 0;
     const VerbForms v = FormsOf(w);
     if (v.base || v.third || v.nounOnly || !(v.past || v.participle)) return 0;
     return v.past && v.participle ? 24 : v.past ? 3 : 4;
