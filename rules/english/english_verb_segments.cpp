@@ -402,10 +402,18 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     return np;
 }
 
+// The head of subject k leaves the verb's number open: a singular group
+// noun ("the crew were"), or a superlative standing for what it ranks
+// after "the" ("the worst is over", "the worst were make-shifts").
+bool OpenNumberHead(i32 k) {
+    static const char* const kSuperlatives[] = {"best", "worst", "least", nullptr};
+    const i32 h = Last(k);
+    return CollectiveNoun(h) || (h >= 1 && IsOneOf(h, kSuperlatives) && IsAnyCase(h - 1, "the"));
+}
+
 Verdict Agree(Search& s, i32 subject) {
     const u8 p = Seg(subject).Person;
-    // A singular group noun leaves the verb's number open.
-    const u8 n = Seg(subject).Number == 1 && p == 3 && CollectiveNoun(Last(subject)) ? 0 : Seg(subject).Number;
+    const u8 n = Seg(subject).Number == 1 && p == 3 && OpenNumberHead(subject) ? 0 : Seg(subject).Number;
     // A verb segment opened by a word kept as a noun or an adjective
     // ("That ending is") has no verb form there to agree.
     if (Cat(s.v) == 10 && !Verb(s.v)) return Verdict::kOk;
