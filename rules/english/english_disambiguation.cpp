@@ -973,6 +973,22 @@ void AdjectiveOpeningTitle() {
     KeepOne(0);
 }
 
+// Word 2, a plural noun that is also a verb form, after a form of "be"
+// opening a question and its subject pronoun: the noun the question asks
+// about ("Are they plays?", "Were they places of fair dealing?"); no
+// conjugated verb follows the inverted "be".
+void NounAfterInvertedBe() {
+    if (Count() < 4 || Readings(2) < 2 || Cat(1) != 1 || !HasVerbReading(2)) return;
+    if (Cat(0) != 14 || Model(0) != 37) return;
+    for (i32 r = 0; r < Readings(2); ++r) {
+        if (Cls(2, r) == 'A' && Feat(2, r) == 8) {
+            CopyReading(W(2), 0, r);
+            KeepOne(2);
+            return;
+        }
+    }
+}
+
 // Word 0, a noun that is also a verb form, before a colon: the label of a
 // heading ("Subject: ...", "Time: 8:00", "Note: ..."); a verb does not
 // stand apart from its object by a colon.
@@ -1190,6 +1206,7 @@ void NounsInNounGroups() {
     ImperativeOfMotionBeforeVerb();
     AdjectiveOpeningTitle();
     NounOpeningHeading();
+    NounAfterInvertedBe();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
     for (i32 i = 1; i < Count(); ++i) {
         NounInNounGroup(i);
