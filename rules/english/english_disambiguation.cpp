@@ -185,6 +185,21 @@ bool RelativeDeterminerBefore(i32 nb, u8 a) {
     return a == 10 && nb >= 1 && Is(nb, "which") && Cat(nb - 1) == 15;
 }
 
+// A preposition right after a verb, or after a verb and its particle,
+// that has lost its object to a relative clause ends that clause ("the
+// soot which I was used to on every building", "the part we are coming to
+// is", "which nobody would have put up with if"): the word after it opens
+// what follows, not the object. "to" before a verb stays the infinitive's.
+bool StrandedPreposition(i32 left, i32 right) {
+    if (left < 1 || Cat(left) != 15) return false;
+    i32 v = left - 1;
+    if (Cat(v) == 18 && v >= 1) --v;
+    if (!HasVerbReading(v)) return false;
+    const u8 c = Cat(right);
+    if (c == 14) return !Is(left, "to") && !Is(left, "To");
+    return c == 15 || c == 17;
+}
+
 // Forward or backward test of reading r of word i; true when the reading
 // was removed.
 bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
@@ -213,7 +228,8 @@ bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
     // reading of its own ("as graceful as they were"): no clash is told
     // beside it.
     if (c.excused == 0 && !Settled(i) && !Settled(nb) && !Doubled(i, nb) &&
-        !QuestionWordAfterPreposition(forward ? i : nb, forward ? nb : i) && !InvertedThere(forward ? i : nb))
+        !QuestionWordAfterPreposition(forward ? i : nb, forward ? nb : i) && !InvertedThere(forward ? i : nb) &&
+        !StrandedPreposition(forward ? i : nb, forward ? nb : i))
         s.result = static_cast<i16>((forward ? 257 : 256) + i);
     return false;
 }
@@ -957,6 +973,22 @@ void AdjectiveOpeningTitle() {
     KeepOne(0);
 }
 
+// Word 2, a plural noun that is also a verb form, after a form of "be"
+// opening a question and its subject pronoun: the noun the question asks
+// about ("Are they plays?", "Were they places of fair dealing?"); no
+// conjugated verb follows the inverted "be".
+void NounAfterInvertedBe() {
+    if (Count() < 4 || Readings(2) < 2 || Cat(1) != 1 || !HasVerbReading(2)) return;
+    if (Cat(0) != 14 || Model(0) != 37) return;
+    for (i32 r = 0; r < Readings(2); ++r) {
+        if (Cls(2, r) == 'A' && Feat(2, r) == 8) {
+            CopyReading(W(2), 0, r);
+            KeepOne(2);
+            return;
+        }
+    }
+}
+
 // Word 0, a noun that is also a verb form, before a colon: the label of a
 // heading ("Subject: ...", "Time: 8:00", "Note: ..."); a verb does not
 // stand apart from its object by a colon.
@@ -1174,6 +1206,7 @@ void NounsInNounGroups() {
     ImperativeOfMotionBeforeVerb();
     AdjectiveOpeningTitle();
     NounOpeningHeading();
+    NounAfterInvertedBe();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
     for (i32 i = 1; i < Count(); ++i) {
         NounInNounGroup(i);

@@ -158,9 +158,11 @@ void All(i32 h) {
         return;
     }
     if (Stands(h, "^all that")) {
+        // Before a singular noun "that" determines it ("all that money"):
+        // two demonstrative pronouns in a row would make no phrase.
         if (Cls(h + 2) == 'A' && Feat(h + 2) == 4) {
             Setting(h, 4, 'F', 4);
-            Setting(h + 1, 4, 'F', 4);
+            Setting(h + 1, 8, 'O', 4);
         } else {
             // "all" before its relative is of either number: "all that is
             // left", "all that were there".

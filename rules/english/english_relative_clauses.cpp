@@ -70,6 +70,18 @@ void MarkRelativeDeterminer(i32 k, i32 f) {
     }
 }
 
+// A relative pronoun right after "and", "or" or "but" opens a second
+// relative clause on the antecedent of the one before ("the machines which
+// were wonders of skill and patience, and which were used"): the earlier
+// relative segment of the sentence, or -1.
+i32 CoordinatedRelative(i32 k, i32 f) {
+    static const char* const kLinks[] = {"and", "or", "but", nullptr};
+    if (f < 1 || !IsOneOf(f - 1, kLinks)) return -1;
+    for (i32 j = k - 1; j >= 0; --j)
+        if (W(Seg(j).FirstWord).FunctionCode == kReferringTo) return j;
+    return -1;
+}
+
 // "which", "who", "whom", "whose", "whoever".
 void MarkWhich(i32 k, i32 f) {
     SegmentRecord& r = Seg(k);
@@ -78,6 +90,13 @@ void MarkWhich(i32 k, i32 f) {
         r.Number = 1;
         r.Person = 3;
         r.SegmentKind = 24;
+        return;
+    }
+    if (const i32 j = CoordinatedRelative(k, f); j >= 0) {
+        r.Number = Seg(j).Number;
+        r.Person = Seg(j).Person;
+        r.SegmentKind = NounPhraseKind(NextKind(k)) ? 22 : 24;
+        W(f).FunctionCode = kReferringTo;
         return;
     }
     i32 m = k - 1;

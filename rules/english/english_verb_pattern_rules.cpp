@@ -507,13 +507,12 @@ bool ArticleAndPossessive(i32 b) {
 bool SingularAfterOneOf(i32 n) {
     static const char* const kDeterminers[] = {"the", "my", "your", "his", "her", "its", "our", "their", "these",
                                                "those", nullptr};
-    static const char* const kGroups[] = {"group", "team", "squad", "crew", "crowd", "committee", "family",
-                                          "party", "company", "staff", "public", "household", "army", "class",
-                                          "audience", "council", "club", "band", "tribe", "nation", "lot",
-                                          "bunch", "kind", "sort", "type", "rest", "pair", "set", "series",
-                                          "number", "couple", "dozen", "few", "many", "most", "best", "worst",
-                                          "same", "other", "others", nullptr};
-    if (Cat(n) != 10 || Cls(n) != 'A' || Feat(n) != 4 || W(n).WordCaseMode != 0 || IsOneOf(n, kGroups)) return false;
+    static const char* const kParts[] = {"lot", "bunch", "kind", "sort", "type", "rest", "pair", "set", "series",
+                                         "number", "couple", "dozen", "few", "many", "most", "best", "worst",
+                                         "same", "other", "others", nullptr};
+    if (Cat(n) != 10 || Cls(n) != 'A' || Feat(n) != 4 || W(n).WordCaseMode != 0 || CollectiveNoun(n) ||
+        IsOneOf(n, kParts))
+        return false;
     if (n + 1 < Count() && (Cat(n + 1) == 10 || Is(n + 1, "of") || Ends(n + 1, "'s"))) return false;
     i32 d = n - 1;
     while (d > 0 && d >= n - 3 && !IsOneOf(d, kDeterminers) && (Cls(d) == 'B' || Cat(d) == 10 || Is(d, "most")))

@@ -22,6 +22,10 @@ bool ModalAt(i32 k);
 // Every dictionary form of word i is a verb form or a participle filed as
 // adjective.
 bool OnlyVerbForms(i32 i);
+// Word n names a group of people ("team", "staff", "crowd"): a verb may
+// agree with the group or with its members ("the crew was", "the crew
+// were").
+bool CollectiveNoun(i32 n);
 // Word i has a plural noun among its dictionary forms.
 bool PluralNounForm(i32 i);
 // The dictionary gives word i as a verb's base form.

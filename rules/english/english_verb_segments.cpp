@@ -251,6 +251,26 @@ bool InsideName(i32 v) {
     return v >= 2 && capital(v) && c >= 'a' && c <= 'z';
 }
 
+// "need" and "dare" before a bare infinitive, with a negative word in
+// their clause, are modals and take no -s ("nobody need know", "no one
+// dare say").
+bool SemiModal(i32 subject, i32 v) {
+    static const char* const kVerbs[] = {"need", "dare", nullptr};
+    static const char* const kNegatives[] = {"nobody", "no", "none", "nothing", "neither", "never", "hardly",
+                                             "scarcely", nullptr};
+    if (!IsOneOf(v, kVerbs) || v + 1 >= rules::Count() || !BaseForm(v + 1)) return false;
+    for (i32 w = First(subject); w < v; ++w)
+        if (IsOneOfAnyCase(w, kNegatives)) return true;
+    return false;
+}
+
+// A wish in the subjunctive with God for subject ("God bless you", "the
+// Lord be with you", "Heaven help us").
+bool OptativeSubject(i32 subject) {
+    static const char* const kSubjects[] = {"god", "lord", "heaven", nullptr};
+    return IsOneOfAnyCase(Last(subject), kSubjects);
+}
+
 // Any other verb against its subject s.
 Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
     const i32 v = s.v;
@@ -260,7 +280,8 @@ Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
     if (f == 0) {
         if (Between(m, 28, 33) || (m == '$' && Is(v + 1, "not")) || m == 26 || p != 3 || n != 1) return Verdict::kOk;
         if (BaseMayBePast(v) || (Is(v + 1, "not") && ((m != '"' && m != '&') || NotWrittenApart(v)))) return Verdict::kOk;
-        if (MandativeClause(subject) || InsideName(v)) return Verdict::kOk;
+        if (MandativeClause(subject) || InsideName(v) || SemiModal(subject, v) || OptativeSubject(subject))
+            return Verdict::kOk;
         s.detail = 3;
         return Verdict::kMismatch;
     }
@@ -381,8 +402,18 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     return np;
 }
 
+// The head of subject k leaves the verb's number open: a singular group
+// noun ("the crew were"), or a superlative standing for what it ranks
+// after "the" ("the worst is over", "the worst were make-shifts").
+bool OpenNumberHead(i32 k) {
+    static const char* const kSuperlatives[] = {"best", "worst", "least", nullptr};
+    const i32 h = Last(k);
+    return CollectiveNoun(h) || (h >= 1 && IsOneOf(h, kSuperlatives) && IsAnyCase(h - 1, "the"));
+}
+
 Verdict Agree(Search& s, i32 subject) {
-    const u8 p = Seg(subject).Person, n = Seg(subject).Number;
+    const u8 p = Seg(subject).Person;
+    const u8 n = Seg(subject).Number == 1 && p == 3 && OpenNumberHead(subject) ? 0 : Seg(subject).Number;
     // A verb segment opened by a word kept as a noun or an adjective
     // ("That ending is") has no verb form there to agree.
     if (Cat(s.v) == 10 && !Verb(s.v)) return Verdict::kOk;
@@ -845,6 +876,14 @@ RuleCode CheckVerbSegment(ClauseCall& c, i32 k, u16& out) {
 }
 
 }  // namespace
+
+bool CollectiveNoun(i32 n) {
+    static const char* const kGroups[] = {"group", "team", "squad", "crew", "crowd", "committee", "family",
+                                          "party", "company", "staff", "public", "household", "army", "class",
+                                          "audience", "council", "club", "band", "tribe", "nation", "majority",
+                                          "minority", nullptr};
+    return IsOneOfAnyCase(n, kGroups);
+}
 
 RuleCode CheckVerbSegments(ClauseCall& c, u16& out) {
     if (c.openingComplement) {
