@@ -361,6 +361,15 @@ Step CheckNoGroup(ClauseFrame& f, u16& out, RuleCode& code) {
     return Step::Report;
 }
 
+// Participle segment i after verb segment i - 1 agrees with the verb's
+// subject, whose gender and number the verb's segment carries, and a group
+// opened by a preposition follows it: the participle is an attribute of the
+// subject ("Elle vint accompagnée de son père", "un grain qui tourne délayé
+// dans l'eau"), and the group its complement, with which it need not agree.
+bool SubjectAttributeBeforeComplement(i32 i) {
+    return FCat(i + 1) == 15 && !ClashKnown(S(i - 1), S(i));
+}
+
 // Rule 47: a participle where the verb before calls for an infinitive, or a
 // one-word participle that disagrees with the segment after it.
 Step CheckParticipleAfterVerb(ClauseFrame& f, u16& out, RuleCode& code) {
@@ -375,8 +384,8 @@ Step CheckParticipleAfterVerb(ClauseFrame& f, u16& out, RuleCode& code) {
     } else if (FCat(i - 1) == 2 && Kind(i - 2) == 14 && InfinitiveVerbMark(FMark(i - 2))) {
         detail = 1;
     } else if (!(i < SegCount() - 1 && Kind(i - 1) == 14 && FMark(i - 1) < 128 && FMark(i - 1) != 17 &&
-                 First(i + 1) == First(i) + 1 &&
-                 ClashKnown(S(i + 1), S(i)))) {
+                 First(i + 1) == First(i) + 1 && ClashKnown(S(i + 1), S(i)) &&
+                 !SubjectAttributeBeforeComplement(i))) {
         return Step::NextSegment;
     }
     if (!MayReport(47, First(i))) return Step::NextSegment;
