@@ -294,6 +294,17 @@ Step FindNounGroup(ClauseFrame& f) {
     return Step::GroupAgreement;
 }
 
+// Head h is "tous" or "toutes" standing alone as the pronoun after the
+// verb, and segment i right after it a noun: the noun is the verb's
+// object, or the noun of a verb phrase ("ils ont tous raison", "nous
+// faisons tous attention"), no member of a group the pronoun opens.
+bool NounAfterFloatingAll(i32 i, i32 h) {
+    static const char* const kAll[] = {"tous", "toutes", nullptr};
+    const i32 w = First(h);
+    if (h < 1 || i != h + 1 || w != Last(h) || Kind(h - 1) != 14 || !IsOneOf(w, kAll)) return false;
+    return Cat(w) == 6 && FCls(i) == 'A';
+}
+
 Step CheckGroupAgreement(ClauseFrame& f, u16& out, RuleCode& code) {
     const i32 i = f.currentSegment;
     const i32 h = f.head;
@@ -302,7 +313,7 @@ Step CheckGroupAgreement(ClauseFrame& f, u16& out, RuleCode& code) {
     const bool active = w != 0 && Kind(i - 1) == 14 && Cls(Last(i - 1)) == 128;
     SetFunctionKeepingSubject(w, active ? 74 : 76);
     W(w).LinkedWord = W(First(h)).LinkedWord;
-    if (Cat(w - 1) == 27) return Step::ParticipleAfterVerb;
+    if (Cat(w - 1) == 27 || NounAfterFloatingAll(i, h)) return Step::ParticipleAfterVerb;
     if (!ClashOneTwo(S(i), S(h)) || !MayReport(41, w)) return Step::ParticipleAfterVerb;
     code = ReportGroupDisagreement(i, h, out);
     return Step::Report;
