@@ -294,6 +294,17 @@ Step FindNounGroup(ClauseFrame& f) {
     return Step::GroupAgreement;
 }
 
+// Head h is "tous" or "toutes" standing alone as the pronoun after the
+// verb, and segment i right after it a noun: the noun is the verb's
+// object, or the noun of a verb phrase ("ils ont tous raison", "nous
+// faisons tous attention"), no member of a group the pronoun opens.
+bool NounAfterFloatingAll(i32 i, i32 h) {
+    static const char* const kAll[] = {"tous", "toutes", nullptr};
+    const i32 w = First(h);
+    if (h < 1 || i != h + 1 || w != Last(h) || Kind(h - 1) != 14 || !IsOneOf(w, kAll)) return false;
+    return Cat(w) == 6 && FCls(i) == 'A';
+}
+
 Step CheckGroupAgreement(ClauseFrame& f, u16& out, RuleCode& code) {
     const i32 i = f.currentSegment;
     const i32 h = f.head;
@@ -302,7 +313,7 @@ Step CheckGroupAgreement(ClauseFrame& f, u16& out, RuleCode& code) {
     const bool active = w != 0 && Kind(i - 1) == 14 && Cls(Last(i - 1)) == 128;
     SetFunctionKeepingSubject(w, active ? 74 : 76);
     W(w).LinkedWord = W(First(h)).LinkedWord;
-    if (Cat(w - 1) == 27) return Step::ParticipleAfterVerb;
+    if (Cat(w - 1) == 27 || NounAfterFloatingAll(i, h)) return Step::ParticipleAfterVerb;
     if (!ClashOneTwo(S(i), S(h)) || !MayReport(41, w)) return Step::ParticipleAfterVerb;
     code = ReportGroupDisagreement(i, h, out);
     return Step::Report;
@@ -361,6 +372,15 @@ Step CheckNoGroup(ClauseFrame& f, u16& out, RuleCode& code) {
     return Step::Report;
 }
 
+// Participle segment i after verb segment i - 1 agrees with the verb's
+// subject, whose gender and number the verb's segment carries, and a group
+// opened by a preposition follows it: the participle is an attribute of the
+// subject ("Elle vint accompagnée de son père", "un grain qui tourne délayé
+// dans l'eau"), and the group its complement, with which it need not agree.
+bool SubjectAttributeBeforeComplement(i32 i) {
+    return FCat(i + 1) == 15 && !ClashKnown(S(i - 1), S(i));
+}
+
 // Rule 47: a participle where the verb before calls for an infinitive, or a
 // one-word participle that disagrees with the segment after it.
 Step CheckParticipleAfterVerb(ClauseFrame& f, u16& out, RuleCode& code) {
@@ -375,8 +395,8 @@ Step CheckParticipleAfterVerb(ClauseFrame& f, u16& out, RuleCode& code) {
     } else if (FCat(i - 1) == 2 && Kind(i - 2) == 14 && InfinitiveVerbMark(FMark(i - 2))) {
         detail = 1;
     } else if (!(i < SegCount() - 1 && Kind(i - 1) == 14 && FMark(i - 1) < 128 && FMark(i - 1) != 17 &&
-                 First(i + 1) == First(i) + 1 &&
-                 ClashKnown(S(i + 1), S(i)))) {
+                 First(i + 1) == First(i) + 1 && ClashKnown(S(i + 1), S(i)) &&
+                 !SubjectAttributeBeforeComplement(i))) {
         return Step::NextSegment;
     }
     if (!MayReport(47, First(i))) return Step::NextSegment;

@@ -6,6 +6,7 @@
 
 #include "frame/report.h"
 #include "frame/bounded_string.h"
+#include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/tables.h"
@@ -116,6 +117,8 @@ bool FigureAt(i32 k) {
     return c >= '0' && c <= '9';
 }
 
+bool CapitalisedWord(i32 k) { return Has(k) && IsUpperMacRoman(gWords.ClampedAt(k).WordText.ClampedAt(0)) != 0; }
+
 void ReportPronoun(i32 value, u16 detail) {
     Report(value);
     gErrorVariant = 'P';
@@ -146,9 +149,11 @@ bool SubjectBeforeImpossibleWord(i32 i) {
     // "elle" and "elles" may be the stressed pronouns, as "nous" and "vous"
     // may, and these stand before an adverb or a preposition ("elle aussi",
     // "elles sans un sou"); "à" after them stays the auxiliary "a" ("elle à
-    // dit").
+    // dit") unless a relative pronoun follows it, which "avoir" does not
+    // take for object ("c'est elle à qui je pense").
+    const bool relativeAfter = Has(i + 2) && CatIs(i + 2, 5);
     if ((ClsIs(i, 'U') && Is(i + 1, MR("soussigné"))) || ClsIs(i, 'X') || ClsIs(i, '\\') ||
-        (StressedToo(i) && (next == 15 || next == 18) && !Is(i + 1, MR("à"))))
+        (StressedToo(i) && (next == 15 || next == 18) && (!Is(i + 1, MR("à")) || relativeAfter)))
         return true;
     Report(257 + i);
     return true;
@@ -274,7 +279,9 @@ void CheckPronoun(i32 i, u16 mode) {
     if ((CatIs(i - 1, 7) || CatIs(i - 1, 9)) && CatIs(i, 3) && IsAny(i, "moi", "toi", "soi")) {
         Set(i, 10, 'A', 20);
     } else if (CatIs(i - 1, 5) && (Is(i - 1, "qui") || Begins(i - 1, "l")) && Is(i, MR("à")) &&
-               (Last(i) || CatIs(i + 1, 10))) {
+               (Last(i) || (CatIs(i + 1, 10) && !CapitalisedWord(i + 1)))) {
+        // A capitalised word after "à" is a name, the preposition's object
+        // ("ceux qui à Rome se sont illustrés"), no participle.
         Report(256 + i);
     }
 }

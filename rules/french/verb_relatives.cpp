@@ -164,6 +164,11 @@ void RelativeQui(i32 s, i32 w) {
     Seg(s).SegmentKind = 24;
 }
 
+// Record p is a noun group that a preposition or a contracted article
+// governs ("à l'ombre", "au bas"): a relative in "de" after it is that
+// noun's complement, whose antecedent stands before p.
+bool GovernedGroup(i32 p) { return p >= 0 && (Cat(First(p)) == 15 || Is(First(p), "au") || Is(First(p), "aux")); }
+
 void OtherRelative(i32 s, i32 w, VerbFindings& f) {
     SetAgreement(s, WordGender(w), WordNumber(w), 3);
     const i32 a = FittingAntecedent(s);
@@ -178,8 +183,7 @@ void OtherRelative(i32 s, i32 w, VerbFindings& f) {
     // desquels", "au nombre desquels", "à la suite desquelles") is that
     // noun's complement: its antecedent stands before the preposition.
     static const char* const kDe[] = {"duquel", "desquels", "desquelles", nullptr};
-    const bool governed = p >= 0 && IsOneOf(w, kDe) &&
-                          (Cat(First(p)) == 15 || Is(First(p), "au") || Is(First(p), "aux"));
+    const bool governed = IsOneOf(w, kDe) && GovernedGroup(p);
     if (Cat(w + 1) != 10 && NounLike(p) && !governed) {
         const SegmentRecord& r = Seg(s);
         const SegmentRecord& q = Seg(p);
@@ -217,7 +221,10 @@ void RelativePronoun(i32 s, i32 w, VerbFindings& f) {
 }
 
 // A preposition before a relative pronoun; 42 when a compound relative
-// has no antecedent.
+// has no antecedent that agrees with it. With no noun before it at all
+// ("Avec lequel joues-tu ?", "au bas de laquelle se dresse"), the pronoun
+// asks which one, or its antecedent lies in an earlier sentence: there is
+// nothing to agree with.
 RuleCode AfterPreposition(i32 s, i32 w, VerbFindings& f) {
     const i32 v = w + 1;
     Seg(s).SegmentKind = 23;
@@ -227,6 +234,8 @@ RuleCode AfterPreposition(i32 s, i32 w, VerbFindings& f) {
         Link(w, a);
         return 0;
     }
+    const bool complement = Is(w, "de") && GovernedGroup(s - 1);
+    if (Back(complement ? s - 2 : s - 1, NounLike) < 0) return 0;
     RuleReport r = french_agreement::ReportFromGlobals(kCodeClauseAgreement, v);
     // The clause two before gives the high byte only when it is a group.
     const u16 high = s >= 2 && NounLike(s - 2) ? FormCode(s - 2) : 0;
