@@ -997,7 +997,30 @@ i32 ParagraphTextLength(const BoundedString& text) {
     return gKeptTextLength;
 }
 
+// An address holds an "@" or two periods apart from a final one: a sentence
+// whose words span neither is passed at once.
+bool MayHoldAddress(const BoundedString& text) {
+    if (gWordCount == 0) return false;
+    const u32 length = static_cast<u32>(ParagraphTextLength(text));
+    u32 begin = gWords[0].StartOffset;
+    u32 end = 0;
+    for (i32 i = 0; i < gWordCount; ++i) {
+        if (gWords[i].StartOffset < begin) begin = gWords[i].StartOffset;
+        if (gWords[i].EndOffset + 1 > end) end = gWords[i].EndOffset + 1;
+    }
+    if (end > length) end = length;
+    if (begin >= end) return false;
+    const u8* from = text.data + begin;
+    const size_t n = end - begin;
+    if (std::memchr(from, '@', n) != nullptr) return true;
+    const void* dot = std::memchr(from, '.', n);
+    if (dot == nullptr) return false;
+    const u8* next = static_cast<const u8*>(dot) + 1;
+    return std::memchr(next, '.', static_cast<size_t>(from + n - next)) != nullptr;
+}
+
 void ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback) {
+    if (!MayHoldAddress(text)) return;
     SpaceMarks spaces;
     MarkChunkSeparators(spaces);
     i32 i = 0;
