@@ -272,8 +272,7 @@ bool IsLoneSymbol(u8 c) {
 }
 
 // Every character of the text is invisible in words.
-bool AllInvisible(const BoundedString& t) {
-    const i32 n = GetStringLength(t);
+bool AllInvisible(const BoundedString& t, i32 n) {
     for (i32 k = 0; k < n; ++k)
         if (!IsInvisibleInWord(t.data[k])) return false;
     return n > 0;
@@ -283,6 +282,7 @@ bool AllInvisible(const BoundedString& t) {
 // Edition_"): the plain-text mark of italics, no dash between words.
 bool EmphasisUnderscore(i32 i) {
     const BoundedString& s = gWords[i].SeparatorText;
+    if (s.data[0] != '_') return false;
     const i32 n = GetStringLength(s);
     if (n == 0) return false;
     for (i32 k = 0; k < n; ++k)
@@ -295,7 +295,8 @@ bool EmphasisUnderscore(i32 i) {
 void RemoveLoneSymbols(WordMergeCallback merge) {
     for (i32 i = 0; i < gWordCount;) {
         const BoundedString& t = gWords[i].WordText;
-        if ((GetStringLength(t) == 1 && IsLoneSymbol(t.data[0])) || AllInvisible(t) || EmphasisUnderscore(i)) {
+        const i32 n = GetStringLength(t);
+        if ((n == 1 && IsLoneSymbol(t.data[0])) || AllInvisible(t, n) || EmphasisUnderscore(i)) {
             RemoveSentenceWord(i);
             if (merge != nullptr) merge(i, i, -1);
             continue;
