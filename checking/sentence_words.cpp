@@ -309,10 +309,7 @@ void RemoveIgnoredCharacters() {
     for (i32 i = 0; i < gWordCount; ++i) {
         BoundedString& t = gWords[i].WordText;
         const i32 n = GetStringLength(t);
-        i32 out = 0;
-        for (i32 k = 0; k < n; ++k) {
-            if (!IsInvisibleInWord(t.data[k])) t.data[out++] = t.data[k];
-        }
+        const i32 out = static_cast<i32>(DropInvisibleInWord(t.data, static_cast<u32>(n)));
         for (i32 k = out; k < n; ++k) t.data[k] = 0;
     }
 }
