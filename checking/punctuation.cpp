@@ -1,6 +1,7 @@
 // Punctuation and spacing check and its export.
 #include "checking/punctuation.h"
 
+#include <array>
 #include <cstring>
 
 #include "checking/abbreviations.h"
@@ -564,8 +565,17 @@ void PairParagraphQuotes(const BoundedString& text) {
     i32 first = 0;
     while (first < n && IsBlank(text.data[first])) ++first;
     q.dialogue = first < n && (text.data[first] == '-' || text.data[first] == 0xD0 || text.data[first] == 0xD1);
+    // Most bytes are no quote: one table read passes them.
+    static constexpr auto kQuote = [] {
+        std::array<bool, 256> quote{};
+        for (const u8 c : {u8{'"'}, kOpenGuillemet, kCloseGuillemet, kOpenDouble, kCloseDouble, kLowDouble,
+                           u8{'\''}, kOpenSingle, kCloseSingle, kLowSingle})
+            quote[c] = true;
+        return quote;
+    }();
     for (i32 k = 0; k < n; ++k) {
         const u8 c = text.data[k];
+        if (!kQuote[c]) continue;
         const u8 before = k > 0 ? text.data[k - 1] : ' ';
         const u8 after = k + 1 < n ? text.data[k + 1] : ' ';
         const u32 at = static_cast<u32>(k);

@@ -272,8 +272,7 @@ bool IsLoneSymbol(u8 c) {
 }
 
 // Every character of the text is invisible in words.
-bool AllInvisible(const BoundedString& t) {
-    const i32 n = GetStringLength(t);
+bool AllInvisible(const BoundedString& t, i32 n) {
     for (i32 k = 0; k < n; ++k)
         if (!IsInvisibleInWord(t.data[k])) return false;
     return n > 0;
@@ -283,6 +282,7 @@ bool AllInvisible(const BoundedString& t) {
 // Edition_"): the plain-text mark of italics, no dash between words.
 bool EmphasisUnderscore(i32 i) {
     const BoundedString& s = gWords[i].SeparatorText;
+    if (s.data[0] != '_') return false;
     const i32 n = GetStringLength(s);
     if (n == 0) return false;
     for (i32 k = 0; k < n; ++k)
@@ -295,7 +295,8 @@ bool EmphasisUnderscore(i32 i) {
 void RemoveLoneSymbols(WordMergeCallback merge) {
     for (i32 i = 0; i < gWordCount;) {
         const BoundedString& t = gWords[i].WordText;
-        if ((GetStringLength(t) == 1 && IsLoneSymbol(t.data[0])) || AllInvisible(t) || EmphasisUnderscore(i)) {
+        const i32 n = GetStringLength(t);
+        if ((n == 1 && IsLoneSymbol(t.data[0])) || AllInvisible(t, n) || EmphasisUnderscore(i)) {
             RemoveSentenceWord(i);
             if (merge != nullptr) merge(i, i, -1);
             continue;
@@ -308,10 +309,7 @@ void RemoveIgnoredCharacters() {
     for (i32 i = 0; i < gWordCount; ++i) {
         BoundedString& t = gWords[i].WordText;
         const i32 n = GetStringLength(t);
-        i32 out = 0;
-        for (i32 k = 0; k < n; ++k) {
-            if (!IsInvisibleInWord(t.data[k])) t.data[out++] = t.data[k];
-        }
+        const i32 out = static_cast<i32>(DropInvisibleInWord(t.data, static_cast<u32>(n)));
         for (i32 k = out; k < n; ++k) t.data[k] = 0;
     }
 }
@@ -997,7 +995,30 @@ i32 ParagraphTextLength(const BoundedString& text) {
     return gKeptTextLength;
 }
 
+// An address holds an "@" or two periods apart from a final one: a sentence
+// whose words span neither is passed at once.
+bool MayHoldAddress(const BoundedString& text) {
+    if (gWordCount == 0) return false;
+    const u32 length = static_cast<u32>(ParagraphTextLength(text));
+    u32 begin = gWords[0].StartOffset;
+    u32 end = 0;
+    for (i32 i = 0; i < gWordCount; ++i) {
+        if (gWords[i].StartOffset < begin) begin = gWords[i].StartOffset;
+        if (gWords[i].EndOffset + 1 > end) end = gWords[i].EndOffset + 1;
+    }
+    if (end > length) end = length;
+    if (begin >= end) return false;
+    const u8* from = text.data + begin;
+    const size_t n = end - begin;
+    if (std::memchr(from, '@', n) != nullptr) return true;
+    const void* dot = std::memchr(from, '.', n);
+    if (dot == nullptr) return false;
+    const u8* next = static_cast<const u8*>(dot) + 1;
+    return std::memchr(next, '.', static_cast<size_t>(from + n - next)) != nullptr;
+}
+
 void ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback) {
+    if (!MayHoldAddress(text)) return;
     SpaceMarks spaces;
     MarkChunkSeparators(spaces);
     i32 i = 0;

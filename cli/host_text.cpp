@@ -159,17 +159,24 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }  // namespace
 
 HostText FromUtf8(std::string_view utf8) {
+    // Written in place through an index: at most one host byte per input
+    // byte, cut to size at the end.
     HostText t;
-    t.bytes.reserve(utf8.size());
-    t.points.reserve(utf8.size() + 1);
-    t.offsets.reserve(utf8.size() + 1);
+    t.bytes.resize(utf8.size());
+    t.points.resize(utf8.size() + 1);
+    t.offsets.resize(utf8.size() + 1);
+    std::size_t out = 0;
+    const auto put = [&t, &out](unsigned char b, uint32_t point, std::size_t offset) {
+        t.bytes[out] = static_cast<char>(b);
+        t.points[out] = point;
+        t.offsets[out] = static_cast<uint32_t>(offset);
+        ++out;
+    };
     uint32_t point = 0;
     for (std::size_t i = 0; i < utf8.size(); ++point) {
         const unsigned char ascii = static_cast<unsigned char>(utf8[i]);
         if (ascii < 0x80) {  // itself (a NUL as a blank): no mark, nothing invisible
-            t.bytes.push_back(static_cast<char>(ascii == 0 ? ' ' : ascii));
-            t.points.push_back(point);
-            t.offsets.push_back(static_cast<uint32_t>(i));
+            put(ascii == 0 ? ' ' : ascii, point, i);
             ++i;
             continue;
         }
@@ -181,9 +188,8 @@ HostText FromUtf8(std::string_view utf8) {
             i += n;
             continue;
         }
-        if (IsCombiningMark(cp) && !t.bytes.empty() &&
-            Compose(static_cast<unsigned char>(t.bytes.back()), cp, b)) {
-            t.bytes.back() = static_cast<char>(b);  // the mark joins the letter before it
+        if (IsCombiningMark(cp) && out != 0 && Compose(static_cast<unsigned char>(t.bytes[out - 1]), cp, b)) {
+            t.bytes[out - 1] = static_cast<char>(b);  // the mark joins the letter before it
             i += n;
             continue;
         }
@@ -191,13 +197,14 @@ HostText FromUtf8(std::string_view utf8) {
             b = static_cast<unsigned char>(kHostPlaceholder);
             t.unmapped = true;
         }
-        t.bytes.push_back(static_cast<char>(b));
-        t.points.push_back(point);
-        t.offsets.push_back(static_cast<uint32_t>(i));
+        put(b, point, i);
         i += n;
     }
-    t.points.push_back(point);
-    t.offsets.push_back(static_cast<uint32_t>(utf8.size()));
+    t.points[out] = point;
+    t.offsets[out] = static_cast<uint32_t>(utf8.size());
+    t.bytes.resize(out);
+    t.points.resize(out + 1);
+    t.offsets.resize(out + 1);
     return t;
 }
 

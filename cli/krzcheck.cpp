@@ -352,10 +352,21 @@ int ReadLine(FILE* in, std::string& text) {
     text.clear();
     bool longer = false;
     int c = 0;
-    while ((c = std::getc(in)) != EOF && c != '\n') {
-        if (text.size() <= kMaxLineBytes) text.push_back(static_cast<char>(c));
-        else longer = true;
+    // Gathered in a block and appended a block at a time.
+    char block[4096];
+    std::size_t n = 0;
+    while ((c = getc_unlocked(in)) != EOF && c != '\n') {
+        if (text.size() + n > kMaxLineBytes) {
+            longer = true;
+            continue;
+        }
+        block[n++] = static_cast<char>(c);
+        if (n == sizeof block) {
+            text.append(block, n);
+            n = 0;
+        }
     }
+    text.append(block, n);
     if (std::ferror(in)) return -1;
     if (c == EOF && text.empty()) return 0;
     if (!longer && !text.empty() && text.back() == '\r') text.pop_back();

@@ -109,6 +109,21 @@ bool IsInvisibleInWord(u8 c) {
     return gSpecialChars.valid != 0 && gSpecialChars[c] == 1;
 }
 
+u32 DropInvisibleInWord(u8* text, u32 n) {
+    // The tests of IsInvisibleInWord with the settings read once: a whole
+    // table is read in place.
+    const bool whole = gSpecialChars.valid != 0 && gSpecialChars.count >= 256;
+    const bool softHyphen = gMacRomanMode != 1;
+    u32 out = 0;
+    for (u32 k = 0; k < n; ++k) {
+        const u8 c = text[k];
+        const bool invisible =
+            whole ? (c == kSoftHyphenByte && softHyphen) || gSpecialChars.data[c] == 1 : IsInvisibleInWord(c);
+        if (!invisible) text[out++] = c;
+    }
+    return out;
+}
+
 u16 FindPunctSignIndex(u8 c) {
     const i32 slot = LanguageTableSlot(gCheckingLanguage);
     if (slot < 0 || slot >= static_cast<i32>(gPunctSigns.count)) return 0xFFFF;

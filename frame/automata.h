@@ -24,6 +24,9 @@ inline constexpr u8 kExtraOther = 8;    // >= 0x20 and neither a sign nor a spac
 // from their text (the offsets still cover it), and one standing alone is
 // no word.
 bool IsInvisibleInWord(u8 c);
+// Drops the characters invisible in words from text[0, n) in place; the
+// number of bytes kept.
+u32 DropInvisibleInWord(u8* text, u32 n);
 
 struct AutomatonState {
     u16 UsesClassSet = 0;            // non-zero: test StateClassSet

@@ -1,6 +1,8 @@
 #include "frame/records.h"
 
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -87,6 +89,18 @@ bool WordRecordIsPacked(const WordRecord& r) {
            LiesAt(r.SeparatorText, at, kSeparatorTextAt, kWordCapacity);
 }
 
+namespace {
+
+// The run of plain fields a copy moves at once, StartOffset to
+// AmbiguityFlag: a field added among them is copied too, which the size
+// below is to remind of.
+static_assert(std::is_standard_layout_v<WordRecord>);
+constexpr size_t kPlainRunAt = offsetof(WordRecord, StartOffset);
+constexpr size_t kPlainRunBytes = offsetof(WordRecord, AmbiguityFlag) + sizeof(u16) - kPlainRunAt;
+static_assert(kPlainRunBytes == 32);
+
+}  // namespace
+
 void CopyWordRecord(WordRecord& dest, const WordRecord& src) {
     if (&dest == &src) return;
     dest.ReadingCount = src.ReadingCount;
@@ -105,22 +119,9 @@ void CopyWordRecord(WordRecord& dest, const WordRecord& src) {
         CopyElements(dest.LexiconForm, src.LexiconForm, kWordCapacity);
         CopyElements(dest.SeparatorText, src.SeparatorText, kWordCapacity);
     }
-    dest.GroupMark = src.GroupMark;
-    dest.FunctionCode = src.FunctionCode;
-    dest.LinkedWord = src.LinkedWord;
-    dest.StartOffset = src.StartOffset;
-    dest.EndOffset = src.EndOffset;
-    dest.ClauseNumber = src.ClauseNumber;
-    dest.OriginalIndex = src.OriginalIndex;
-    dest.SourceIndex = src.SourceIndex;
     // SpanFlag stays the destination's own.
-    dest.WordCaseMode = src.WordCaseMode;
-    dest.FirstLigaturePos = src.FirstLigaturePos;
-    dest.SecondLigaturePos = src.SecondLigaturePos;
-    dest.LigatureMode = src.LigatureMode;
-    dest.QuoteFlags = src.QuoteFlags;
-    dest.CorrectionMark = src.CorrectionMark;
-    dest.AmbiguityFlag = src.AmbiguityFlag;
+    std::memcpy(reinterpret_cast<u8*>(&dest) + kPlainRunAt, reinterpret_cast<const u8*>(&src) + kPlainRunAt,
+                kPlainRunBytes);
 }
 
 void CreateWordRecordArray(BoundedArray<WordRecord>& a, u32 n) {

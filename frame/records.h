@@ -21,26 +21,28 @@ struct WordRecord {
     BoundedArray<u8> ReadingCategories;  // 8: syntactic category code
     BoundedArray<u8> ReadingMarks;       // 8: analysis byte per reading
     BoundedArray<u32> ReadingLemmaRefs;  // 8: dictionary offset of the lemma
-    u8 GroupMark = 0;
-    u16 FunctionCode = 0;
-    u16 LinkedWord = 0;  // 65535: attached to no word
-    BoundedString BaseText;  // 36
+    BoundedString BaseText;       // 36
+    BoundedString WordText;       // 36: flattened text of the word
+    BoundedString LexiconForm;    // 36
+    BoundedString SeparatorText;  // 36: the token as written
+    // The fields from StartOffset to AmbiguityFlag lie together, so that a
+    // copy moves them as one run and a clear writes them in a few stores.
     u32 StartOffset = 0;
     u32 EndOffset = 0;  // inclusive
-    u8 ClauseNumber = 0;
+    u16 FunctionCode = 0;
+    u16 LinkedWord = 0;  // 65535: attached to no word
     u16 OriginalIndex = 0;
     u16 SourceIndex = 0;
-    u8 SpanFlag = 0;
     u16 WordCaseMode = 0;
     u16 FirstLigaturePos = 0;   // 65535: none
     u16 SecondLigaturePos = 0;  // 65535: none
     u16 LigatureMode = 0;
     u16 QuoteFlags = 0;
     u16 CorrectionMark = 0;
+    u8 GroupMark = 0;
+    u8 ClauseNumber = 0;
     u16 AmbiguityFlag = 0;
-    BoundedString WordText;       // 36: flattened text of the word
-    BoundedString LexiconForm;    // 36
-    BoundedString SeparatorText;  // 36: the token as written
+    u8 SpanFlag = 0;  // each record's own: a copy leaves it
 };
 
 // The feature byte the French reading merges leave on a past participle

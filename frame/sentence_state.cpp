@@ -78,22 +78,23 @@ void ClearWordRecord(WordRecord& w) {
         ClearBuffer(w.LexiconForm);
         ClearBuffer(w.SeparatorText);
     }
-    w.GroupMark = 0;
-    w.FunctionCode = 0;
-    w.LinkedWord = 65535;
+    // In the order of the record's fields, which lie together.
     w.StartOffset = 0;
     w.EndOffset = 0;
-    w.ClauseNumber = 0;
+    w.FunctionCode = 0;
+    w.LinkedWord = 65535;
     w.OriginalIndex = 0;
     w.SourceIndex = 0;
-    w.SpanFlag = 0;
     w.WordCaseMode = 0;
     w.FirstLigaturePos = 65535;  // no ligature expanded
     w.SecondLigaturePos = 65535;  // no ligature expanded
     w.LigatureMode = 0;
     w.QuoteFlags = 0;
     w.CorrectionMark = 0;
+    w.GroupMark = 0;
+    w.ClauseNumber = 0;
     w.AmbiguityFlag = 0;
+    w.SpanFlag = 0;
 }
 
 void ResetSentenceState() {

@@ -26,6 +26,7 @@ struct Memo {
     DictStamp stamps[kTables];
     u32 numbers[kTables] = {};  // 0: unused
     u32 last = 0;               // the last number given
+    u32 lastFound = 0;          // the index of the set TablesNumber last found
     u32 slotsGiven = 0;         // slots 1 to slotsGiven are taken
     u16 places[kSlots] = {};
     Slot slots[kSlots];
@@ -37,9 +38,15 @@ Memo gMemo;
 // takes a new number in place of the oldest (its slots are then stale).
 u32 TablesNumber() {
     const DictStamp now = CurrentDictStamp();
+    // The set last found is asked first: a lookup changes tables seldom.
+    const u32 hit = gMemo.lastFound;
+    if (gMemo.numbers[hit] != 0 && gMemo.stamps[hit] == now) return gMemo.numbers[hit];
     u32 oldest = 0;
     for (u32 k = 0; k < kTables; ++k) {
-        if (gMemo.numbers[k] != 0 && gMemo.stamps[k] == now) return gMemo.numbers[k];
+        if (gMemo.numbers[k] != 0 && gMemo.stamps[k] == now) {
+            gMemo.lastFound = k;
+            return gMemo.numbers[k];
+        }
         if (gMemo.numbers[k] < gMemo.numbers[oldest]) oldest = k;
     }
     if (++gMemo.last == 0) {
@@ -49,6 +56,7 @@ u32 TablesNumber() {
     }
     gMemo.stamps[oldest] = now;
     gMemo.numbers[oldest] = gMemo.last;
+    gMemo.lastFound = oldest;
     return gMemo.last;
 }
 

@@ -833,7 +833,8 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
         k.bytes = key.data;
         k.length = keyLength;
     }
-    KnownEntryLists known;
+    // Found in the hint's place: the walk below takes it from there.
+    KnownEntryLists& known = gListsHint.known;
     FindEntryLists(section, k, known);
     if (known.fault) return WalkSection(mode, section, key, tags, count);
     if (!known.may) return 0;
@@ -844,7 +845,6 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
     gListsHint.section = section;
     gListsHint.third = k.At(2);
     gListsHint.fourth = k.At(3);
-    gListsHint.known = known;
     gListsHint.keyData = k.bytes;
     gListsHint.keyLength = k.length;
     const i16 answer = RememberedSectionWalk(WalkSection, mode, section, key, k.length, tags, count);

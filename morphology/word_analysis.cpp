@@ -649,9 +649,13 @@ i16 SuccessStep(AnalysisCall& call, i16 result) {
 // ---- Steps 1 to 11 ---------------------------------------------------------------------
 
 void Begin(AnalysisCall& call) {
-    StringList& slots = *call.slots;
-    for (u32 k = 0; k < kSlotCount && k < slots.count; ++k)
-        if (slots.data[k].valid != 0 && slots.data[k].count > 0) slots.data[k].data[0] = 0;
+    // The bounds are read once: a byte written could otherwise be the list's
+    // own header for all the compiler knows.
+    const StringList& slots = *call.slots;
+    BoundedString* const slot = slots.data;
+    const u32 n = slots.count < kSlotCount ? slots.count : kSlotCount;
+    for (u32 k = 0; k < n; ++k)
+        if (slot[k].valid != 0 && slot[k].count > 0) slot[k].data[0] = 0;
     *call.count = 0;
     if (call.mode == 803) {
         call.mode803 = true;
