@@ -463,6 +463,38 @@ bool PrepositionAfterClauseVerb(i32 p) {
     return k == 1 || Cat(k - 2) == 21 || Cat(k - 2) == 16 || Cat(k - 2) == 17;
 }
 
+// The clause of word p has its main verb: no relative or subordinate
+// clause opens between its start and p, or a finite verb of one reading
+// stands before the word that opens one ("The question is whether the
+// ship is ready"; "The man who lives in the house" waits for its verb).
+bool MainClauseHasVerb(i32 p) {
+    bool subordinate = false;
+    for (i32 k = p - 1; k >= 0; --k) {
+        const u8 c = Cat(k);
+        if (c == 21 || c == 16) break;
+        if (c == 5 || c == 17 || IsAnyCase(k, "that")) subordinate = true;
+        else if (subordinate && Readings(k) == 1 && c == 14 && VerbClass(k)) return true;
+    }
+    return !subordinate;
+}
+
+// Word p, a preposition, follows a verb form or an adjective of one
+// reading ("fly with", "full of") in a clause that has its main verb: the
+// group after it is their complement, never the subject of a verb of its
+// own, which only a noun's complement may close ("The man in the car
+// drives").
+bool PrepositionOfVerbOrAdjective(i32 p) {
+    if (p < 1 || Cat(p) != 15 || Readings(p - 1) != 1) return false;
+    const i32 k = p - 1;
+    const u8 c = Cat(k);
+    // An adjective after an article heads a group of its own ("the best
+    // of that food comes").
+    const bool afterArticle = k > 0 && (Cat(k - 1) == 7 || Cat(k - 1) == 8);
+    const bool adjective = c == 10 && (Cls(k) == 'B' || Cls(k) == 'C') && !afterArticle;
+    const bool governs = (VerbClass(k) && c >= 11 && c <= 14) || adjective;
+    return governs && MainClauseHasVerb(k);
+}
+
 // Word w has a verb reading of the conjugation model `model` (37 "be",
 // 38 "have").
 bool VerbFormOf(i32 w, u8 model) {
@@ -529,7 +561,7 @@ void NounInNounGroup(i32 i) {
     // verb governs ("It is in the high mountain deserts.", "spoke about the
     // peace talks in Geneva"), or of a coordinated group: a preposition
     // after it opens no group of a verb either, the clause has its verb.
-    if (!noun && (coordinated || PrepositionAfterClauseVerb(before)) &&
+    if (!noun && (coordinated || PrepositionAfterClauseVerb(before) || PrepositionOfVerbOrAdjective(before)) &&
         (EndsClause(i) || (i + 1 < Count() && Cat(i + 1) == 15)))
         noun = true;
     if (!noun) return;

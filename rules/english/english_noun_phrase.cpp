@@ -20,6 +20,8 @@ bool In(u8 v, u8 a, u8 b, u8 c, u8 d) { return v == a || v == b || v == c || v =
 u8 Nib(i32 i) { return static_cast<u8>(Feat(i) & 15); }
 bool Capital(i32 i) { return static_cast<i16>(rules::W(i).WordCaseMode) > 0; }
 bool Last(i32 i) { return i >= Count() - 1; }
+// Word k is a common noun of one reading in the singular.
+bool SingularNounAt(i32 k) { return OneReadingOf(k, 10) && Cls(k) == 'A' && (Feat(k) & 12) == 4; }
 // Two readings, categories a then b.
 bool TwoReadings(i32 i, u8 a, u8 b) { return Readings(i) == 2 && Cat(i) == a && Cat(i, 1) == b; }
 i32 FirstReadingOf(i32 i, u8 cat) {
@@ -521,6 +523,11 @@ V AfterInfinitiveOrName(i32 i) {
         // is the last noun of a compound ("The response time was"), as no
         // verb stands right before a finite verb.
         if (nouns > 0 && !Last(i) && OneReadingOf(i + 1, 14)) return FirstNounReading(i);
+        // A plain form other than a modal's agrees with no singular noun:
+        // after one it is the last noun of the compound ("A normal
+        // processing time, unless").
+        if (nouns > 0 && Nib(i) == 0 && !AuxiliaryModel(Model(i)) && SingularNounAt(i - 1))
+            return FirstNounReading(i);
         if (nouns > 0) KeepOne(i);
     } else if (OneReadingOf(k, 14) && !(k == i - 1 && EndsRelativeClause(k))) {
         return FirstNounReading(i);
