@@ -331,8 +331,21 @@ V LowNibbleTests(i32 i) {
     return V::kGoOn;
 }
 
+// Word i, a plain form before a conjugated verb of one reading, right
+// after a personal pronoun that may be a subject: the verb of the
+// pronoun's clause, which has lost its "that" ("All you need is", "What
+// you get is"); a pronoun determines no noun. A plural noun after it
+// stands beside the pronoun ("you people think"), and "it" or "you" right
+// after a verb is its object ("made it perfect was").
+bool VerbOfPronounClause(i32 i) {
+    if (i < 1 || Last(i) || !In(Cat(i - 1), 1, 3) || !OneReadingOf(i + 1, 14)) return false;
+    if (Cat(i - 1) == 3 && i >= 2 && Cls(i - 2) >= 128) return false;
+    return (Feat(i, 1) & 8) == 0;
+}
+
 V ZeroNibbleTests(const WalkState& s, i32 i) {
     if (Nib(i) != 0) return V::kGoOn;
+    if (VerbOfPronounClause(i)) return Verb(i);
     if (Readings(i + 1) == 1 && Cat(i + 1) == 14 && Nib(i + 1) == 1) return Noun(i);
     if (s.pass >= 1 && In(Cls(i, 1), 'B', '.') && Cat(i + 1) == 14 && Nib(i + 1) == 1) return Noun(i);
     if (Feat(i) == 0 && i >= 3 && OneReadingOf(i - 1, 18) && TextLength(i - 1) != 4 && Cls(i - 2) < 128 &&

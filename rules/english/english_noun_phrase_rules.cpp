@@ -86,13 +86,22 @@ void PastParticipleOrNoun(i32 i) {
     Collapse(i, 1);
 }
 
+// Word k opens the object of a participle: an article, a determiner, an
+// object pronoun or "that" ("a plan using a spray dryer", "the girl
+// helping me", "a magazine saying that"). A noun made of the form takes
+// none of them right after it.
+bool ObjectOfParticipleAt(i32 k) {
+    return Exists(k) && (In(Cat(k), 7, 8, 2) || Is(k, "that"));
+}
+
 void PresentParticiple(i32 i) {
     if (Readings(i) <= 1 || Cat(i) != 12) return;
     const bool afterBe = i > 0 && Cls(i - 1) > 127 && BeModel(Mark(i - 1));
     const bool afterBeAdverb = i > 1 && (Cat(i - 1) == 18 || Cat(i - 1, 1) == 18) && Cls(i - 2) > 127 && BeModel(Mark(i - 2));
     const bool beforeAdjective = Exists(i + 1) && (In(Cls(i + 1), 'B', '.') || Cat(i + 1) == 11);
     if (afterBe || afterBeAdverb || beforeAdjective) KeepOne(i);
-    else if (i > 0 && In(Cls(i, 1), 'A', '+') && Feat(i - 1) != 8 && (In(Cat(i - 1), 4, 7, 8) || Cat(i - 1) == 10))
+    else if (i > 0 && In(Cls(i, 1), 'A', '+') && Feat(i - 1) != 8 &&
+             (In(Cat(i - 1), 4, 7, 8) || (Cat(i - 1) == 10 && !ObjectOfParticipleAt(i + 1))))
         FromReading1(i, 10, 'A', 4);
     else if (Is(i - 1, "those") && Exists(i + 1) && !In(Cat(i + 1), 5, 10)) KeepOne(i);
     else if (i > 0 && In(Cat(i - 1), 7, 8, 18)) FromReading1(i, 10, 'B', 12);

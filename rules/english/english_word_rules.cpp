@@ -684,6 +684,12 @@ void PresentParticiple(i32 i) {
         return;
     }
     const bool verbBefore = VerbClass(p) && (VerbClass(p, 1) || Feat(p) < 16);
+    // Right after a preposition the form is the gerund when its group goes
+    // on with a noun, a preposition or an adverb ("without saying goodbye",
+    // "good at making friends", "tired of listening to"); alone before a
+    // mark, a conjunction or the next clause it is as often the noun
+    // ("after training,", "in writing").
+    if (Cat(p) == 15 && i + 1 < n && (Cat(i + 1) == 10 || Cat(i + 1) == 15 || Cat(i + 1) == 18)) return;
     if (!verbBefore && Cat(p) != 7 && Cat(p) != 8 && Cat(p) != 15) return;
     const u8 m = Model(i);
     const bool keep = (Cat(i + 1) == 10 && m == 'w') || m == 'K' || m == ')' || m == 24 || m == 'Z' ||
