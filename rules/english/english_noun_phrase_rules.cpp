@@ -659,6 +659,17 @@ bool AdverbWithoutHead(i32 a) {
     return Readings(a) == 1 && Cat(a) == 18 && FindCSubstring(W(a).WordText, "-") == 0 && !HeadAfterModifiers(a + 1);
 }
 
+// Word i, a possessive, stands before a word that cannot follow it: a
+// verb, a pronoun, an article, a preposition or conjunction, a mark ("their
+// are", "your out of credits"); a participle may, and an adverb that a noun
+// follows.
+bool NoHeadAfter(i32 i) {
+    const u8 next = Cat(i + 1);
+    const bool noHead = (next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
+                        next == 20 || next == 21;
+    return Readings(i + 1) == 1 && noHead;
+}
+
 // An adjective with no noun after it, at the end of its clause ("I hope
 // your safe."): a possessive has no head there. "own", "best" and the
 // other words that stand for a noun after a possessive ("on your own",
@@ -859,13 +870,7 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
                        (In(Cls(i + 1), 'A', '+') || (s.verbCount < s.clauseCount + 1 && WithoutVerb()));
         if (x) return s.verbCount >= s.clauseCount + 1 ? End(s, 257 + i, 0) : End(s, 256 + i, 'V');
     } else if (s.pass >= 1 && Is(i, "their") && TextLength(i) == 5) {
-        // "their" before a word that cannot follow a possessive (a verb, a
-        // pronoun, an article, a preposition or conjunction, a mark); a
-        // participle may, and an adverb that a noun follows.
-        const u8 next = Cat(i + 1);
-        const bool noHead = (next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
-                            next == 20 || next == 21;
-        if (Last(i) || (Readings(i + 1) == 1 && noHead) || AdverbWithoutHead(i + 1)) return End(s, 256 + i, 0);
+        if (Last(i) || NoHeadAfter(i) || AdverbWithoutHead(i + 1)) return End(s, 256 + i, 0);
     }
     if (s.pass >= 1 && (Is(i, "real") || Is(i, "lets") || Is(i, "your")) && TextLength(i) == 4) {
         if (Is(i, "real") && i > 0 && !Last(i) && (In(Cls(i + 1), 'B', '.') || Is(i + 1, "good")) && Cls(i - 1) > 127) {
@@ -881,7 +886,7 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (Is(i, "your") && !Last(i) && s.verbCount < s.clauseCount + 1 && WithoutVerb() &&
             (i == 0 || In(Cat(i + 1), 7, 8) || Cls(i + 1) == 'B'))
             return End(s, 257 + i, 0);
-        if (Is(i, "your") && i > 0 && (AdjectiveEndingClause(i + 1) || AdverbWithoutHead(i + 1)))
+        if (Is(i, "your") && i > 0 && (AdjectiveEndingClause(i + 1) || AdverbWithoutHead(i + 1) || NoHeadAfter(i)))
             return End(s, 257 + i, 0);
     }
     // A number word counts a plural, except "one", which counts one.
