@@ -287,7 +287,8 @@ Step ApplyFixedCapitalNames(AnalysisCall& call) {
 
 Step ApplyFixedForms(AnalysisCall& call) {
     const BoundedString& w = *call.word;
-    if (GetStringLength(w) == 1 && IsFixedSymbol(w.data[0])) {
+    const bool oneCharacter = w.data[0] != 0 && (w.count < 2 || w.data[1] == 0);
+    if (oneCharacter && IsFixedSymbol(w.data[0])) {
         *call.count = 0;
         return ReturnWith(1);
     }
