@@ -1,6 +1,8 @@
 // Sentence boundaries and the sentence word table.
 #include "checking/tokenizer.h"
 
+#include <cstring>
+
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
@@ -281,9 +283,11 @@ u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
     return 1;
 }
 
-u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endFlag, u16 dashMode) {
+namespace {
+
+// ClassifySentenceBoundary for a token of `length` characters.
+u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& endFlag, u16 dashMode) {
     endFlag = 0;
-    const i32 length = GetStringLength(token);
     const u8 c = length > 0 ? token.data[0] : 0;
     const bool single = length == 1;
 
@@ -333,7 +337,8 @@ u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endF
     // a letter of its own (U.S., p.m., Ph.D.); an ellipsis does not (et....
     // gives "..." and a period), nor does an address or a number, whose
     // last part is longer (www.adobe.com., jane@mail.com., Nov.28., 2.7.).
-    if (HasDotBeforeEnd(token) != 0 && !IsDotRun(token, length)) {
+    const bool dot = length > 0 && std::memchr(token.data, '.', static_cast<size_t>(length)) != nullptr;
+    if (dot && !IsDotRun(token, length)) {
         if (EndsInInitial(token, length)) gAbbreviationPending = 1;
         return kBoundaryWord;
     }
@@ -345,6 +350,12 @@ u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endF
     if (dashMode != 0 || length >= static_cast<i32>(kMaxTokenLength) || !letter) return kBoundaryWord;
     OweTest(token, kPeriodTestOwed);
     return kBoundaryWord;
+}
+
+}  // namespace
+
+u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endFlag, u16 dashMode) {
+    return ClassifyToken(token, GetStringLength(token), adjacent, endFlag, dashMode);
 }
 
 void SettleFinalPeriod() {
@@ -394,7 +405,9 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
     WordRecord* previous = gWordCount > 0 ? &gWords[gWordCount - 1] : nullptr;
     const u16 adjacent = previous != nullptr && previous->EndOffset + 1 == startOffset ? 1 : 0;
     u16 endFlag = 0;
-    const u16 r = ClassifySentenceBoundary(token, adjacent, endFlag, dashMode);
+    // The token is measured once, for its class and its record.
+    const i32 length = GetStringLength(token);
+    const u16 r = ClassifyToken(token, length, adjacent, endFlag, dashMode);
     if (r == kBoundaryNewSentence) return kTokenStartsSentence;
     if (r == kBoundaryAbbreviation) {
         if (previous != nullptr && GetStringLength(previous->WordText) < static_cast<i32>(kMaxTokenLength)) {
@@ -411,7 +424,6 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
         return endFlag;
     }
     WordRecord& w = gWords[gWordCount];
-    const i32 length = GetStringLength(token);
     CopyBytesToString(w.SeparatorText, token.data, length);
     // A number read with its thousands apart ("80 000") is the number
     // without its blanks.

@@ -260,7 +260,7 @@ bool FollowingReaches(const i32* c, i32 n, i32 k) {
 
 Step ApplyPeriodAbbreviations(AnalysisCall& call) {
     BoundedString& w = *call.word;
-    const i32 n = GetStringLength(w);
+    const i32 n = call.length;  // the first step: the word is as given
     if (n > 1 && w.data[1] == '.') {
         if (TextStartsWith(w, "a.m") || TextStartsWith(w, "p.m")) return Fixed(call, kTagNumberPrefixed, ReturnWith(1));
         if (TextStartsWith(w, "u.s") || TextStartsWith(w, "U.S") || TextStartsWith(w, "U.N"))
@@ -287,7 +287,8 @@ Step ApplyFixedCapitalNames(AnalysisCall& call) {
 
 Step ApplyFixedForms(AnalysisCall& call) {
     const BoundedString& w = *call.word;
-    if (GetStringLength(w) == 1 && IsFixedSymbol(w.data[0])) {
+    const bool oneCharacter = w.data[0] != 0 && (w.count < 2 || w.data[1] == 0);
+    if (oneCharacter && IsFixedSymbol(w.data[0])) {
         *call.count = 0;
         return ReturnWith(1);
     }

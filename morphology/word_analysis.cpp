@@ -662,10 +662,17 @@ void Begin(AnalysisCall& call) {
         call.mode = gCheckingLanguage != 0 ? kModeFrenchPlain : 0;
     }
     call.extended = call.Operation() > 31;
-    TextCut(*call.word, static_cast<i32>(kWordMaxLength));
-    call.saved.Set(*call.word);
-    call.length = call.saved.Length();
-    call.first = call.saved.At(0);
+    // The word is measured once: cut to the longest word, saved, its
+    // length and first character kept.
+    BoundedString& w = *call.word;
+    u32 length = TextLen(w);
+    if (length > kWordMaxLength) {
+        w.data[kWordMaxLength] = 0;
+        length = kWordMaxLength;
+    }
+    call.saved.Set(w.data, static_cast<i32>(length));
+    call.length = static_cast<i32>(length);
+    call.first = length > 0 ? w.data[0] : 0;
     call.capsAccents = gAccentsOnCapitals != 0;
 }
 

@@ -63,7 +63,8 @@ u16 LookupInto(AnalysisCall& call, BoundedString& w, u16 mode);
 void SetFixedTags(AnalysisCall& call, const u16* tags, u16 n);
 
 // English abbreviations with periods (a.m., p.m., U.S, U.N) and the final
-// period. Return or go on.
+// period; the call's first step (the word is as Begin measured it). Return
+// or go on.
 Step ApplyPeriodAbbreviations(AnalysisCall& call);
 // "mid-" / "pre-" + number; "G7" and "TF1".
 Step ApplyMidPreNumber(AnalysisCall& call);

@@ -87,16 +87,17 @@ bool HoldsHyphen(const KeyText& text) {
     return text.length != 0 && std::memchr(text.bytes, kMarkHyphen, text.length) != nullptr;
 }
 
-// æ -> ae, œ -> oe in place. False when the expanded word would exceed 30
-// bytes or its array (the word is then left as it was).
-bool ExpandLigatures(BoundedString& word) {
+// æ -> ae, œ -> oe in place; the length of the word then. -1 when the
+// expanded word would exceed 30 bytes or its array (the word is then left
+// as it was).
+i32 ExpandLigatures(BoundedString& word) {
     const u32 length = static_cast<u32>(GetStringLength(word));
     u32 ligatures = 0;
     for (u32 i = 0; i < length; ++i)
         if (word.data[i] == kLigatureAe || word.data[i] == kLigatureOe) ++ligatures;
-    if (ligatures == 0) return true;
+    if (ligatures == 0) return static_cast<i32>(length);
     const u32 expanded = length + ligatures;
-    if (expanded > kMaxExpandedWordLength || expanded > word.count) return false;
+    if (expanded > kMaxExpandedWordLength || expanded > word.count) return -1;
     if (expanded < word.count) word.data[expanded] = 0;
     u32 to = expanded;
     for (u32 from = length; from-- > 0;) {
@@ -108,7 +109,7 @@ bool ExpandLigatures(BoundedString& word) {
             word.data[--to] = c;
         }
     }
-    return true;
+    return static_cast<i32>(expanded);
 }
 
 // ---- User lexicon ---------------------------------------------------------------
@@ -632,14 +633,15 @@ bool IsPlainLookup(u16 mode) {
 }  // namespace
 
 i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& count) {
-    if (!ExpandLigatures(word)) return 0;
+    const i32 length = ExpandLigatures(word);
+    if (length <= 0) return 0;
     Lookup l;
     l.mode = mode;
     l.word = &word;
     l.tags = &tags;
     l.count = &count;
-    l.text = MakeKeyText(word);
-    if (l.text.length == 0) return 0;
+    l.text.bytes = word.data;
+    l.text.length = static_cast<u32>(length);
     PlaceReservedWord(l.reserved, l.text.bytes, l.text.length);
     return IsPlainLookup(mode) ? LookupPlain(l) : LookupForOperation(l);
 }
