@@ -116,10 +116,15 @@ void ThirdPersonVerb(i32 i) {
     Verb(i);
 }
 
-// P, and the words before it past adverb-like ones, end with category c.
+// An adverb-like word, or the pronoun "tous"/"toutes" set after the verb
+// for its subject ("ils ont tous envie de partir").
+bool BetweenVerbAndObject(i32 k) { return CatIs(k, 18) || (CatIs(k, 6) && IsAny(k, "tous", "toutes")); }
+
+// P, and the words before it past the ones between a verb and its object,
+// end with category c.
 bool VerbBefore(i32 i, u8 c) {
-    return CatIs(i - 1, c) || (i >= 2 && CatIs(i - 2, c) && CatIs(i - 1, 18)) ||
-           (i >= 3 && CatIs(i - 3, c) && CatIs(i - 2, 18) && CatIs(i - 1, 18));
+    return CatIs(i - 1, c) || (i >= 2 && CatIs(i - 2, c) && BetweenVerbAndObject(i - 1)) ||
+           (i >= 3 && CatIs(i - 3, c) && BetweenVerbAndObject(i - 2) && BetweenVerbAndObject(i - 1));
 }
 
 bool NounByMark(i32 i) {
