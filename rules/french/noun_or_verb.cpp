@@ -450,6 +450,10 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     if (CatIs(p, 8) && !ClsIs(p, 'Q') && !Begins(p, "quel") && !(Is(p, "ce") && Gender(i) <= 1 && HasThirdPersonReading(i)))
         return Verdict::kNoun;
     if (CatIs(p, 8) && Begins(p, "quel") && NounAgreeingWith(i, p)) return Verdict::kNoun;
+    // "tout" and "tous" may be the subject of the word after them ("tout
+    // change"); the determiner "toute" is never a subject ("en toute
+    // rencontre").
+    if (CatIs(p, 8) && IsAny(p, "toute", "Toute")) return Verdict::kNoun;
     if (AfterOpeningAdjective(i)) return Verdict::kNoun;
     // Right after a noun, a noun-or-verb word before "que" is the verb of
     // that subject ("cette expérience montre qu'il", "le Duc annonce
