@@ -157,7 +157,7 @@ bool DeVerb(const Verb& v) {
     if (m == '-' || (m == 15 && v.begins("ag")) || (m == 22 && v.begins("obt")) || (m == '7' && v.begins("crain")))
         return true;
     if (m == '?' && (v.begins("a") || v.begins("o") || v.begins("p"))) return true;
-    if (v.begins("support") || v.begins(MR("tâch"))) return true;
+    if (v.begins("support")) return true;
     if (v.model() != 1) return false;
     static const char* const kStems[] = {"accept", "accus", "cess", "command", MR("dépêch"), "dispens",
                                          "dissuad", MR("écart"), MR("empêch"), MR("évit"), MR("mérit"),
@@ -170,6 +170,9 @@ bool ADeVerbUsedBare(const Verb& v) {
     const u8 m = v.mark;
     if ((m == 4 || m == 'S') && (Contains(v.word, "commen") || v.begins("for"))) return true;
     if ((m == 11 && v.begins("oblig")) || ((m == 9 || m == 13) && v.begins("essa"))) return true;
+    // "tâcher" takes "de" or, in a more formal style, "à" ("tâchez à
+    // vous en souvenir").
+    if (v.begins(MR("tâch"))) return true;
     static const char* const kStems[] = {"continu", "accord", MR("décid"), "demand", MR("défi"), "risqu", nullptr};
     return v.model() == 1 && Any(v, kStems);
 }

@@ -16,6 +16,12 @@ namespace french_agreement {
 
 using namespace rules;
 
+bool ColourWord(i32 i) {
+    static const char* const kColours[] = {"blanc", "bleu", "blond", "brun",  "gris",  "jaune",
+                                           "noir",  "rose", "rouge", "roux", "vert", "violet", nullptr};
+    return IsOneOf(i, kColours);
+}
+
 namespace {
 
 // A feature byte as the groups read it: without the mark of a form used
@@ -500,11 +506,9 @@ bool TwoWordQualifier(const Group& g, i32 c) {
 // its first word, written in its base form after the noun, does not agree
 // with the noun ("des cheveux noir de jais", "une photo noir et blanc").
 bool CompoundColour(i32 c) {
-    static const char* const kColours[] = {"blanc", "bleu", "blond", "brun",  "gris",  "jaune",
-                                           "noir",  "rose", "rouge", "roux", "vert", "violet", nullptr};
-    if (c < 1 || c + 2 >= Count() || Cat(c - 1) != 10 || !IsOneOf(c, kColours)) return false;
+    if (c < 1 || c + 2 >= Count() || Cat(c - 1) != 10 || !ColourWord(c)) return false;
     if (Is(c + 1, "de") || Is(c + 1, "d'")) return Cat(c + 2) == 10;
-    return Is(c + 1, "et") && IsOneOf(c + 2, kColours);
+    return Is(c + 1, "et") && ColourWord(c + 2);
 }
 
 bool CutsAtConflict(const Group& g, i32 c) {

@@ -395,6 +395,14 @@ bool RightTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
     return true;
 }
 
+// The pronoun "tous" or "toutes" set after its verb for the subject: a
+// word after it that is a noun or a second conjugated verb is that verb's
+// object, the noun ("ils ont tous envie de partir").
+bool ObjectAfterTous(i32 i, i32 p, u8 c) {
+    if (c != 10 || p == 0 || !CatIs(p, 6) || !(Is(p, "tous") || Is(p, "toutes"))) return false;
+    return (CatIs(p - 1, 13) || CatIs(p - 1, 14)) && rules::HasReadingOfCategory(i, 14);
+}
+
 void LeftTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
     const u8 c = Cat(i, r);
     if (i == 0 || c >= kPairCategories) return;
@@ -403,6 +411,7 @@ void LeftTest(i32 i, i32 r, u16 mode, FirstPassState& st) {
         if (i < 2) return;
         p = i - 2;
     }
+    if (ObjectAfterTous(i, p, c)) return;
     // The subject after a participle that completes its auxiliary opens
     // the next clause (see RightTest).
     if (c == 1 && rules::HasReadingOfCategory(p, 11) && AfterAuxiliary(p)) return;

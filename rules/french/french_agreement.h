@@ -86,6 +86,10 @@ RuleCode RewriteGroupTable(u16& out);
 // The link passes and the coordination merge (last passes of the rewriting).
 void LinkAndMergeRecords();
 
+// Word i is one of the plain colour adjectives ("noir", "blond", "vert" ...)
+// that a second word may shade or name ("blond platine", "noir de jais").
+bool ColourWord(i32 i);
+
 // Records s .. s + n - 1 leave the table; later records move down, links
 // follow them (record removal of the rule helpers).
 void DropRecords(i32 s, i32 n);

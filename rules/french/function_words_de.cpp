@@ -547,9 +547,13 @@ void DeByContext(const Site& s) {
 // "de" it repeats.
 void DeAfterConjunction(const Site& s) {
     // Before an adverb ("et de beaucoup d'embarras"), a preposition ("de
-    // par sa qualité") or an infinitive ("et d'avoir été") no article
+    // par sa qualité"), an infinitive ("et d'avoir été") or a personal
+    // pronoun ("madame, de vous je ne puis rien entendre") no article
     // stands: the preposition, whatever the "de" before.
-    if (s.exists(1) && (s.cat(1) == kCatAdverb || s.cat(1) == kCatPreposition || s.findReading(1, kCatInfinitive) >= 0)) {
+    const bool pronoun = s.exists(1) && s.cat(1) >= kCatSubjectPronoun && s.cat(1) <= 3 &&
+                         s.findReading(1, kCatArticle) < 0;
+    if (pronoun ||
+        (s.exists(1) && (s.cat(1) == kCatAdverb || s.cat(1) == kCatPreposition || s.findReading(1, kCatInfinitive) >= 0))) {
         Preposition(s);
         return;
     }

@@ -231,7 +231,12 @@ Exit Tous(const Site& s) {
     }
     const bool afterDeterminer =
         i > 0 && (CatAny(p, {7, 9}) || DeterminerClass(p)) && CatIs(n, 10) && Count(n) == 1;
-    const bool beforeGroup = TwoAfter(i) && CatIs(n, 10) &&
+    // "tous" read as the pronoun after its verb stands before the verb's
+    // bare noun ("nous faisons tous partie de", "ils ont tous envie de"),
+    // which it does not determine, and before a plural attribute ("ils
+    // sont tous prêts à partir").
+    const bool pronoun = CatIs(i, 6) && (ClsIs(n, 'A') || Number(n) / 4 == 2);
+    const bool beforeGroup = !pronoun && TwoAfter(i) && CatIs(n, 10) &&
                              (CatAny(n2, {14, 15}) || Begins(n, "premi") || Begins(n, "derni") ||
                               (ClsIs(n, 'B') && CatIs(n2, 10)));
     const bool afterBe = i > 0 && Cls(p) == 131 && ClsIs(n, 'A') && Count(n) == 1;

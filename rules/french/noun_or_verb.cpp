@@ -10,6 +10,7 @@
 #include "frame/tables.h"
 #include "rules/french/ambiguous_rules.h"
 #include "rules/french/first_pass_readings.h"
+#include "rules/french/french_agreement.h"
 #include "rules/french/locution_rows.h"
 
 namespace ambiguous {
@@ -115,10 +116,15 @@ void ThirdPersonVerb(i32 i) {
     Verb(i);
 }
 
-// P, and the words before it past adverb-like ones, end with category c.
+// An adverb-like word, or the pronoun "tous"/"toutes" set after the verb
+// for its subject ("ils ont tous envie de partir").
+bool BetweenVerbAndObject(i32 k) { return CatIs(k, 18) || (CatIs(k, 6) && IsAny(k, "tous", "toutes")); }
+
+// P, and the words before it past the ones between a verb and its object,
+// end with category c.
 bool VerbBefore(i32 i, u8 c) {
-    return CatIs(i - 1, c) || (i >= 2 && CatIs(i - 2, c) && CatIs(i - 1, 18)) ||
-           (i >= 3 && CatIs(i - 3, c) && CatIs(i - 2, 18) && CatIs(i - 1, 18));
+    return CatIs(i - 1, c) || (i >= 2 && CatIs(i - 2, c) && BetweenVerbAndObject(i - 1)) ||
+           (i >= 3 && CatIs(i - 3, c) && BetweenVerbAndObject(i - 2) && BetweenVerbAndObject(i - 1));
 }
 
 bool NounByMark(i32 i) {
@@ -444,6 +450,10 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     if (CatIs(p, 8) && !ClsIs(p, 'Q') && !Begins(p, "quel") && !(Is(p, "ce") && Gender(i) <= 1 && HasThirdPersonReading(i)))
         return Verdict::kNoun;
     if (CatIs(p, 8) && Begins(p, "quel") && NounAgreeingWith(i, p)) return Verdict::kNoun;
+    // "tout" and "tous" may be the subject of the word after them ("tout
+    // change"); the determiner "toute" is never a subject ("en toute
+    // rencontre").
+    if (CatIs(p, 8) && IsAny(p, "toute", "Toute")) return Verdict::kNoun;
     if (AfterOpeningAdjective(i)) return Verdict::kNoun;
     // Right after a noun, a noun-or-verb word before "que" is the verb of
     // that subject ("cette expérience montre qu'il", "le Duc annonce
@@ -528,6 +538,13 @@ void VerbBySlot(i32 i) {
     TakeAs(i, k, 14);
 }
 
+// No word of the sentence but word i has a conjugated-verb reading.
+bool OnlyVerbOfSentence(i32 i) {
+    for (i32 k = 0; k < Words(); ++k)
+        if (k != i && CatIs(k, 14)) return false;
+    return true;
+}
+
 // A sentence with no verb but word i's readings, where the word before i
 // cannot be the subject of a verb: an adjective, a preposition or a word
 // that joins ("pour pas grand chose !", "Excitation et revanche.", "comme
@@ -539,13 +556,23 @@ bool VerblessPhraseNoun(i32 i) {
     // the attribute: "le flou demeure", "donner libre cours")
     const bool adjective = ClsIs(p, 'B') && !CatIn(p - 1, 7, 9) && !CatIn(p - 1, 11, 14);
     if (i == 0 || !(adjective || CatIs(p, 15) || CatIs(p, 16) || Is(p, "comme"))) return false;
-    for (i32 k = 0; k < Words(); ++k)
-        if (k != i && CatIs(k, 14)) return false;
-    return true;
+    return OnlyVerbOfSentence(i);
+}
+
+// In a phrase with no verb but word i, the word right after a noun or an
+// adjective qualifies it: an adjective of no number, a noun that names a
+// colour ("des yeux châtaigne", "des gants marron"), or the noun that shades
+// a colour adjective after its noun ("des cheveux blond platine").
+bool QualifierInVerblessPhrase(i32 i) {
+    const i32 p = i - 1;
+    if (i < 1 || !CatIs(p, 10) || !OnlyVerbOfSentence(i)) return false;
+    if (ClsIs(i, 'B') && Number(i) == 0) return true;
+    return i >= 2 && CatIs(i - 2, 10) && french_agreement::ColourWord(p);
 }
 
 void Balance(i32 i, u16 mode) {
     const i32 p = i - 1;
+    if (QualifierInVerblessPhrase(i)) return Noun(i, false);
     if ((IntroducersOutnumberVerbs() && !VerblessPhraseNoun(i)) || (mode == 1 && CatIn(i + 1, 7, 9)))
         return VerbBySlot(i);
     if (i > 0 && (ClsIs(i, 'B') || ClsIs(p, 'B') || (i >= 2 && ClsIs(p, 'C') && CatIn(i - 2, 7, 8))) &&
