@@ -836,10 +836,12 @@ bool ObjectOpens(i32 k) {
 // times of confusion that people care about history", "the laws that
 // police enforce"). As a verb it would take the next word for its object,
 // which an article, a determiner or a pronoun opens ("the settlers that
-// people the valleys").
+// people the valleys"). A word that may be an adjective is left: "that"
+// determines it ("caused by that long delay").
 void NounAfterThatBeforeVerb(i32 i) {
     if (i < 1 || i + 1 >= Count() || Readings(i) < 2 || !IsAnyCase(i - 1, "that")) return;
     if (PlainVerbReadingOf(i) < 0 || !PlainVerbReading(i + 1) || ObjectOpens(i + 1)) return;
+    if (AnyReadingOf(i, [i](i32 r) { return Cls(i, r) == 'B'; })) return;  // "by that long delay"
     for (i32 r = 0; r < Readings(i); ++r) {
         if (Cat(i, r) == 10 && (Feat(i, r) & 12) != 4) {
             CopyReading(W(i), 0, r);
