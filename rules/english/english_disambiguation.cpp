@@ -1179,6 +1179,19 @@ bool OpeningNounGroup(i32 i) {
     return true;
 }
 
+// Word i, a plain verb that is also a noun, after "God", "Lord" or "Heaven"
+// opening the sentence: the verb of a wish ("The LORD grant you rest",
+// "God speed the plough"), not a compound noun.
+void VerbOfWish(i32 i) {
+    static const char* const kSubjects[] = {"god", "lord", "heaven", nullptr};
+    if (Readings(i) < 2 || NounReadingOf(i) < 0 || !OpeningNounGroup(i) || !IsOneOfAnyCase(i - 1, kSubjects)) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0) return;
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 14;
+    KeepOne(i);
+}
+
 // Word i, the plain form of "be" that the dictionary also gives as a noun:
 // the verb wherever no article stands right before it ("Could this be",
 // "it'll be", "is going to be", "should have or be"); English has no noun
@@ -1244,6 +1257,7 @@ void NounsInNounGroups() {
     NounOpeningHeading();
     NounAfterInvertedBe();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
+    for (i32 i = 1; i < Count(); ++i) VerbOfWish(i);
     for (i32 i = 1; i < Count(); ++i) {
         NounInNounGroup(i);
         ParticipleAfterAuxiliary(i);
