@@ -863,6 +863,28 @@ bool ObjectOpens(i32 k) {
     return c == 7 || c == 2 || c == 8 || Is(k, "you") || Is(k, "it");
 }
 
+// Word i, a noun not singular that is also a plain verb, right after "that"
+// and before a plain verb that opens no object: the subject of that verb ("in
+// times of confusion that people care about history", "the laws that
+// police enforce"). As a verb it would take the next word for its object,
+// which an article, a determiner or a pronoun opens ("the settlers that
+// people the valleys"). A word that may be an adjective is left: "that"
+// determines it ("caused by that long delay").
+void NounAfterThatBeforeVerb(i32 i) {
+    if (i < 1 || i + 1 >= Count() || Readings(i) < 2 || !IsAnyCase(i - 1, "that")) return;
+    if (PlainVerbReadingOf(i) < 0 || !PlainVerbReading(i + 1) || ObjectOpens(i + 1)) return;
+    if (AnyReadingOf(i, [i](i32 r) { return Cls(i, r) == 'B'; })) return;  // "by that long delay"
+    for (i32 r = 0; r < Readings(i); ++r) {
+        if (Cat(i, r) == 10 && (Feat(i, r) & 12) != 4) {
+            CopyReading(W(i), 0, r);
+            KeepOne(i);
+            CopyReading(W(i + 1), 0, PlainVerbReadingOf(i + 1));
+            KeepOne(i + 1);
+            return;
+        }
+    }
+}
+
 // Word i, a plain verb form that is also a noun (and no name), before an
 // article, a determiner or an object pronoun: the plain infinitive, which
 // takes them as its object; without `objectNeeded`, whatever follows.
@@ -1178,10 +1200,36 @@ void VerbAfterSubjectClause(i32 i) {
     KeepOne(i);
 }
 
+// Words 0 to i - 1 are one noun group: a noun alone, read first as one,
+// or an article or a determiner, adjectives or nouns, and a word that may
+// be a noun.
+bool OpeningNounGroup(i32 i) {
+    if (i == 1) return Cat(0) == 10;
+    if (i < 2 || NounReadingOf(i - 1) < 0 || !(Cat(0) == 7 || Cat(0) == 8 || Cat(0) == 2)) return false;
+    for (i32 b = 1; b < i - 1; ++b)
+        if (Cat(b) != 10) return false;
+    return true;
+}
+
+// Word i, a plain verb that is also a noun, after "God", "Lord" or "Heaven"
+// opening the sentence: the verb of a wish ("The LORD grant you rest",
+// "God speed the plough"), not a compound noun.
+void VerbOfWish(i32 i) {
+    static const char* const kSubjects[] = {"god", "lord", "heaven", nullptr};
+    if (Readings(i) < 2 || NounReadingOf(i) < 0 || !OpeningNounGroup(i) || !IsOneOfAnyCase(i - 1, kSubjects)) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0) return;
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 14;
+    KeepOne(i);
+}
+
 // Word i, the plain form of "be" that the dictionary also gives as a noun:
 // the verb wherever no article stands right before it ("Could this be",
 // "it'll be", "is going to be", "should have or be"); English has no noun
-// "be" that a clause uses without one.
+// "be" that a clause uses without one. After the noun group that opens the
+// sentence it is the finite subjunctive of a wish ("God be with you", "the
+// Lord be praised"), not an infinitive without a verb to govern it.
 void VerbBe(i32 i) {
     if (Readings(i) < 2 || NounReadingOf(i) < 0) return;
     if (i > 0 && Cat(i - 1) == 7) return;
@@ -1192,6 +1240,7 @@ void VerbBe(i32 i) {
     }
     if (v < 0) return;
     CopyReading(W(i), 0, v);
+    if (OpeningNounGroup(i)) W(i).ReadingCategories[0] = 14;
     KeepOne(i);
 }
 
@@ -1240,6 +1289,7 @@ void NounsInNounGroups() {
     NounOpeningHeading();
     NounAfterInvertedBe();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
+    for (i32 i = 1; i < Count(); ++i) VerbOfWish(i);
     for (i32 i = 1; i < Count(); ++i) {
         NounInNounGroup(i);
         ParticipleAfterAuxiliary(i);
@@ -1251,6 +1301,7 @@ void NounsInNounGroups() {
         InfinitiveAfterContractedHad(i);
         VerbAfterConjunction(i);
         VerbAfterPluralDemonstrativeGroup(i);
+        NounAfterThatBeforeVerb(i);
         VerbAfterTo(i);
         InfinitiveAfterWhyNot(i);
         InfinitiveAfterHelp(i);

@@ -55,6 +55,21 @@ bool MixedChain(i32 m) {
     return false;
 }
 
+bool Comma(i32 k) { return k >= 0 && k < Count() && Is(Seg(k).FirstWord, ","); }
+
+// Two nouns may stand before the relative: "which" after a pronoun that a
+// preposition governs takes up a noun further back ("a variety of moods to
+// be found in them which brightens"), and a noun phrase set between commas
+// after another is its apposition or a vocative ("phrases, my dear friend,
+// which have"). Their numbers differing leave the relative's open.
+bool SecondAntecedent(i32 m, i32 k, i32 f) {
+    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
+    if (Is(f, "which") && Seg(m).FirstWord < Seg(m).LastWord && IsOneOf(Seg(m).LastWord, kObjects)) return true;
+    const u8 before = m >= 2 ? Kind(m - 2) : 0;
+    return m == k - 2 && Comma(k - 1) && Comma(m - 1) && (NounPhraseKind(before) || before == 10) &&
+           Seg(m - 2).Number != 0 && Seg(m - 2).Number != Seg(m).Number;
+}
+
 // "whom", "whose" and the like read as relative determiners (class 'I').
 void MarkRelativeDeterminer(i32 k, i32 f) {
     SegmentRecord& r = Seg(k);
@@ -115,7 +130,7 @@ void MarkWhich(i32 k, i32 f) {
     // its verb's object.
     r.SegmentKind = NounPhraseKind(NextKind(k)) ? 22 : 24;
     W(f).FunctionCode = kReferringTo;
-    if (AmbiguousAntecedent(m, true) || MixedChain(m)) r.Number = 0;
+    if (AmbiguousAntecedent(m, true) || MixedChain(m) || SecondAntecedent(m, k, f)) r.Number = 0;
     // After a semicolon "which" may take up the whole clause before it
     // rather than its last noun ("some children take to books early; which
     // is not good for them"): its number is left open.

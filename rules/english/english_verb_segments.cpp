@@ -178,7 +178,9 @@ Verdict AgreeBe(Search& s, u8 p, u8 n) {
         s.detail = d;
         return Verdict::kMismatch;
     };
-    if (f == 12) return Verdict::kOk;
+    // The plain "be" as a finite verb is the subjunctive of a wish ("God
+    // be with you", "Peace be with you").
+    if (f == 12 || (f == 0 && Is(v, "be"))) return Verdict::kOk;
     if (Were(v)) {
         if (SubjunctiveBefore(v) || n != 1 || v == 0) return Verdict::kOk;
         if (!Is(v - 1, "it")) return mismatch(2);
