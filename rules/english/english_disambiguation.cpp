@@ -6,6 +6,7 @@
 #include "frame/tables.h"
 #include "morphology/word_analysis.h"
 #include "rules/english/english_passes.h"
+#include "rules/english/english_verb_patterns.h"
 #include "rules/rule_words.h"
 
 using namespace rules;
@@ -1215,8 +1216,7 @@ bool OpeningNounGroup(i32 i) {
 // opening the sentence: the verb of a wish ("The LORD grant you rest",
 // "God speed the plough"), not a compound noun.
 void VerbOfWish(i32 i) {
-    static const char* const kSubjects[] = {"god", "lord", "heaven", nullptr};
-    if (Readings(i) < 2 || NounReadingOf(i) < 0 || !OpeningNounGroup(i) || !IsOneOfAnyCase(i - 1, kSubjects)) return;
+    if (Readings(i) < 2 || NounReadingOf(i) < 0 || !OpeningNounGroup(i) || !WishSubject(i - 1)) return;
     const i32 v = PlainVerbReadingOf(i);
     if (v < 0) return;
     CopyReading(W(i), 0, v);

@@ -26,6 +26,9 @@ bool OnlyVerbForms(i32 i);
 // agree with the group or with its members ("the crew was", "the crew
 // were").
 bool CollectiveNoun(i32 n);
+// Word w is "God", "Lord" or "Heaven", the subject of a wish in the
+// subjunctive ("God bless you", "the Lord be with you").
+bool WishSubject(i32 w);
 // Word i has a plural noun among its dictionary forms.
 bool PluralNounForm(i32 i);
 // The dictionary gives word i as a verb's base form.

@@ -268,10 +268,7 @@ bool SemiModal(i32 subject, i32 v) {
 
 // A wish in the subjunctive with God for subject ("God bless you", "the
 // Lord be with you", "Heaven help us").
-bool OptativeSubject(i32 subject) {
-    static const char* const kSubjects[] = {"god", "lord", "heaven", nullptr};
-    return IsOneOfAnyCase(Last(subject), kSubjects);
-}
+bool OptativeSubject(i32 subject) { return WishSubject(Last(subject)); }
 
 // Any other verb against its subject s.
 Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
@@ -878,6 +875,11 @@ RuleCode CheckVerbSegment(ClauseCall& c, i32 k, u16& out) {
 }
 
 }  // namespace
+
+bool WishSubject(i32 w) {
+    static const char* const kSubjects[] = {"god", "lord", "heaven", nullptr};
+    return IsOneOfAnyCase(w, kSubjects);
+}
 
 bool CollectiveNoun(i32 n) {
     static const char* const kGroups[] = {"group", "team", "squad", "crew", "crowd", "committee", "family",
