@@ -458,12 +458,34 @@ bool PlainNominal(i32 a, i32 b) {
     return true;
 }
 
+// The head h of a subject names an amount, a part or a kind of what its
+// "of" phrase names, which then gives the verb its number ("a couple of
+// friends are", "a variety of tools are", "the rest of them were").
+bool QuantityBeforeOf(i32 h) {
+    static const char* const kQuantities[] = {
+        "number", "quantity", "half", "dozen", "couple", "few", "lot", "lots", "host", "share", "batch",
+        "fraction", "variety", "range", "series", "set", "pair", "handful", "bunch", "total", "rest",
+        "remainder", "bulk", "part", "portion", "third", "quarter", "percent", "kind", "sort", "type",
+        "mass", "plenty", "average", "maximum",
+        "minimum", nullptr};
+    return CollectiveNoun(h) || IsOneOfAnyCase(h, kQuantities);
+}
+
+// An "of" phrase right after singular subject s, whose head is a plain noun
+// that names no amount of what follows, leaves the number the head's ("a
+// picture of dogs is").
+bool OfKeepsHeadNumber(i32 s, i32 j) {
+    const i32 h = Last(s);
+    return j == s + 1 && Seg(s).Number == 1 && Cat(h) == 10 && Cls(h) == 'A' && W(h).WordCaseMode == 0 &&
+           !QuantityBeforeOf(h);
+}
+
 // The subject, a whole noun phrase opened by a determiner, then phrases
 // opened by a preposition, each a preposition and a plain noun phrase,
 // one right after the other up to the verb segment k ("the men in the
 // village was"): the subject is as near as one right before the verb. An
-// "of" phrase may give the number instead ("a couple of friends are", "a
-// variety of tools are"), so it leaves the subject at a distance.
+// "of" phrase after a word of quantity may give the number instead, so it
+// leaves the subject at a distance.
 bool OnlyPrepositionalPhrasesAfter(i32 subject, i32 k) {
     const i32 s = First(subject);
     if (subject >= k - 1 || Cat(s) != 7 || !PlainNominal(s, Last(subject))) return false;
@@ -473,7 +495,8 @@ bool OnlyPrepositionalPhrasesAfter(i32 subject, i32 k) {
     for (i32 j = subject + 1; j < k; ++j) {
         const i32 f = First(j);
         if (Kind(j) != 15 && (Kind(j) != 23 || Cat(f) != 15)) return false;
-        if (f != Last(j - 1) + 1 || Is(f, "of") || !PlainNominal(f + 1, Last(j))) return false;
+        if (f != Last(j - 1) + 1 || (Is(f, "of") && !OfKeepsHeadNumber(subject, j)) || !PlainNominal(f + 1, Last(j)))
+            return false;
     }
     return First(k) == Last(k - 1) + 1;
 }
