@@ -2,6 +2,7 @@
 #include "rules/english/english_phrase_heads.h"
 
 #include "rules/english/english_phrase_stage.h"
+#include "rules/english/english_verb_patterns.h"
 
 namespace english {
 
@@ -154,7 +155,12 @@ void WeighHeadCandidate(HeadCandidate& h, i32 w, u8 gender, u8 number) {
     h.threshold = code;
     h.word = w;
     if (gender != 0) h.gender = gender;
-    h.number = code == 'D' && Inside(w) && Cat(w + 1) != 10 ? FeatureNumber(Feat(f)) : number;
+    // A singular noun before a preposition takes the number of the phrase's
+    // first word ("many craft of", "the rest of them are"); after a first
+    // word of either number, a plain noun that names no amount or part of
+    // what follows keeps its own ("the picture of the dogs is").
+    const bool amount = cls != 'A' || QuantityBeforeOf(w) || FeatureNumber(Feat(f)) != 0;
+    h.number = code == 'D' && amount && Inside(w) && Cat(w + 1) != 10 ? FeatureNumber(Feat(f)) : number;
 }
 
 i32 ChooseHeadAndFunctions(i32 f, i32 L) {

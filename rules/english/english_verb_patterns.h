@@ -26,6 +26,10 @@ bool OnlyVerbForms(i32 i);
 // agree with the group or with its members ("the crew was", "the crew
 // were").
 bool CollectiveNoun(i32 n);
+// Word h names an amount, a part or a kind of what its "of" phrase names,
+// which then gives the verb its number ("a couple of friends are"), or it
+// is a group noun.
+bool QuantityBeforeOf(i32 h);
 // Word w is "God", "Lord" or "Heaven", the subject of a wish in the
 // subjunctive ("God bless you", "the Lord be with you").
 bool WishSubject(i32 w);

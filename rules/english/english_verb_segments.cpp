@@ -271,6 +271,14 @@ bool SemiModal(i32 subject, i32 v) {
 bool OptativeSubject(i32 subject) { return WishSubject(Last(subject)); }
 
 // Any other verb against its subject s.
+// Subject segment j comes right after the modal or the "do" that opens a
+// question: the verb after it is the plain form that auxiliary takes ("Will
+// the death of the slayer bring him back?").
+bool AfterQuestionAuxiliary(i32 j) {
+    if (j < 1 || Kind(j - 1) != 14 || Last(j - 1) + 1 != First(j)) return false;
+    return Between(Mark(Last(j - 1)), 28, 34);
+}
+
 Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
     const i32 v = s.v;
     const u8 f = ReducedFeatures(v);
@@ -279,7 +287,8 @@ Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
     if (f == 0) {
         if (Between(m, 28, 33) || (m == '$' && Is(v + 1, "not")) || m == 26 || p != 3 || n != 1) return Verdict::kOk;
         if (BaseMayBePast(v) || (Is(v + 1, "not") && ((m != '"' && m != '&') || NotWrittenApart(v)))) return Verdict::kOk;
-        if (MandativeClause(subject) || InsideName(v) || SemiModal(subject, v) || OptativeSubject(subject))
+        if (MandativeClause(subject) || InsideName(v) || SemiModal(subject, v) || OptativeSubject(subject) ||
+            AfterQuestionAuxiliary(subject))
             return Verdict::kOk;
         s.detail = 3;
         return Verdict::kMismatch;
@@ -456,19 +465,6 @@ bool PlainNominal(i32 a, i32 b) {
     for (i32 w = a; w <= b; ++w)
         if (Cat(w) != 7 && Cat(w) != 8 && Cat(w) != 10) return false;
     return true;
-}
-
-// The head h of a subject names an amount, a part or a kind of what its
-// "of" phrase names, which then gives the verb its number ("a couple of
-// friends are", "a variety of tools are", "the rest of them were").
-bool QuantityBeforeOf(i32 h) {
-    static const char* const kQuantities[] = {
-        "number", "quantity", "half", "dozen", "couple", "few", "lot", "lots", "host", "share", "batch",
-        "fraction", "variety", "range", "series", "set", "pair", "handful", "bunch", "total", "rest",
-        "remainder", "bulk", "part", "portion", "third", "quarter", "percent", "kind", "sort", "type",
-        "mass", "plenty", "average", "maximum",
-        "minimum", nullptr};
-    return CollectiveNoun(h) || IsOneOfAnyCase(h, kQuantities);
 }
 
 // An "of" phrase right after singular subject s, whose head is a plain noun
@@ -910,6 +906,16 @@ bool CollectiveNoun(i32 n) {
                                           "audience", "council", "club", "band", "tribe", "nation", "majority",
                                           "minority", nullptr};
     return IsOneOfAnyCase(n, kGroups);
+}
+
+bool QuantityBeforeOf(i32 h) {
+    static const char* const kQuantities[] = {
+        "number", "quantity", "half", "dozen", "couple", "few", "lot", "lots", "host", "share", "batch",
+        "fraction", "variety", "range", "series", "set", "pair", "handful", "bunch", "total", "rest",
+        "remainder", "bulk", "part", "portion", "third", "quarter", "percent", "kind", "sort", "type",
+        "mass", "plenty", "average", "maximum",
+        "minimum", nullptr};
+    return CollectiveNoun(h) || IsOneOfAnyCase(h, kQuantities);
 }
 
 RuleCode CheckVerbSegments(ClauseCall& c, u16& out) {
