@@ -421,6 +421,34 @@ bool NonVerbAfterModal(i32 w) {
     return NoVerbAfter(w);
 }
 
+// Word p is a pronoun that can only be a subject ("I", "he", "she", "we",
+// "they"); "I" after a capitalised word or a figure is a numeral ("Type I
+// error", "World War I").
+bool SubjectOnlyPronoun(i32 p) {
+    static const char* const kSubjects[] = {"he", "she", "we", "they", nullptr};
+    if (p < 0 || Readings(p) != 1 || Cat(p) != 1) return false;
+    if (Is(p, "I")) return p == 0 || (W(p - 1).WordCaseMode == 0 && Cls(p - 1) != 'B' && Cat(p - 1) != 10);
+    return IsOneOfAnyCase(p, kSubjects);
+}
+
+// 40 (the kinds of the two words): "he bough a laptop", "we belief that":
+// a subject pronoun's verb follows it, adverbs aside; a noun the dictionary
+// knows, but never as a verb form nor as an adverb, cannot stand there. A
+// word filed as adjective only is left alone: words our sources list with
+// no analysis are filed so ("daresay", "dunno"). A word that is also an
+// adjective may open a compound verb written in two words ("I cold call
+// them"): it is reported only where no verb follows. A plural noun or a
+// capitalised word may stand beside "we" or "they" ("we students", "we
+// Americans") and is left alone, and so is any noun a verb follows after
+// them ("we staff are").
+bool NonVerbAfterSubjectPronoun(i32 w) {
+    if (!SubjectOnlyPronoun(w - 1) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0) return false;
+    const VerbForms v = FormsOf(w);
+    if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun) return false;
+    const bool singular = IsAnyCase(w - 1, "I") || IsAnyCase(w - 1, "he") || IsAnyCase(w - 1, "she");
+    return (singular && v.nounOnly) || NoVerbAfter(w);
+}
+
 // 47: "it may seen absurd", "we will went": a past form after a modal and
 // its subject, with no base form, stands for the verb's base form even
 // where it was read as an adjective (a verb reading there is the verb
@@ -622,7 +650,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SingularAfterOneOf(i)) variant = 'F';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         bool types = false;
-        if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i))) types = true;
+        if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
+            types = true;
         if ((variant == 0 && !types) || !MayReport(kCodeWordSequence, i)) continue;
         if (types) {
             // The explanation names the two words' kinds: a noun opening the
