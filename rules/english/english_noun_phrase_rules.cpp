@@ -662,11 +662,15 @@ bool AdverbWithoutHead(i32 a) {
 // Word i, a possessive, stands before a word that cannot follow it: a
 // verb, a pronoun, an article, a preposition or conjunction, a mark ("their
 // are", "your out of credits"); a participle may, and an adverb that a noun
-// follows.
+// follows. A quantifier or a number before the noun belongs to the
+// possessive's group ("their many friends", "their every move", "your two
+// hands").
 bool NoHeadAfter(i32 i) {
     const u8 next = Cat(i + 1);
-    const bool noHead = (next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
-                        next == 20 || next == 21;
+    const bool quantifier = next == 8 && HeadAfterModifiers(i + 2);
+    const bool noHead = ((next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
+                         next == 20 || next == 21) &&
+                        !quantifier;
     return Readings(i + 1) == 1 && noHead;
 }
 
@@ -706,10 +710,13 @@ Next PossessiveS(WalkState& s, i32 i) {
         const i32 end = i + 2 < Count() && (Cls(i + 2) == 'R' || Cls(i + 2) == 'S') ? i + 3 : i + 2;
         const bool nameAfter = i >= 1 && Cat(i - 1) == 14 && W(i + 1).WordCaseMode == 1 && NameOnly(i + 1) &&
                                (end >= Count() || Cat(end) >= 20);
-        // Before an adjective that ends its clause with no noun after it, as
-        // "your" ("its critical for us to", "Its important to note").
+        // Before an adjective that ends its clause with no noun after it, or
+        // a word no possessive stands before, as "your" and "their" ("its
+        // critical for us to", "Its important to note", "Its anyone you
+        // ping will be looped in"); a verb form is left to the test above.
+        const bool noHead = Cat(i + 1) != 14 && NoHeadAfter(i);
         if (verbless || verbAfter || nameAfter || (s.verbCount == s.clauseCount + 1 && Cat(i + 1) == 7) ||
-            AdjectiveEndingClause(i + 1))
+            AdjectiveEndingClause(i + 1) || noHead || AdverbWithoutHead(i + 1))
             s.result = static_cast<i16>(257 + i);
         return Next::kDeterminers;
     }
@@ -744,7 +751,7 @@ Next PossessiveT(WalkState& s, i32 i) {
     return Next::kDeterminers;
 }
 
-bool SeparatorHolds(i32 i, const char* part) { return FindCSubstring(rules::W(i).SeparatorText, part) == 2; }
+bool SeparatorHolds(i32 i, const char* part) { return FindFlatCSubstring(rules::W(i).SeparatorText, part) == 2; }
 
 // An object pronoun joined by "and" to another subject before the verb of
 // its clause ("Me and Jordan fixed it", "Jordan and me fixed it"): the
