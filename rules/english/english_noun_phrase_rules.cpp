@@ -664,10 +664,11 @@ bool AdverbWithoutHead(i32 a) {
 // are", "your out of credits"); a participle may, and an adverb that a noun
 // follows. A quantifier or a number before the noun belongs to the
 // possessive's group ("their many friends", "their every move", "your two
-// hands").
+// hands", "its 72,000 bpd plant").
 bool NoHeadAfter(i32 i) {
     const u8 next = Cat(i + 1);
-    const bool quantifier = next == 8 && HeadAfterModifiers(i + 2);
+    const bool number = Cls(i + 1) == 'R' || Cls(i + 1) == 'S';
+    const bool quantifier = next == 8 && (number || HeadAfterModifiers(i + 2));
     const bool noHead = ((next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
                          next == 20 || next == 21) &&
                         !quantifier;
