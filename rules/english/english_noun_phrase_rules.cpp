@@ -752,6 +752,28 @@ Next PossessiveT(WalkState& s, i32 i) {
     return Next::kDeterminers;
 }
 
+// A verb of thinking or saying takes the clause that "it's", "they're" or
+// "you're" opens with its "that" left out ("I think it's time to go", "She
+// said they're friends"): the clause counts take that clause's verb for a
+// second one.
+bool ClauseVerb(i32 k) {
+    static const char* const kStems[] = {"think", "thought", "guess", "hope", "believ", "suppos", "reckon",
+                                         "say", "said", "feel", "felt", "know", "knew", "mean", "imagin",
+                                         "assum", "wish", "doubt", "expect", "swear", "swore", "hear", nullptr};
+    if (!VerbClass(k)) return false;
+    for (const char* const* p = kStems; *p != nullptr; ++p)
+        if (Begins(k, *p)) return true;
+    return false;
+}
+
+// The noun at word k, or after the adjective or number at k, has a
+// conjugated verb right after it: it is that verb's subject, and a
+// possessive stands before it ("I think they're house is the blue one").
+bool NounBeforeVerb(i32 k) {
+    const i32 noun = Cls(k) == 'A' ? k : k + 1;
+    return Cat(noun + 1) == 14;
+}
+
 bool SeparatorHolds(i32 i, const char* part) { return FindFlatCSubstring(rules::W(i).SeparatorText, part) == 2; }
 
 // An object pronoun joined by "and" to another subject before the verb of
@@ -844,7 +866,7 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         return SeparatorHolds(i - 1, "t's") || areContracted;
     };
     if (s.pass >= 1 && !numeral && Cat(i) == 14 && BeModel(Mark(i)) && nounAfter &&
-        s.verbCount > s.clauseCount + 1 && contracted())
+        s.verbCount > s.clauseCount + 1 && !(ClauseVerb(i - 2) && !NounBeforeVerb(i + 1)) && contracted())
         return End(s, 256 + i, 'Y');
     if (s.pass >= 1 && !numeral && Cat(i) == 14 && Mark(i) == 20 && SeparatorHolds(i, "et's")) {
         if (i == 0) return Next::kFromN6;
