@@ -637,9 +637,10 @@ bool VerbLater(i32 k) {
 }
 
 // Words that stand for the noun after a possessive ("on your own", "do
-// your very best").
+// your very best", "give your all").
 bool StandsForNoun(i32 k) {
-    static const char* const kHeads[] = {"own", "best", "worst", "most", "least", "last", "first", "utmost", nullptr};
+    static const char* const kHeads[] = {"own",   "best",   "worst", "most", "least",
+                                         "last",  "first",  "utmost", "all", nullptr};
     return IsOneOf(k, kHeads);
 }
 
@@ -664,11 +665,13 @@ bool AdverbWithoutHead(i32 a) {
 // are", "your out of credits"); a participle may, and an adverb that a noun
 // follows. A quantifier or a number before the noun belongs to the
 // possessive's group ("their many friends", "their every move", "your two
-// hands", "its 72,000 bpd plant").
+// hands", "its 72,000 bpd plant"), and so does one that stands for the
+// noun at the end of its clause ("give your all").
 bool NoHeadAfter(i32 i) {
     const u8 next = Cat(i + 1);
     const bool number = Cls(i + 1) == 'R' || Cls(i + 1) == 'S';
-    const bool quantifier = next == 8 && (number || HeadAfterModifiers(i + 2));
+    const bool alone = StandsForNoun(i + 1) && (Last(i + 1) || Cat(i + 2) >= 20);
+    const bool quantifier = next == 8 && (number || alone || HeadAfterModifiers(i + 2));
     const bool noHead = ((next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
                          next == 20 || next == 21) &&
                         !quantifier;
