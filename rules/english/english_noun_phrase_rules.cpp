@@ -614,19 +614,38 @@ Next End(WalkState& s, i32 value, u8 variant) {
     return Next::kEndWalk;
 }
 
-// The dictionary gives the word only as a name.
-bool NameOnly(i32 i) {
+// The tags the dictionary gives word i as written, left in `tags`; their
+// number (0 for a word it does not know).
+u16 DictionaryTags(i32 i, BoundedArray<u16>& tags) {
     static BoundedString form;
-    static BoundedArray<u16> tags;
     if (!form.valid) form.Allocate(36);
     if (!tags.valid) tags.Allocate(20);
-    if (TextLength(i) == 0 || TextLength(i) > 30) return false;
+    if (TextLength(i) == 0 || TextLength(i) > 30) return 0;
     CopyString(form, rules::W(i).WordText);
     u16 count = 0;
     LookupWordForm(0, form, tags, count);
-    for (u16 t = 0; t < count && t < tags.count; ++t)
+    return count < tags.count ? count : static_cast<u16>(tags.count);
+}
+
+// The dictionary gives the word only as a name.
+bool NameOnly(i32 i) {
+    static BoundedArray<u16> tags;
+    const u16 count = DictionaryTags(i, tags);
+    for (u16 t = 0; t < count; ++t)
         if ((tags.data[t] >> 8) != '@') return false;
     return count > 0;
+}
+
+// The dictionary gives the word an adverb's reading too ("today",
+// "somewhere"), whatever reading the sentence left it.
+bool AdverbInDictionary(i32 i) {
+    static BoundedArray<u16> tags;
+    const u16 count = DictionaryTags(i, tags);
+    for (u16 t = 0; t < count; ++t) {
+        const u8 cls = static_cast<u8>(tags.data[t] >> 8);
+        if (cls == ':' || (cls >= 0x14 && cls <= 0x1B)) return true;
+    }
+    return false;
 }
 
 // Some word from k on reads as a verb.
@@ -900,8 +919,12 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         // adverb or the pronoun; the counts alone say "they're" only in a
         // sentence without a verb.
         const bool existential = Cat(i + 1) >= 20 || Cat(i + 1) == 0 || AnyVerbReading(i + 1) || Cat(i + 1) == 14 || (Cat(i - 1) == 14 && (Mark(i - 1) & 127) == '%');
-        const bool x = !Last(i) && !existential &&
-                       (In(Cls(i + 1), 'A', '+') || (s.verbCount < s.clauseCount + 1 && WithoutVerb()));
+        // A singular noun that is also an adverb is the adverb after
+        // "there" ("out there today", "went there yesterday"; "there needs"
+        // is the plural noun).
+        const bool adverb = Feat(i + 1) != 8 && AdverbInDictionary(i + 1);
+        const bool noun = In(Cls(i + 1), 'A', '+') && !adverb;
+        const bool x = !Last(i) && !existential && (noun || (s.verbCount < s.clauseCount + 1 && WithoutVerb()));
         if (x) return s.verbCount >= s.clauseCount + 1 ? End(s, 257 + i, 0) : End(s, 256 + i, 'V');
     } else if (s.pass >= 1 && Is(i, "their") && TextLength(i) == 5) {
         if (Last(i) || NoHeadAfter(i) || AdverbWithoutHead(i + 1)) return End(s, 256 + i, 0);
@@ -917,8 +940,14 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (Is(i, "lets") && ((Cat(i + 1) == 14 && LetsOpensClause(i)) ||
                               (In(Cat(i + 1), 14, 13) && Cat(i - 1) == 18 && LetsOpensClause(i - 1))))
             return End(s, 257 + i, 0);
+        // In a clause without a verb "your" opening it or before an
+        // adjective is "you're" only where no noun follows ("Your late
+        // again."; "Good luck with your new house!", "Your account
+        // settings.").
+        const bool headless =
+            (i == 0 && Cat(i + 1) == 18) || ((i == 0 || Cls(i + 1) == 'B') && !HeadAfterModifiers(i + 1));
         if (Is(i, "your") && !Last(i) && s.verbCount < s.clauseCount + 1 && WithoutVerb() &&
-            (i == 0 || In(Cat(i + 1), 7, 8) || Cls(i + 1) == 'B'))
+            (Cat(i + 1) == 7 || (Cat(i + 1) == 8 && NoHeadAfter(i)) || headless))
             return End(s, 257 + i, 0);
         if (Is(i, "your") && i > 0 && (AdjectiveEndingClause(i + 1) || AdverbWithoutHead(i + 1) || NoHeadAfter(i)))
             return End(s, 257 + i, 0);
