@@ -118,7 +118,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
         case 'i': {
             // A contraction ("i'm") is written back whole, its pronoun raised.
             const BoundedString& written = gWords[i].SeparatorText;
-            if (TextLen(written) > 2 && written.data[0] == 'i' && written.data[1] == '\'') {
+            if (TextLen(written) > 2 && FindFlatCSubstring(written, "i'") == 1) {
                 TextCopy(first, written);
                 first.data[0] = 'I';
             } else {
@@ -233,10 +233,10 @@ void JoinedWords(BoundedString& first, i32 i) {
 
 void ItsLets(BoundedString& first, i32 i) {
     const BoundedString& t = gWords[i].SeparatorText;
-    if (TextStartsWith(t, "it's") || TextStartsWith(t, "It's")) CopyCString(first, "its");
-    else if (FindCSubstring(t, "et's") == 2) CopyCString(first, "lets");
-    else if (FindCSubstring(t, "hey're") == 2) CopyCString(first, "their");
-    else if (FindCSubstring(t, "ou're") == 2) CopyCString(first, "your");
+    if (FindFlatCSubstring(t, "it's") == 1 || FindFlatCSubstring(t, "It's") == 1) CopyCString(first, "its");
+    else if (FindFlatCSubstring(t, "et's") == 2) CopyCString(first, "lets");
+    else if (FindFlatCSubstring(t, "hey're") == 2) CopyCString(first, "their");
+    else if (FindFlatCSubstring(t, "ou're") == 2) CopyCString(first, "your");
     ApplyWordCase(i, first);
     WordRecord& w = gWords[i];
     if (w.QuoteFlags >= 1 && (w.QuoteFlags & 3) < 2 && WordExists(i + 1) && (gWords[i + 1].QuoteFlags & 3) >= 2)
@@ -406,7 +406,7 @@ bool EnglishReplacement(i32 i, Candidate& c) {
         return true;
     };
     if (TextEquals(t, "real")) return set("really", 20, 0, 18);
-    if (i > 0 && TextEquals(gWords[i - 1].SeparatorText, "it's")) return set("its", 's', 0, 8);
+    if (i > 0 && FlatTextEquals(gWords[i - 1].SeparatorText, "it's")) return set("its", 's', 0, 8);
     if (TextEquals(t, "you're")) return set("your", 'x', 0, 8);
     if (TextEquals(t, "they're") || TextEquals(t, "there")) return set("their", 'z', 0, 8);
     if (TextEquals(t, "her")) return set("she", '^', 39, 1);

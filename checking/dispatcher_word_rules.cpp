@@ -652,7 +652,7 @@ void FrenchConfusionTests(const DispatchState& s, i32 d) {
 }
 
 bool TokenIs(i32 i, const char* text) {
-    return WordExists(i) && CompareWordText(gWords[i].SeparatorText, text) == kCompareEqual;
+    return WordExists(i) && FlatTextEquals(gWords[i].SeparatorText, text);
 }
 
 void EnglishConfusionTests(i32 d) {

@@ -265,3 +265,35 @@ void FlattenMacRomanTypographyCString(BoundedString& dest, const char* text, u16
     }
     FlattenMacRomanTypography(dest, view, firstPos, secondPos, dropBlanks);
 }
+
+namespace {
+
+// The token's byte c reads as the plain byte p: itself, or the one byte it
+// flattens to.
+bool FlatByteIs(u8 c, u8 p) {
+    if (c == p) return true;
+    const Flattened f = FlattenByte(c, 0);
+    return f.len == 1 && f.b0 == p && !f.ligature;
+}
+
+bool FlatBytesAt(const BoundedString& token, i32 at, const char* needle, i32 n) {
+    for (i32 k = 0; k < n; ++k)
+        if (!FlatByteIs(token.data[at + k], static_cast<u8>(needle[k]))) return false;
+    return true;
+}
+
+}  // namespace
+
+i32 FindFlatCSubstring(const BoundedString& token, const char* needle) {
+    const i32 n = needle == nullptr ? 0 : static_cast<i32>(std::strlen(needle));
+    if (n == 0) return 1;
+    const i32 len = GetStringLength(token);
+    for (i32 at = 0; at + n <= len; ++at)
+        if (FlatBytesAt(token, at, needle, n)) return at + 1;
+    return 0;
+}
+
+bool FlatTextEquals(const BoundedString& token, const char* text) {
+    const i32 n = text == nullptr ? 0 : static_cast<i32>(std::strlen(text));
+    return GetStringLength(token) == n && FlatBytesAt(token, 0, text, n);
+}

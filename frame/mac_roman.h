@@ -55,3 +55,9 @@ void FlattenMacRomanTypography(BoundedString& dest, const BoundedString& src, u1
                                u16& secondPos, u16 dropBlanks);
 void FlattenMacRomanTypographyCString(BoundedString& dest, const char* text, u16& firstPos,
                                       u16& secondPos, u16 dropBlanks);
+
+// A token as the paragraph holds it, read as its flattened form: a curly
+// quote stands for the straight one ("it’s" is "it's"). 1-based position
+// of the plain needle in the token, 0 when absent; equality of the whole.
+i32 FindFlatCSubstring(const BoundedString& token, const char* needle);
+bool FlatTextEquals(const BoundedString& token, const char* text);

@@ -831,7 +831,13 @@ bool NoNounAfter(i32 h) {
 }
 
 void TheseThose(i32 h) {
-    if (NoNounAfter(h)) {
+    if (Is(h + 1, "that") && Exists(h + 2) && Cat(h + 2) < 20) {
+        // "that" after the pronoun opens its relative clause ("those that
+        // remained", "all those that show you kindness"): two demonstratives
+        // in a row make no phrase.
+        Setting(h, 4, 'F', 8, -1, true);
+        Setting(h + 1, 5, 'G', 0, -1, true);
+    } else if (NoNounAfter(h)) {
         Setting(h, 4, 'F', 8, -1, true);
     } else if (OneReadingOf(h + 1, 14)) {
         Setting(h, 4, 'F');

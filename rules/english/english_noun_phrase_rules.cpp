@@ -614,19 +614,38 @@ Next End(WalkState& s, i32 value, u8 variant) {
     return Next::kEndWalk;
 }
 
-// The dictionary gives the word only as a name.
-bool NameOnly(i32 i) {
+// The tags the dictionary gives word i as written, left in `tags`; their
+// number (0 for a word it does not know).
+u16 DictionaryTags(i32 i, BoundedArray<u16>& tags) {
     static BoundedString form;
-    static BoundedArray<u16> tags;
     if (!form.valid) form.Allocate(36);
     if (!tags.valid) tags.Allocate(20);
-    if (TextLength(i) == 0 || TextLength(i) > 30) return false;
+    if (TextLength(i) == 0 || TextLength(i) > 30) return 0;
     CopyString(form, rules::W(i).WordText);
     u16 count = 0;
     LookupWordForm(0, form, tags, count);
-    for (u16 t = 0; t < count && t < tags.count; ++t)
+    return count < tags.count ? count : static_cast<u16>(tags.count);
+}
+
+// The dictionary gives the word only as a name.
+bool NameOnly(i32 i) {
+    static BoundedArray<u16> tags;
+    const u16 count = DictionaryTags(i, tags);
+    for (u16 t = 0; t < count; ++t)
         if ((tags.data[t] >> 8) != '@') return false;
     return count > 0;
+}
+
+// The dictionary gives the word an adverb's reading too ("today",
+// "somewhere"), whatever reading the sentence left it.
+bool AdverbInDictionary(i32 i) {
+    static BoundedArray<u16> tags;
+    const u16 count = DictionaryTags(i, tags);
+    for (u16 t = 0; t < count; ++t) {
+        const u8 cls = static_cast<u8>(tags.data[t] >> 8);
+        if (cls == ':' || (cls >= 0x14 && cls <= 0x1B)) return true;
+    }
+    return false;
 }
 
 // Some word from k on reads as a verb.
@@ -637,9 +656,10 @@ bool VerbLater(i32 k) {
 }
 
 // Words that stand for the noun after a possessive ("on your own", "do
-// your very best").
+// your very best", "give your all").
 bool StandsForNoun(i32 k) {
-    static const char* const kHeads[] = {"own", "best", "worst", "most", "least", "last", "first", "utmost", nullptr};
+    static const char* const kHeads[] = {"own",   "best",   "worst", "most", "least",
+                                         "last",  "first",  "utmost", "all", nullptr};
     return IsOneOf(k, kHeads);
 }
 
@@ -662,11 +682,18 @@ bool AdverbWithoutHead(i32 a) {
 // Word i, a possessive, stands before a word that cannot follow it: a
 // verb, a pronoun, an article, a preposition or conjunction, a mark ("their
 // are", "your out of credits"); a participle may, and an adverb that a noun
-// follows.
+// follows. A quantifier or a number before the noun belongs to the
+// possessive's group ("their many friends", "their every move", "your two
+// hands", "its 72,000 bpd plant"), and so does one that stands for the
+// noun at the end of its clause ("give your all").
 bool NoHeadAfter(i32 i) {
     const u8 next = Cat(i + 1);
-    const bool noHead = (next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
-                        next == 20 || next == 21;
+    const bool number = Cls(i + 1) == 'R' || Cls(i + 1) == 'S';
+    const bool alone = StandsForNoun(i + 1) && (Last(i + 1) || Cat(i + 2) >= 20);
+    const bool quantifier = next == 8 && (number || alone || HeadAfterModifiers(i + 2));
+    const bool noHead = ((next >= 1 && next < 10) || next == 14 || next == 15 || next == 16 || next == 17 ||
+                         next == 20 || next == 21) &&
+                        !quantifier;
     return Readings(i + 1) == 1 && noHead;
 }
 
@@ -706,10 +733,13 @@ Next PossessiveS(WalkState& s, i32 i) {
         const i32 end = i + 2 < Count() && (Cls(i + 2) == 'R' || Cls(i + 2) == 'S') ? i + 3 : i + 2;
         const bool nameAfter = i >= 1 && Cat(i - 1) == 14 && W(i + 1).WordCaseMode == 1 && NameOnly(i + 1) &&
                                (end >= Count() || Cat(end) >= 20);
-        // Before an adjective that ends its clause with no noun after it, as
-        // "your" ("its critical for us to", "Its important to note").
+        // Before an adjective that ends its clause with no noun after it, or
+        // a word no possessive stands before, as "your" and "their" ("its
+        // critical for us to", "Its important to note", "Its anyone you
+        // ping will be looped in"); a verb form is left to the test above.
+        const bool noHead = Cat(i + 1) != 14 && NoHeadAfter(i);
         if (verbless || verbAfter || nameAfter || (s.verbCount == s.clauseCount + 1 && Cat(i + 1) == 7) ||
-            AdjectiveEndingClause(i + 1))
+            AdjectiveEndingClause(i + 1) || noHead || AdverbWithoutHead(i + 1))
             s.result = static_cast<i16>(257 + i);
         return Next::kDeterminers;
     }
@@ -744,7 +774,29 @@ Next PossessiveT(WalkState& s, i32 i) {
     return Next::kDeterminers;
 }
 
-bool SeparatorHolds(i32 i, const char* part) { return FindCSubstring(rules::W(i).SeparatorText, part) == 2; }
+// A verb of thinking or saying takes the clause that "it's", "they're" or
+// "you're" opens with its "that" left out ("I think it's time to go", "She
+// said they're friends"): the clause counts take that clause's verb for a
+// second one.
+bool ClauseVerb(i32 k) {
+    static const char* const kStems[] = {"think", "thought", "guess", "hope", "believ", "suppos", "reckon",
+                                         "say", "said", "feel", "felt", "know", "knew", "mean", "imagin",
+                                         "assum", "wish", "doubt", "expect", "swear", "swore", "hear", nullptr};
+    if (!VerbClass(k)) return false;
+    for (const char* const* p = kStems; *p != nullptr; ++p)
+        if (Begins(k, *p)) return true;
+    return false;
+}
+
+// The noun at word k, or after the adjective or number at k, has a
+// conjugated verb right after it: it is that verb's subject, and a
+// possessive stands before it ("I think they're house is the blue one").
+bool NounBeforeVerb(i32 k) {
+    const i32 noun = Cls(k) == 'A' ? k : k + 1;
+    return Cat(noun + 1) == 14;
+}
+
+bool SeparatorHolds(i32 i, const char* part) { return FindFlatCSubstring(rules::W(i).SeparatorText, part) == 2; }
 
 // An object pronoun joined by "and" to another subject before the verb of
 // its clause ("Me and Jordan fixed it", "Jordan and me fixed it"): the
@@ -819,13 +871,14 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (n != Next::kDeterminers) return n;
     }
     // "it's" before a noun in a clause that has another verb is the
-    // possessive; so is "it's" before an adjective or ordinal and its noun
-    // where a verb or a preposition stands before it ("I like it's various
-    // colors", "He failed it's 2nd attempt"; "..., it's enough food" is a
-    // clause).
+    // possessive; so is "it's" before an adjective, an ordinal or a plural
+    // quantifier and its noun where a verb or a preposition stands before
+    // it ("I like it's various colors", "He failed it's 2nd attempt"; "...,
+    // it's enough food" is a clause).
     const bool objectPlace = i >= 2 && (Cat(i - 2) == 14 || Cat(i - 2) == 15 || Cat(i - 2) == 12 || Cat(i - 2) == 13);
+    const bool plural = Cls(i + 1) == 'Q' && Feat(i + 1) == 8;  // "various", "several", "many", "both"
     const bool nounAfter = Cls(i + 1) == 'A' ||
-                           (objectPlace && (Cls(i + 1) == 'B' || Cls(i + 1) == 'R') && Cls(i + 2) == 'A');
+                           (objectPlace && (Cls(i + 1) == 'B' || Cls(i + 1) == 'R' || plural) && Cls(i + 2) == 'A');
     // So are "they're" and "you're" for "their" and "your" ("I admired
     // they're patience"), unless a plural noun comes next: the plural
     // attribute opens with a noun of its compound ("they're shock jocks").
@@ -836,7 +889,7 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         return SeparatorHolds(i - 1, "t's") || areContracted;
     };
     if (s.pass >= 1 && !numeral && Cat(i) == 14 && BeModel(Mark(i)) && nounAfter &&
-        s.verbCount > s.clauseCount + 1 && contracted())
+        s.verbCount > s.clauseCount + 1 && !(ClauseVerb(i - 2) && !NounBeforeVerb(i + 1)) && contracted())
         return End(s, 256 + i, 'Y');
     if (s.pass >= 1 && !numeral && Cat(i) == 14 && Mark(i) == 20 && SeparatorHolds(i, "et's")) {
         if (i == 0) return Next::kFromN6;
@@ -866,8 +919,12 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         // adverb or the pronoun; the counts alone say "they're" only in a
         // sentence without a verb.
         const bool existential = Cat(i + 1) >= 20 || Cat(i + 1) == 0 || AnyVerbReading(i + 1) || Cat(i + 1) == 14 || (Cat(i - 1) == 14 && (Mark(i - 1) & 127) == '%');
-        const bool x = !Last(i) && !existential &&
-                       (In(Cls(i + 1), 'A', '+') || (s.verbCount < s.clauseCount + 1 && WithoutVerb()));
+        // A singular noun that is also an adverb is the adverb after
+        // "there" ("out there today", "went there yesterday"; "there needs"
+        // is the plural noun).
+        const bool adverb = Feat(i + 1) != 8 && AdverbInDictionary(i + 1);
+        const bool noun = In(Cls(i + 1), 'A', '+') && !adverb;
+        const bool x = !Last(i) && !existential && (noun || (s.verbCount < s.clauseCount + 1 && WithoutVerb()));
         if (x) return s.verbCount >= s.clauseCount + 1 ? End(s, 257 + i, 0) : End(s, 256 + i, 'V');
     } else if (s.pass >= 1 && Is(i, "their") && TextLength(i) == 5) {
         if (Last(i) || NoHeadAfter(i) || AdverbWithoutHead(i + 1)) return End(s, 256 + i, 0);
@@ -883,8 +940,14 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (Is(i, "lets") && ((Cat(i + 1) == 14 && LetsOpensClause(i)) ||
                               (In(Cat(i + 1), 14, 13) && Cat(i - 1) == 18 && LetsOpensClause(i - 1))))
             return End(s, 257 + i, 0);
+        // In a clause without a verb "your" opening it or before an
+        // adjective is "you're" only where no noun follows ("Your late
+        // again."; "Good luck with your new house!", "Your account
+        // settings.").
+        const bool headless =
+            (i == 0 && Cat(i + 1) == 18) || ((i == 0 || Cls(i + 1) == 'B') && !HeadAfterModifiers(i + 1));
         if (Is(i, "your") && !Last(i) && s.verbCount < s.clauseCount + 1 && WithoutVerb() &&
-            (i == 0 || In(Cat(i + 1), 7, 8) || Cls(i + 1) == 'B'))
+            (Cat(i + 1) == 7 || (Cat(i + 1) == 8 && NoHeadAfter(i)) || headless))
             return End(s, 257 + i, 0);
         if (Is(i, "your") && i > 0 && (AdjectiveEndingClause(i + 1) || AdverbWithoutHead(i + 1) || NoHeadAfter(i)))
             return End(s, 257 + i, 0);

@@ -286,6 +286,29 @@ TEST(MacRomanText, FlatteningSpellsOutAndRecordsLigatures) {
     }
 }
 
+// A token is matched as it reads flattened: a curly quote in it answers a
+// straight one in the text sought, a ligature does not answer its letters.
+TEST(MacRomanText, FlatMatchReadsCurlyQuotesAsStraight) {
+    struct Case {
+        const char* token;
+        const char* part;
+        i32 at;
+        bool whole;
+    };
+    const Case cases[] = {
+        {MR("they’re"), "hey're", 2, false}, {MR("they're"), "hey're", 2, false},
+        {MR("it‘s"), "it's", 1, true},        {MR("it’s"), "it''s", 0, false},
+        {MR("cœur"), "coeur", 0, false},     {"its", "it's", 0, false},
+        {"it's", "", 1, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.part);
+        const BoundedString token = MakeString(k.token, 36);
+        EXPECT_EQ(FindFlatCSubstring(token, k.part), k.at);
+        EXPECT_EQ(FlatTextEquals(token, k.part), k.whole);
+    }
+}
+
 TEST(MacRomanText, FlatteningClampsToTheDestination) {
     BoundedString dest;
     dest.Allocate(4);
