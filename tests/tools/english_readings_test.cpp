@@ -16,7 +16,10 @@
 // a cardinal of WordNet's adjectives is a numeral ("twenty"); a wh-word
 // the closed-class table lacks keeps its own class ("whoever"); an adverb
 // far rarer than the noun of its spelling follows it ("item"), and a
-// verb's row of readings keeps the noun its flags carry ("round").
+// verb's row of readings keeps the noun its flags carry ("round"); the
+// plural of a capitalised-only adjective and noun is a plural noun
+// ("Americans"), and a verb form the treebank counts as a noun is one
+// ("edit", "recruiting").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +44,8 @@ EnglishSources Sources() {
             "zmass\nzmasses\nzmassed\nzmassing\n"
             "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\nztwenty\nzcardinal\nzforty\nzforties\n"
             "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n"
-            "round\nrounds\nrounded\nrounding\nzitm\nzitms\n");
+            "round\nrounds\nrounded\nrounding\nzitm\nzitms\n"
+            "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
     AddList(s, "english-abbreviations.60", "pm\netc\ninc\n");
     AddList(s, "english-upper.70", "Zabingdon\n");
@@ -57,7 +61,7 @@ EnglishSources Sources() {
                          kWnNoun, s.wordnet);
     ReadWordNetExceptionText("zmen zman\nzlei zleu\n", kWnNoun, s.wordnet);
     ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\nzmass v 2 1 @ 2 0 0\n"
-                         "round v 7 1 @ 7 2 0\n", kWnVerb,
+                         "round v 7 1 @ 7 2 0\nzedit v 4 1 @ 4 0 0\nzconfirm v 5 1 @ 5 0 0\nzrecruit v 2 1 @ 2 0 0\n", kWnVerb,
                          s.wordnet);
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
@@ -92,7 +96,9 @@ EnglishSources Sources() {
                              "zunni\t9\tPROPN:6 ADJ:3\nzwork\t221\tNOUN:111 VERB:110\n"
                              "zsay\t132\tNOUN:129 INTJ:3\nzwell\t204\tADV:161 INTJ:43\n"
                              "zwhilst\t10\tSCONJ:9 ADP:1\nzfun\t40\tNOUN:23 ADJ:17\nzfellow\t30\tNOUN:28 ADJ:2\n"
-                             "round\t13\tNOUN:4 ADJ:3 ADV:3 ADP:2\nzitm\t8\tNOUN:8\n");
+                             "round\t13\tNOUN:4 ADJ:3 ADV:3 ADP:2\nzitm\t8\tNOUN:8\n"
+                             "zedit\t11\tNOUN:11\nzconfirm\t16\tVERB:13 NOUN:3\nzconfirms\t5\tNOUN:5\n"
+                             "zrecruiting\t8\tNOUN:7 X:1\nzediting\t9\tVERB:8 NOUN:1\n");
     return s;
 }
 
@@ -177,6 +183,10 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_EQ(FirstClass(c.dict, "Zarab"), 'N');
     EXPECT_FALSE(HasClass(c.dict, "Zarab", 0x40));
     EXPECT_EQ(FirstClass(c.dict, "Zunni"), 0x40);
+    // The plural the lists hold of such a word is its plural noun, no name
+    // ("Americans").
+    EXPECT_TRUE(HasTag(c.dict, "Americans", 0x3908));
+    EXPECT_FALSE(HasClass(c.dict, "Americans", 0x40));
     // An adjective and an adverb of one spelling in the treebank's order
     // (the adverb's class byte is the smaller).
     EXPECT_EQ(FirstClass(c.dict, "zneww"), '8');
@@ -294,6 +304,14 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_EQ(FirstClass(c.dict, "zwhenever"), 0x3A);
     EXPECT_FALSE(HasClass(c.dict, "zwhenever", '8'));
     EXPECT_EQ(FirstClass(c.dict, "zwhatever"), '8');
+    // A verb form no source reads as a noun is one too where the treebank
+    // counts it as a noun in a quarter of its uses ("edit", "recruiting"),
+    // with the plural its -s form spells; a verb's -s form counted so
+    // is that plural alone ("confirms"), and a rarer count adds nothing.
+    for (const char* w : {"zedit", "zrecruiting"}) EXPECT_TRUE(HasTag(c.dict, w, 0x3904)) << w;
+    for (const char* w : {"zedits", "zconfirms"}) EXPECT_TRUE(HasTag(c.dict, w, 0x3908)) << w;
+    for (const char* w : {"zconfirm", "zediting"}) EXPECT_FALSE(HasClass(c.dict, w, '9')) << w;
+    EXPECT_GE(FirstClass(c.dict, "zconfirms"), 0x80);
     // Names and words up to level 70, not above.
     EXPECT_NE(Find(c.dict, "Zabingdon"), nullptr);
     EXPECT_EQ(Find(c.dict, "zbehoof"), nullptr);
