@@ -45,7 +45,8 @@ EnglishSources Sources() {
             "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\nztwenty\nzcardinal\nzforty\nzforties\n"
             "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n"
             "round\nrounds\nrounded\nrounding\nzitm\nzitms\n"
-            "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n");
+            "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n"
+            "zhotline\nzguilty\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
     AddList(s, "english-abbreviations.60", "pm\netc\ninc\n");
     AddList(s, "english-upper.70", "Zabingdon\n");
@@ -66,7 +67,7 @@ EnglishSources Sources() {
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
                          "zcostly a 1 1 & 1 0 0\nztwenty a 1 1 & 1 0 0\nzcardinal a 1 1 & 1 0 0\nzforty a 1 1 & 1 0 0\n"
-                         "round a 3 1 & 3 3 0\n",
+                         "round a 3 1 & 3 3 0\nzguilty a 3 1 & 3 0 0\n",
                          kWnAdj, s.wordnet);
     // A number word among the satellites of the head adjective "cardinal",
     // which wink does not tag; the head's own word is no number.
@@ -98,7 +99,8 @@ EnglishSources Sources() {
                              "zwhilst\t10\tSCONJ:9 ADP:1\nzfun\t40\tNOUN:23 ADJ:17\nzfellow\t30\tNOUN:28 ADJ:2\n"
                              "round\t13\tNOUN:4 ADJ:3 ADV:3 ADP:2\nzitm\t8\tNOUN:8\n"
                              "zedit\t11\tNOUN:11\nzconfirm\t16\tVERB:13 NOUN:3\nzconfirms\t5\tNOUN:5\n"
-                             "zrecruiting\t8\tNOUN:7 X:1\nzediting\t9\tVERB:8 NOUN:1\n");
+                             "zrecruiting\t8\tNOUN:7 X:1\nzediting\t9\tVERB:8 NOUN:1\n"
+                             "zhotline\t6\tNOUN:6\nzguilty\t6\tADJ:4 NOUN:2\n");
     return s;
 }
 
@@ -306,9 +308,12 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_EQ(FirstClass(c.dict, "zwhatever"), '8');
     // A verb form no source reads as a noun is one too where the treebank
     // counts it as a noun in a quarter of its uses ("edit", "recruiting"),
-    // with the plural its -s form spells; a verb's -s form counted so
-    // is that plural alone ("confirms"), and a rarer count adds nothing.
-    for (const char* w : {"zedit", "zrecruiting"}) EXPECT_TRUE(HasTag(c.dict, w, 0x3904)) << w;
+    // with the plural its -s form spells, and so is a word no source
+    // analyses ("hotline"); a verb's -s form counted so is that plural
+    // alone ("confirms"); a rarer count, or an adjective of no verb
+    // ("guilty"), adds nothing.
+    for (const char* w : {"zedit", "zrecruiting", "zhotline"}) EXPECT_TRUE(HasTag(c.dict, w, 0x3904)) << w;
+    EXPECT_FALSE(HasClass(c.dict, "zguilty", '9'));
     for (const char* w : {"zedits", "zconfirms"}) EXPECT_TRUE(HasTag(c.dict, w, 0x3908)) << w;
     for (const char* w : {"zconfirm", "zediting"}) EXPECT_FALSE(HasClass(c.dict, w, '9')) << w;
     EXPECT_GE(FirstClass(c.dict, "zconfirms"), 0x80);

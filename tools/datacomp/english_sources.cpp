@@ -1330,14 +1330,22 @@ bool CountedAsNoun(const UdClassTable& ud, const std::string& w) {
     return noun >= 2 && 4 * noun >= total;
 }
 
-// A lower-case word that no source reads as a noun and that the treebank
-// counts as one ("edit", "interconnect", "recruiting": WordNet has the verb
-// alone) is that noun too: the plural of its verb where it is a verb's -s
-// form ("confirms"), else a singular. A word in -s whose singular is such a
-// noun of the lists is its plural ("edits").
+// A lower-case word that no source reads as a noun, only as a verb (and
+// maybe its participle's adjective) or not at all, and that the treebank
+// counts as a noun ("edit", "interconnect", "recruiting", "operating":
+// WordNet has no noun; "hotline") is that noun too: the plural of its verb
+// where it is a verb's -s form ("confirms"), else a singular. A word in -s
+// whose singular is such a noun of the lists is its plural ("edits"). An
+// adjective or adverb of no verb keeps its readings alone: the treebank's
+// nouns of "everyday" and "guilty" are slips and ellipses.
 void AddCountedNoun(const MergeIndex& ix, const std::string& w, Readings& r) {
-    for (const auto& [key, reading] : r)
-        if (key.second == "noun") return;
+    bool verb = false, adjective = false;
+    for (const auto& [key, reading] : r) {
+        if (key.second == "verb") verb = true;
+        else if (key.second == "adj") adjective = true;
+        else return;
+    }
+    if (adjective && !verb) return;
     const UdClassTable& ud = ix.src.ud;
     if (CountedAsNoun(ud, w)) {
         for (const auto& [key, reading] : r)
