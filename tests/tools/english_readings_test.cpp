@@ -16,7 +16,11 @@
 // a cardinal of WordNet's adjectives is a numeral ("twenty"); a wh-word
 // the closed-class table lacks keeps its own class ("whoever"); an adverb
 // far rarer than the noun of its spelling follows it ("item"), and a
-// verb's row of readings keeps the noun its flags carry ("round").
+// verb's row of readings keeps the noun its flags carry ("round"); the
+// plural of a capitalised-only adjective and noun is a plural noun
+// ("Americans"), a verb form the treebank counts as a noun is one
+// ("edit", "recruiting"), and a regional -ing noun follows the verb form
+// the treebank counts more often ("traveling", "travelling").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +45,11 @@ EnglishSources Sources() {
             "zmass\nzmasses\nzmassed\nzmassing\n"
             "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\nztwenty\nzcardinal\nzforty\nzforties\n"
             "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n"
-            "round\nrounds\nrounded\nrounding\nzitm\nzitms\n");
+            "round\nrounds\nrounded\nrounding\nzitm\nzitms\n"
+            "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n"
+            "zhotline\nzguilty\nztravel\nztravels\n");
+    AddList(s, "american-words.10", "ztraveled\nztraveling\nztravelings\n");
+    AddList(s, "british-words.10", "ztravelled\nztravelling\nztravellings\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
     AddList(s, "english-abbreviations.60", "pm\netc\ninc\n");
     AddList(s, "english-upper.70", "Zabingdon\n");
@@ -53,16 +61,16 @@ EnglishSources Sources() {
                          "zhello n 1 1 @ 1 0 0\nzsay n 1 1 @ 1 0 0\nzfun n 4 1 @ 4 0 0\nzfellow n 4 1 @ 4 0 0\n"
                          "zforty n 2 1 @ 2 0 0\nzman n 11 1 @ 11 0 0\nzmen n 1 1 @ 1 0 0\nzleu n 1 1 @ 1 0 0\n"
                          "zlei n 1 1 @ 1 0 0\nzmass n 9 1 @ 9 0 0\nzmasses n 1 1 @ 1 0 0\n"
-                         "round n 14 1 @ 14 6 0\nzitm n 1 1 @ 1 0 0\n",
+                         "round n 14 1 @ 14 6 0\nzitm n 1 1 @ 1 0 0\nztraveling n 1 1 @ 1 0 0\nztravelling n 1 1 @ 1 0 0\n",
                          kWnNoun, s.wordnet);
     ReadWordNetExceptionText("zmen zman\nzlei zleu\n", kWnNoun, s.wordnet);
     ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\nzmass v 2 1 @ 2 0 0\n"
-                         "round v 7 1 @ 7 2 0\n", kWnVerb,
+                         "round v 7 1 @ 7 2 0\nzedit v 4 1 @ 4 0 0\nzconfirm v 5 1 @ 5 0 0\nzrecruit v 2 1 @ 2 0 0\nztravel v 6 1 @ 6 0 0\n", kWnVerb,
                          s.wordnet);
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
                          "zcostly a 1 1 & 1 0 0\nztwenty a 1 1 & 1 0 0\nzcardinal a 1 1 & 1 0 0\nzforty a 1 1 & 1 0 0\n"
-                         "round a 3 1 & 3 3 0\n",
+                         "round a 3 1 & 3 3 0\nzguilty a 3 1 & 3 0 0\n",
                          kWnAdj, s.wordnet);
     // A number word among the satellites of the head adjective "cardinal",
     // which wink does not tag; the head's own word is no number.
@@ -92,7 +100,11 @@ EnglishSources Sources() {
                              "zunni\t9\tPROPN:6 ADJ:3\nzwork\t221\tNOUN:111 VERB:110\n"
                              "zsay\t132\tNOUN:129 INTJ:3\nzwell\t204\tADV:161 INTJ:43\n"
                              "zwhilst\t10\tSCONJ:9 ADP:1\nzfun\t40\tNOUN:23 ADJ:17\nzfellow\t30\tNOUN:28 ADJ:2\n"
-                             "round\t13\tNOUN:4 ADJ:3 ADV:3 ADP:2\nzitm\t8\tNOUN:8\n");
+                             "round\t13\tNOUN:4 ADJ:3 ADV:3 ADP:2\nzitm\t8\tNOUN:8\n"
+                             "zedit\t11\tNOUN:11\nzconfirm\t16\tVERB:13 NOUN:3\nzconfirms\t5\tNOUN:5\n"
+                             "zrecruiting\t8\tNOUN:7 X:1\nzediting\t9\tVERB:8 NOUN:1\n"
+                             "zhotline\t6\tNOUN:6\nzguilty\t6\tADJ:4 NOUN:2\n"
+                             "ztraveling\t9\tVERB:8 NOUN:1\nztravelling\t10\tVERB:7 NOUN:3\n");
     return s;
 }
 
@@ -177,6 +189,10 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_EQ(FirstClass(c.dict, "Zarab"), 'N');
     EXPECT_FALSE(HasClass(c.dict, "Zarab", 0x40));
     EXPECT_EQ(FirstClass(c.dict, "Zunni"), 0x40);
+    // The plural the lists hold of such a word is its plural noun, no name
+    // ("Americans").
+    EXPECT_TRUE(HasTag(c.dict, "Americans", 0x3908));
+    EXPECT_FALSE(HasClass(c.dict, "Americans", 0x40));
     // An adjective and an adverb of one spelling in the treebank's order
     // (the adverb's class byte is the smaller).
     EXPECT_EQ(FirstClass(c.dict, "zneww"), '8');
@@ -294,6 +310,25 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_EQ(FirstClass(c.dict, "zwhenever"), 0x3A);
     EXPECT_FALSE(HasClass(c.dict, "zwhenever", '8'));
     EXPECT_EQ(FirstClass(c.dict, "zwhatever"), '8');
+    // A verb form no source reads as a noun is one too where the treebank
+    // counts it as a noun in a quarter of its uses ("edit", "recruiting"),
+    // with the plural its -s form spells, and so is a word no source
+    // analyses ("hotline"); a verb's -s form counted so is that plural
+    // alone ("confirms"); a rarer count, or an adjective of no verb
+    // ("guilty"), adds nothing.
+    for (const char* w : {"zedit", "zrecruiting", "zhotline"}) EXPECT_TRUE(HasTag(c.dict, w, 0x3904)) << w;
+    EXPECT_FALSE(HasClass(c.dict, "zguilty", '9'));
+    for (const char* w : {"zedits", "zconfirms"}) EXPECT_TRUE(HasTag(c.dict, w, 0x3908)) << w;
+    for (const char* w : {"zconfirm", "zediting"}) EXPECT_FALSE(HasClass(c.dict, w, '9')) << w;
+    EXPECT_GE(FirstClass(c.dict, "zconfirms"), 0x80);
+    // A regional -ing noun the treebank counts less often than the verb
+    // form of its spelling is read after it, in either region's spelling
+    // ("traveling", "travelling"), with its plural.
+    for (const char* w : {"ztraveling", "ztravelling"}) {
+        EXPECT_GE(FirstClass(c.dict, w), 0x80) << w;
+        EXPECT_TRUE(HasTag(c.dict, w, 0x3904)) << w;
+    }
+    EXPECT_TRUE(HasTag(c.dict, "ztravelings", 0x3908));
     // Names and words up to level 70, not above.
     EXPECT_NE(Find(c.dict, "Zabingdon"), nullptr);
     EXPECT_EQ(Find(c.dict, "zbehoof"), nullptr);

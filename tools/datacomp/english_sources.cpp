@@ -1244,6 +1244,15 @@ void EmitReadings(const MergeIndex& ix, const std::string& form, const ScowlWord
     }
 }
 
+// The singulars a word in -s may be the regular plural of: without the
+// "s", without "es", and "y" for "ies" ("" where the ending does not fit).
+void SingularsOf(const std::string& w, std::string (&out)[3]) {
+    const std::string stem = w.substr(0, w.size() - 1);
+    out[0] = stem;
+    out[1] = EndsWith(stem, "e") ? stem.substr(0, stem.size() - 1) : "";
+    out[2] = EndsWith(stem, "ie") ? stem.substr(0, stem.size() - 2) + "y" : "";
+}
+
 // A word no other source analyses is a noun when the lists hold its
 // possessive ("footway's"), a plural noun when they hold its singular's
 // ("outlands": "outland's"; "-es" and "-ies" plurals likewise) and no
@@ -1258,10 +1267,8 @@ void AddPossessedNoun(const MergeIndex& ix, const std::string& w, Readings& r) {
         return;
     }
     if (w.size() < 4 || w.back() != 's') return;
-    const std::string stem = w.substr(0, w.size() - 1);
-    std::string singulars[3] = {stem, "", ""};
-    if (EndsWith(stem, "e")) singulars[1] = stem.substr(0, stem.size() - 1);
-    if (EndsWith(stem, "ie")) singulars[2] = stem.substr(0, stem.size() - 2) + "y";
+    std::string singulars[3];
+    SingularsOf(w, singulars);
     for (const std::string& one : singulars) {
         if (one.empty() || scowl.possessed.count(one) == 0 || ix.Wink(one) != nullptr) continue;
         bool analysed = false;
@@ -1295,6 +1302,68 @@ bool CapitalisedAdjective(const MergeIndex& ix, const std::string& w) {
     const std::string lower = Lower(w);
     if (ix.src.scowl.words.count(lower) != 0) return false;
     return ix.Senses(lower, kWnAdj) != 0 || MostlyAdjective(ix.src.ud, lower);
+}
+
+// The singular of a capitalised plural in -s, -es or -ies that the lists
+// hold and that is a capitalised-only adjective with a WordNet noun
+// ("Americans", "Iraqis", "Muslims": the lists file each as a name of its
+// own); "" for any other word.
+std::string CapitalisedNounPlural(const MergeIndex& ix, const std::string& w) {
+    if (w.size() < 4 || w.back() != 's') return "";
+    std::string singulars[3];
+    SingularsOf(w, singulars);
+    for (const std::string& one : singulars)
+        if (!one.empty() && ix.src.scowl.words.count(one) != 0 && CapitalisedAdjective(ix, one) &&
+            ix.Senses(Lower(one), kWnNoun) != 0)
+            return one;
+    return "";
+}
+
+// The treebank counts the form as a noun at least twice and in a quarter of
+// its uses or more.
+bool CountedAsNoun(const UdClassTable& ud, const std::string& w) {
+    const auto it = ud.find(w);
+    if (it == ud.end()) return false;
+    u32 total = 0;
+    for (const auto& [cls, n] : it->second) total += n;
+    const u32 noun = UdCount(ud, w, "NOUN");
+    return noun >= 2 && 4 * noun >= total;
+}
+
+// A lower-case word that no source reads as a noun, only as a verb (and
+// maybe its participle's adjective) or not at all, and that the treebank
+// counts as a noun ("edit", "interconnect", "recruiting", "operating":
+// WordNet has no noun; "hotline") is that noun too: the plural of its verb
+// where it is a verb's -s form ("confirms"), else a singular. A word in -s
+// whose singular is such a noun of the lists is its plural ("edits"). An
+// adjective or adverb of no verb keeps its readings alone: the treebank's
+// nouns of "everyday" and "guilty" are slips and ellipses.
+void AddCountedNoun(const MergeIndex& ix, const std::string& w, Readings& r) {
+    bool verb = false, adjective = false;
+    for (const auto& [key, reading] : r) {
+        if (key.second == "verb") verb = true;
+        else if (key.second == "adj") adjective = true;
+        else return;
+    }
+    if (adjective && !verb) return;
+    const UdClassTable& ud = ix.src.ud;
+    if (CountedAsNoun(ud, w)) {
+        for (const auto& [key, reading] : r)
+            if (key.second == "verb" && std::find(reading.is.begin(), reading.is.end(), "3sg") != reading.is.end()) {
+                AddReading(r, key.first, "noun", {"plural"}, "src:ud");
+                return;
+            }
+        AddReading(r, w, "noun", {"singular"}, "src:ud");
+        return;
+    }
+    if (w.size() < 4 || w.back() != 's') return;
+    std::string singulars[3];
+    SingularsOf(w, singulars);
+    for (const std::string& one : singulars)
+        if (!one.empty() && CountedAsNoun(ud, one) && ix.Section(one) >= 0 && ix.Senses(one, kWnNoun) == 0) {
+            AddReading(r, one, "noun", {"plural"}, "src:ud");
+            return;
+        }
 }
 
 // The treebank counts the form, spelt without a period, as a noun more
@@ -1335,6 +1404,7 @@ std::vector<SourceForm> BuildEnglishForms(const EnglishSources& sources,
         if (po == "unknown") {
             AnalyseWord(ix, w, r, stats);
             if (r.empty() && section != 0) BorrowCounterpartReadings(ix, w, section, r, stats);
+            AddCountedNoun(ix, w, r);
             // Only the rarer words: the common ones without analysis keep the
             // class the closed-class rules give them ("whomever's" is listed too).
             if (r.empty() && sw.level >= kPossessedNounFromLevel) AddPossessedNoun(ix, w, r);
@@ -1349,6 +1419,9 @@ std::vector<SourceForm> BuildEnglishForms(const EnglishSources& sources,
             const std::string lower = Lower(w);
             AddReading(r, w, "adj", {"positive"}, "src:wordnet");
             if (ix.Senses(lower, kWnNoun) != 0) AddReading(r, w, "noun", {"singular"}, "src:wordnet");
+        } else if (const std::string one = po == "proper" ? CapitalisedNounPlural(ix, w) : ""; !one.empty()) {
+            // Its plural, a plural noun and no name.
+            AddReading(r, one, "noun", {"plural"}, "src:wordnet");
         } else {
             Reading& reading = r[{w, po}];
             reading.is = kindIs;

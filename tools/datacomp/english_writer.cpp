@@ -949,6 +949,29 @@ struct Writer {
         return homes;
     }
 
+    // The lemmas of the regional nouns and adjectives read after the verb
+    // of their spelling where that verb is filed for every region
+    // ("traveling" of "travel": the verb eight times in nine): the walk
+    // reads the regional sections first, so such a noun is filed with its
+    // plural where the verb's form is. The spelling is accepted in every
+    // region already.
+    std::set<std::pair<std::string, EnglishPlace>> sharedLemmas;
+    void FindSharedLemmas(const std::vector<EnglishReading>& readings) {
+        std::set<std::string> commonVerbForms;
+        for (const EnglishVerbEntry& v : in.models->verbs)
+            if (v.region == 0)
+                for (const std::string& f : v.forms)
+                    if (!f.empty() && f.find(static_cast<char>(kHyphen)) == std::string::npos) commonVerbForms.insert(f);
+        for (const EnglishReading& r : readings) {
+            const bool regional = r.place == EnglishPlace::British || r.place == EnglishPlace::American;
+            if (regional && r.afterVerb && r.word == r.lemma && commonVerbForms.count(r.word) != 0)
+                sharedLemmas.insert({r.lemma, r.place});
+        }
+    }
+    EnglishPlace SharedPlace(const EnglishReading& r) const {
+        return sharedLemmas.count({r.lemma, r.place}) != 0 ? EnglishPlace::Normal : r.place;
+    }
+
     // 2. Items of the nouns, adjectives and other words.
     void PlanNominals(const std::vector<EnglishReading>& readings) {
         // (section, lemma, class) -> readings, to pair singulars and plurals.
@@ -965,6 +988,7 @@ struct Writer {
         for (const EnglishVerbEntry& v : in.models->verbs)
             for (const std::string& f : v.forms)
                 if (!f.empty()) knownWords.insert(f);
+        FindSharedLemmas(readings);
         // A noun lemma spelt like the regular plural of another noun of the
         // lists ("things", "ways", "belongings") is read as that plural only:
         // a singular reading beside it would let "there is things" pass.
@@ -1010,7 +1034,7 @@ struct Writer {
             if (moved != rehomed.end()) {
                 section = moved->second;
                 key = kPrefixes[section] + w;
-            } else if (!PlaceWord(w, r.place, section, key)) {
+            } else if (!PlaceWord(w, SharedPlace(r), section, key)) {
                 continue;
             }
             // A plural noun goes with its singular when that is a noun and
@@ -1330,10 +1354,22 @@ struct Writer {
                 // read after the verb.
                 const int ox = bx.verb ? 1 : bx.afterVerb ? 2 : 0;
                 const int oy = by.verb ? 1 : by.afterVerb ? 2 : 0;
-                return std::tie(bx.stem, ox, bx.head, bx.rank, bx.trailer, x.link) <
-                       std::tie(by.stem, oy, by.head, by.rank, by.trailer, y.link);
+                const std::string sx = SortStem(bx), sy = SortStem(by);
+                return std::tie(sx, ox, bx.head, bx.rank, bx.trailer, x.link) <
+                       std::tie(sy, oy, by.head, by.rank, by.trailer, y.link);
             });
         return lists;
+    }
+
+    // The stem an item sorts by: a nominal item read after the verb sorts
+    // with the letter its ending code spells ("travellin" + g/gs beside
+    // the verb's "travelling"), so that it follows a verb item that spells
+    // the same word; the index reads entries of one stem pair in any order.
+    static std::string SortStem(const EItem& e) {
+        if (e.verb || !e.afterVerb) return e.stem;
+        if (e.head >= 1 && e.head <= 26) return e.stem + static_cast<char>(e.head + 96);
+        if (e.head >= 33 && e.head <= 58) return e.stem + static_cast<char>(e.head + 64);
+        return e.stem;
     }
 
     static std::vector<u8> Encode(const EItem& it) {
