@@ -218,13 +218,9 @@ i32 ConditionWord() {
 RuleCode CheckMainClauseAfterImperfect(i32 si, i32 v, u16& out) {
     for (i32 w = si; w >= 1; --w)
         if (Verb(w) && InRange(Feat(w), 42, 47)) return 0;
-    for (i32 u = v + 2; u < Count(); ++u) {
-        if (Cat(u) == 17 || Cat(u) == 5) return 0;
-        if (!Verb(u)) continue;
-        if (Feat(u) >= 42 || !MayReport(53, u)) return 0;
-        return MoodReport(u, 8, static_cast<u16>(Feat(u) % 6 + 42), out);
-    }
-    return 0;
+    const i32 u = MainVerbAfterCondition(v);
+    if (u < 0 || !MayReport(53, u)) return 0;
+    return MoodReport(u, 8, static_cast<u16>(Feat(u) % 6 + 42), out);
 }
 
 RuleCode CheckConditionClause(u16& out) {
@@ -259,6 +255,16 @@ void MarkSharedForms() {
                 W(w).ReadingFeatures[0] = 54;
         }
     }
+}
+
+i32 MainVerbAfterCondition(i32 v) {
+    for (i32 u = v + 1; u < Count(); ++u) {
+        if (Cat(u) == 17 || Cat(u) == 5 || Begins(u, "?") || Begins(u, "!")) return -1;
+        if (!Verb(u)) continue;
+        const i32 f = Feat(u);
+        return f >= 42 || InRange(f, 12, 17) || InRange(f, 36, 41) ? -1 : u;
+    }
+    return -1;
 }
 
 // The subjunctive slot a form of the indicative becomes; 0 when the form

@@ -77,6 +77,16 @@ void MarkSharedForms();
 // The subjunctive slot (or packed pair) a conjugated verb after a
 // subjunctive conjunction is corrected into; 0 when it is not corrected.
 u16 SubjunctiveFor(i32 v);
+// The main verb after a "si" clause whose verb v is in the imperfect, when
+// its tense wants the conditional; -1 otherwise. A conjunction or relative
+// pronoun right after v still opens a clause inside the condition ("S'il
+// savait que sa vue eût pu"), and a question or exclamation mark closes the
+// condition on its own ("S'il n'était pas mort ?… seul le temps a prise").
+// An imperfect in the main clause tells what happened each time the
+// condition held ("si on l'empêchait, il devenait furieux"), and an imperfect
+// subjunctive is the literary conditional past ("nous eussions passé pour
+// deux fous").
+i32 MainVerbAfterCondition(i32 v);
 RuleCode CheckSentenceCounts(const ClauseFrame& f, u16& out);  // counts (55, 61, 62)
 
 }  // namespace clause_walk

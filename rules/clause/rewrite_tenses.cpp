@@ -134,10 +134,8 @@ bool SiClauses(RuleCode& code, u16& out) {
         bool conditionalBefore = false;
         for (i32 k = 0; k < si; ++k) conditionalBefore |= Verb(k) && Feat(k) >= 42 && Feat(k) <= 47;
         if (conditionalBefore) continue;
-        i32 y = x + 2;
-        while (y < Words() && Cat(y) != 14 && Cat(y) != 17 && Cat(y) != 5) ++y;
-        if (y < Words() && Verb(y) && Feat(y) < 42 && Fire(y, 8, static_cast<u16>(Feat(y) % 6 + 42), code, out))
-            return true;
+        const i32 y = clause_walk::MainVerbAfterCondition(x);
+        if (y >= 0 && Fire(y, 8, static_cast<u16>(Feat(y) % 6 + 42), code, out)) return true;
     }
     return false;
 }
