@@ -117,7 +117,7 @@ RuleCode CheckUngovernedSubjunctive(u16& out) {
             if (w == 1) report = (Cls(1) & 7) <= 3 || Cat(0) != 18;
             if (report) return MoodReport(w, 1, extent, out);
         }
-        if (Cat(w) == 17 || Cat(w) == 5 || Begins(w, "qu")) return 0;
+        if (Cat(w) == 17 || Cat(w) == 5 || BeginsQu(w)) return 0;
     }
     return 0;
 }
@@ -159,26 +159,6 @@ RuleCode CheckIndicativeAfterConjunction(u16& out) {
     const u16 extent = SubjunctiveFor(v);
     if (extent == 0 || !MayReport(53, v)) return 0;
     return MoodReport(v, 2, extent, out);
-}
-
-// A plain "que" takes its mood from the clause before it: after a negation
-// ("Je ne crois pas qu'il vienne."), in a question or under a condition the
-// subjunctive is as right as the indicative. A "que" that ends a conjunctive
-// locution ("dès que", "parce que") keeps its own mood.
-bool SubjunctiveMayFollow(i32 c) {
-    if (Cls(c) == '*') return false;
-    // With no verb before it, "que" opens the sentence (after a heading
-    // number or an adverb at most): a wish, an order or a clause put first
-    // ("Que la raison te conduise.", "Néanmoins, qu'il n'ait pas pu...").
-    bool verbBefore = false;
-    for (i32 w = 0; w < c && !verbBefore; ++w) verbBefore = Verb(w);
-    if (!verbBefore) return true;
-    for (i32 w = 0; w < c; ++w) {
-        if (Is(w, "ne") || Is(w, "n'") || Is(w, "Ne") || Is(w, "N'") || Is(w, "si") || Is(w, "Si") || Is(w, "s'") ||
-            Is(w, "S'") || (Verb(w) && (Cls(w) & 7) > 3))
-            return true;
-    }
-    return Begins(Count() - 1, "?");
 }
 
 RuleCode CheckAfterQue(u16& out) {
@@ -255,6 +235,22 @@ void MarkSharedForms() {
                 W(w).ReadingFeatures[0] = 54;
         }
     }
+}
+
+bool SubjunctiveMayFollow(i32 c) {
+    if (Cls(c) == '*') return false;
+    // With no verb before it, "que" opens the sentence (after a heading
+    // number or an adverb at most): a wish, an order or a clause put first
+    // ("Que la raison te conduise.", "Néanmoins, qu'il n'ait pas pu...").
+    bool verbBefore = false;
+    for (i32 w = 0; w < c && !verbBefore; ++w) verbBefore = Verb(w);
+    if (!verbBefore) return true;
+    for (i32 w = 0; w < c; ++w) {
+        if (Is(w, "ne") || Is(w, "n'") || Is(w, "Ne") || Is(w, "N'") || Is(w, "si") || Is(w, "Si") || Is(w, "s'") ||
+            Is(w, "S'") || (Verb(w) && (Cls(w) & 7) > 3))
+            return true;
+    }
+    return Begins(Count() - 1, "?");
 }
 
 i32 MainVerbAfterCondition(i32 v) {

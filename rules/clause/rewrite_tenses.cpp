@@ -50,7 +50,7 @@ bool Fire(i32 x, u16 detail, u16 extent, RuleCode& code, u16& out) {
 // compound tenses are left alone.
 bool MainClauseSubjunctive(RuleCode& code, u16& out) {
     for (i32 x = 0; x < Words(); ++x) {
-        if (Cat(x) == 17 || Cat(x) == 5 || rules::Begins(x, "qu")) return false;
+        if (Cat(x) == 17 || Cat(x) == 5 || clause_walk::BeginsQu(x)) return false;
         const u8 slot = Feat(x);
         if (!Verb(x) || !Subjunctive(slot) || x < 2 || CompoundTense(x)) continue;
         const u16 extent = slot >= 36 ? static_cast<u16>(slot - 12) : Pair(slot - 24, slot - 18);
@@ -103,7 +103,7 @@ bool IndicativeConjunction(RuleCode& code, u16& out) {
             while (before >= 0 && !Verb(before)) --before;
             if (before >= 0 && Feat(before) >= 12 && Feat(before) <= 17)
                 return Fire(x, 3, static_cast<u16>(slot + 24), code, out);
-        } else if (Subjunctive(slot) && !CompoundTense(x)) {
+        } else if (Subjunctive(slot) && !CompoundTense(x) && !clause_walk::SubjunctiveMayFollow(q)) {
             const i32 p = slot < 36 ? slot - 24 : slot - 30;
             return Fire(x, 1, static_cast<u16>(p * 257 + 6), code, out);
         }
