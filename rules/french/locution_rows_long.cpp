@@ -67,6 +67,17 @@ void FoisCounted(i32 i, u16) {
     }
 }
 
+// After a singular word "neuf" is the adjective ("un logement neuf bâti
+// par"): its reading of category 10 is kept, wherever the data filed it.
+void KeepAdjective(i32 i) {
+    for (i32 r = 0; r < Count(i); ++r) {
+        if (Cat(i, r) != 10) continue;
+        first_pass::TakeReading(i, r);
+        return;
+    }
+    KeepOne(i);
+}
+
 // Word k is a number, in figures or in words.
 bool Figure(i32 k) { return ClsIs(k, 'R') || ClsIs(k, 'S'); }
 
@@ -256,7 +267,7 @@ const WordTest kFourBytes[] = {
          Set(i, 18, 20, 0);
      },
      nullptr},
-    {"27", "neuf", W, [](i32 i, u16) { return Number(i - 1) == 4; }, [](i32 i, u16) { KeepOne(i); }, nullptr},
+    {"27", "neuf", W, [](i32 i, u16) { return Number(i - 1) == 4; }, [](i32 i, u16) { KeepAdjective(i); }, nullptr},
     {"28", "neuf", W, [](i32 i, u16) { return Number(i - 1) == 8 || (Has(i + 1) && Number(i + 1) == 8); },
      [](i32 i, u16) {
          SecondLemma(i);
