@@ -254,10 +254,13 @@ Exit Toute(const Site& s) {
     return Exit::kNext;
 }
 
-// "envi" stands only in "à l'envi" after a verb; "envie" not there.
+// "envi" stands only in "à l'envi" after a verb; "envie" not there, but
+// for the noun and its complement ("résister à l'envie de manger").
 Exit Envi(const Site& s) {
     const i32 i = s.i;
-    const bool locution = i > 2 && CatIs(i - 3, 14) && Is(i - 2, MR("à")) && Is(i - 1, "l'");
+    const bool complement = NotLast(i) && IsAny(i + 1, "de", "d'", "du", "des");
+    const bool locution =
+        i > 2 && CatIs(i - 3, 14) && Is(i - 2, MR("à")) && Is(i - 1, "l'") && !(s.entry == 60 && complement);
     if (s.entry == 60) return locution ? To(59, Exit::kD) : Exit::kNext;
     return locution ? Exit::kNext : To(60, Exit::kB);
 }
