@@ -436,6 +436,8 @@ Exit Peu(const Site& s) {
     const i32 i = s.i;
     if (i == 0) return Exit::kNext;
     const i32 p = i - 1, n = i + 1;
+    // "un petit peu", "un tout petit peu" measure what follows.
+    if (i > 1 && Is(p, "petit") && IsAny(i - 2, "un", "tout")) return Exit::kNext;
     const bool fires =
         CatIs(p, 1) || Is(p, "ne") ||
         (NotLast(i) && (CatIs(p, 10) || Cat(p) < 7) &&
@@ -444,11 +446,13 @@ Exit Peu(const Site& s) {
     return To(FirstPersonOrSecond(p) || (i > 1 && FirstPersonOrSecond(i - 2)) ? 93 : 92, Exit::kB);
 }
 
+// "peut" before "de" and a noun is "peu de", but for a subject pronoun
+// before it ("il peut de façon crédible avancer").
 Exit Peut(const Site& s) {
     const i32 i = s.i;
     const bool fires = (i == 0 && (CatIs(1, 10) || Verb(1) || (CatIs(1, 2) && CatIs(2, 14)))) ||
                        (i > 0 && IsAny(i - 1, "un", "quelque")) ||
-                       (TwoAfter(i) && IsAny(i + 1, "de", "d'") && CatIs(i + 2, 10)) ||
+                       (TwoAfter(i) && IsAny(i + 1, "de", "d'") && CatIs(i + 2, 10) && !(i > 0 && CatIs(i - 1, 1))) ||
                        (i > 0 && CatIs(i - 1, 14));
     return fires ? To(90, Exit::kB) : Exit::kNext;
 }
