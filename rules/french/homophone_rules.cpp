@@ -378,10 +378,13 @@ Exit Differend(const Site& s) {
     return Exit::kNext;
 }
 
+// "un"/"des" that take up "en" before the verb name a thing of that kind,
+// which "différent" qualifies ("J'en veux un différent.").
 Exit Different(const Site& s) {
     const i32 i = s.i;
     if (i == 0) return Exit::kNext;
     const i32 p = i - 1;
+    if (i > 2 && Verb(p - 1) && (Is(p - 2, "en") || (i > 3 && Is(p - 3, "en") && CatIs(p - 2, 2)))) return Exit::kNext;
     if (IsAny(p, "grave", "profond") || (NotLast(i) && CatIs(p, 7) && !CatIs(i + 1, 10))) return To(76, Exit::kB);
     return Exit::kNext;
 }
