@@ -218,8 +218,7 @@ u16 InfinitiveAfter(const Verb& v, i32 s) {
     // An interrogative word before it opens an indirect question, which
     // the verb takes as its object ("elle cherche comment répondre",
     // "dis-moi quoi faire").
-    static const char* const kQuestionWords[] = {"comment", MR("où"), "quoi", "pourquoi", "quand", nullptr};
-    if (IsOneOf(ft, kQuestionWords) || (ft > 0 && IsOneOf(ft - 1, kQuestionWords))) return 0;
+    if (IsOneOf(ft, kInfinitiveQuestionWords) || (ft > 0 && IsOneOf(ft - 1, kInfinitiveQuestionWords))) return 0;
     const bool preposition = Cat(ft) == 15;
     if (preposition && !MarksInfinitiveOfVerb(v, ft)) return 0;
     if (preposition && BareInfinitiveVerb(v)) return 256;
