@@ -141,15 +141,20 @@ bool OpensWith(i32 from, i32 to, const char* const* words, bool conjunction) {
 
 // An inverted verb after an adverb that opens its clause and calls for
 // the inversion states, it does not ask: "Peut-être viendra-t-il", "Ainsi
-// parlait-il", "À peine était-il sorti", "quand bien même devrait-il".
+// parlait-il", "À peine était-il sorti", "quand bien même devrait-il",
+// "difficilement la trouveras-tu".
 bool AfterInvertingAdverb(i32 i) {
     static const char* const kAdverbs[][4] = {
         {MR("peut-être"), nullptr}, {"ainsi", nullptr},          {"aussi", nullptr},
         {"encore", nullptr},        {"sans", "doute", nullptr},  {MR("à"), "peine", nullptr},
         {"du", "moins", nullptr},   {"au", "moins", nullptr},    {"en", "vain", nullptr},
-        {"tout", "au", "plus", nullptr}, {"quand", "bien", MR("même"), nullptr}};
+        {"tout", "au", "plus", nullptr}, {"quand", "bien", MR("même"), nullptr},
+        {"difficilement", nullptr},  {"rarement", nullptr},      {"vainement", nullptr},
+        {"tout", "au", "moins", nullptr}, {"pour", "le", "moins", nullptr}};
     i32 k = i - 1;
-    while (k >= 0 && (WordCategory(k) == 2 || WordIs(k, "ne") || WordIs(k, "n'"))) --k;
+    // The object pronouns between them may still read as articles ("la").
+    auto pronoun = [](i32 x) { return AnyReading(x, [x](i32 j) { return WordCategory(x, j) == 2; }); };
+    while (k >= 0 && (pronoun(k) || WordIs(k, "ne") || WordIs(k, "n'"))) --k;
     for (const auto& words : kAdverbs) {
         i32 n = 0;
         while (words[n] != nullptr) ++n;

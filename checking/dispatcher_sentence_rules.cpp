@@ -136,9 +136,14 @@ RuleCode MissingNe(const DispatchState& s) {
     if (s.negation == 0 && pas < 0) return 0;
     // A clause without a verb needs no "ne": "Pas de chance.", "Pas encore,
     // dit-il." (the verb of a speech tag is not the negated one).
+    // Nor does one whose only verbs are infinitives or participles or stand
+    // in a clause of its own ("Pas grand-chose à proposer, à part faire
+    // attention à ce qu'on fait."): "pas" negates no conjugated verb there.
     bool verb = pas >= 0;
-    for (i32 k = 0; k < gWordCount && !verb && WordCategory(k) != 20 && WordCategory(k) != 21; ++k)
-        verb = HasVerbReading(k);
+    for (i32 k = 0; k < gWordCount && !verb && WordCategory(k) != 20 && WordCategory(k) != 21 &&
+                    !WordBegins(k, "qu") && !WordBegins(k, "Qu");
+         ++k)
+        verb = AnyReading(k, [k](i32 j) { return IsVerbClass(WordClass(k, j)) && WordFeature(k, j) >= 6; });
     if (!verb) return 0;
     i32 p = 1;
     if (pas >= 0) {
@@ -199,7 +204,11 @@ i32 UncompletedNegationVerb() {
     i32 q = -1;
     for (i32 k = 0; k < gWordCount; ++k) {
         if (CompletesNegation(k) || NeverInOnesLife(k)) return -1;
-        if (q < 0 && (IsFolded(k, "ne") || IsFolded(k, "n'"))) q = k;
+        // A "ne" right before a sign is a word quoted ("Après « n' », il
+        // faut une forme verbale."), not a negation: "ne" stands before its
+        // verb or its pronouns.
+        const bool beforeSign = WordCategory(k + 1) == 20 || WordCategory(k + 1) == 21;
+        if (q < 0 && (IsFolded(k, "ne") || IsFolded(k, "n'")) && !beforeSign) q = k;
     }
     if (q < 0) return -1;
     for (i32 k = q + 1; k < gWordCount; ++k) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/mac_roman.h"
+#include "frame/mac_roman_literal.h"
 
 namespace rules {
 
@@ -244,5 +245,7 @@ void ClearSegmentTable() {
     for (u32 k = 0; k < gSegments.count; ++k) s[k] = cleared;
     gSegmentCount = 0;
 }
+
+const char* const kInfinitiveQuestionWords[] = {"comment", MR("où"), "quoi", "pourquoi", "quand", nullptr};
 
 }  // namespace rules

@@ -102,6 +102,9 @@ bool Ends(i32 i, const char* literal);
 bool IsOneOf(i32 i, const char* const* literals);
 // IsAnyCase for one of the literals of a null-terminated list.
 bool IsOneOfAnyCase(i32 i, const char* const* literals);
+// The words that open an indirect question before an infinitive ("elle
+// cherche comment répondre", "dis-moi quoi faire"), null-terminated.
+extern const char* const kInfinitiveQuestionWords[];
 i32 TextLength(i32 i);
 u8 Letter(i32 i, i32 k);  // byte k of the text (clamped into the string)
 

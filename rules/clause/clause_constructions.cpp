@@ -140,9 +140,12 @@ bool BareInfinitiveVerb(const Verb& v) {
     return v.model() == 1 && Any(v, kStems);
 }
 
+// Every form of "avoir" asks for "à" ("j'ai à faire"). The construction
+// byte 32 is the paradigm of "croire" in our data, which takes a bare
+// infinitive ("Il croit rêver", "J'ai cru voir un chat"): it is no "à" model.
 bool AVerb(const Verb& v) {
     const u8 m = v.mark;
-    if (m == 17 || m == 32) return true;
+    if (m == 17) return true;
     if ((m == 22 && v.begins("t")) || (m == 15 && v.begins(MR("réuss"))) || (m == '5' && v.begins("tend")) ||
         (m == '6' && v.begins("appr")) || (m == 11 && (v.begins("encourag") || v.begins("song"))))
         return true;
@@ -156,7 +159,8 @@ bool DeVerb(const Verb& v) {
     const u8 m = v.mark;
     if (m == '-' || (m == 15 && v.begins("ag")) || (m == 22 && v.begins("obt")) || (m == '7' && v.begins("crain")))
         return true;
-    if (m == '?' && (v.begins("a") || v.begins("o") || v.begins("p"))) return true;
+    // "admettre" takes a bare infinitive as well ("Il admet avoir menti").
+    if (m == '?' && (v.begins("o") || v.begins("p"))) return true;
     if (v.begins("support")) return true;
     if (v.model() != 1) return false;
     static const char* const kStems[] = {"accept", "accus", "cess", "command", MR("dépêch"), "dispens",
@@ -190,6 +194,19 @@ bool MarksInfinitiveOfVerb(const Verb& v, i32 p) {
     return true;
 }
 
+// The object of the verb stands before it, taken up by a relative "que"
+// after its noun ("la façon qu'elle a d'approcher") or opened by "quel"
+// ("Quelle chance tu as eue de voir"), with no verb between but an
+// auxiliary: a "de" after the verb then completes that noun.
+bool ObjectNounBefore(const Verb& v) {
+    for (i32 w = v.word - 1; w >= 0; --w) {
+        if (Begins(w, "quel") || Begins(w, "Quel")) return true;
+        if ((Is(w, "que") || Is(w, "qu'")) && w > 0 && Cat(w - 1) == 10) return true;
+        if (Cat(w) == 14 && Model(w) != 16 && Model(w) != 17) return false;
+    }
+    return false;
+}
+
 u16 InfinitiveAfter(const Verb& v, i32 s) {
     const i32 n = s + 1;
     const bool infinitiveAfterNext =
@@ -201,12 +218,12 @@ u16 InfinitiveAfter(const Verb& v, i32 s) {
     // An interrogative word before it opens an indirect question, which
     // the verb takes as its object ("elle cherche comment répondre",
     // "dis-moi quoi faire").
-    static const char* const kQuestionWords[] = {"comment", MR("où"), "quoi", "pourquoi", "quand", nullptr};
-    if (IsOneOf(ft, kQuestionWords) || (ft > 0 && IsOneOf(ft - 1, kQuestionWords))) return 0;
+    if (IsOneOf(ft, kInfinitiveQuestionWords) || (ft > 0 && IsOneOf(ft - 1, kInfinitiveQuestionWords))) return 0;
     const bool preposition = Cat(ft) == 15;
     if (preposition && !MarksInfinitiveOfVerb(v, ft)) return 0;
     if (preposition && BareInfinitiveVerb(v)) return 256;
-    if (!(preposition && Cls(ft) == 32) && FCat(s - 1) != 2 && AVerb(v)) return 257;
+    const bool nounsDe = preposition && Begins(ft, "d") && ObjectNounBefore(v);
+    if (!(preposition && Cls(ft) == 32) && FCat(s - 1) != 2 && AVerb(v) && !nounsDe) return 257;
     if (!(preposition && Begins(ft, "d")) && DeVerb(v)) return 258;
     if (!preposition && ADeVerbUsedBare(v)) return 259;
     return 0;

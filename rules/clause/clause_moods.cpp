@@ -117,7 +117,7 @@ RuleCode CheckUngovernedSubjunctive(u16& out) {
             if (w == 1) report = (Cls(1) & 7) <= 3 || Cat(0) != 18;
             if (report) return MoodReport(w, 1, extent, out);
         }
-        if (Cat(w) == 17 || Cat(w) == 5 || Begins(w, "qu")) return 0;
+        if (Cat(w) == 17 || Cat(w) == 5 || BeginsQu(w)) return 0;
     }
     return 0;
 }
@@ -161,26 +161,6 @@ RuleCode CheckIndicativeAfterConjunction(u16& out) {
     return MoodReport(v, 2, extent, out);
 }
 
-// A plain "que" takes its mood from the clause before it: after a negation
-// ("Je ne crois pas qu'il vienne."), in a question or under a condition the
-// subjunctive is as right as the indicative. A "que" that ends a conjunctive
-// locution ("dès que", "parce que") keeps its own mood.
-bool SubjunctiveMayFollow(i32 c) {
-    if (Cls(c) == '*') return false;
-    // With no verb before it, "que" opens the sentence (after a heading
-    // number or an adverb at most): a wish, an order or a clause put first
-    // ("Que la raison te conduise.", "Néanmoins, qu'il n'ait pas pu...").
-    bool verbBefore = false;
-    for (i32 w = 0; w < c && !verbBefore; ++w) verbBefore = Verb(w);
-    if (!verbBefore) return true;
-    for (i32 w = 0; w < c; ++w) {
-        if (Is(w, "ne") || Is(w, "n'") || Is(w, "Ne") || Is(w, "N'") || Is(w, "si") || Is(w, "Si") || Is(w, "s'") ||
-            Is(w, "S'") || (Verb(w) && (Cls(w) & 7) > 3))
-            return true;
-    }
-    return Begins(Count() - 1, "?");
-}
-
 RuleCode CheckAfterQue(u16& out) {
     const i32 c = ConjunctionWithMood(0, "qu");
     const i32 v = c < 0 ? -1 : VerbAfter(c);
@@ -218,13 +198,9 @@ i32 ConditionWord() {
 RuleCode CheckMainClauseAfterImperfect(i32 si, i32 v, u16& out) {
     for (i32 w = si; w >= 1; --w)
         if (Verb(w) && InRange(Feat(w), 42, 47)) return 0;
-    for (i32 u = v + 2; u < Count(); ++u) {
-        if (Cat(u) == 17 || Cat(u) == 5) return 0;
-        if (!Verb(u)) continue;
-        if (Feat(u) >= 42 || !MayReport(53, u)) return 0;
-        return MoodReport(u, 8, static_cast<u16>(Feat(u) % 6 + 42), out);
-    }
-    return 0;
+    const i32 u = MainVerbAfterCondition(v);
+    if (u < 0 || !MayReport(53, u)) return 0;
+    return MoodReport(u, 8, static_cast<u16>(Feat(u) % 6 + 42), out);
 }
 
 RuleCode CheckConditionClause(u16& out) {
@@ -259,6 +235,32 @@ void MarkSharedForms() {
                 W(w).ReadingFeatures[0] = 54;
         }
     }
+}
+
+bool SubjunctiveMayFollow(i32 c) {
+    if (Cls(c) == '*') return false;
+    // With no verb before it, "que" opens the sentence (after a heading
+    // number or an adverb at most): a wish, an order or a clause put first
+    // ("Que la raison te conduise.", "Néanmoins, qu'il n'ait pas pu...").
+    bool verbBefore = false;
+    for (i32 w = 0; w < c && !verbBefore; ++w) verbBefore = Verb(w);
+    if (!verbBefore) return true;
+    for (i32 w = 0; w < c; ++w) {
+        if (Is(w, "ne") || Is(w, "n'") || Is(w, "Ne") || Is(w, "N'") || Is(w, "si") || Is(w, "Si") || Is(w, "s'") ||
+            Is(w, "S'") || (Verb(w) && (Cls(w) & 7) > 3))
+            return true;
+    }
+    return Begins(Count() - 1, "?");
+}
+
+i32 MainVerbAfterCondition(i32 v) {
+    for (i32 u = v + 1; u < Count(); ++u) {
+        if (Cat(u) == 17 || Cat(u) == 5 || Begins(u, "?") || Begins(u, "!")) return -1;
+        if (!Verb(u)) continue;
+        const i32 f = Feat(u);
+        return f >= 42 || InRange(f, 12, 17) || InRange(f, 36, 41) ? -1 : u;
+    }
+    return -1;
 }
 
 // The subjunctive slot a form of the indicative becomes; 0 when the form

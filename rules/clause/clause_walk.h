@@ -77,6 +77,28 @@ void MarkSharedForms();
 // The subjunctive slot (or packed pair) a conjugated verb after a
 // subjunctive conjunction is corrected into; 0 when it is not corrected.
 u16 SubjunctiveFor(i32 v);
+// A word spelt "qu..." opens a clause (que, qui, quand, quoique...); inside
+// the sentence, after a heading number, it may keep its capital ("X. Que la
+// raison te conduise").
+inline bool BeginsQu(i32 w) { return rules::Begins(w, "qu") || rules::Begins(w, "Qu"); }
+// Whether the plain "que" at c may govern a subjunctive: it takes its mood
+// from the clause before it, and under a negation ("Je ne crois pas qu'il
+// vienne."), in a question or under a condition the subjunctive is as right
+// as the indicative; with no verb before it, "que" opens the sentence (after
+// a heading number or an adverb at most) for a wish, an order or a clause put
+// first ("Que la raison te conduise."). A "que" ending a conjunctive
+// locution ("dès que", "parce que") keeps its own mood.
+bool SubjunctiveMayFollow(i32 c);
+// The main verb after a "si" clause whose verb v is in the imperfect, when
+// its tense wants the conditional; -1 otherwise. A conjunction or relative
+// pronoun right after v still opens a clause inside the condition ("S'il
+// savait que sa vue eût pu"), and a question or exclamation mark closes the
+// condition on its own ("S'il n'était pas mort ?… seul le temps a prise").
+// An imperfect in the main clause tells what happened each time the
+// condition held ("si on l'empêchait, il devenait furieux"), and an imperfect
+// subjunctive is the literary conditional past ("nous eussions passé pour
+// deux fous").
+i32 MainVerbAfterCondition(i32 v);
 RuleCode CheckSentenceCounts(const ClauseFrame& f, u16& out);  // counts (55, 61, 62)
 
 }  // namespace clause_walk

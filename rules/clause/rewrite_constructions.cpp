@@ -53,7 +53,7 @@ const StemList kWithDe[] = {
     {15, {"ag", nullptr}},
     {22, {"obt", nullptr}},
     {55, {"crain", nullptr}},
-    {63, {"a", "o", "p", nullptr}},
+    {63, {"o", "p", nullptr}},  // omettre, permettre, promettre ("admettre avoir menti" is bare)
     {1, {"accept", "accus", "cess", "command", MR("dépêch"), "dispens", "dissuad", "dout", MR("écart"),
          MR("empêch"), MR("évit"), MR("mérit"), "oubli", "refus", "regrett", "remerci", nullptr}},
     {0, {"support", MR("tâch"), nullptr}},

@@ -50,7 +50,7 @@ bool Fire(i32 x, u16 detail, u16 extent, RuleCode& code, u16& out) {
 // compound tenses are left alone.
 bool MainClauseSubjunctive(RuleCode& code, u16& out) {
     for (i32 x = 0; x < Words(); ++x) {
-        if (Cat(x) == 17 || Cat(x) == 5 || rules::Begins(x, "qu")) return false;
+        if (Cat(x) == 17 || Cat(x) == 5 || clause_walk::BeginsQu(x)) return false;
         const u8 slot = Feat(x);
         if (!Verb(x) || !Subjunctive(slot) || x < 2 || CompoundTense(x)) continue;
         const u16 extent = slot >= 36 ? static_cast<u16>(slot - 12) : Pair(slot - 24, slot - 18);
@@ -103,7 +103,7 @@ bool IndicativeConjunction(RuleCode& code, u16& out) {
             while (before >= 0 && !Verb(before)) --before;
             if (before >= 0 && Feat(before) >= 12 && Feat(before) <= 17)
                 return Fire(x, 3, static_cast<u16>(slot + 24), code, out);
-        } else if (Subjunctive(slot) && !CompoundTense(x)) {
+        } else if (Subjunctive(slot) && !CompoundTense(x) && !clause_walk::SubjunctiveMayFollow(q)) {
             const i32 p = slot < 36 ? slot - 24 : slot - 30;
             return Fire(x, 1, static_cast<u16>(p * 257 + 6), code, out);
         }
@@ -134,10 +134,8 @@ bool SiClauses(RuleCode& code, u16& out) {
         bool conditionalBefore = false;
         for (i32 k = 0; k < si; ++k) conditionalBefore |= Verb(k) && Feat(k) >= 42 && Feat(k) <= 47;
         if (conditionalBefore) continue;
-        i32 y = x + 2;
-        while (y < Words() && Cat(y) != 14 && Cat(y) != 17 && Cat(y) != 5) ++y;
-        if (y < Words() && Verb(y) && Feat(y) < 42 && Fire(y, 8, static_cast<u16>(Feat(y) % 6 + 42), code, out))
-            return true;
+        const i32 y = clause_walk::MainVerbAfterCondition(x);
+        if (y >= 0 && Fire(y, 8, static_cast<u16>(Feat(y) % 6 + 42), code, out)) return true;
     }
     return false;
 }

@@ -155,6 +155,22 @@ bool ConjunctiveNoun(const Site& s) {
     return s.isOneOf(-1, kFaconManiere) || s.is(-1, "sorte") ? s.starts(-2, "tel") : false;
 }
 
+// The time elapsed up to the clause "que" opens: "cela fait un petit moment
+// qu'on ne s'est vus", "il y a deux ans que", "voilà trois jours que",
+// "depuis le temps que". The duration is no antecedent.
+constexpr const char* kDurationNouns[] = {"temps", "moment", "instant", "heures", "minutes", "jours", "semaines", "mois",
+                                          "an", "ans", MR("années"), MR("siècles"), nullptr};
+constexpr const char* kDurationLeads[] = {"fait", "faisait", "fera", "ferait", MR("voilà"), "voici", "depuis", nullptr};
+bool DurationQue(const Site& s) {
+    if (!s.exists(-3) || !s.isOneOf(-1, kDurationNouns)) return false;
+    for (i32 k = -2; k >= -5 && s.exists(k); --k) {
+        if (s.isOneOf(k, kDurationLeads)) return true;
+        if (s.exists(k - 1) && s.is(k - 1, "y") && (s.is(k, "a") || s.is(k, "avait"))) return true;
+        if (s.cat(k) == kCatVerb) return false;
+    }
+    return false;
+}
+
 // A relative "que" is the object of a verb of its own clause: when no
 // word after it up to the end of the sentence can be a conjugated verb,
 // "que" joins a comparison ("les mêmes droits que les employés", "plus
@@ -677,7 +693,8 @@ u16 ApplyQueRules(const Site& s) {
         // pronoun: right after a verb ("il déclare que", "vérifier que",
         // "craignant que") or after "tel" ("des villes telles que Paris"),
         // "que" opens a clause.
-        if (s.cat(0) == kCatRelative && (VerbOnly(s, -1) || s.starts(-1, "tel") || ConjunctiveNoun(s))) Conjunction(s);
+        if (s.cat(0) == kCatRelative && (VerbOnly(s, -1) || s.starts(-1, "tel") || ConjunctiveNoun(s) || DurationQue(s)))
+            Conjunction(s);
         // "tous" set after the verb bears on its subject and leaves the
         // verb's completive after it: "nous savons tous que".
         if (s.cat(0) == kCatRelative && s.exists(-2) && s.isOneOf(-1, kAllPlural) && VerbOnly(s, -2)) Conjunction(s);

@@ -254,10 +254,13 @@ Exit Toute(const Site& s) {
     return Exit::kNext;
 }
 
-// "envi" stands only in "à l'envi" after a verb; "envie" not there.
+// "envi" stands only in "à l'envi" after a verb; "envie" not there, but
+// for the noun and its complement ("résister à l'envie de manger").
 Exit Envi(const Site& s) {
     const i32 i = s.i;
-    const bool locution = i > 2 && CatIs(i - 3, 14) && Is(i - 2, MR("à")) && Is(i - 1, "l'");
+    const bool complement = NotLast(i) && IsAny(i + 1, "de", "d'", "du", "des");
+    const bool locution =
+        i > 2 && CatIs(i - 3, 14) && Is(i - 2, MR("à")) && Is(i - 1, "l'") && !(s.entry == 60 && complement);
     if (s.entry == 60) return locution ? To(59, Exit::kD) : Exit::kNext;
     return locution ? Exit::kNext : To(60, Exit::kB);
 }
@@ -375,10 +378,13 @@ Exit Differend(const Site& s) {
     return Exit::kNext;
 }
 
+// "un"/"des" that take up "en" before the verb name a thing of that kind,
+// which "différent" qualifies ("J'en veux un différent.").
 Exit Different(const Site& s) {
     const i32 i = s.i;
     if (i == 0) return Exit::kNext;
     const i32 p = i - 1;
+    if (i > 2 && Verb(p - 1) && (Is(p - 2, "en") || (i > 3 && Is(p - 3, "en") && CatIs(p - 2, 2)))) return Exit::kNext;
     if (IsAny(p, "grave", "profond") || (NotLast(i) && CatIs(p, 7) && !CatIs(i + 1, 10))) return To(76, Exit::kB);
     return Exit::kNext;
 }
@@ -433,6 +439,8 @@ Exit Peu(const Site& s) {
     const i32 i = s.i;
     if (i == 0) return Exit::kNext;
     const i32 p = i - 1, n = i + 1;
+    // "un petit peu", "un tout petit peu" measure what follows.
+    if (i > 1 && Is(p, "petit") && IsAny(i - 2, "un", "tout")) return Exit::kNext;
     const bool fires =
         CatIs(p, 1) || Is(p, "ne") ||
         (NotLast(i) && (CatIs(p, 10) || Cat(p) < 7) &&
@@ -441,11 +449,13 @@ Exit Peu(const Site& s) {
     return To(FirstPersonOrSecond(p) || (i > 1 && FirstPersonOrSecond(i - 2)) ? 93 : 92, Exit::kB);
 }
 
+// "peut" before "de" and a noun is "peu de", but for a subject pronoun
+// before it ("il peut de façon crédible avancer").
 Exit Peut(const Site& s) {
     const i32 i = s.i;
     const bool fires = (i == 0 && (CatIs(1, 10) || Verb(1) || (CatIs(1, 2) && CatIs(2, 14)))) ||
                        (i > 0 && IsAny(i - 1, "un", "quelque")) ||
-                       (TwoAfter(i) && IsAny(i + 1, "de", "d'") && CatIs(i + 2, 10)) ||
+                       (TwoAfter(i) && IsAny(i + 1, "de", "d'") && CatIs(i + 2, 10) && !(i > 0 && CatIs(i - 1, 1))) ||
                        (i > 0 && CatIs(i - 1, 14));
     return fires ? To(90, Exit::kB) : Exit::kNext;
 }

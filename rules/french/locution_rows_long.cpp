@@ -67,6 +67,17 @@ void FoisCounted(i32 i, u16) {
     }
 }
 
+// After a singular word "neuf" is the adjective ("un logement neuf bâti
+// par"): its reading of category 10 is kept, wherever the data filed it.
+void KeepAdjective(i32 i) {
+    for (i32 r = 0; r < Count(i); ++r) {
+        if (Cat(i, r) != 10) continue;
+        first_pass::TakeReading(i, r);
+        return;
+    }
+    KeepOne(i);
+}
+
 // Word k is a number, in figures or in words.
 bool Figure(i32 k) { return ClsIs(k, 'R') || ClsIs(k, 'S'); }
 
@@ -256,7 +267,7 @@ const WordTest kFourBytes[] = {
          Set(i, 18, 20, 0);
      },
      nullptr},
-    {"27", "neuf", W, [](i32 i, u16) { return Number(i - 1) == 4; }, [](i32 i, u16) { KeepOne(i); }, nullptr},
+    {"27", "neuf", W, [](i32 i, u16) { return Number(i - 1) == 4; }, [](i32 i, u16) { KeepAdjective(i); }, nullptr},
     {"28", "neuf", W, [](i32 i, u16) { return Number(i - 1) == 8 || (Has(i + 1) && Number(i + 1) == 8); },
      [](i32 i, u16) {
          SecondLemma(i);
@@ -516,6 +527,28 @@ bool ToutesBeforeNoun(i32 i) {
     return CatIs(i + 1, 10) && (ClsIs(i + 1, 65) || !Has(i + 2) || CatIs(i + 2, 10)) && OneOf(i - 1, 10, 10);
 }
 
+// "droit" before a complement of place after anything but a determiner or
+// a preposition is the adverb: "lancer la pierre droit au but", "La sortie
+// est droit devant" ("le droit au logement" keeps the noun).
+bool DroitBeforePlace(i32 i) {
+    if (CatIn(i - 1, 7, 9) || CatIs(i - 1, 15)) return false;
+    return IsAny(i + 1, "au", "aux", MR("à"), "devant", "vers", "dans", MR("derrière"));
+}
+
+// "juste" after a verb or a negation word and before a noun group, an
+// adjective or a participle is the adverb: "Elles sont juste fatiguées",
+// "ce n'est pas juste de la chance" ("Il est juste de partir" keeps the
+// adjective).
+bool JusteBeforeGroup(i32 i) {
+    if (!HasCat(i - 1, 14) && !IsAny(i - 1, "pas", "plus", "jamais", "que", "qu'")) return false;
+    if (IsAny(i + 1, "de", "d'")) return !HasCat(i + 2, 13);
+    return CatIn(i + 1, 7, 9) || HasCat(i + 1, 10) || HasCat(i + 1, 11);
+}
+
+void AdverbReading(i32 i, u16) {
+    KeepOne(i);
+    SetCat(i, 18);
+}
 
 const WordTest kFiveBytes[] = {
     {"59", "belle", W, [](i32 i, u16) { return TroisMots(i, "de", "plus"); }, [](i32 i, u16) { Adverbial(i - 2, i); },
@@ -529,6 +562,8 @@ const WordTest kFiveBytes[] = {
          if (Begins(i - 1, "ayant")) Set(i - 1, 10, 65, GetStringLength(gWords.ClampedAt(i - 1).WordText) == 6 ? 24 : 20);
      },
      nullptr},
+    {"61a", "droit", W, [](i32 i, u16) { return DroitBeforePlace(i); }, AdverbReading, nullptr},
+    {"69a", "juste", W, [](i32 i, u16) { return JusteBeforeGroup(i); }, AdverbReading, nullptr},
     {"62", "entre", W, [](i32 i, u16) { return EntreAmbiguous(i) && CatIs(i - 1, 1) && !PluralOrSecondPerson(i - 1); },
      [](i32 i, u16) { VerbReadingOf(i); },
      nullptr},

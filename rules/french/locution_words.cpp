@@ -153,7 +153,7 @@ bool DeterminerBeforeInsu(i32 k) {
 }
 
 const LaterRow kLaterRows[] = {
-    {{"posteriori", "priori", "fortiori", "giorno"}, [](i32 i) { return Before(i, "a"); }, Retag::kBeforeAdverb,
+    {{"posteriori", "priori", "fortiori", "giorno", "cappella", "capella"}, [](i32 i) { return Before(i, "a"); }, Retag::kBeforeAdverb,
      Failure::kReport},
     {{"courre", "jeun", MR("perpète"), "perpette", "quia", "rebours", "vau-l'eau", MR("brûle-pourpoint"),
       "tire-larigot", MR("tue-tête")},

@@ -14,6 +14,9 @@ bool WrongImperativeHyphen(i32 v) {
     static const char* const kOwnObject[] = {"fai", "laiss", "voi", "voy", "regard", "entend", MR("écout"),
                                               "sen", "envo", nullptr};
     if (!Contains(v, "-") || BeginsAny(v, kOwnObject)) return false;
+    // Before an indirect question the pronoun is the imperative's own
+    // ("demandez-leur comment faire").
+    if (IsOneOf(v + 1, kInfinitiveQuestionWords)) return false;
     return !Begins(Count() - 1, "?");
 }
 

@@ -247,7 +247,7 @@ TEST_F(FrenchRoundTrip, NamedCases) {
     // phrase 25), also where the source writes a ligature ("æquo"); words
     // the source files as parts of locutions too but that stand alone do
     // not (an adverb, a locution part of class 26).
-    for (const auto& [word, cls] : {std::pair<const char*, u16>{"quant", 23}, {"priori", 24}, {"envi", 24},
+    for (const auto& [word, cls] : {std::pair<const char*, u16>{"quant", 23}, {"priori", 24}, {"cappella", 24}, {"envi", 24},
                                     {"cetera", 24}, {"aequo", 24}, {"caetera", 24}, {"statu", 25},
                                     {"tant", 20}, {"afin", 26}}) {
         const std::vector<u16> tags = Lookup(word, 0);

@@ -562,7 +562,8 @@ TEST_F(FrenchLocutionsTest, FourByteWords) {
         {"il/].23.1 vient/#128.8.14 quand/#17.0.17 même/B.20.10+#20.0.18 ./", kBoth, 3, "26.0.18.0"},
         {"le/e.20.7 même/B.20.10+#20.0.18 ./", kBoth, 1, "66.4.10.69+20.0.18.0"},
         {"les/e.8.7 neuf/S.8.8+C.20.10 ans/A.24.10 ./", kBoth, 1, "83.8.8.0"},
-        {"un/e.20.7 neuf/S.8.8+C.20.10 ./", kBoth, 1, "83.8.8.0"},
+        // After a singular word the adjective, which the data files second.
+        {"un/e.20.7 neuf/S.8.8+C.20.10 ./", kBoth, 1, "67.20.10.0"},
         {"d'/j.0.7 une/e.36.7 part/#144.8.14+A.4.10 ./", kBoth, 2, "26.8.18.0"},
         {"on/#88.0.1 ne/#22.0.18 peut/#224.8.14 plus/#20.0.18 ./", kBoth, 2, "26.8.18.0"},
         {"sauve/#128.8.14 qui/G.0.5 peut/#224.8.14 ./", kBoth, 2, "43.8.10.0"},

@@ -210,7 +210,7 @@ const LocutionWordRow kLocutionWords[] = {
     {"parce", 23}, {"tandis", 23}, {"alter", 23}, {"honoris", 23}, {"made", 23}, {"sine", 23},
     {"urbi", 23}, {"persona", 23}, {"quant", 23},
     // Later words.
-    {"posteriori", 24}, {"priori", 24}, {"fortiori", 24}, {"giorno", 24}, {"courre", 24},
+    {"posteriori", 24}, {"priori", 24}, {"fortiori", 24}, {"giorno", 24}, {"cappella", 24}, {"capella", 24}, {"courre", 24},
     {"jeun", 24}, {"perpète", 24}, {"perpette", 24}, {"quia", 24}, {"rebours", 24},
     {"vau-l'eau", 24}, {"brûle-pourpoint", 24}, {"tire-larigot", 24}, {"tue-tête", 24},
     {"envi", 24, true}, {"improviste", 24}, {"instar", 24}, {"encontre", 24}, {"insu", 24},
