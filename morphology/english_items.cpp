@@ -9,6 +9,7 @@
 #include "frame/records.h"
 #include "frame/tables.h"
 #include "morphology/dict_format.h"
+#include "morphology/section_index.h"
 #include "morphology/section_walk.h"
 
 namespace {
@@ -641,6 +642,63 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
         if (std::memcmp(text, key.bytes + key.length - r, r) == 0) return static_cast<i32>(t);
     }
     return -1;
+}
+
+// The forms of one verb model that a rest of two to seven bytes can be.
+bool AddModelForms(u32 model, u8& lengths, u32& firsts) {
+    if (model >= gEnglishEndingRows.count) return false;
+    const EnglishEndingRow& row = gEnglishEndingRows.data[model];
+    for (i32 t = 0; t < 5; ++t) {
+        const u32 length = row.EndingLengths[t];
+        if (length == 0 || length > kEnglishMaxVerbRemainder) continue;
+        if (length < 2) return false;  // matched by rules of their own
+        const u8* text = EndingText(length, row.EndingIndexes[t]);
+        if (text == nullptr) continue;
+        lengths = static_cast<u8>(lengths | 1u << length);
+        firsts |= 1u << StemCodeOf(text[0]);
+    }
+    return true;
+}
+
+bool EmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
+    // The walk's reading of control codes, stem letters and items, as far
+    // as it decides which keys an entry can spell.
+    const u8* classes = kDictByteClasses.of[0];
+    bool group = false;
+    bool lettered = false;  // the entry in hand has stem letters
+    i32 items = 1;
+    for (u32 p = from; p < to; ++p) {
+        const u8 b = DictBodyByte(p);
+        const u8 cls = group ? kDictByteOther : classes[b];
+        if (cls == kDictByteControl) {
+            if (b >= kGroupCodeFirst && b <= kGroupCodeLast) {
+                items = b - 121;
+                group = true;
+            } else if (b >= kCountCodeFirst && b <= kCountCodeLast) {
+                items = b - 129;
+            } else if (b == kMarkApostrophe) {
+                return false;  // it moves the key position the letters are read at
+            }
+            continue;
+        }
+        if (cls == kDictByteLetter) {
+            // A key spells the entry's letters from its rest's first byte.
+            if (!lettered) out.letterFirsts |= 1u << StemCodeOf(b);
+            lettered = true;
+            continue;
+        }
+        const bool verb = group;
+        group = false;
+        --items;
+        // An item with no stem letter before it: a verb model's forms.
+        if (!lettered && (!verb || !AddModelForms(b & 0x7Fu, out.verbLengths, out.verbFirsts))) return false;
+        ++p;  // the item's second byte
+        if (items < 2) {
+            lettered = false;
+            items = 1;
+        }
+    }
+    return true;
 }
 
 namespace {
