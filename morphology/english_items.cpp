@@ -645,7 +645,7 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
 }
 
 // The forms of one verb model that a rest of two to seven bytes can be.
-bool AddModelForms(u32 model, u8& lengths, u32& firsts) {
+bool AddModelForms(u32 model, EmptyStemOpeners& out) {
     if (model >= gEnglishEndingRows.count) return false;
     const EnglishEndingRow& row = gEnglishEndingRows.data[model];
     for (i32 t = 0; t < 5; ++t) {
@@ -654,8 +654,8 @@ bool AddModelForms(u32 model, u8& lengths, u32& firsts) {
         if (length < 2) return false;  // matched by rules of their own
         const u8* text = EndingText(length, row.EndingIndexes[t]);
         if (text == nullptr) continue;
-        lengths = static_cast<u8>(lengths | 1u << length);
-        firsts |= 1u << StemCodeOf(text[0]);
+        out.verbLengths = static_cast<u8>(out.verbLengths | 1u << length);
+        out.verbPairs |= u64{1} << PairBit(text[0], text[1]);
     }
     return true;
 }
@@ -665,7 +665,8 @@ bool EmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
     // as it decides which keys an entry can spell.
     const u8* classes = kDictByteClasses.of[0];
     bool group = false;
-    bool lettered = false;  // the entry in hand has stem letters
+    u32 letters = 0;  // stem letters of the entry in hand
+    u8 first = 0;     // the first of them
     i32 items = 1;
     for (u32 p = from; p < to; ++p) {
         const u8 b = DictBodyByte(p);
@@ -683,18 +684,20 @@ bool EmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
         }
         if (cls == kDictByteLetter) {
             // A key spells the entry's letters from its rest's first byte.
-            if (!lettered) out.letterFirsts |= 1u << StemCodeOf(b);
-            lettered = true;
+            if (letters == 1) out.letterPairs |= u64{1} << PairBit(first, b);
+            first = b;
+            ++letters;
             continue;
         }
         const bool verb = group;
         group = false;
         --items;
+        if (letters == 1) out.letterFirsts |= 1u << StemCodeOf(first);
         // An item with no stem letter before it: a verb model's forms.
-        if (!lettered && (!verb || !AddModelForms(b & 0x7Fu, out.verbLengths, out.verbFirsts))) return false;
+        if (letters == 0 && (!verb || !AddModelForms(b & 0x7Fu, out))) return false;
         ++p;  // the item's second byte
         if (items < 2) {
-            lettered = false;
+            letters = 0;
             items = 1;
         }
     }

@@ -34,8 +34,9 @@ bool EmptyStemOpenersOf(const IndexedCursor& c, u32 listEnd, ListOpeners& o) {
     EmptyStemOpeners e;
     if (!EmptyStemForms(c.start, to, e)) return false;
     o.verbLengths = static_cast<u8>(o.verbLengths | e.verbLengths);
-    o.verbFirsts |= e.verbFirsts;
+    o.verbPairs |= e.verbPairs;
     o.firsts |= e.letterFirsts;
+    o.pairs |= e.letterPairs;
     return true;
 }
 
