@@ -654,8 +654,7 @@ bool AddModelForms(u32 model, EmptyStemOpeners& out) {
         if (length < 2) return false;  // matched by rules of their own
         const u8* text = EndingText(length, row.EndingIndexes[t]);
         if (text == nullptr) continue;
-        out.verbLengths = static_cast<u8>(out.verbLengths | 1u << length);
-        out.verbPairs |= u64{1} << PairBit(text[0], text[1]);
+        out.pairs |= u64{1} << PairBit(text[0], text[1]);
     }
     return true;
 }
@@ -684,7 +683,7 @@ bool EmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
         }
         if (cls == kDictByteLetter) {
             // A key spells the entry's letters from its rest's first byte.
-            if (letters == 1) out.letterPairs |= u64{1} << PairBit(first, b);
+            if (letters == 1) out.pairs |= u64{1} << PairBit(first, b);
             first = b;
             ++letters;
             continue;

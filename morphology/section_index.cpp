@@ -33,10 +33,8 @@ bool EmptyStemOpenersOf(const IndexedCursor& c, u32 listEnd, ListOpeners& o) {
     const u32 to = c.Last() ? listEnd : next.start;
     EmptyStemOpeners e;
     if (!EmptyStemForms(c.start, to, e)) return false;
-    o.verbLengths = static_cast<u8>(o.verbLengths | e.verbLengths);
-    o.verbPairs |= e.verbPairs;
     o.firsts |= e.letterFirsts;
-    o.pairs |= e.letterPairs;
+    o.pairs |= e.pairs;
     return true;
 }
 

@@ -140,10 +140,6 @@ struct ListOpeners {
     u32 firsts = 0;
     u8 emptyRemainders = 0;
     bool always = false;
-    // The forms of the verb models of English entries with an empty stem:
-    // their lengths and first two bytes (EmptyStemForms).
-    u8 verbLengths = 0;
-    u64 verbPairs = 0;
 };
 inline constexpr u32 PairBit(u8 first, u8 second) {
     return static_cast<u32>((static_cast<u32>(first) << 8 | second) * 0x9E3779B1u) >> 26;
@@ -160,7 +156,6 @@ ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs, u32 listEnd)
 inline bool KeyMayOpenAny(const ListOpeners& o, const u8* rest, u32 n) {
     if (o.always || (o.emptyRemainders >> (n < 7 ? n : 7) & 1u) != 0) return true;
     if (n == 0) return false;
-    if (n < 8 && (o.verbLengths >> n & 1u) != 0 && (o.verbPairs >> PairBit(rest[0], rest[1]) & 1u) != 0) return true;
     if ((o.firsts >> StemCodeOf(rest[0]) & 1u) != 0) return true;
     return n >= 2 && (o.pairs >> PairBit(rest[0], rest[1]) & 1u) != 0;
 }
