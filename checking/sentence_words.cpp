@@ -787,7 +787,7 @@ bool StandsBeforeObjectPronoun(i32 k) {
 // "ne" stands before the article, whatever its case ("Il le a.": the object
 // pronoun before "a").
 bool NamesLetter(i32 i) {
-    if (GetStringLength(gWords[i].WordText) != 1 || i == 0) return false;
+    if (!TextIsOneByte(gWords[i].WordText) || i == 0) return false;
     if (!rules::IsAnyCase(i - 1, "de") && !rules::IsAnyCase(i - 1, "le") && !rules::IsAnyCase(i - 1, "la")) return false;
     if (i >= 2 && StandsBeforeObjectPronoun(i - 2)) return false;
     if (i + 1 >= gWordCount) return true;
@@ -883,7 +883,7 @@ bool IsOpeningQuote(u8 c) { return c == 0xC7 || c == 0xD2 || c == '"'; }
 bool OpensSentence(i32 i) {
     for (i32 k = i - 1; k >= 0; --k) {
         const BoundedString& t = gWords[k].WordText;
-        if (GetStringLength(t) != 1 || IsWordByte(t.data[0])) return false;
+        if (!TextIsOneByte(t) || IsWordByte(t.data[0])) return false;
         if (IsOpeningQuote(t.data[0])) return true;
     }
     return true;
@@ -905,7 +905,7 @@ bool FrenchTitleBeforeName(i32 i) {
 // A capital initial further on marks a name and stays as written.
 bool ReadsLowered(const WordRecord& w) {
     if (w.WordCaseMode == 3 || w.WordCaseMode == 4) return true;
-    const bool letter = GetStringLength(w.WordText) == 1;
+    const bool letter = TextIsOneByte(w.WordText);
     return letter && gCheckingLanguage != 0 && (w.WordCaseMode == 1 || w.WordCaseMode == 2);
 }
 
@@ -917,7 +917,7 @@ u16 ArticleOpeningSentence(i32 i, u16 r) {
     const BoundedString& t = gWords[i].WordText;
     // The text may already read in lower case (ReadsLowered).
     const u8 a = static_cast<u8>(t.data[0] | 0x20);
-    if (GetStringLength(t) == 1 && a == 'a') return 49;
+    if (TextIsOneByte(t) && a == 'a') return 49;
     if (GetStringLength(t) == 2 && a == 'a' && t.data[1] == 'n') return 48;
     return r;
 }

@@ -361,7 +361,7 @@ u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endF
 void SettleFinalPeriod() {
     if (gCheckingLanguage != 3 || gWordCount == 0) return;
     const BoundedString& previous = gWords[gWordCount - 1].WordText;
-    const bool letter = GetStringLength(previous) == 1 && IsLetterMacRoman(previous.data[0]) != 0;
+    const bool letter = TextIsOneByte(previous) && IsLetterMacRoman(previous.data[0]) != 0;
     if (gAbbreviationPending == kShortTestOwed || (gAbbreviationPending == 1 && letter)) gAbbreviationPending = 0;
 }
 
@@ -401,6 +401,22 @@ u32 FindNextSentenceEnd(const BoundedString& text, u32 position, const Automaton
     return sentenceStart;
 }
 
+namespace {
+
+// Zeroes the first reading slots of one code array (all of a shorter one).
+void ClearFirstReadings(BoundedArray<u8>& codes) {
+    std::memset(codes.data, 0, codes.count < kReadingSlots ? codes.count : kReadingSlots);
+}
+
+// The class, feature and category codes of a record's readings, zeroed.
+void ClearReadingCodes(WordRecord& w) {
+    ClearFirstReadings(w.ReadingClasses);
+    ClearFirstReadings(w.ReadingFeatures);
+    ClearFirstReadings(w.ReadingCategories);
+}
+
+}  // namespace
+
 u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMode) {
     WordRecord* previous = gWordCount > 0 ? &gWords[gWordCount - 1] : nullptr;
     const u16 adjacent = previous != nullptr && previous->EndOffset + 1 == startOffset ? 1 : 0;
@@ -434,11 +450,7 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
         w.WordText.data[1] = 0;
     }
     w.ReadingCount = 0;
-    for (u32 k = 0; k < kReadingSlots; ++k) {
-        w.ReadingClasses[k] = 0;
-        w.ReadingFeatures[k] = 0;
-        w.ReadingCategories[k] = 0;
-    }
+    ClearReadingCodes(w);
     w.ReadingMarks[0] = 0;
     w.ClauseNumber = 0;
     w.LigatureMode = 0;
@@ -452,17 +464,13 @@ void InspectSentenceEnd() {
     gSentenceEndWord = 0;
     if (gWordCount == 0) return;
     const WordRecord& lastWord = gWords[gWordCount - 1];
-    if (GetStringLength(lastWord.WordText) == 1 && IsFinalMark(lastWord.WordText.data[0])) return;
+    if (TextIsOneByte(lastWord.WordText) && IsFinalMark(lastWord.WordText.data[0])) return;
     // A full table gets no pseudo-word: it would be word 129.
     if (gWordCount >= kMaxSentenceWords) return;
     WordRecord& w = gWords[gWordCount];
     CopyCString(w.WordText, ".");
     w.ReadingCount = 1;
-    for (u32 k = 0; k < kReadingSlots; ++k) {
-        w.ReadingClasses[k] = 0;
-        w.ReadingFeatures[k] = 0;
-        w.ReadingCategories[k] = 0;
-    }
+    ClearReadingCodes(w);
     w.ReadingCategories[0] = 20;
     w.ReadingMarks[0] = 0;
     w.ClauseNumber = 0;

@@ -166,10 +166,15 @@ HostText FromUtf8(std::string_view utf8) {
     t.points.resize(utf8.size() + 1);
     t.offsets.resize(utf8.size() + 1);
     std::size_t out = 0;
-    const auto put = [&t, &out](unsigned char b, uint32_t point, std::size_t offset) {
-        t.bytes[out] = static_cast<char>(b);
-        t.points[out] = point;
-        t.offsets[out] = static_cast<uint32_t>(offset);
+    // The buffers are held by their pointers: a byte written through the
+    // vector could be its own bounds for all the compiler knows.
+    char* const bytes = t.bytes.data();
+    uint32_t* const points = t.points.data();
+    uint32_t* const offsets = t.offsets.data();
+    const auto put = [bytes, points, offsets, &out](unsigned char b, uint32_t point, std::size_t offset) {
+        bytes[out] = static_cast<char>(b);
+        points[out] = point;
+        offsets[out] = static_cast<uint32_t>(offset);
         ++out;
     };
     uint32_t point = 0;
@@ -188,8 +193,8 @@ HostText FromUtf8(std::string_view utf8) {
             i += n;
             continue;
         }
-        if (IsCombiningMark(cp) && out != 0 && Compose(static_cast<unsigned char>(t.bytes[out - 1]), cp, b)) {
-            t.bytes[out - 1] = static_cast<char>(b);  // the mark joins the letter before it
+        if (IsCombiningMark(cp) && out != 0 && Compose(static_cast<unsigned char>(bytes[out - 1]), cp, b)) {
+            bytes[out - 1] = static_cast<char>(b);  // the mark joins the letter before it
             i += n;
             continue;
         }

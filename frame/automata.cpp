@@ -114,11 +114,12 @@ u32 DropInvisibleInWord(u8* text, u32 n) {
     // table is read in place.
     const bool whole = gSpecialChars.valid != 0 && gSpecialChars.count >= 256;
     const bool softHyphen = gMacRomanMode != 1;
+    const u8* table = gSpecialChars.data;  // the writes below may not move it
     u32 out = 0;
     for (u32 k = 0; k < n; ++k) {
         const u8 c = text[k];
         const bool invisible =
-            whole ? (c == kSoftHyphenByte && softHyphen) || gSpecialChars.data[c] == 1 : IsInvisibleInWord(c);
+            whole ? (c == kSoftHyphenByte && softHyphen) || table[c] == 1 : IsInvisibleInWord(c);
         if (!invisible) text[out++] = c;
     }
     return out;

@@ -88,6 +88,10 @@ using Work72 = WorkText<72>;
 
 // Unsigned length of the text (GetStringLength).
 inline u32 TextLen(const BoundedString& s) { return static_cast<u32>(GetStringLength(s)); }
+// The text is one byte long (GetStringLength == 1, without the scan).
+inline bool TextIsOneByte(const BoundedString& s) {
+    return s.valid != 0 && s.count > 0 && s.data != nullptr && s.data[0] != 0 && (s.count == 1 || s.data[1] == 0);
+}
 // Longest text the string can hold (one byte is kept for the terminator).
 inline u32 TextRoom(const BoundedString& s) {
     return s.valid != 0 && s.count > 0 ? s.count - 1 : 0;

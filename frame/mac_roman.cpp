@@ -183,8 +183,10 @@ u8 ConvertCharFromMacRoman(u8 c) {
 
 void ConvertInputToMacRoman(BoundedString& s) {
     if (gMacRomanMode == 1) return;
-    u32 n = TextLen(s);
-    for (u32 i = 0; i < n; ++i) s.data[i] = ConvertCharToMacRoman(s.data[i]);
+    u8* text = s.data;
+    const u32 n = TextLen(s);
+    for (u32 i = 0; i < n; ++i)
+        if (text[i] >= 0x80) text[i] = kWin1252ToMacRoman[text[i] - 0x80];
 }
 
 void ConvertOutputFromMacRoman(char* text) {
@@ -229,6 +231,9 @@ Flattened FlattenByte(u8 c, u16 dropBlanks) {
     return {1, c, 0, false};
 }
 
+// A byte FlattenByte keeps as it is, whatever the blanks mode.
+bool PlainFlatByte(u8 c) { return c > 0x20 && c < 0x80 && c != '_'; }
+
 }  // namespace
 
 void FlattenMacRomanTypography(BoundedString& dest, const BoundedString& src, u16& firstPos,
@@ -236,9 +241,15 @@ void FlattenMacRomanTypography(BoundedString& dest, const BoundedString& src, u1
     firstPos = kNoLigaturePos;
     secondPos = kNoLigaturePos;
     u32 n = TextLen(src);
-    i32 out = 0;
     bool writable = Writable(dest);
-    for (u32 i = 0; i < n; ++i) {
+    // The plain letters and signs that open the text flatten to themselves:
+    // they are moved at once where the destination holds them.
+    u32 i = 0;
+    while (i < n && PlainFlatByte(src.data[i])) ++i;
+    if (!writable || static_cast<i32>(i) > dest.last) i = 0;
+    if (i > 0) std::memcpy(dest.data, src.data, i);
+    i32 out = static_cast<i32>(i);
+    for (; i < n; ++i) {
         Flattened f = FlattenByte(src.data[i], dropBlanks);
         if (f.ligature) {
             if (firstPos == kNoLigaturePos) {

@@ -3,6 +3,7 @@
 
 #include "frame/loader.h"
 #include "frame/settings.h"
+#include "morphology/section_walk.h"
 
 namespace {
 
@@ -21,6 +22,20 @@ const u8* SectionRecord(i16 section, const SectionIndexView*& view) {
     if ((r[11] & kSectionIndexed) == 0) return nullptr;
     view = &v;
     return r;
+}
+
+// What an English entry with an empty stem can spell (EmptyStemForms),
+// added to `o`; false when only its walk can tell.
+bool EmptyStemOpenersOf(const IndexedCursor& c, u32 listEnd, ListOpeners& o) {
+    if (gCheckingLanguage != 0) return false;
+    IndexedCursor next = c;
+    next.Next();
+    const u32 to = c.Last() ? listEnd : next.start;
+    EmptyStemOpeners e;
+    if (!EmptyStemForms(c.start, to, e)) return false;
+    o.firsts |= e.letterFirsts;
+    o.pairs |= e.pairs;
+    return true;
 }
 
 }  // namespace
@@ -44,7 +59,7 @@ bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u
     return false;
 }
 
-ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs) {
+ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs, u32 listEnd) {
     ListOpeners o;
     if (!pairs) {
         // The first entry of a run stands for the run's first byte.
@@ -66,8 +81,10 @@ ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs) {
         if (c.StemCode() != 0) {
             o.firsts |= 1u << c.StemCode();
         } else if (length == 0) {
-            // An empty stem is tested by its remainders alone.
-            o.emptyRemainders = static_cast<u8>(o.emptyRemainders | c.Remainders());
+            // An empty stem is tested by its remainders alone, or in
+            // English by the letters and verb forms it holds.
+            if (!EmptyStemOpenersOf(c, listEnd, o))
+                o.emptyRemainders = static_cast<u8>(o.emptyRemainders | c.Remainders());
         } else {
             o.always = true;  // a stem that is not tested opens with anything
         }

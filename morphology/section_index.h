@@ -146,7 +146,8 @@ inline constexpr u32 PairBit(u8 first, u8 second) {
 }
 // Without `pairs`, a cheaper and coarser answer from the first entry of
 // each run: the codes of all tested stems, and `always` for any other.
-ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs);
+// `listEnd` is the absolute body offset of the list's end.
+ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs, u32 listEnd);
 
 // False when a key whose bytes after the fourth are `rest` (n bytes) would
 // pass every entry of a list whose openers are `o`: the walk would give

@@ -791,7 +791,7 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
         // A list of a reserved section serves every word that opens with
         // the same letters, which pays for reading all its entries once;
         // a list of a two-letter section serves few words of a text.
-        if (known.single) known.openers = IndexedListOpeners(known.indexed, section <= kSectionCapitals);
+        if (known.single) known.openers = IndexedListOpeners(known.indexed, section <= kSectionCapitals, known.listEnd);
     }
     gDictFaultCount = faults;
     gDictLastFault = last;
