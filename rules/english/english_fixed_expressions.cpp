@@ -687,13 +687,18 @@ void Than(i32 h, i16 pass) {
     Adverb(h);
 }
 
+// The adjective at word a closes the group "this" opens: no adjective or
+// noun follows it ("felt this healthy", "this big"); before one, "this" is
+// its determiner ("missed this little tidbit").
+bool AdjectiveEndsGroup(i32 a) { return Cls(a + 1) != 'B' && !NounAhead(a + 1); }
+
 void This(i32 h) {
     if (h == 0 && Cat(1) == 14 && Feat(1) == 1) {
         Setting(0, 6, 'K');
         KeepOne(1);
     } else if (h == 1 && Is(0, "is") && Cat(2) == 10 && Cls(2) != 'A') {
         Setting(1, 4, 'F', 4);
-    } else if (h > 0 && (Cat(h - 1) == 18 || VerbForm(h - 1)) && (Cls(h + 1) == 'B' || Is(h + 1, "much"))) {
+    } else if (h > 0 && (Cat(h - 1) == 18 || VerbForm(h - 1)) && ((Cls(h + 1) == 'B' && AdjectiveEndsGroup(h + 1)) || Is(h + 1, "much"))) {
         Adverb(h);
     } else if (Readings(h + 1) == 1 && (In(Cat(h + 1), 10, 11, 8))) {
         Setting(h, 8, 'O', 4);
