@@ -1273,7 +1273,33 @@ void NounEndingGovernedGroup(i32 i) {
     KeepOne(i);
 }
 
+// Word i still holds a verb reading first and a noun reading after it at
+// the last pass: nothing read it either way.
+bool VerbFirstTie(i32 i) {
+    if (i < 0 || i >= Count() || Readings(i) < 2 || !VerbClass(i) || Cat(i) < 11 || Cat(i) > 14) return false;
+    const i32 r = NounReadingOf(i);
+    return r > 0 && Cls(i, r) == 'A';
+}
+
+// A word left between its verb and noun readings takes the noun after an
+// adjective of one reading ("human shields", "Iraqi lives"), which qualifies
+// no verb, and after a word left between the two itself ("e-mail
+// comments", "trader position analyses"): of two such words side by side
+// the second is the noun, the object of the first or a compound's last.
+void NounOfTie(i32 i) {
+    if (!VerbFirstTie(i)) return;
+    const u8 c = Cls(i - 1);
+    const bool adjective = Readings(i - 1) == 1 && Cat(i - 1) == 10 && (c == 'B' || c == 'C' || c == 'M' || c == 'N');
+    if (!adjective && !VerbFirstTie(i - 1)) return;
+    CopyReading(W(i), 0, NounReadingOf(i));
+    KeepOne(i);
+}
+
 }  // namespace
+
+void ResolveNounOrVerbTies() {
+    for (i32 i = Count() - 1; i >= 1; --i) NounOfTie(i);
+}
 
 bool Auxiliary(i32 k) { return VerbClass(k) && AuxiliaryModel(Model(k)); }
 
@@ -1352,6 +1378,7 @@ i16 DisambiguateEnglishReadings(i16 pass) {
         ShortWordRules(s, i, length);
     }
     if (pass == 1) MarkLinkingVerbs();
+    if (pass == 32) ResolveNounOrVerbTies();
     EliminateByCategoryPairs(s);
     return s.result != 0 ? s.result : ResolveEnglishNounPhraseNumber(pass);
 }
