@@ -1281,13 +1281,20 @@ bool VerbFirstTie(i32 i) {
     return r > 0 && Cls(i, r) == 'A';
 }
 
+// Word i may be an adjective too ("any one sick"), or an object pronoun
+// follows it ("hadst cast me"): the tie is no noun's.
+bool TieOfVerbOrAdjective(i32 i) {
+    if (i + 1 < Count() && Cat(i + 1) == 2) return true;
+    return AnyReadingOf(i, [i](i32 r) { return Cat(i, r) == 10 && Cls(i, r) == 'B'; });
+}
+
 // A word left between its verb and noun readings takes the noun after an
 // adjective of one reading ("human shields", "Iraqi lives"), which qualifies
 // no verb, and after a word left between the two itself ("e-mail
 // comments", "trader position analyses"): of two such words side by side
 // the second is the noun, the object of the first or a compound's last.
 void NounOfTie(i32 i) {
-    if (!VerbFirstTie(i)) return;
+    if (!VerbFirstTie(i) || TieOfVerbOrAdjective(i)) return;
     const u8 c = Cls(i - 1);
     const bool adjective = Readings(i - 1) == 1 && Cat(i - 1) == 10 && (c == 'B' || c == 'C' || c == 'M' || c == 'N');
     if (!adjective && !VerbFirstTie(i - 1)) return;
