@@ -1273,6 +1273,24 @@ void NounEndingGovernedGroup(i32 i) {
     KeepOne(i);
 }
 
+// Word i, an -s form that is also a plural noun, right after "you" or "we"
+// and before a verb (adverbs between): the noun the pronoun names ("What do
+// you guys think?", "we students could"), since the verb's -s cannot agree
+// with those subjects.
+void NounAfterYouOrWe(i32 i) {
+    if (!IsAnyCase(i - 1, "you") && !IsAnyCase(i - 1, "we")) return;
+    if (Cat(i) != 14 || !VerbClass(i) || (Feat(i) & 0xEF) != 1) return;
+    i32 j = i + 1;
+    while (j < Count() && Cat(j) == 18) ++j;
+    if (j >= Count() || !HasVerbReading(j)) return;
+    for (i32 r = 1; r < Readings(i); ++r) {
+        if (Cat(i, r) != 10 || (Feat(i, r) & 8) == 0) continue;
+        CopyReading(W(i), 0, r);
+        KeepOne(i);
+        return;
+    }
+}
+
 // Word i still holds a verb reading first and a noun reading after it at
 // the last pass: nothing read it either way.
 bool VerbFirstTie(i32 i) {
@@ -1346,6 +1364,7 @@ void NounsInNounGroups() {
         AdjectiveAfterPreposition(i);
         VerbAfterSubjectClause(i);
         NounEndingGovernedGroup(i);
+        NounAfterYouOrWe(i);
     }
 }
 
