@@ -1273,7 +1273,58 @@ void NounEndingGovernedGroup(i32 i) {
     KeepOne(i);
 }
 
+// Word i, an -s form that is also a plural noun, right after "you" or "we"
+// and before a verb (adverbs between): the noun the pronoun names ("What do
+// you guys think?", "we students could"), since the verb's -s cannot agree
+// with those subjects.
+void NounAfterYouOrWe(i32 i) {
+    if (!IsAnyCase(i - 1, "you") && !IsAnyCase(i - 1, "we")) return;
+    if (Cat(i) != 14 || !VerbClass(i) || (Feat(i) & 0xEF) != 1) return;
+    i32 j = i + 1;
+    while (j < Count() && Cat(j) == 18) ++j;
+    if (j >= Count() || !HasVerbReading(j)) return;
+    for (i32 r = 1; r < Readings(i); ++r) {
+        if (Cat(i, r) != 10 || (Feat(i, r) & 8) == 0) continue;
+        CopyReading(W(i), 0, r);
+        KeepOne(i);
+        return;
+    }
+}
+
+// Word i still holds a verb reading first and a noun reading after it at
+// the last pass: nothing read it either way.
+bool VerbFirstTie(i32 i) {
+    if (i < 0 || i >= Count() || Readings(i) < 2 || !VerbClass(i) || Cat(i) < 11 || Cat(i) > 14) return false;
+    const i32 r = NounReadingOf(i);
+    return r > 0 && Cls(i, r) == 'A';
+}
+
+// Word i may be an adjective too ("any one sick"), or an object pronoun
+// follows it ("hadst cast me"): the tie is no noun's.
+bool TieOfVerbOrAdjective(i32 i) {
+    if (i + 1 < Count() && Cat(i + 1) == 2) return true;
+    return AnyReadingOf(i, [i](i32 r) { return Cat(i, r) == 10 && Cls(i, r) == 'B'; });
+}
+
+// A word left between its verb and noun readings takes the noun after an
+// adjective of one reading ("human shields", "Iraqi lives"), which qualifies
+// no verb, and after a word left between the two itself ("e-mail
+// comments", "trader position analyses"): of two such words side by side
+// the second is the noun, the object of the first or a compound's last.
+void NounOfTie(i32 i) {
+    if (!VerbFirstTie(i) || TieOfVerbOrAdjective(i)) return;
+    const u8 c = Cls(i - 1);
+    const bool adjective = Readings(i - 1) == 1 && Cat(i - 1) == 10 && (c == 'B' || c == 'C' || c == 'M' || c == 'N');
+    if (!adjective && !VerbFirstTie(i - 1)) return;
+    CopyReading(W(i), 0, NounReadingOf(i));
+    KeepOne(i);
+}
+
 }  // namespace
+
+void ResolveNounOrVerbTies() {
+    for (i32 i = Count() - 1; i >= 1; --i) NounOfTie(i);
+}
 
 bool Auxiliary(i32 k) { return VerbClass(k) && AuxiliaryModel(Model(k)); }
 
@@ -1313,6 +1364,7 @@ void NounsInNounGroups() {
         AdjectiveAfterPreposition(i);
         VerbAfterSubjectClause(i);
         NounEndingGovernedGroup(i);
+        NounAfterYouOrWe(i);
     }
 }
 
@@ -1352,6 +1404,7 @@ i16 DisambiguateEnglishReadings(i16 pass) {
         ShortWordRules(s, i, length);
     }
     if (pass == 1) MarkLinkingVerbs();
+    if (pass == 32) ResolveNounOrVerbTies();
     EliminateByCategoryPairs(s);
     return s.result != 0 ? s.result : ResolveEnglishNounPhraseNumber(pass);
 }

@@ -25,6 +25,10 @@ void ReorderReadings();
 // verb cannot stand, and a participle after "have" its verb reading (every
 // pass).
 void NounsInNounGroups();
+// Words still holding a verb reading first and a noun reading at the last
+// pass: the noun after an adjective of one reading or after another such
+// word.
+void ResolveNounOrVerbTies();
 // Word k is a form of be, have, do or a modal (verb models 27 to 38).
 bool Auxiliary(i32 k);
 // Word k has a verb reading: a participle, an infinitive or a conjugated

@@ -539,20 +539,53 @@ void JustOnly(i32 h) {
 
 const char* const kVerbBeforeLike[] = {"would", "will", "should", "could", "might", "may", "must", "can",
                                        "do", "does", "did", "not", "n't", "to", nullptr};
+// The words after which "like" is settled as the verb: a subject pronoun
+// stands apart, and "do" and "to" leave it open ("things to do like these").
+const char* const kModalBeforeLike[] = {"would", "will", "should", "could", "might", "may", "must", "can",
+                                        "not", "n't", nullptr};
+
+// "like" as the verb: its verb reading alone.
+void LikeVerb(i32 h) {
+    for (i32 r = 0; r < Readings(h); ++r) {
+        if (!VerbClass(h, r)) continue;
+        CopyReading(W(h), 0, r);
+        KeepOne(h);
+        return;
+    }
+}
 
 void Like(i32 h) {
+    // An adverb between the verb's subject or auxiliary and "like" ("I
+    // really like", "don't particularly like") leaves it the verb; a set
+    // phrase of two ("not at all like the rest") does not.
+    i32 b = h - 1;
+    const bool lone = b > 0 && (Cat(b - 1) != 18 || IsOneOf(b - 1, kModalBeforeLike));
+    if (lone && Cat(b) == 18 && !IsOneOf(b, kModalBeforeLike)) --b;
     // Right after a subject pronoun that opens its clause "like" is that
     // pronoun's verb, whatever follows ("I like it's colours", "we like
     // you").
     static const char* const kSubjects[] = {"I", "we", "We", "they", "They", "you", "You", nullptr};
-    const bool subjectBefore = h > 0 && Cat(h - 1) == 1 && IsOneOf(h - 1, kSubjects) &&
-                               (h == 1 || Cat(h - 2) >= 20 || Cat(h - 2) == 16 || Cat(h - 2) == 17);
-    if (subjectBefore) return;
+    const bool subjectBefore = b >= 0 && Cat(b) == 1 && IsOneOf(b, kSubjects) &&
+                               (b == 0 || Cat(b - 1) >= 20 || Cat(b - 1) == 16 || Cat(b - 1) == 17);
+    if (subjectBefore) {
+        if (b < h - 1) LikeVerb(h);
+        return;
+    }
     // Before a subject pronoun and its verb "like" opens a clause as "as"
     // does ("Like I said", "it looks like we are late"): no preposition
     // governs the pronoun.
     if (Exists(h + 2) && Cat(h + 1) == 1 && HasReading(h + 2, 14)) {
         Setting(h, 17, 17, -1, -1, true);
+        return;
+    }
+    // A subject pronoun inside its clause ("what we like"), "you" after the
+    // auxiliary that asks ("Do you like it?", "Would you like"; "love you
+    // like a brother" keeps the preposition), a modal, "not", or the "had"
+    // of a contracted "'d" ("I'd like to"): the verb.
+    const bool askedYou = b >= 1 && Is(b, "you") && IsOneOf(b - 1, kVerbBeforeLike);
+    if (b >= 0 && (Cat(b) == 1 || askedYou || IsOneOf(b, kModalBeforeLike) ||
+                   (b >= 1 && Is(b, "had") && W(b - 1).AmbiguityFlag != 0))) {
+        LikeVerb(h);
         return;
     }
     if (h == 0 || In(Cat(h - 1), 20, 21, 17)) {
@@ -571,8 +604,8 @@ void Like(i32 h) {
         Setting(h, 10, 'C', 4, 5);
         return;
     }
-    // After a subject pronoun, a modal, "do", "not" or "to" it is the verb
-    // ("I like it", "anything they like", "would like to", "don't like").
+    // After "do", "to" or a pronoun the verb stays possible ("to like it",
+    // "things to do like these"): left to the later steps.
     if (Cat(h - 1) == 1 || IsOneOf(h - 1, kVerbBeforeLike)) return;
     Setting(h, 15, 0x22, 0, 5, true);
     if (Is(h + 1, "that")) Setting(h + 1, 4, 'O', 4, -1, true);
@@ -687,13 +720,18 @@ void Than(i32 h, i16 pass) {
     Adverb(h);
 }
 
+// The adjective at word a closes the group "this" opens: no adjective or
+// noun follows it ("felt this healthy", "this big"); before one, "this" is
+// its determiner ("missed this little tidbit").
+bool AdjectiveEndsGroup(i32 a) { return Cls(a + 1) != 'B' && !NounAhead(a + 1); }
+
 void This(i32 h) {
     if (h == 0 && Cat(1) == 14 && Feat(1) == 1) {
         Setting(0, 6, 'K');
         KeepOne(1);
     } else if (h == 1 && Is(0, "is") && Cat(2) == 10 && Cls(2) != 'A') {
         Setting(1, 4, 'F', 4);
-    } else if (h > 0 && (Cat(h - 1) == 18 || VerbForm(h - 1)) && (Cls(h + 1) == 'B' || Is(h + 1, "much"))) {
+    } else if (h > 0 && (Cat(h - 1) == 18 || VerbForm(h - 1)) && ((Cls(h + 1) == 'B' && AdjectiveEndsGroup(h + 1)) || Is(h + 1, "much"))) {
         Adverb(h);
     } else if (Readings(h + 1) == 1 && (In(Cat(h + 1), 10, 11, 8))) {
         Setting(h, 8, 'O', 4);

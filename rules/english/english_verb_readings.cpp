@@ -299,6 +299,27 @@ bool ClauseHasObject(i32 i) {
     return c == 7 || (c == 8 && Cls(k) != 'O') || (Readings(k) == 1 && c == 10);
 }
 
+// Word p, a noun, ends the group of the person a verb of telling addresses
+// right after it ("told the guy", "informed Tana", "tell all my friends").
+bool AfterToldPerson(i32 p) {
+    static const char* const kTelling[] = {"tell", "inform", "remind", "assure", "convince", "persuade",
+                                           "warn", "notify", "advise", nullptr};
+    if (Readings(p) != 1 || Cat(p) != 10) return false;
+    i32 k = p;
+    while (k > 0 && p - k < 4 && Readings(k) == 1 && (Cat(k) == 10 || Cat(k) == 7 || Cat(k) == 8)) --k;
+    return k < p && Cat(k) >= 11 && Cat(k) <= 14 && VerbClass(k) && VerbBaseIn(k, kTelling);
+}
+
+// The clause whose first word is k ends right after its verbs: a subject
+// word, then verb forms and adverbs (not the "to" of an infinitive, which
+// opens a clause of its own) up to a mark or the sentence's end.
+bool EndsWithItsVerb(i32 k) {
+    i32 j = k + 1;
+    if (!VerbClass(j)) return false;
+    while (j < Count() && (VerbClass(j) || (Cat(j) == 18 && Cls(j) != 32))) ++j;
+    return j >= Count() || Cat(j) >= 20;
+}
+
 // "that" after a word of clause role: conjunction, relative, determiner
 // or demonstrative.
 void ThatInClause(const PassState& s, i32 i) {
@@ -314,6 +335,15 @@ void ThatInClause(const PassState& s, i32 i) {
     // rise", "the message that "we will win""): a relative clause goes on
     // with its subject or verb. 0xD2 is the opening curly quote.
     if (i < n - 1 && (Cat(i + 1) == 17 || Letter(i + 1, 0) == '"' || Letter(i + 1, 0) == 0xD2)) {
+        Conjunction(i);
+        return;
+    }
+    // After the person told, "that" opens what is told, whoever its
+    // subject is ("I told Paul that you called him"); a verb right after it
+    // makes it that verb's subject ("told them that was wrong"), and a
+    // clause that ends with its verb lacks the object "that" stands for
+    // ("told the story that you like").
+    if (i < n - 1 && !VerbClass(i + 1) && AfterToldPerson(p) && !EndsWithItsVerb(i + 1)) {
         Conjunction(i);
         return;
     }
