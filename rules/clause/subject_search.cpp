@@ -5,6 +5,7 @@
 // or that finds none, is reported as rule 44 (kind 2).
 #include "frame/mac_roman_literal.h"
 #include "rules/clause/clause_verbs.h"
+#include "rules/french/french_verb.h"
 
 namespace clause_verbs {
 
@@ -848,6 +849,31 @@ bool SelfPronounSubject(i32 i, i32 k) {
     return ObjectPronounsOnly(k, i) && AgreesWith(i, k);
 }
 
+// The antecedent of the relative of segment s, past an aside, is a
+// personal pronoun standing free: no preposition governs it and no "que"
+// of a comparison ("toi, contre toute attente, qui"; not "parmi vous qui",
+// "plus vieux que nous qui", where the relative may stand for the noun
+// before).
+bool FreePronounBefore(i32 s) {
+    const i32 aside = french_verb::AntecedentBeforeAside(s);
+    const i32 a = aside >= 0 ? aside : s - 1;
+    if (a < 0) return false;
+    const i32 w = First(a);
+    if (Kind(a) != 24 || w != Last(a) || (Cat(w) != 1 && Cat(w) != 3)) return false;
+    return w == 0 || (Cat(w - 1) != 15 && !Is(w - 1, "que") && !Is(w - 1, "qu'"));
+}
+
+// The relative "qui" right before verb i, past its object pronouns, that
+// took the first or second person from a personal pronoun before it ("toi
+// qui", "nous qui"): that pronoun is its antecedent, so a verb of another
+// person is wrong and no group further back may take its place ("et toi,
+// contre toute attente, qui te souvient").
+bool PersonalRelative(i32 i, i32 k) {
+    const u8 p = Seg(k).Person;
+    if (Kind(k) != 24 || !Is(First(k), "qui") || (p != 1 && p != 2) || !ObjectPronounsOnly(k, i)) return false;
+    return FreePronounBefore(k);
+}
+
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
@@ -901,6 +927,7 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
             return Scan::kFound;
         if (f.clashSubject < 0) f.clashSubject = k;
         f.searchDetail = 1;
+        if (PersonalRelative(i, k)) return Scan::kReport;
     } else {
         if (InfinitiveSubject(k)) {
             W(Last(k)).FunctionCode = 75;
