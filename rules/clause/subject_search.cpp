@@ -717,12 +717,29 @@ i32 SubjectAfterFrontedInfinitive(i32 i) {
     return AgreesWith(i, k) ? k : -1;
 }
 
+// A form of "être" right after the relative "que", its attribute, before
+// an infinitive that no preposition opens: the infinitive is the inverted
+// subject ("Je sais ce qu'est aimer", "ce que serait partir"), a singular
+// one unless a second infinitive is joined to it ("ce que sont naître et
+// mourir").
+bool InfinitiveSubjectAfter(i32 i) {
+    if (i < 1 || LastSegment(i) || Cls(First(i)) != 131 || Kind(i - 1) != 22) return false;
+    if (Kind(i + 1) != 13 || Cat(First(i + 1)) != 13) return false;
+    const bool joined = i + 3 < SegCount() && Kind(i + 2) == 16 && Kind(i + 3) == 13;
+    return Seg(i).Number != 2 || joined;
+}
+
 // Step 8: no subject before the verb.
 RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     const i32 v = First(i);
     if (Is(v, "a") && f.pendingSegment != -1) f.pendingSegment = i;
     NextSegmentFlags(f, i);
     if (ClauseSubjectAfter(f, i)) return 0;
+    if (InfinitiveSubjectAfter(i)) {
+        W(Last(i + 1)).FunctionCode = 75;
+        LinkSegments(i + 1, i);
+        return 0;
+    }
     i32 k = PluralPronounBefore(i);
     if (k < 0) k = SubjectAfterFrontedInfinitive(i);
     if (k >= 0) {
