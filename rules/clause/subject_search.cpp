@@ -891,6 +891,21 @@ bool PersonalRelative(i32 i, i32 k) {
     return FreePronounBefore(k);
 }
 
+// The relative "qui" of segment k right before verb i, past its object
+// pronouns, after a noun group that opens the sentence: with a verb in the
+// second person and no verb of another person in the sentence, the group
+// is addressed and the relative takes the person of the one spoken to
+// ("notre père qui es aux cieux", "Seigneur qui voyez tout, aidez-nous").
+bool AddressedAntecedent(i32 i, i32 k) {
+    if (k != 1 || Kind(k) != 24 || !Is(First(k), "qui") || !ObjectPronounsOnly(k, i)) return false;
+    const u8 c = Cat(First(0));
+    if (First(0) != 0 || (Kind(0) != 24 && Kind(0) != 23) || (c != 7 && c != 8 && c != 10)) return false;
+    if (Seg(i).Person != 2) return false;
+    for (i32 s = 0; s < SegCount(); ++s)
+        if (Kind(s) == 14 && !PersonsAgree(Seg(s).Person, 2)) return false;
+    return true;
+}
+
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
@@ -903,7 +918,8 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     // subject: the relative before them is.
     if (PrepositionalComplement(k) && RelativeAcrossComplements(i) >= 0) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
-    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k) || SelfPronounSubject(i, k)) return Scan::kFound;
+    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k) || SelfPronounSubject(i, k) || AddressedAntecedent(i, k))
+        return Scan::kFound;
     // "nul" is a singular third person, whatever its segment holds.
     if (NegatedNulSubject(i, k) && Even(f.subjectCount)) {
         if (Seg(i).Number != 2 && PersonsAgree(verbPerson, 3)) return Scan::kFound;
