@@ -616,6 +616,32 @@ i32 LastListedVerb(i32 i) {
     }
 }
 
+// The paragraph ends the sentence on a comma or a semicolon (the closing
+// period the sentence cut adds after it aside): the text is cut from a
+// longer sentence (a line of verse, a fragment), whose subject may stand
+// before it. A verb that finds no subject in such a text is not reported
+// ("S'oppose fortement à de pareils aveux,").
+bool CutSentence() {
+    i32 w = Count() - 1;
+    if (w >= 1 && Is(w, ".")) --w;
+    return w >= 0 && (Is(w, ",") || Is(w, ";"));
+}
+
+// In a cut text, "nous" or "vous" opening it, after "et" or not, before a
+// verb of another person is that verb's object: the subject stands before
+// the text ("Vous jure amitié, foi, zèle,", "Et nous berce un temps, notre
+// ennui ;").
+bool CutObjectPronoun(i32 k) {
+    static const char* const kBoth[] = {"nous", "vous", nullptr};
+    const bool opening = k == 0 || (k == 1 && Kind(0) == 16 && First(0) == Last(0));
+    return opening && First(k) == Last(k) && IsOneOf(First(k), kBoth) && CutSentence();
+}
+
+RuleCode ReportUnlessCut(const ClauseFrame& f, i32 i, u16& out) {
+    const bool none = f.clashSubject < 0 || CutObjectPronoun(f.clashSubject);
+    return none && CutSentence() ? 0 : Report(f, i, out);
+}
+
 // The forward search of step 8.
 RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
     const i32 n = SegCount();
@@ -654,7 +680,7 @@ RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
         if (Kind(k) == 14 || Kind(k) == 22 || Kind(k) == 17) break;
     }
     f.searchDetail = PersonsAgree(Seg(i).Person, Seg(k).Person) ? 2 : 3;
-    return f.matchFound == 1 ? 0 : Report(f, i, out);
+    return f.matchFound == 1 ? 0 : ReportUnlessCut(f, i, out);
 }
 
 // Segment k is the relative "qui" right before verb i, past its object
@@ -753,7 +779,7 @@ RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
         (f.clashSubject >= 0 && RelativeQuiBefore(i, f.clashSubject)) ||
         (attributive && Kind(i + 1) == 23 && c != 7 && c != 4 && c != 8) ||
         (attributive && Kind(i + 1) == 10 && f.participleNext == 0))
-        return Report(f, i, out);
+        return ReportUnlessCut(f, i, out);
     f.matchFound = 0;
     f.searchDetail = 3;
     return SearchAfter(f, i, out);
