@@ -917,6 +917,27 @@ bool PersonalRelative(i32 i, i32 k) {
     return FreePronounBefore(k);
 }
 
+// The group the relative "qui" of segment k takes its person from: the
+// nearest group before it, or that of an earlier "qui" it repeats.
+i32 RelativeSource(i32 k) {
+    for (i32 a = k - 1; a >= 0; --a) {
+        const i32 w = First(a);
+        if (Kind(a) != 24 && (Kind(a) != 23 || Cat(w) == 2 || Seg(a).State == 4)) continue;
+        if (Kind(a) != 24 || !Is(w, "qui")) return a;
+    }
+    return -1;
+}
+
+// The relative "qui" of segment k took its first or second person from a
+// stressed pronoun that a preposition governs ("caché près de moi, qui me
+// guette, qui va me saisir"): it may as well stand for the noun before,
+// and a verb in the third person agrees with it.
+bool GovernedPronounRelative(i32 k) {
+    if (Kind(k) != 24 || !Is(First(k), "qui")) return false;
+    const i32 a = RelativeSource(k);
+    return a >= 0 && Cat(First(a)) == 15 && Cat(Last(a)) == 3;
+}
+
 // The relative "qui" of segment k right before verb i, past its object
 // pronouns, after a noun group that opens the sentence: with a verb in the
 // second person and no verb of another person in the sentence, the group
@@ -982,6 +1003,7 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
         }
         f.matchFound = 0;
         if (PersonsAgree(verbPerson, Seg(k).Person)) return Scan::kFound;
+        if (PersonsAgree(verbPerson, 3) && GovernedPronounRelative(k)) return Scan::kFound;
         if (const u8 p = AmongPerson(i, k); p != 0 && Seg(i).Number == 2 && PersonsAgree(verbPerson, p))
             return Scan::kFound;
         if (f.clashSubject < 0) f.clashSubject = k;
