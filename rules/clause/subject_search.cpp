@@ -5,6 +5,7 @@
 // or that finds none, is reported as rule 44 (kind 2).
 #include "frame/mac_roman_literal.h"
 #include "rules/clause/clause_verbs.h"
+#include "rules/french/french_verb.h"
 
 namespace clause_verbs {
 
@@ -615,6 +616,32 @@ i32 LastListedVerb(i32 i) {
     }
 }
 
+// The paragraph ends the sentence on a comma or a semicolon (the closing
+// period the sentence cut adds after it aside): the text is cut from a
+// longer sentence (a line of verse, a fragment), whose subject may stand
+// before it. A verb that finds no subject in such a text is not reported
+// ("S'oppose fortement à de pareils aveux,").
+bool CutSentence() {
+    i32 w = Count() - 1;
+    if (w >= 1 && Is(w, ".")) --w;
+    return w >= 0 && (Is(w, ",") || Is(w, ";"));
+}
+
+// In a cut text, "nous" or "vous" opening it, after "et" or not, before a
+// verb of another person is that verb's object: the subject stands before
+// the text ("Vous jure amitié, foi, zèle,", "Et nous berce un temps, notre
+// ennui ;").
+bool CutObjectPronoun(i32 k) {
+    static const char* const kBoth[] = {"nous", "vous", nullptr};
+    const bool opening = k == 0 || (k == 1 && Kind(0) == 16 && First(0) == Last(0));
+    return opening && First(k) == Last(k) && IsOneOf(First(k), kBoth) && CutSentence();
+}
+
+RuleCode ReportUnlessCut(const ClauseFrame& f, i32 i, u16& out) {
+    const bool none = f.clashSubject < 0 || CutObjectPronoun(f.clashSubject);
+    return none && CutSentence() ? 0 : Report(f, i, out);
+}
+
 // The forward search of step 8.
 RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
     const i32 n = SegCount();
@@ -653,7 +680,7 @@ RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
         if (Kind(k) == 14 || Kind(k) == 22 || Kind(k) == 17) break;
     }
     f.searchDetail = PersonsAgree(Seg(i).Person, Seg(k).Person) ? 2 : 3;
-    return f.matchFound == 1 ? 0 : Report(f, i, out);
+    return f.matchFound == 1 ? 0 : ReportUnlessCut(f, i, out);
 }
 
 // Segment k is the relative "qui" right before verb i, past its object
@@ -716,12 +743,29 @@ i32 SubjectAfterFrontedInfinitive(i32 i) {
     return AgreesWith(i, k) ? k : -1;
 }
 
+// A form of "être" right after the relative "que", its attribute, before
+// an infinitive that no preposition opens: the infinitive is the inverted
+// subject ("Je sais ce qu'est aimer", "ce que serait partir"), a singular
+// one unless a second infinitive is joined to it ("ce que sont naître et
+// mourir").
+bool InfinitiveSubjectAfter(i32 i) {
+    if (i < 1 || LastSegment(i) || Cls(First(i)) != 131 || Kind(i - 1) != 22) return false;
+    if (Kind(i + 1) != 13 || Cat(First(i + 1)) != 13) return false;
+    const bool joined = i + 3 < SegCount() && Kind(i + 2) == 16 && Kind(i + 3) == 13;
+    return Seg(i).Number != 2 || joined;
+}
+
 // Step 8: no subject before the verb.
 RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     const i32 v = First(i);
     if (Is(v, "a") && f.pendingSegment != -1) f.pendingSegment = i;
     NextSegmentFlags(f, i);
     if (ClauseSubjectAfter(f, i)) return 0;
+    if (InfinitiveSubjectAfter(i)) {
+        W(Last(i + 1)).FunctionCode = 75;
+        LinkSegments(i + 1, i);
+        return 0;
+    }
     i32 k = PluralPronounBefore(i);
     if (k < 0) k = SubjectAfterFrontedInfinitive(i);
     if (k >= 0) {
@@ -735,7 +779,7 @@ RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
         (f.clashSubject >= 0 && RelativeQuiBefore(i, f.clashSubject)) ||
         (attributive && Kind(i + 1) == 23 && c != 7 && c != 4 && c != 8) ||
         (attributive && Kind(i + 1) == 10 && f.participleNext == 0))
-        return Report(f, i, out);
+        return ReportUnlessCut(f, i, out);
     f.matchFound = 0;
     f.searchDetail = 3;
     return SearchAfter(f, i, out);
@@ -848,6 +892,67 @@ bool SelfPronounSubject(i32 i, i32 k) {
     return ObjectPronounsOnly(k, i) && AgreesWith(i, k);
 }
 
+// The antecedent of the relative of segment s, past an aside, is a
+// personal pronoun standing free: no preposition governs it and no "que"
+// of a comparison ("toi, contre toute attente, qui"; not "parmi vous qui",
+// "plus vieux que nous qui", where the relative may stand for the noun
+// before).
+bool FreePronounBefore(i32 s) {
+    const i32 aside = french_verb::AntecedentBeforeAside(s);
+    const i32 a = aside >= 0 ? aside : s - 1;
+    if (a < 0) return false;
+    const i32 w = First(a);
+    if (Kind(a) != 24 || w != Last(a) || (Cat(w) != 1 && Cat(w) != 3)) return false;
+    return w == 0 || (Cat(w - 1) != 15 && !Is(w - 1, "que") && !Is(w - 1, "qu'"));
+}
+
+// The relative "qui" right before verb i, past its object pronouns, that
+// took the first or second person from a personal pronoun before it ("toi
+// qui", "nous qui"): that pronoun is its antecedent, so a verb of another
+// person is wrong and no group further back may take its place ("et toi,
+// contre toute attente, qui te souvient").
+bool PersonalRelative(i32 i, i32 k) {
+    const u8 p = Seg(k).Person;
+    if (Kind(k) != 24 || !Is(First(k), "qui") || (p != 1 && p != 2) || !ObjectPronounsOnly(k, i)) return false;
+    return FreePronounBefore(k);
+}
+
+// The group the relative "qui" of segment k takes its person from: the
+// nearest group before it, or that of an earlier "qui" it repeats.
+i32 RelativeSource(i32 k) {
+    for (i32 a = k - 1; a >= 0; --a) {
+        const i32 w = First(a);
+        if (Kind(a) != 24 && (Kind(a) != 23 || Cat(w) == 2 || Seg(a).State == 4)) continue;
+        if (Kind(a) != 24 || !Is(w, "qui")) return a;
+    }
+    return -1;
+}
+
+// The relative "qui" of segment k took its first or second person from a
+// stressed pronoun that a preposition governs ("caché près de moi, qui me
+// guette, qui va me saisir"): it may as well stand for the noun before,
+// and a verb in the third person agrees with it.
+bool GovernedPronounRelative(i32 k) {
+    if (Kind(k) != 24 || !Is(First(k), "qui")) return false;
+    const i32 a = RelativeSource(k);
+    return a >= 0 && Cat(First(a)) == 15 && Cat(Last(a)) == 3;
+}
+
+// The relative "qui" of segment k right before verb i, past its object
+// pronouns, after a noun group that opens the sentence: with a verb in the
+// second person and no verb of another person in the sentence, the group
+// is addressed and the relative takes the person of the one spoken to
+// ("notre père qui es aux cieux", "Seigneur qui voyez tout, aidez-nous").
+bool AddressedAntecedent(i32 i, i32 k) {
+    if (k != 1 || Kind(k) != 24 || !Is(First(k), "qui") || !ObjectPronounsOnly(k, i)) return false;
+    const u8 c = Cat(First(0));
+    if (First(0) != 0 || (Kind(0) != 24 && Kind(0) != 23) || (c != 7 && c != 8 && c != 10)) return false;
+    if (Seg(i).Person != 2) return false;
+    for (i32 s = 0; s < SegCount(); ++s)
+        if (Kind(s) == 14 && !PersonsAgree(Seg(s).Person, 2)) return false;
+    return true;
+}
+
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
@@ -860,7 +965,8 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     // subject: the relative before them is.
     if (PrepositionalComplement(k) && RelativeAcrossComplements(i) >= 0) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
-    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k) || SelfPronounSubject(i, k)) return Scan::kFound;
+    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k) || SelfPronounSubject(i, k) || AddressedAntecedent(i, k))
+        return Scan::kFound;
     // "nul" is a singular third person, whatever its segment holds.
     if (NegatedNulSubject(i, k) && Even(f.subjectCount)) {
         if (Seg(i).Number != 2 && PersonsAgree(verbPerson, 3)) return Scan::kFound;
@@ -897,10 +1003,12 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
         }
         f.matchFound = 0;
         if (PersonsAgree(verbPerson, Seg(k).Person)) return Scan::kFound;
+        if (PersonsAgree(verbPerson, 3) && GovernedPronounRelative(k)) return Scan::kFound;
         if (const u8 p = AmongPerson(i, k); p != 0 && Seg(i).Number == 2 && PersonsAgree(verbPerson, p))
             return Scan::kFound;
         if (f.clashSubject < 0) f.clashSubject = k;
         f.searchDetail = 1;
+        if (PersonalRelative(i, k)) return Scan::kReport;
     } else {
         if (InfinitiveSubject(k)) {
             W(Last(k)).FunctionCode = 75;

@@ -689,6 +689,11 @@ void ChooseHeadAndFunctions(Group& g) {
 
 bool ShortCe(i32 i) { return Cls(i) == 'F' && TextLength(i) < 3; }
 
+// "ça" right after a verb form is that verb's object, not the subject of
+// the "être" after it ("La femme qui faisait ça est partie"); "ce" and
+// "c'" only open their clause.
+bool ObjectCa(i32 i) { return i >= 1 && Is(i, MR("ça")) && Cat(i - 1) >= 11 && Cat(i - 1) <= 14; }
+
 // Subject marks of the group's record; true when the next record is to
 // carry the subject mark too (the verb after "ce").
 bool MarkSubject(const Group& g, bool& markNext) {
@@ -696,7 +701,7 @@ bool MarkSubject(const Group& g, bool& markNext) {
     const i32 n = Count();
     SegmentRecord& rec = Seg(g.record);
     bool subject = false;
-    if (ShortCe(l) && l < n - 1 && Cls(l + 1) == 131) {
+    if (ShortCe(l) && !ObjectCa(l) && l < n - 1 && Cls(l + 1) == 131) {
         subject = true;
         markNext = Feat(l + 1) % 3 == 2;
     } else if (l >= 1 && l < n - 2 && ShortCe(l - 1) && Cls(l) == 22 && Cls(l + 1) == 131) {

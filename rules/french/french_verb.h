@@ -45,6 +45,12 @@ u16 FormCode(i32 s);
 // Gender and number of two records clash (both known and different).
 bool Disagree(i32 a, i32 b);
 
+// A complement opened by a preposition and set between commas right
+// before the relative "qui" of segment s is an aside: the antecedent stands
+// before it ("et toi, contre toute attente, qui te souviens"). The group
+// before the opening comma, when it may be one, else -1.
+i32 AntecedentBeforeAside(i32 s);
+
 // Relative clauses; returns 42 at once when a compound relative after a
 // preposition has no antecedent, else 0 (41 'X' is offered).
 RuleCode MarkRelativeClauses(VerbFindings& f);

@@ -708,7 +708,10 @@ void ContreTwoReadings(i32 i, u16) {
     w.ReadingFeatures.ClampedAt(1) = 51;
     w.ReadingMarks.ClampedAt(1) = 1;
     w.ReadingCount = 2;
-    if (CatIs(i - 1, 14) || CatIs(i - 1, 15) || CatIs(i + 1, 14) || (CatIs(i - 1, 10) && Number(i - 1) == 8)) KeepOne(i);
+    // "contre toute attente" is the set adverbial phrase, no verb.
+    const bool phrase = Is(i + 1, "toute") && Is(i + 2, "attente");
+    if (phrase || CatIs(i - 1, 14) || CatIs(i - 1, 15) || CatIs(i + 1, 14) || (CatIs(i - 1, 10) && Number(i - 1) == 8))
+        KeepOne(i);
 }
 
 // "devant" after a determiner: its noun reading. A word without one is

@@ -132,7 +132,8 @@ void RelativeQui(i32 s, i32 w) {
         return;
     }
     if (s > 0 && Kind(s - 1) != 13 && Kind(s - 1) != 14) {
-        const i32 a = Back(s - 1, [](i32 k) {
+        i32 a = AntecedentBeforeAside(s);
+        if (a < 0) a = Back(s - 1, [](i32 k) {
             return Kind(k) == 24 || (Kind(k) == 23 && Cat(First(k)) != 2 && Seg(k).State != 4);
         });
         Seg(s).SegmentKind = 24;
@@ -250,6 +251,17 @@ RuleCode AfterPreposition(i32 s, i32 w, VerbFindings& f) {
 }
 
 }  // namespace
+
+i32 AntecedentBeforeAside(i32 s) {
+    if (s < 4 || Kind(s - 1) != 21 || !Is(First(s - 1), ",")) return -1;
+    i32 k = s - 2;
+    while (k > 0 && Kind(k) != 21) --k;
+    if (k < 1 || k >= s - 2 || !Is(First(k), ",") || Cat(First(k + 1)) != 15) return -1;
+    for (i32 x = k + 2; x < s - 1; ++x)
+        if (Kind(x) == 14 || Kind(x) == 13 || Cat(First(x)) == 5 || Cat(First(x)) == 15) return -1;
+    const i32 a = k - 1;
+    return Kind(a) == 24 || (Kind(a) == 23 && Cat(First(a)) != 2 && Cat(First(a)) != 15) ? a : -1;
+}
 
 RuleCode MarkRelativeClauses(VerbFindings& f) {
     for (i32 s = 0; s < SegCount(); ++s) {
