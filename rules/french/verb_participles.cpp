@@ -99,6 +99,14 @@ bool IsAuxiliary(const Visit& v) {
            c == 131;
 }
 
+// "il y a", "il n'y avait": the existential "avoir" takes a noun group, so
+// a participle form after it is the noun ("il y a mort d'homme").
+bool ExistentialHave(const Visit& v) {
+    if (!Is(v.a - 1, "y")) return false;
+    const i32 s = Is(v.a - 2, "n'") ? v.a - 3 : v.a - 2;
+    return s >= 0 && Is(s, "il");
+}
+
 // Verbs whose participle stays invariable before an infinitive.
 bool InvariableBeforeInfinitive(const Visit& v) {
     const u8 m = v.model;
@@ -491,7 +499,7 @@ void VisitParticiple(i32 s, VerbFindings& f) {
         return;
     }
     if (!BeforeInfinitive(v, f)) return;
-    const bool wrongAuxiliary = (Cls(v.a) == 194 || Cls(v.a) == 198) &&
+    const bool wrongAuxiliary = (Cls(v.a) == 194 || Cls(v.a) == 198) && !ExistentialHave(v) &&
                                 (v.etre || (s > 2 && Reflexive(s - 2)) ||
                                  (s > 3 && Reflexive(s - 3) && Cat(First(s - 2)) == 2));
     if (wrongAuxiliary) {
