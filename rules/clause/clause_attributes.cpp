@@ -51,6 +51,9 @@ bool QualifierDe(i32 w) {
                                          "autant", "beaucoup", "peu", "trop", "assez", "tant", "combien", nullptr};
     const u8 c = Cat(w - 1);
     if (IsOneOf(w - 1, owners) || (c >= 1 && c <= 10) || c == 16 || c == 20 || c == 21) return true;
+    // "ce qu'il y a de compliqué": the "de" after "il y a" qualifies what
+    // it presents.
+    if (w >= 2 && Is(w - 2, "y") && (Cls(w - 1) == 194 || Cls(w - 1) == 198)) return true;
     for (i32 k = w - 2; k >= 0 && k >= w - 3; --k) {
         if (Is(k, "rien") || Is(k, "quoi")) return true;
     }

@@ -298,6 +298,13 @@ bool NumberOfCoordination(const Group& g, i32 c, GenderNumber w, bool genderConf
         if (p > 0 && Cat(p) == 15) --p;
         return p > 0 && Coordinator(p);
     }
+    // A masculine plural adjective after plural groups of both genders
+    // joined by "et" qualifies them all ("les panneaux et les parois
+    // latéraux"): the noun before the coordinator is masculine.
+    if (w.number == 2 && g.number == 2 && genderConflict && w.gender == 1) {
+        const i32 p = g.first - 1;
+        return p > 0 && Coordinator(p) && Cls(p - 1) == 'A' && OfGroupWord(p - 1).gender == 1;
+    }
     if (w.number == 1 && g.number == 2 && !genderConflict && c + 1 < Count())
         return Coordinator(c + 1) || Letter(c + 1, 0) == ',';
     return false;

@@ -69,7 +69,9 @@ Exit Ce(const Site& s) {
 Exit Se(const Site& s) {
     const i32 i = s.i;
     if (!NotLast(i) || Count(i + 1) != 1) return Exit::kNext;
-    if (i == 0) return CatIs(i + 1, 13) ? Exit::kNext : To(5, Exit::kD);
+    // Opening the sentence, "se" goes before an infinitive or a present
+    // participle ("Se voyant surpris, ils ..."), never "ce".
+    if (i == 0) return CatAny(i + 1, {12, 13}) ? Exit::kNext : To(5, Exit::kD);
     if (KnownNone(i + 1, {2, 11, 12, 13, 14, 18, 32})) return To(5, Exit::kD);
     return Exit::kNext;
 }

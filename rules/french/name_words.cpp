@@ -72,10 +72,12 @@ bool LowerCaseBefore(i32 i) {
 // readings are verb forms is a name the dictionary lacks, which a verb of
 // the same spelling hides ("l'Ardre", "la Formula Nippon", "le China
 // Daily"): a French verb takes a capital only where it opens a sentence.
+// Right after a name the capital says so too, even with no word in lower
+// case before ("Maria Butina a rencontré ...").
 bool HiddenName(i32 i) {
     const WordRecord& w = gWords[i];
     if (!CapitalInitial(w) || w.ReadingCount == 0 || (w.QuoteFlags & 1) != 0) return false;
-    if (!RunningWord(i - 1) || !LowerCaseBefore(i)) return false;
+    if (!RunningWord(i - 1) || !(LowerCaseBefore(i) || IsName(i - 1))) return false;
     for (i32 r = 0; r < w.ReadingCount; ++r) {
         if (w.ReadingClasses[r] < 128) return false;
     }

@@ -99,6 +99,14 @@ bool IsAuxiliary(const Visit& v) {
            c == 131;
 }
 
+// "il y a", "il n'y avait": the existential "avoir" takes a noun group, so
+// a participle form after it is the noun ("il y a mort d'homme").
+bool ExistentialHave(const Visit& v) {
+    if (!Is(v.a - 1, "y")) return false;
+    const i32 s = Is(v.a - 2, "n'") ? v.a - 3 : v.a - 2;
+    return s >= 0 && Is(s, "il");
+}
+
 // Verbs whose participle stays invariable before an infinitive.
 bool InvariableBeforeInfinitive(const Visit& v) {
     const u8 m = v.model;
@@ -344,6 +352,19 @@ void MissingSubject(const Visit& v, VerbFindings& f) {
     Offer(f, r);
 }
 
+// "Quelle chance tu as eue", "quels livres as-tu lus": the object opened
+// by "quel" stands before the auxiliary, and the participle agrees with it.
+bool FrontedQuelObject(const Visit& v) {
+    const SegmentRecord& p = Seg(v.s);
+    for (i32 k = v.a - 1; k >= 0 && k + 6 >= v.a; --k) {
+        if (!Begins(k, "quel") || Cat(k + 1) != 10) continue;
+        const bool feminine = Is(k, "quelle") || Is(k, "quelles");
+        const bool plural = Is(k, "quels") || Is(k, "quelles");
+        return (p.Gender == 2) == feminine && (p.Number == 2) == plural;
+    }
+    return false;
+}
+
 // Step 11; true when the reflexive check sends the visit to the 44 'E' check.
 bool NoObjectBefore(const Visit& v, VerbFindings& f) {
     const i32 s = v.s;
@@ -357,7 +378,7 @@ bool NoObjectBefore(const Visit& v, VerbFindings& f) {
         const bool object = !LastClause(v) && Cat(x) < 8 && Cls(x) < 106 && !(Is(x, "de") && Is(x + 1, "la"));
         if (!object && !Begins(v.w, "parl")) return true;
     }
-    if ((Seg(s).Gender >= 2 || Seg(s).Number >= 2)) {
+    if ((Seg(s).Gender >= 2 || Seg(s).Number >= 2) && !FrontedQuelObject(v)) {
         const bool d = s > 2 && Reflexive(s - 2) && Cls(pw) == 131;
         OfferParticiple(v, f, d ? 'D' : 'B', d ? 2 : gErrorDetail);
     }
@@ -491,7 +512,7 @@ void VisitParticiple(i32 s, VerbFindings& f) {
         return;
     }
     if (!BeforeInfinitive(v, f)) return;
-    const bool wrongAuxiliary = (Cls(v.a) == 194 || Cls(v.a) == 198) &&
+    const bool wrongAuxiliary = (Cls(v.a) == 194 || Cls(v.a) == 198) && !ExistentialHave(v) &&
                                 (v.etre || (s > 2 && Reflexive(s - 2)) ||
                                  (s > 3 && Reflexive(s - 3) && Cat(First(s - 2)) == 2));
     if (wrongAuxiliary) {
