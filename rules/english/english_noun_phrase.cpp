@@ -230,10 +230,18 @@ void OneReadingNoun(WalkState& s, i32 i) {
 
 // ---- Verb-or-noun words before the verb-or-noun rules (R9, R10) ----------
 
+// Word k is an article or a possessive determiner: the word after it is
+// the noun of their group ("Turn up your radio a bit.").
+bool ArticleOrPossessive(i32 k) {
+    if (k < 0 || Readings(k) != 1) return false;
+    const u8 c = Cls(k);
+    return Cat(k) == 7 || (Cat(k) == 8 && (c == 'm' || c == 's' || c == 'v' || c == 'x' || c == 'z'));
+}
+
 // True when the word stopped. An opening verb form keeps its verb reading
 // before an article or a determiner, and before a pronoun that has only
 // its object case ("Email us.", "Makes me want to"): a noun takes no
-// object.
+// object; nor does the noun after an article or a possessive.
 bool VerbOrNounFirstTests(const WalkState& s, i32 i) {
     if (i == 0 && Cat(0) == 14 && (In(Cat(1), 7, 8) || Is(1, "no") || OneReadingOf(1, 2))) {
         KeepOne(0);
@@ -243,7 +251,7 @@ bool VerbOrNounFirstTests(const WalkState& s, i32 i) {
     const u8 c1 = Cls(i, 1);
     if (c1 != 'C' && c1 != 'M' && c1 != 'N') return false;
     WordRecord& w = W(i);
-    if (!Last(i) && Readings(i + 1) == 1 && In(Cat(i + 1), 7, 8)) {
+    if (!Last(i) && Readings(i + 1) == 1 && In(Cat(i + 1), 7, 8) && !ArticleOrPossessive(i - 1)) {
         if (i > 0 && Is(i - 1, "how")) AdjectiveFromReading1(i);
         KeepOne(i);
         return true;

@@ -636,6 +636,20 @@ bool NameOnly(i32 i) {
     return count > 0;
 }
 
+// Word i is a preposition the dictionary gives no conjunction's or verb's
+// reading ("on", "with", "about"; not "after", "for", "like"): it takes a
+// noun group, never the clause "you're" would open.
+bool PrepositionOnly(i32 i) {
+    static BoundedArray<u16> tags;
+    if (i < 0 || Cat(i) != 15) return false;
+    const u16 count = DictionaryTags(i, tags);
+    for (u16 t = 0; t < count; ++t) {
+        const u8 cls = static_cast<u8>(tags.data[t] >> 8);
+        if (cls != '"' && cls != ':') return false;
+    }
+    return count > 0;
+}
+
 // The dictionary gives the word an adverb's reading too ("today",
 // "somewhere"), whatever reading the sentence left it.
 bool AdverbInDictionary(i32 i) {
@@ -703,11 +717,12 @@ bool NoHeadAfter(i32 i) {
 // "do your best") are not such adjectives, nor is a form in -ing, which
 // after a possessive is the gerund ("wonder at your turning out so"), nor
 // one joined to others before their noun ("its practical or commercial
-// value").
+// value"), nor one before other modifiers of a noun ("your hectic
+// day-to-day activities").
 bool AdjectiveEndingClause(i32 a) {
     if (Readings(a) != 1 || Cls(a) != 'B' || StandsForNoun(a) || Ends(a, "ing")) return false;
     const u8 next = Cat(a + 1);
-    return Last(a) || ((next == 20 || next == 21 || (next >= 15 && next <= 18)) && !NounAhead(a + 1));
+    return Last(a) || ((next == 20 || next == 21 || (next >= 15 && next <= 18)) && !HeadAfterModifiers(a + 1));
 }
 
 // "its" and "his" (class 's').
@@ -949,7 +964,10 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (Is(i, "your") && !Last(i) && s.verbCount < s.clauseCount + 1 && WithoutVerb() &&
             (Cat(i + 1) == 7 || (Cat(i + 1) == 8 && NoHeadAfter(i)) || headless))
             return End(s, 257 + i, 0);
-        if (Is(i, "your") && i > 0 && (AdjectiveEndingClause(i + 1) || AdverbWithoutHead(i + 1) || NoHeadAfter(i)))
+        // After a preposition the word that ends the group is its noun,
+        // whatever reading it was left ("on your side with whom").
+        const bool adjectiveAlone = !PrepositionOnly(i - 1) && AdjectiveEndingClause(i + 1);
+        if (Is(i, "your") && i > 0 && (adjectiveAlone || AdverbWithoutHead(i + 1) || NoHeadAfter(i)))
             return End(s, 257 + i, 0);
     }
     // A number word counts a plural, except "one", which counts one.

@@ -529,9 +529,9 @@ bool ArticleAndPossessive(i32 b) {
 }
 
 // 40 'F': "one of the best tool": after "one of" and a determiner the
-// noun is plural. A noun a noun or "of" follows is no head ("one of the
-// row of houses"); group nouns and words of quantity may stand singular
-// ("one of the family", "one of the lot").
+// noun is plural. A noun a noun, "of" or a number follows is no head ("one
+// of the row of houses", "one of my top 5 places"); group nouns and words
+// of quantity may stand singular ("one of the family", "one of the lot").
 bool SingularAfterOneOf(i32 n) {
     static const char* const kDeterminers[] = {"the", "my", "your", "his", "her", "its", "our", "their", "these",
                                                "those", nullptr};
@@ -541,7 +541,9 @@ bool SingularAfterOneOf(i32 n) {
     if (Cat(n) != 10 || Cls(n) != 'A' || Feat(n) != 4 || W(n).WordCaseMode != 0 || CollectiveNoun(n) ||
         IsOneOf(n, kParts))
         return false;
-    if (n + 1 < Count() && (Cat(n + 1) == 10 || Is(n + 1, "of") || Ends(n + 1, "'s"))) return false;
+    if (n + 1 < Count() && (Cat(n + 1) == 10 || Is(n + 1, "of") || Ends(n + 1, "'s") || Cls(n + 1) == 'R' ||
+                          Cls(n + 1) == 'S'))
+        return false;
     i32 d = n - 1;
     while (d > 0 && d >= n - 3 && !IsOneOf(d, kDeterminers) && (Cls(d) == 'B' || Cat(d) == 10 || Is(d, "most")))
         --d;
