@@ -47,25 +47,29 @@ bool FindVirtualBlock(u16 number, const u8** data, u32* size) {
 // The kernel may map a whole page-cache folio (up to 2 MB) on the first
 // read of one of its pages when the folio lies within one mapping: a read of
 // the English dictionary would then make the French one and the reference
-// dictionary resident as well, though they are never read. Each large block
-// gets a mapping of its own (by a flag that changes nothing else: such
-// pages are left out of core dumps by default already), so that a read maps
-// no more than its own block. It runs before the other initialisers of the
-// library, some of which read blocks. Two large blocks in adjacent pages
-// share a mapping.
+// dictionary resident as well, though they are never read, and a few names
+// looked up in the other language's dictionary would make all of it
+// resident. Each page of a large block gets a mapping of its own, so that a
+// read maps no more than the page it reads: alternate pages take the two
+// values of a flag that changes nothing else (such pages are left out of
+// core dumps by default already), and two neighbours that differ in it are
+// never merged. It runs before the other initialisers of the library, some
+// of which read blocks.
 #if defined(__linux__)
 constexpr u32 kOwnMappingBytes = 64 * 1024;
 
 __attribute__((constructor(101))) void GiveLargeBlocksTheirMapping() {
     const long page = sysconf(_SC_PAGESIZE);
     if (page <= 0) return;
-    const uintptr_t mask = static_cast<uintptr_t>(page) - 1;
+    const uintptr_t step = static_cast<uintptr_t>(page);
+    const uintptr_t mask = step - 1;
     for (u32 i = 0; i < kEmbeddedBlockCount; ++i) {
         const EmbeddedBlock& b = kEmbeddedBlocks[i];
         if (static_cast<u32>(b.end - b.begin) < kOwnMappingBytes) continue;
         const uintptr_t from = (reinterpret_cast<uintptr_t>(b.begin) + mask) & ~mask;
         const uintptr_t to = reinterpret_cast<uintptr_t>(b.end) & ~mask;
-        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTDUMP);
+        for (uintptr_t at = from; at < to; at += 2 * step)
+            madvise(reinterpret_cast<void*>(at), step, MADV_DONTDUMP);
     }
 }
 #endif
