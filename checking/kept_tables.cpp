@@ -18,15 +18,11 @@ struct KeptLevel {
     u32 saved = 0;  // records of `words` in use
 };
 
+// A level takes its tables when a save first reaches it, and its word
+// table grows with the sentences it saves.
 struct KeptStorage {
     KeptLevel levels[kLevels];
     u32 depth = 0;
-    KeptStorage() {
-        for (KeptLevel& l : levels) {
-            CreateWordRecordArray(l.words, gWords.count);
-            l.segments.Allocate(gSegments.count);
-        }
-    }
 };
 
 KeptStorage& Storage() {
@@ -42,6 +38,8 @@ bool SaveSentenceTables() {
     KeptLevel& l = st.levels[st.depth++];
     // The records past the scratch one hold nothing of the sentence.
     l.saved = gWordCount + 1u < gWords.count ? gWordCount + 1u : gWords.count;
+    GrowWordRecordArray(l.words, l.saved, gWords.count);
+    if (l.segments.count < gSegments.count) l.segments.Allocate(gSegments.count);
     for (u32 k = 0; k < l.saved; ++k) CopyWordRecord(l.words.data[k], gWords.data[k]);
     for (u32 k = 0; k < gSegments.count; ++k) l.segments.data[k] = gSegments.data[k];
     l.wordCount = gWordCount;

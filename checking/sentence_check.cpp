@@ -79,24 +79,13 @@ bool SameWordRecord(const WordRecord& a, const WordRecord& b) {
 }
 #endif
 
-// Records a save table starts with: a sentence of up to 16 words saves 48
-// (WordRecordBound).
-constexpr u32 kFirstSavedRecords = 48;
-
-// Makes the table hold at least n records (at most kMaxSentenceWords),
-// doubling it; debug builds hold them all from the start.
+// Makes the table hold at least n records (at most kMaxSentenceWords);
+// debug builds hold them all from the start.
 void GrowTable(BoundedArray<WordRecord>& table, u32 n) {
 #ifndef NDEBUG
     n = kMaxSentenceWords;
 #endif
-    if (table.count >= n) return;
-    u32 size = table.count == 0 ? kFirstSavedRecords : table.count * 2;
-    if (size < n) size = n;
-    if (size > kMaxSentenceWords) size = kMaxSentenceWords;
-    BoundedArray<WordRecord> grown;
-    CreateWordRecordArray(grown, size);
-    for (u32 i = 0; i < table.count; ++i) CopyWordRecord(grown.data[i], table.data[i]);
-    table = std::move(grown);
+    GrowWordRecordArray(table, n, kMaxSentenceWords);
 }
 
 void SaveWords(BoundedArray<WordRecord>& table, u16& count) {

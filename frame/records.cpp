@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -129,6 +130,17 @@ void CreateWordRecordArray(BoundedArray<WordRecord>& a, u32 n) {
 }
 
 void DestroyWordRecordArray(BoundedArray<WordRecord>& a) { a.Release(); }
+
+void GrowWordRecordArray(BoundedArray<WordRecord>& a, u32 n, u32 most) {
+    if (a.count >= n) return;
+    u32 size = a.count == 0 ? 48 : a.count * 2;
+    if (size < n) size = n;
+    if (size > most) size = most;
+    BoundedArray<WordRecord> grown;
+    CreateWordRecordArray(grown, size);
+    for (u32 i = 0; i < a.count; ++i) CopyWordRecord(grown.data[i], a.data[i]);
+    a = std::move(grown);
+}
 
 void InitFormEntry(FormEntry& e) {
     e.FormText.Allocate(kWordCapacity);

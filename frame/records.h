@@ -135,6 +135,10 @@ inline u8* WordRecordBlock(const WordRecord& r) {
 }
 void CreateWordRecordArray(BoundedArray<WordRecord>& a, u32 n);
 void DestroyWordRecordArray(BoundedArray<WordRecord>& a);
+// Makes `a` hold at least n records (at most `most`), keeping those it
+// holds: 48 at first (a sentence of up to 16 words saves 48), then twice as
+// many as before.
+void GrowWordRecordArray(BoundedArray<WordRecord>& a, u32 n, u32 most);
 inline WordRecord* GetWordRecordAt(BoundedArray<WordRecord>& a, i32 i) { return &a[i]; }
 inline void SetWordRecordAt(BoundedArray<WordRecord>& a, i32 i, const WordRecord& r) {
     CopyWordRecord(a[i], r);

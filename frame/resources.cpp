@@ -4,6 +4,7 @@
 #include <cstring>
 
 #if defined(__linux__)
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -47,26 +48,56 @@ bool FindVirtualBlock(u16 number, const u8** data, u32* size) {
 // The kernel may map a whole page-cache folio (up to 2 MB) on the first
 // read of one of its pages when the folio lies within one mapping: a read of
 // the English dictionary would then make the French one and the reference
-// dictionary resident as well, though they are never read. Each large block
-// gets a mapping of its own (by a flag that changes nothing else: such
-// pages are left out of core dumps by default already), so that a read maps
-// no more than its own block. It runs before the other initialisers of the
-// library, some of which read blocks. Two large blocks in adjacent pages
-// share a mapping.
+// dictionary resident as well, though they are never read, a few names
+// looked up in the other language's dictionary would make all of it
+// resident, and the code of the other language's rules would be mapped with
+// the code that runs. Each page of a large block, and each page of the
+// library's code when the library is a shared object of its own, gets a
+// mapping of its own, so that a read maps no more than the page it reads:
+// alternate pages take the two values of a flag that changes nothing else
+// (such pages are left out of core dumps by default already), and two
+// neighbours that differ in it are never merged. It runs before the other
+// initialisers of the library, some of which read blocks.
 #if defined(__linux__)
 constexpr u32 kOwnMappingBytes = 64 * 1024;
 
+// Gives each whole page of [begin, end) a mapping of its own.
+void MapPageByPage(uintptr_t begin, uintptr_t end, uintptr_t page) {
+    const uintptr_t mask = page - 1;
+    const uintptr_t from = (begin + mask) & ~mask;
+    const uintptr_t to = end & ~mask;
+    for (uintptr_t at = from; at < to; at += 2 * page) madvise(reinterpret_cast<void*>(at), page, MADV_DONTDUMP);
+}
+
+void GiveLargeBlocksTheirMapping();
+
+// The code segment of the shared object that holds this function; nothing
+// when the library is linked into the program (whose code is not ours).
+int MapOwnCodePageByPage(dl_phdr_info* info, size_t, void* page) {
+    const uintptr_t self = reinterpret_cast<uintptr_t>(&GiveLargeBlocksTheirMapping);
+    for (u32 i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& h = info->dlpi_phdr[i];
+        if (h.p_type != PT_LOAD || (h.p_flags & PF_X) == 0) continue;
+        const uintptr_t begin = info->dlpi_addr + h.p_vaddr;
+        const uintptr_t end = begin + h.p_memsz;
+        if (self < begin || self >= end) continue;
+        const bool program = info->dlpi_name == nullptr || info->dlpi_name[0] == 0;
+        if (!program) MapPageByPage(begin, end, *static_cast<uintptr_t*>(page));
+        return 1;
+    }
+    return 0;
+}
+
 __attribute__((constructor(101))) void GiveLargeBlocksTheirMapping() {
-    const long page = sysconf(_SC_PAGESIZE);
-    if (page <= 0) return;
-    const uintptr_t mask = static_cast<uintptr_t>(page) - 1;
+    const long size = sysconf(_SC_PAGESIZE);
+    if (size <= 0) return;
+    uintptr_t page = static_cast<uintptr_t>(size);
     for (u32 i = 0; i < kEmbeddedBlockCount; ++i) {
         const EmbeddedBlock& b = kEmbeddedBlocks[i];
         if (static_cast<u32>(b.end - b.begin) < kOwnMappingBytes) continue;
-        const uintptr_t from = (reinterpret_cast<uintptr_t>(b.begin) + mask) & ~mask;
-        const uintptr_t to = reinterpret_cast<uintptr_t>(b.end) & ~mask;
-        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTDUMP);
+        MapPageByPage(reinterpret_cast<uintptr_t>(b.begin), reinterpret_cast<uintptr_t>(b.end), page);
     }
+    dl_iterate_phdr(MapOwnCodePageByPage, &page);
 }
 #endif
 
