@@ -34,6 +34,9 @@ struct Search {
 
 enum class Verdict : u8 { kOk, kMismatch, kReport };
 
+// A modal ("can", "would", "must"), whatever its subject.
+bool ModalForm(i32 v) { return Between(Mark(v), 28, 33); }
+
 bool Even(i32 n) { return n % 2 == 0; }
 
 // A record headed by an object pronoun, a "you" or a "we", or of kind 26.
@@ -285,7 +288,7 @@ Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
     const u8 m = Mark(v);
     if (Seg(s.k).Person == 7 || f == 3 || f == 24 || f == 12) return Verdict::kOk;
     if (f == 0) {
-        if (Between(m, 28, 33) || (m == '$' && Is(v + 1, "not")) || m == 26 || p != 3 || n != 1) return Verdict::kOk;
+        if (ModalForm(v) || (m == '$' && Is(v + 1, "not")) || m == 26 || p != 3 || n != 1) return Verdict::kOk;
         if (BaseMayBePast(v) || (Is(v + 1, "not") && ((m != '"' && m != '&') || NotWrittenApart(v)))) return Verdict::kOk;
         if (MandativeClause(subject) || InsideName(v) || SemiModal(subject, v) || OptativeSubject(subject) ||
             AfterQuestionAuxiliary(subject))
@@ -294,7 +297,7 @@ Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
         return Verdict::kMismatch;
     }
     if (f == 1) {
-        if (Between(m, 28, 33)) {
+        if (ModalForm(v)) {
             s.variant = 'X';
             return Verdict::kReport;
         }
@@ -335,8 +338,12 @@ u16 SubjectExtent(i32 k, i32 v) {
 
 // Rule 44 at the verb segment's first word, when its gate passes; `subject`
 // is the subject the verb was found to disagree with, -1 when the report
-// rests on the clause structure alone.
+// rests on the clause structure alone. A modal has one form for every
+// person and number: with no subject to name it has nothing to disagree
+// with ("something which would please me, and I think would not hurt
+// you"); only its form written with -s is a fault.
 RuleCode ReportAgreement(const Search& s, i32 subject, u16& out) {
+    if (subject < 0 && s.variant == 0 && ModalForm(s.v)) return 0;
     if (!MayReport(kCodeSubjectVerbAgreement, s.v)) return 0;
     RuleReport r = Report(kCodeSubjectVerbAgreement, s.v);
     r.number = Seg(s.k).Number;
@@ -561,7 +568,7 @@ bool AgreesAfter(const Search& s, u8 p, u8 n) {
     if (Mark(v) != 165 && !Were(v)) {
         const u8 f = ReducedFeatures(v);
         if (Seg(s.k).Person == 7 || f == 3 || f == 24) return true;
-        if (f == 0) return Between(Mark(v), 28, 33) || p != 3 || n != 1;
+        if (f == 0) return ModalForm(v) || p != 3 || n != 1;
         return f == 1 && p == 3 && n == 1;
     }
     if (Were(v)) return true;

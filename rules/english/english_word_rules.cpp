@@ -612,7 +612,14 @@ bool MainVerbAfterSubjectRelative(i32 k, i32 i) {
     return true;
 }
 
+// A sign, or a word that may be a conjunction or a relative pronoun: a
+// clause of its own may start there.
+bool MayOpenClause(i32 k) { return Cat(k) >= 20 || HasReadingOfCategory(k, 17) || HasReadingOfCategory(k, 5); }
+
 // The word reached from a two-reading word over a coordinating conjunction.
+// Forward, the verb the form is joined to stands before any clause that
+// follows: a verb beyond it is another clause's ("a carved and gilded box
+// that we would call a chest").
 void PastFormAfterDecision(i32 i) {
     const i32 n = Count();
     if (Readings(i) == 2 && Cat(i - 1) == 16) {
@@ -622,8 +629,9 @@ void PastFormAfterDecision(i32 i) {
     }
     if (Readings(i) == 2 && Cat(i + 1) == 16) {
         i32 k = i + 2;
-        while (k < n && !(Readings(k) == 1 && (Cat(k) == 14 || Cat(k) == 17))) ++k;
-        if (k < n && (Feat(k) == 3 || Feat(k) == 11)) Preterite(i);
+        while (k < n && !(Readings(k) == 1 && (Cat(k) == 14 || Cat(k) == 17)) && !MayOpenClause(k)) ++k;
+        const bool settled = k < n && Readings(k) == 1 && (Cat(k) == 14 || Cat(k) == 17);
+        if (settled && (Feat(k) == 3 || Feat(k) == 11)) Preterite(i);
     }
     i32 k = i - 1;
     while (k >= 1 && Cat(k) == 18) --k;

@@ -47,7 +47,7 @@ EnglishSources Sources() {
             "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n"
             "round\nrounds\nrounded\nrounding\nzitm\nzitms\n"
             "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n"
-            "zhotline\nzguilty\nztravel\nztravels\n");
+            "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\n");
     AddList(s, "american-words.10", "ztraveled\nztraveling\nztravelings\n");
     AddList(s, "british-words.10", "ztravelled\nztravelling\nztravellings\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
@@ -91,7 +91,8 @@ EnglishSources Sources() {
                                  "var NNS = 'NNS';\nvar A_NNS = [ NNS ];\nlexicon.zmen = A_NNS;\n"
                                  "var WP = 'WP';\nvar WDT = 'WDT';\nvar WRB = 'WRB';\nvar A_WP = [ WP ];\n"
                                  "var A_WDT_WP = [ WDT, WP ];\nvar A_WRB = [ WRB ];\nlexicon.zwhoever = A_WP;\n"
-                                 "lexicon.zwhatever = A_WDT_WP;\nlexicon.zwhenever = A_WRB;\n",
+                                 "lexicon.zwhatever = A_WDT_WP;\nlexicon.zwhenever = A_WRB;\n"
+                                 "var MD = 'MD';\nvar A_MD = [ MD ];\nlexicon.would = A_MD;\nlexicon.zmote = A_MD;\n",
                                  s.wink, error))
         << error;
     s.ud = ParseUdClassTable("# form\ttotal\tclasses\namerican\t73\tADJ:70 PROPN:3\nemail\t70\tNOUN:65 VERB:5\n"
@@ -329,6 +330,13 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
         EXPECT_TRUE(HasTag(c.dict, w, 0x3904)) << w;
     }
     EXPECT_TRUE(HasTag(c.dict, "ztravelings", 0x3908));
+    // A modal the verb rows conjugate is read by its verb item alone: no
+    // class-'8' item adds the adjective the table gives a word it does not
+    // list ("the game would rise" lost its verb to it). A modal-tagged
+    // word of no verb row keeps that item, or it would be unknown.
+    EXPECT_FALSE(HasClass(c.dict, "would", '8'));
+    EXPECT_NE(Find(c.dict, "would"), nullptr);
+    EXPECT_TRUE(HasClass(c.dict, "zmote", '8'));
     // Names and words up to level 70, not above.
     EXPECT_NE(Find(c.dict, "Zabingdon"), nullptr);
     EXPECT_EQ(Find(c.dict, "zbehoof"), nullptr);

@@ -141,6 +141,16 @@ struct Modal {
 const Modal kModals[] = {{"can", "could", false},  {"may", "might", false},  {"will", "would", false},
                          {"shall", "should", false}, {"must", "must", true},   {"ought", "ought", true}};
 
+}  // namespace
+
+bool IsEnglishModalForm(const std::string& word) {
+    for (const Modal& m : kModals)
+        if (word == m.base || word == m.past) return true;
+    return false;
+}
+
+namespace {
+
 // A row with no base form never yields a noun plural nor a base read as a
 // participle; a row with no past form is never read as a participle.
 bool RowFits(u8 m, const Paradigm& p) {

@@ -121,6 +121,9 @@ struct EnglishVerbForms {
     // verbs, first pair first); empty: the slot's order.
     std::array<std::vector<std::string>, kEnglishSlotCount> shown;
 };
+// True for the base and past forms of the modals, which every model table
+// conjugates ("can", "could", "ought").
+bool IsEnglishModalForm(const std::string& word);
 // Verbs of the English source forms whose base has a SCOWL level of at most
 // `maxLevel`, sorted by lemma.
 std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>& forms, int maxLevel);

@@ -447,6 +447,13 @@ EnglishClassified ClassifyEnglish(const std::vector<SourceForm>& forms, int maxL
         } else if (po == "closed:wh-adv" && otherReadings.count(key) == 0) {
             // The same for a wh-adverb ("whenever"): the adverb.
             r.classByte = kClassPlainAdverb;
+        } else if (po == "closed:modal" && IsEnglishModalForm(key)) {
+            // A modal is read by its verb item ("would", "could", "ought");
+            // the class-'8' item would add an adjective, and after "the"
+            // and a noun-or-adjective word that adjective is the noun of
+            // the group ("the game would rise" lost its verb).
+            ++out.skipped["modal read by its verb item"];
+            continue;
         } else if (po.rfind("closed:", 0) == 0) {
             r.classByte = kClassClosed;
         } else if (po == "unknown") {
