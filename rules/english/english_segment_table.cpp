@@ -202,6 +202,16 @@ i32 StartRemainder(i32 f, i32 L, i32 k, SegmentRecord& r) {
     return Cat(f) <= 9 ? 1 : -13;
 }
 
+// A figure of digits alone, other than 1, that opens its phrase before a
+// common noun in lower case counts what follows.
+bool CountingFigure(const Phrase& p, i32 w) {
+    if (Is(w, "1") || w != p.first || w + 1 >= Count() || W(w + 1).WordCaseMode != 0 || Cat(w + 1) != 10 || Letter(w + 1, 0) < 'a' || Letter(w + 1, 0) > 'z')
+        return false;
+    for (i32 k = 0; k < TextLength(w); ++k)
+        if (!Digit(Letter(w, k))) return false;
+    return true;
+}
+
 // Reads word w of the phrase: clears its function, adjusts its bytes,
 // marks time phrases, folds its gender and number and checks the rules.
 // Sets `cut` when the phrase ends before w.
@@ -218,8 +228,9 @@ RuleCode ReadPhraseWord(PhraseCall& c, Phrase& p, i32 w, bool& cut, u16& out) {
     const bool time = MarkTimeAndMeasure(p, w);
     // A figure names a year, a time, an address or a model as often as it
     // counts: it gives the phrase no number ("the 1950's machine", "Windows
-    // 10 is", "at 5 PM").
-    if (Digit(Letter(w, 0)) && FeatureNumber(word.ReadingFeatures[0]) == 2)
+    // 10 is", "at 5 PM"), unless it opens the phrase as a plain number
+    // before a common noun ("2 person", "2 million person").
+    if (Digit(Letter(w, 0)) && FeatureNumber(word.ReadingFeatures[0]) == 2 && !CountingFigure(p, w))
         word.ReadingFeatures[0] = static_cast<u8>(word.ReadingFeatures[0] & ~0x0C);
     u8 gender = 0, number = 0;
     WordGenderNumber(w, gender, number);
