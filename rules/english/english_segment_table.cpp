@@ -203,10 +203,12 @@ i32 StartRemainder(i32 f, i32 L, i32 k, SegmentRecord& r) {
 }
 
 // A figure of digits alone, other than 1, that opens its phrase before a
-// common noun in lower case counts what follows.
+// common noun or a number word in lower case counts what follows.
 bool CountingFigure(const Phrase& p, i32 w) {
-    if (Is(w, "1") || w != p.first || w + 1 >= Count() || W(w + 1).WordCaseMode != 0 || Cat(w + 1) != 10 || Letter(w + 1, 0) < 'a' || Letter(w + 1, 0) > 'z')
-        return false;
+    if (Is(w, "1") || w != p.first || w + 1 >= Count()) return false;
+    const i32 n = w + 1;
+    const bool counted = (Cat(n) == 10 || Cat(n) == 8) && W(n).WordCaseMode == 0;
+    if (!counted || Letter(n, 0) < 'a' || Letter(n, 0) > 'z') return false;
     for (i32 k = 0; k < TextLength(w); ++k)
         if (!Digit(Letter(w, k))) return false;
     return true;
