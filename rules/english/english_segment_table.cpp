@@ -225,8 +225,9 @@ bool CountingFigure(const Phrase& p, i32 w) {
     if (!FigureOfCount(w) || w != p.first || w + 1 >= Count()) return false;
     if (w > 0 && (Cat(w - 1) < 11 || Cls(w - 1) == 0 || Cls(w - 1) == '@')) return false;
     const i32 n = w + 1;
-    const bool counted = (Cat(n) == 10 || Cat(n) == 8) && W(n).WordCaseMode == 0;
-    if (!counted || Letter(n, 0) < 'a' || Letter(n, 0) > 'z') return false;
+    const bool counted = (Cat(n) == 10 || Cat(n) == 8) && Readings(n) == 1 && W(n).WordCaseMode == 0;
+    // A word of two letters is a unit or an hour ("3 pm", "5 ft").
+    if (!counted || TextLength(n) < 3 || Letter(n, 0) < 'a' || Letter(n, 0) > 'z') return false;
     const bool compound = Cat(n) == 10 && !CountWord(n) && n + 1 < Count() && Cat(n + 1) == 10 &&
                           W(n + 1).ClauseNumber == W(w).ClauseNumber;
     return !compound;
