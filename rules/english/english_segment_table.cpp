@@ -73,6 +73,14 @@ void FoldGenderNumber(Phrase& p, i32 w, u8 gender, u8 number) {
     }
 }
 
+// A word of counting ("hundred", "dozens", "million").
+bool CountWord(i32 k) {
+    static const char* const kCounts[] = {"thousand", "hundred", "ten", "dozen", "million", "billion"};
+    for (const char* count : kCounts)
+        if (Begins(k, count)) return true;
+    return false;
+}
+
 // The time and measure marks of word w. True when one of the marks that
 // make a time phrase (state 2) applied at w.
 bool MarkTimeAndMeasure(Phrase& p, i32 w) {
@@ -101,18 +109,13 @@ bool MarkTimeAndMeasure(Phrase& p, i32 w) {
     }
     if (W(w).WordCaseMode >= 1 && Cat(w) == 10 && TextLength(w) > 5 && Ends(w, "day"))
         W(w).ReadingCategories[0] = 18;
-    static const char* const kCounts[] = {"thousand", "hundred", "ten", "dozen", "million", "billion"};
-    if (Numeral(w) || Is(w, "a")) {
-        for (const char* count : kCounts) {
-            if (!Begins(w + 1, count)) continue;
-            W(w + 1).ReadingFeatures[0] = Is(w, "a") ? 0 : 8;
-            // "a" belongs to the count: "a dozen girls" is plural.
-            if (Is(w, "a")) W(w).ReadingFeatures[0] = 0;
-            if (Is(w + 2, "people")) {
-                W(w + 2).ReadingFeatures[0] = 8;
-                p.number = 2;
-            }
-            break;
+    if ((Numeral(w) || Is(w, "a")) && CountWord(w + 1)) {
+        W(w + 1).ReadingFeatures[0] = Is(w, "a") ? 0 : 8;
+        // "a" belongs to the count: "a dozen girls" is plural.
+        if (Is(w, "a")) W(w).ReadingFeatures[0] = 0;
+        if (Is(w + 2, "people")) {
+            W(w + 2).ReadingFeatures[0] = 8;
+            p.number = 2;
         }
     }
     if (time) gSegments[p.record].State = 2;
@@ -202,6 +205,34 @@ i32 StartRemainder(i32 f, i32 L, i32 k, SegmentRecord& r) {
     return Cat(f) <= 9 ? 1 : -13;
 }
 
+// Digits alone, neither 1 nor a year of four figures.
+bool FigureOfCount(i32 w) {
+    const i32 length = TextLength(w);
+    if (Is(w, "1") || (length == 4 && (Letter(w, 0) == '1' || (Letter(w, 0) == '2' && Letter(w, 1) == '0'))))
+        return false;
+    for (i32 k = 0; k < length; ++k)
+        if (!Digit(Letter(w, k))) return false;
+    return true;
+}
+
+// A figure of digits alone, other than 1 or a year, that opens its phrase
+// after a verb, a preposition, a conjunction, an adverb or a sign counts
+// the common noun or number word in lower case after it, unless that noun
+// is the first of a compound ("a 10 minute walk", "5 star hotel"); a
+// figure after a name or a word we do not know is a model or a number in
+// a series ("digic 5").
+bool CountingFigure(const Phrase& p, i32 w) {
+    if (!FigureOfCount(w) || w != p.first || w + 1 >= Count()) return false;
+    if (w > 0 && (Cat(w - 1) < 11 || Cls(w - 1) == 0 || Cls(w - 1) == '@')) return false;
+    const i32 n = w + 1;
+    const bool counted = (Cat(n) == 10 || Cat(n) == 8) && Readings(n) == 1 && W(n).WordCaseMode == 0;
+    // A word of two letters is a unit or an hour ("3 pm", "5 ft").
+    if (!counted || TextLength(n) < 3 || Letter(n, 0) < 'a' || Letter(n, 0) > 'z') return false;
+    const bool compound = Cat(n) == 10 && !CountWord(n) && n + 1 < Count() && Cat(n + 1) == 10 &&
+                          W(n + 1).ClauseNumber == W(w).ClauseNumber;
+    return !compound;
+}
+
 // Reads word w of the phrase: clears its function, adjusts its bytes,
 // marks time phrases, folds its gender and number and checks the rules.
 // Sets `cut` when the phrase ends before w.
@@ -218,8 +249,9 @@ RuleCode ReadPhraseWord(PhraseCall& c, Phrase& p, i32 w, bool& cut, u16& out) {
     const bool time = MarkTimeAndMeasure(p, w);
     // A figure names a year, a time, an address or a model as often as it
     // counts: it gives the phrase no number ("the 1950's machine", "Windows
-    // 10 is", "at 5 PM").
-    if (Digit(Letter(w, 0)) && FeatureNumber(word.ReadingFeatures[0]) == 2)
+    // 10 is", "at 5 PM"), unless it opens the phrase as a plain number
+    // before a common noun ("2 person", "2 million person").
+    if (Digit(Letter(w, 0)) && FeatureNumber(word.ReadingFeatures[0]) == 2 && !CountingFigure(p, w))
         word.ReadingFeatures[0] = static_cast<u8>(word.ReadingFeatures[0] & ~0x0C);
     u8 gender = 0, number = 0;
     WordGenderNumber(w, gender, number);
