@@ -131,6 +131,12 @@ bool IsOneOfAnyCase(i32 i, const char* const* literals) {
     return false;
 }
 
+bool BeginsOneOf(i32 i, const char* const* stems) {
+    for (; *stems != nullptr; ++stems)
+        if (Begins(i, *stems)) return true;
+    return false;
+}
+
 i32 TextLength(i32 i) { return ShortTextLength(W(i).WordText); }
 u8 Letter(i32 i, i32 k) { return W(i).WordText.ClampedAt(k); }
 

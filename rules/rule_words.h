@@ -102,6 +102,8 @@ bool Ends(i32 i, const char* literal);
 bool IsOneOf(i32 i, const char* const* literals);
 // IsAnyCase for one of the literals of a null-terminated list.
 bool IsOneOfAnyCase(i32 i, const char* const* literals);
+// Begins with one of the stems of a null-terminated list.
+bool BeginsOneOf(i32 i, const char* const* stems);
 // The words that open an indirect question before an infinitive ("elle
 // cherche comment répondre", "dis-moi quoi faire"), null-terminated.
 extern const char* const kInfinitiveQuestionWords[];

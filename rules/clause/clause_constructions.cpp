@@ -50,7 +50,7 @@ struct Verb {
     bool begins(const char* stem) const { return Begins(word, stem); }
 };
 
-bool Any(const Verb& v, const char* const* stems) { return BeginsAnyOf(v.word, stems); }
+bool Any(const Verb& v, const char* const* stems) { return BeginsOneOf(v.word, stems); }
 
 bool PrepositionRoute(i32 s) {
     const i32 n = s + 1;

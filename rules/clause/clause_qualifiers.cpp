@@ -186,7 +186,7 @@ bool AdverbialVerb(i32 h) {
     const i32 v = First(h);
     if (Mark(v) == 24) return Begins(v, "sen");
     static const char* const kStems[] = {"parl", "caus", "chant", "jou", nullptr};
-    return Mark(v) == 1 && BeginsAnyOf(v, kStems);
+    return Mark(v) == 1 && BeginsOneOf(v, kStems);
 }
 
 // An adjective in the masculine singular right after a verb h = i - 1

@@ -48,7 +48,6 @@ u16 ClashDetail(const SegmentRecord& a, const SegmentRecord& b);
 // 'T' ('B', 'C', 'E', 'M', 'N').
 bool NounAdjectiveClass(u8 cls);
 // One of the stems of a null-terminated list begins word i's text.
-inline bool BeginsAnyOf(i32 i, const char* const* stems) { return french_verb::BeginsAny(i, stems); }
 // A report that starts from the report globals as the earlier rules left
 // them (the rules that leave the variant unchanged).
 inline rules::RuleReport FromGlobals(RuleCode code) { return french_agreement::ReportFromGlobals(code, 0); }

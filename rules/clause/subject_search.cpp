@@ -706,10 +706,7 @@ bool ClauseSubjectAfter(const ClauseFrame& f, i32 i) {
     static const char* const kStems[] = {"vien", "venait", "vint", "rest", "import", "suffi", "ensui", nullptr};
     const i32 v = First(i);
     if (f.clashSubject >= 0 || LastSegment(i) || !IsOneOf(First(i + 1), kQue)) return false;
-    if (Seg(i).Number == 2 || !PersonsAgree(Seg(i).Person, 3)) return false;
-    for (const char* const* p = kStems; *p != nullptr; ++p)
-        if (Begins(v, *p)) return true;
-    return false;
+    return Seg(i).Number != 2 && PersonsAgree(Seg(i).Person, 3) && BeginsOneOf(v, kStems);
 }
 
 // "nous" or "vous" among the pronouns right before a verb of its own

@@ -97,7 +97,7 @@ bool WantsInfinitive(i32 p, i32 i) {
     const u8 m = Mark(w);
     static const char* const kStems[] = {"manq", "pens", "risq", nullptr};
     if (m == 18 || m == '#' || m == '&' || m == ')' || m == '*' || m == '+' || m == '/') return true;
-    if (m == 1 && french_verb::BeginsAny(w, kStems)) return true;
+    if (m == 1 && BeginsOneOf(w, kStems)) return true;
     return Cls(First(i)) > 149 && !LastSegment(i) && Cat(First(i + 1)) == 7;
 }
 

@@ -108,7 +108,7 @@ void MarkLinkingVerbs() {
         const u8 m = Mark(i);
         bool marked = false;
         if (m == 1 && Cat(i + 1) != 15) {
-            for (const char* const* p = kLinking; *p != nullptr; ++p) marked = marked || Begins(i, *p);
+            marked = BeginsOneOf(i, kLinking);
         } else if (m == 37) {
             marked = true;
         } else if (m == 62) {

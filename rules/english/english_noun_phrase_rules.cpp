@@ -797,10 +797,7 @@ bool ClauseVerb(i32 k) {
     static const char* const kStems[] = {"think", "thought", "guess", "hope", "believ", "suppos", "reckon",
                                          "say", "said", "feel", "felt", "know", "knew", "mean", "imagin",
                                          "assum", "wish", "doubt", "expect", "swear", "swore", "hear", nullptr};
-    if (!VerbClass(k)) return false;
-    for (const char* const* p = kStems; *p != nullptr; ++p)
-        if (Begins(k, *p)) return true;
-    return false;
+    return VerbClass(k) && BeginsOneOf(k, kStems);
 }
 
 // The noun at word k, or after the adjective or number at k, has a

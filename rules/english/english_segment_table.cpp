@@ -75,10 +75,8 @@ void FoldGenderNumber(Phrase& p, i32 w, u8 gender, u8 number) {
 
 // A word of counting ("hundred", "dozens", "million").
 bool CountWord(i32 k) {
-    static const char* const kCounts[] = {"thousand", "hundred", "ten", "dozen", "million", "billion"};
-    for (const char* count : kCounts)
-        if (Begins(k, count)) return true;
-    return false;
+    static const char* const kCounts[] = {"thousand", "hundred", "ten", "dozen", "million", "billion", nullptr};
+    return BeginsOneOf(k, kCounts);
 }
 
 // The time and measure marks of word w. True when one of the marks that

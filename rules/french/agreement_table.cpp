@@ -28,11 +28,6 @@ namespace {
 // only before a consonant. The mark stays in the word table, so that a
 // later call of the same sentence still finds its 52.
 u8 GroupFeat(i32 i, i32 r = 0) { return static_cast<u8>(Feat(i, r) & 127); }
-bool BeginsAny(i32 i, const char* const* list) {
-    for (; *list != nullptr; ++list)
-        if (Begins(i, *list)) return true;
-    return false;
-}
 
 struct GenderNumber {
     u8 gender = 0;
@@ -262,7 +257,7 @@ i32 KindFlag(i32 i) {
 bool TimeNoun(i32 k) {
     static const char* const kSeasons[] = {"printem", MR("été"), "automne", "hiver", "jour", "nuit", "soir",
                                            "matin", "minuit", "dima", nullptr};
-    return Is(k, "fois") || BeginsAny(k, kSeasons) || Ends(k, "di") || Ends(k, "dis");
+    return Is(k, "fois") || BeginsOneOf(k, kSeasons) || Ends(k, "di") || Ends(k, "dis");
 }
 
 void MarkTimeAndDate(const Group& g, i32 c) {
@@ -272,10 +267,10 @@ void MarkTimeAndDate(const Group& g, i32 c) {
     SegmentRecord& rec = Seg(g.record);
     if (Cat(g.first) == 4 || Cat(g.first) == 7 || Cat(g.first) == 8) {
         if (TimeNoun(c + 1)) rec.State = 2;
-        else if (Cls(c + 1) == 'A' && BeginsAny(c + 2, kFollowing)) rec.State = 2;
+        else if (Cls(c + 1) == 'A' && BeginsOneOf(c + 2, kFollowing)) rec.State = 2;
     }
     if (Numeral(c) && c > 0 && CatIn(c - 1, 7, 10) && ((GroupFeat(c) >> 2) & 3) == 1 && (GroupFeat(c) >> 4) == 0 &&
-        (BeginsAny(c + 1, kMonths) || Is(c + 1, "mars") || Is(c + 1, "mai")))
+        (BeginsOneOf(c + 1, kMonths) || Is(c + 1, "mars") || Is(c + 1, "mai")))
         rec.State = 2;
 }
 

@@ -22,8 +22,6 @@ struct VerbFindings {
 void Offer(VerbFindings& f, const rules::RuleReport& r, i32 gatePos);
 inline void Offer(VerbFindings& f, const rules::RuleReport& r) { Offer(f, r, r.pos); }
 
-// One of the stems of a null-terminated list begins word i's text.
-bool BeginsAny(i32 i, const char* const* stems);
 
 // The hyphen between an imperative v and its pronoun before an infinitive
 // is wrong: the pronoun is the infinitive's object. It is right after a

@@ -35,7 +35,7 @@ bool AdjectiveMood(i32 s, i32& mark) {
         "reconnu", MR("sûr"), "visibl", "vrai", nullptr};
     if (Begins(a, "apparen") || Begins(a, "probab")) mark = 2;
     else if (Begins(a, "douteu") && Begins(a - 1, "pas")) mark = 2;
-    else if (BeginsAny(a, kCertain)) mark = 0;
+    else if (BeginsOneOf(a, kCertain)) mark = 0;
     else mark = 1;
     return true;
 }
@@ -62,7 +62,7 @@ i32 VerbMood(i32 v, bool conjugated) {
             // "espér" and the present's "espèr" (j'espère).
             return Begins(v, MR("espér")) || Begins(v, MR("espèr")) ? 2 : kNoMark;
         case 1:
-            if (BeginsAny(v, kModel1Subjunctive)) return 1;
+            if (BeginsOneOf(v, kModel1Subjunctive)) return 1;
             return Begins(v, "ignor") || Begins(v, "suppos") ? 2 : kNoMark;
         case 22: if (Begins(v, "conv")) return 2; break;
         case 63: if (Begins(v, "adm")) return 2; break;

@@ -77,7 +77,7 @@ bool EtreVerb(const Visit& v) {
     static const char* const kVenir[] = {"ven", "adv", "dev", "rev", "surv", "interv", "parv", "prov", "redev", nullptr};
     static const char* const kSortir[] = {"sor", "par", "ressor", "repar", nullptr};
     static const char* const kTomber[] = {"tomb", "entr", "rentr", "retourn", nullptr};
-    const auto begins = [w](const char* const* stems) { return BeginsAny(w, stems); };
+    const auto begins = [w](const char* const* stems) { return BeginsOneOf(w, stems); };
     if (m == 18 || m == 65 || m == 114) return true;
     if (m == 1 || m == 129) {
         if (Begins(w, "rest") || Begins(w, "arriv") || Begins(w, "retomb")) return true;
@@ -115,7 +115,7 @@ bool InvariableBeforeInfinitive(const Visit& v) {
     if (m == 63 && Begins(w, "perm")) return true;
     if (m == 3 && Begins(w, "esp")) return true;
     static const char* const kModel1[] = {"laiss", "pens", "souhai", "affirm", MR("déclar"), nullptr};
-    return m == 1 && BeginsAny(w, kModel1);
+    return m == 1 && BeginsOneOf(w, kModel1);
 }
 
 void OfferParticiple(const Visit& v, VerbFindings& f, u8 variant, u16 detail) {

@@ -13,7 +13,7 @@ using french_agreement::Seg;
 bool WrongImperativeHyphen(i32 v) {
     static const char* const kOwnObject[] = {"fai", "laiss", "voi", "voy", "regard", "entend", MR("écout"),
                                               "sen", "envo", nullptr};
-    if (!Contains(v, "-") || BeginsAny(v, kOwnObject)) return false;
+    if (!Contains(v, "-") || BeginsOneOf(v, kOwnObject)) return false;
     // Before an indirect question the pronoun is the imperative's own
     // ("demandez-leur comment faire").
     if (IsOneOf(v + 1, kInfinitiveQuestionWords)) return false;
@@ -25,12 +25,6 @@ void Offer(VerbFindings& f, const RuleReport& r, i32 gatePos) {
     if (f.held && (f.best.code < r.code || (f.best.code == r.code && f.best.pos <= r.pos))) return;
     f.best = r;
     f.held = true;
-}
-
-bool BeginsAny(i32 i, const char* const* stems) {
-    for (; *stems != nullptr; ++stems)
-        if (Begins(i, *stems)) return true;
-    return false;
 }
 
 u16 FormCode(i32 s) {
