@@ -202,6 +202,25 @@ void MergeWords(i32 a, i32 b, WordMergeCallback merge) {
     if (merge != nullptr) merge(a + 1, b, a);
 }
 
+// An address written in angle brackets ("Ann <ann@mail.com>") or after an
+// opening bracket or quote ("[http://...") is what stands inside them: the
+// brackets, the quote and a name written against them stay words.
+bool OpensAddress(u8 c) { return c == '(' || c == '[' || c == '{' || c == '"' || c == '\''; }
+
+void TrimAddressChunk(const BoundedString& text, u32& start, u32& last) {
+    for (u32 k = last; k > start; --k) {
+        if (text.data[k - 1] != '<') continue;
+        start = k;
+        for (u32 m = start + 1; m <= last; ++m) {
+            if (text.data[m] != '>') continue;
+            last = m - 1;
+            break;
+        }
+        return;
+    }
+    while (start < last && OpensAddress(text.data[start])) ++start;
+}
+
 // Handles the chunks of the run of words first..last; returns how many
 // words the run lost.
 i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 first, i32 last,
@@ -238,8 +257,10 @@ i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 fi
         } else if (FindPunctSignIndex(text.data[chunkLast]) != 0xFFFF && chunkLast > chunkStart) {
             --chunkLast;
         }
+        u32 chunkFirst = chunkStart;
+        TrimAddressChunk(text, chunkFirst, chunkLast);
         const i32 runLast = last - lost;
-        const i32 a = WordEndingAtOrAfter(first, runLast, chunkStart);
+        const i32 a = WordEndingAtOrAfter(first, runLast, chunkFirst);
         const i32 b = WordEndingAtOrAfter(first, runLast, chunkLast);
         if (a < 0 || b < 0) continue;
         MakeUrlToken(gWords[a]);

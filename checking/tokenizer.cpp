@@ -415,6 +415,25 @@ void ClearReadingCodes(WordRecord& w) {
     ClearFirstReadings(w.ReadingCategories);
 }
 
+// Signs written together are one word, as the two hyphens of a dash are:
+// a run of the marks that end a sentence ("!!", "?!", "..", ".?", "...."),
+// which reads as a question when it holds a "?", and one of these signs
+// written again against itself ("***", "==", "$$$", "<<", "++"). An
+// ellipsis takes only periods: "...?" trails off before its question mark.
+bool EndsSentenceRun(u8 before, const BoundedString& token, i32 length) {
+    if (IsDotRun(token, length)) return length == 1 || length == 3;
+    return length == 1 && IsFinalMark(token.data[0]) && before != kEllipsisByte;
+}
+
+bool RepeatsAsOneSign(u8 c) { return c == '*' || c == '=' || c == '$' || c == '<' || c == '>' || c == '+'; }
+
+bool JoinsSignBefore(const WordRecord& previous, const BoundedString& token, i32 length) {
+    const BoundedString& before = previous.WordText;
+    if (!TextIsOneByte(before)) return false;
+    if (IsFinalMark(before.data[0])) return EndsSentenceRun(before.data[0], token, length);
+    return length == 1 && RepeatsAsOneSign(token.data[0]) && before.data[0] == token.data[0];
+}
+
 }  // namespace
 
 u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMode) {
@@ -433,6 +452,11 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
         return endFlag;
     }
     if (r == kBoundaryDrop || gWordCount >= kMaxSentenceWords) return endFlag;
+    if (previous != nullptr && adjacent == 1 && JoinsSignBefore(*previous, token, length)) {
+        if (std::memchr(token.data, '?', static_cast<size_t>(length)) != nullptr) previous->WordText.data[0] = '?';
+        previous->EndOffset = startOffset + static_cast<u32>(length) - 1;
+        return endFlag;
+    }
     if (previous != nullptr && CompareWordText(token, "-") == kCompareEqual &&
         CompareWordText(previous->SeparatorText, "-") == kCompareEqual) {
         // "--" is one dash word, which spans both characters.

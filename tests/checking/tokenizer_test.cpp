@@ -38,6 +38,9 @@ TEST_F(TokenizerTest, SentencesAndWordsOfATable) {
         // "..." is one word holding the ellipsis byte; "--" gives one "-".
         {3, "Attends... oui", MR("Attends|…|oui")},
         {3, "le -- la", "le|-|la"},
+        // So are final marks written together, a question when a "?" is
+        // among them; the sentence ends after the run.
+        {0, "Thanks!! Really?! Yes", "Thanks|! / Really|? / Yes"},
         // French elision: two tokens; English contraction: one.
         {3, "L'ami dort.", "L'|ami|dort|."},
         {0, "I don't know.", "I|don't|know|."},
