@@ -271,6 +271,21 @@ i32 FrenchThousands(const BoundedString& text, i32 first, i32 last, i32 end) {
     return last;
 }
 
+// A smiley (":)", ":-(", ";)") after a blank is one sign, the colon or
+// semicolon that opens it: its bracket pairs with none. Against a word the
+// colon ends an aside ("(see below:)"); a letter or digit after the bracket
+// makes it a list mark (": (a)").
+i32 SmileyEnd(const BoundedString& text, i32 first, i32 last, i32 end) {
+    if (last != first || (text.data[first] != ':' && text.data[first] != ';')) return last;
+    if (first > 0 && text.data[first - 1] != ' ' && text.data[first - 1] != 0xCA) return last;
+    if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
+    i32 k = first + 1;
+    if (k < end && text.data[k] == '-') ++k;
+    if (k >= end || (text.data[k] != ')' && text.data[k] != '(')) return last;
+    if (k + 1 < end && (IsAsciiDigit(text.data[k + 1]) || IsLetterMacRoman(text.data[k + 1]) != 0)) return last;
+    return k;
+}
+
 }  // namespace
 
 u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
@@ -278,6 +293,7 @@ u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
     if (RunCharAutomaton(automaton, stateCount, text, start, end, first, last) == 0) return 0;
     if (last > first && first > 0 && text.data[first] == '-' && text.data[first - 1] == '-') last = first;
     if (gCheckingLanguage == 3 && IsAsciiDigit(text.data[first])) last = FrenchThousands(text, first, last, end);
+    last = SmileyEnd(text, first, last, end);
     if (OpensQuotation(text, first, last)) last = first;
     else if (ClosesQuotationAtEnd(text, first, last, end)) --last;
     return 1;
@@ -419,10 +435,11 @@ void ClearReadingCodes(WordRecord& w) {
 // a run of the marks that end a sentence ("!!", "?!", "..", ".?", "...."),
 // which reads as a question when it holds a "?", and one of these signs
 // written again against itself ("***", "==", "$$$", "<<", "++"). An
-// ellipsis takes only periods: "...?" trails off before its question mark.
+// ellipsis stands apart from a "!" or "?" on either side ("...?", "!...").
 bool EndsSentenceRun(u8 before, const BoundedString& token, i32 length) {
-    if (IsDotRun(token, length)) return length == 1 || length == 3;
-    return length == 1 && IsFinalMark(token.data[0]) && before != kEllipsisByte;
+    const bool plain = before == '.' || before == kEllipsisByte;
+    if (length == 3 && IsDotRun(token, length)) return plain;
+    return length == 1 && IsFinalMark(token.data[0]) && (token.data[0] == '.' || before != kEllipsisByte);
 }
 
 bool RepeatsAsOneSign(u8 c) { return c == '*' || c == '=' || c == '$' || c == '<' || c == '>' || c == '+'; }
@@ -472,6 +489,8 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
     if (CompareWordText(w.WordText, "...") == kCompareEqual) {
         w.WordText.data[0] = kEllipsisByte;
         w.WordText.data[1] = 0;
+    } else if (length > 1 && (token.data[0] == ':' || token.data[0] == ';')) {
+        w.WordText.data[1] = 0;  // a smiley reads as its first sign
     }
     w.ReadingCount = 0;
     ClearReadingCodes(w);

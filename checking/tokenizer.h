@@ -31,7 +31,8 @@ const AutomatonState* TokenAutomatonFor(u16 language, u16& stateCount);
 
 // RunCharAutomaton for the sentence tokens: a hyphen that follows a hyphen
 // (the second of a double-hyphen dash) is a token of its own, so that no
-// word begins with the hyphens of a dash ("said--and" gives said, -, -, and).
+// word begins with the hyphens of a dash ("said--and" gives said, -, -, and);
+// a smiley (":)", ":-(", ";)") is one token.
 u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                       i32 start, i32 end, i32& first, i32& last);
 

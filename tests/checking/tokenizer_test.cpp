@@ -108,6 +108,19 @@ TEST_F(TokenizerTest, SingleQuotesAroundAWordAreTokensOfTheirOwn) {
     for (const auto& [text, tokens] : cases) EXPECT_EQ(Tokens(text), tokens) << text;
 }
 
+// A smiley after a blank is one token; against a word its colon ends an
+// aside, and before a letter its bracket opens a list mark.
+TEST_F(TokenizerTest, ASmileyAfterABlankIsOneToken) {
+    gCheckingLanguage = 0;
+    const std::pair<std::string, std::string> cases[] = {
+        {"Great place ;) now", "Great|place|;)|now"},
+        {"soon :-(", "soon|:-("},
+        {"(see below:).", "(|see|below|:|)|."},
+        {"see :(a) here", "see|:|(|a|)|here"},
+    };
+    for (const auto& [text, tokens] : cases) EXPECT_EQ(Tokens(text), tokens) << text;
+}
+
 TEST_F(TokenizerTest, LongTokenIsCutAndTheWalkGoesOnAfterIt) {
     const std::string text = "Un " + std::string(40, 'x') + " deux";
     EXPECT_EQ(Sentences(text.c_str()), "Un|" + std::string(35, 'x') + "|deux");
