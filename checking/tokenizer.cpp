@@ -274,10 +274,10 @@ i32 FrenchThousands(const BoundedString& text, i32 first, i32 last, i32 end) {
 // A smiley (":)", ":-(", ";)") after a blank is one sign, the colon or
 // semicolon that opens it: its bracket pairs with none. Against a word the
 // colon ends an aside ("(see below:)"); a letter or digit after the bracket
-// makes it a list mark (": (a)").
+// makes it a list mark ("see :(a)").
 i32 SmileyEnd(const BoundedString& text, i32 first, i32 last, i32 end) {
     if (last != first || (text.data[first] != ':' && text.data[first] != ';')) return last;
-    if (first > 0 && text.data[first - 1] != ' ' && text.data[first - 1] != 0xCA) return last;
+    if (first > 0 && text.data[first - 1] > ' ' && text.data[first - 1] != 0xCA) return last;
     if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
     i32 k = first + 1;
     if (k < end && text.data[k] == '-') ++k;
