@@ -402,7 +402,7 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     const i32 f = First(there);
     if (Last(there) != f || !Is(f, "there") || !BeForm(v)) return -1;
     const bool inverted = v < f;
-    const i32 np = inverted ? there + 1 : there + 2;
+    i32 np = inverted ? there + 1 : there + 2;
     // No finite verb follows "was there", "is there": a plural noun read
     // as a verb there ("was there bugs") is the phrase.
     if (inverted && np < N() && Kind(np) == 14 && First(np) == f + 1 && Last(np) == f + 1 && PluralNounForm(f + 1)) {
@@ -411,11 +411,16 @@ i32 ExistentialPhrase(i32 there, i32 v) {
         Seg(np).Person = 3;
         return np;
     }
+    // "either"/"neither" may open the phrase or stand as a conjunction
+    // record of its own before it.
+    const i32 start = inverted ? f + 1 : v + 1;
+    const bool paired = Is(start, "either") || Is(start, "neither");
+    if (paired && np < N() - 1 && Kind(np) == 16 && First(np) == start) ++np;
     if (np >= N() || (Kind(np) != 10 && Kind(np) != 23 && Kind(np) != 24)) return -1;
-    if (First(np) != (inverted ? f + 1 : v + 1)) return -1;
+    if (First(np) != start && !(paired && First(np) == start + 1)) return -1;
     // The head: the last of the determiners, adjectives and nouns that
     // open the phrase (its record may name a later word).
-    const i32 open = Is(First(np), "either") || Is(First(np), "neither") ? First(np) + 1 : First(np);
+    const i32 open = paired ? start + 1 : start;
     i32 head = open;
     while (head < Last(np) && (Cat(head + 1) == 7 || Cat(head + 1) == 8 || Cat(head + 1) == 10)) ++head;
     const u8 n = Seg(np).Number;
@@ -429,7 +434,7 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     const i32 after = head + 1;
     if (after >= rules::Count() || Cat(after) == 10 || Cat(after) == 8) return after >= rules::Count() ? np : -1;
     if (n == 1 && SingularAlternative(after)) return np;
-    if (open != First(np)) return -1;
+    if (paired) return -1;
     if (n == 1 && (Is(after, "of") || Is(after, "and") || AlternativeConjunction(after) || Is(after, ","))) return -1;
     return np;
 }
