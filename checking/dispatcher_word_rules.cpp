@@ -740,20 +740,22 @@ RuleCode RuleUnknownWord(DispatchState& s) {
 // before it has left the first "to" at the end of its clause, after its
 // verb, and the second opens an infinitive ("the tool I need to refer to
 // to create it", "whatever I need to to stay well"); the slip "want to to
-// go" is far commoner than that.
+// go" is far commoner than that. An adverb of degree said twice is
+// emphasis ("really really terrified", "very very good", "far far away").
 bool StrandedToBeforeInfinitive(i32 k) {
     if (!WordIs(k, "to") || !HasVerbReading(k - 2) || !HasVerbReading(k + 1)) return false;
     static const char* const kFronted[] = {"which", "Which", "what", "What", "whatever", "Whatever", "that",
                                            "who", "Who", "whom", nullptr};
     for (i32 j = 0; j < k - 2; ++j)
-        for (const char* const* w = kFronted; *w != nullptr; ++w)
-            if (WordIs(j, *w)) return true;
+        if (WordIsOneOf(j, kFronted)) return true;
     return false;
 }
 
 bool EnglishRepeatWanted(i32 k) {
     if (WordIs(k, "had") || WordIs(k, "us") || (WordIs(k, "that") && k >= 2)) return true;
     if (StrandedToBeforeInfinitive(k)) return true;
+    static const char* const kDegree[] = {"very", "really", "so", "far", "much", nullptr};
+    if (WordIsOneOf(k, kDegree)) return true;
     const bool noun = AnyReading(k, [k](i32 j) { return WordCategory(k, j) == 10; });
     return (WordIs(k - 2, "to") || WordIs(k - 2, "To")) && HasVerbReading(k) && noun && WordExists(k + 1);
 }

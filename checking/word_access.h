@@ -23,6 +23,12 @@ inline i32 LastReading(i32 i) {
 inline bool WordIs(i32 i, const char* text) {
     return WordExists(i) && CompareWordText(gWords[i].WordText, text) == kCompareEqual;
 }
+// The word's text equals one of a null-terminated list of literals.
+inline bool WordIsOneOf(i32 i, const char* const* texts) {
+    for (const char* const* t = texts; *t != nullptr; ++t)
+        if (WordIs(i, *t)) return true;
+    return false;
+}
 // The word's text begins with `text`.
 inline bool WordBegins(i32 i, const char* text) {
     return WordExists(i) && FindCSubstring(gWords[i].WordText, text) == 1;

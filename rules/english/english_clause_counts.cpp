@@ -14,11 +14,17 @@ namespace {
 constexpr u16 kSubject = 75;
 constexpr u16 kAttributeOf = 77;
 
-// A record that may be the first of two coordinated subjects.
+// The phrase right after the verb that opens a question is its subject.
+bool OpensQuestion(i32 k) { return k == 1 && First(0) == 0 && Cat(0) == 14 && QuestionSentence(); }
+
+// A record that may be the first of two coordinated subjects. After a
+// form of "be" the phrase is its attribute ("he is a doctor and a
+// writer"), except right after the "be" that opens a question ("Is the
+// dog and the cat here?").
 bool MayLeadCoordination(i32 k) {
     if (Kind(k) == 24) return true;
-    return Kind(k) == 23 && k >= 1 && Between(Kind(k - 1), 11, 14) && Mark(First(k - 1)) < 128 &&
-           Cat(First(k)) != 2 && Cat(First(k) + 1) != 2;
+    if (Kind(k) != 23 || k < 1 || !Between(Kind(k - 1), 11, 14)) return false;
+    return (Mark(First(k - 1)) < 128 || OpensQuestion(k)) && Cat(First(k)) != 2 && Cat(First(k) + 1) != 2;
 }
 
 // The second subject coordinated with k, or -1; j is the conjunction or
@@ -55,6 +61,10 @@ void CoordinateSubjects() {
         i32 j = 0;
         const i32 m = CoordinatedWith(k, j);
         if (m < 0) continue;
+        // After a question's "be" only a conjunction word joins subjects
+        // (a sign may belong to a grade: "Is a B+ a 3.3 GPA?").
+        if (Kind(k) == 23 && Mark(First(k - 1)) >= 128 && !Is(First(j), "and") && !AlternativeConjunction(First(j)))
+            continue;
         SegmentRecord& a = Seg(k);
         SegmentRecord& b = Seg(m);
         const bool alternative = Alternative(j);

@@ -383,12 +383,26 @@ void TakeSubject(i32 k, i32 subject, i32 v) {
 // singular one without a determiner or with a number ("there were four
 // more", "three pretty ones"), or that "of" or a coordination continues,
 // leaves the number open ("there are a lot of people", "there are a dog
-// and a cat").
+// and a cat"). Alternatives joined by "or" or "nor" ("either", "neither"
+// may open them) name one thing: two singular phrases keep the singular
+// ("there is neither a dog nor a cat").
+i32 SingularHeadAt(i32 w) {
+    if (Cat(w) != 7) return -1;
+    while (w + 1 < rules::Count() && (Cat(w + 1) == 7 || Cat(w + 1) == 8 || Cat(w + 1) == 10)) ++w;
+    return Cat(w) == 10 && Cls(w) == 'A' && Feat(w) == 4 ? w : -1;
+}
+
+bool SingularAlternative(i32 after) {
+    if (!AlternativeConjunction(after)) return false;
+    const i32 head = SingularHeadAt(after + 1);
+    return head >= 0 && !Is(head + 1, "of") && !Is(head + 1, "and") && !AlternativeConjunction(head + 1);
+}
+
 i32 ExistentialPhrase(i32 there, i32 v) {
     const i32 f = First(there);
     if (Last(there) != f || !Is(f, "there") || !BeForm(v)) return -1;
     const bool inverted = v < f;
-    const i32 np = inverted ? there + 1 : there + 2;
+    i32 np = inverted ? there + 1 : there + 2;
     // No finite verb follows "was there", "is there": a plural noun read
     // as a verb there ("was there bugs") is the phrase.
     if (inverted && np < N() && Kind(np) == 14 && First(np) == f + 1 && Last(np) == f + 1 && PluralNounForm(f + 1)) {
@@ -397,23 +411,31 @@ i32 ExistentialPhrase(i32 there, i32 v) {
         Seg(np).Person = 3;
         return np;
     }
+    // "either"/"neither" may open the phrase or stand as a conjunction
+    // record of its own before it.
+    const i32 start = inverted ? f + 1 : v + 1;
+    const bool paired = Is(start, "either") || Is(start, "neither");
+    if (paired && np < N() - 1 && Kind(np) == 16 && First(np) == start) ++np;
     if (np >= N() || (Kind(np) != 10 && Kind(np) != 23 && Kind(np) != 24)) return -1;
-    if (First(np) != (inverted ? f + 1 : v + 1)) return -1;
+    if (First(np) != start && !(paired && First(np) == start + 1)) return -1;
     // The head: the last of the determiners, adjectives and nouns that
     // open the phrase (its record may name a later word).
-    i32 head = First(np);
+    const i32 open = paired ? start + 1 : start;
+    i32 head = open;
     while (head < Last(np) && (Cat(head + 1) == 7 || Cat(head + 1) == 8 || Cat(head + 1) == 10)) ++head;
     const u8 n = Seg(np).Number;
     if (Cat(head) != 10 || Cls(head) != 'A' || Feat(head) != (n == 1 ? 4 : 8)) return -1;
     static const char* const kQuantity[] = {"few", "couple", "many", "dozen", "lot", "lots", "number", "more", nullptr};
-    for (i32 w = First(np); w <= head; ++w) {
+    for (i32 w = open; w <= head; ++w) {
         if (w < head && Cat(w) != 7 && Cat(w) != 8 && Cat(w) != 10) return -1;
         if ((n == 1 && Cat(w) == 8) || IsOneOf(w, kQuantity)) return -1;
     }
-    if (n == 1 && Cat(First(np)) != 7) return -1;
+    if (n == 1 && Cat(open) != 7) return -1;
     const i32 after = head + 1;
     if (after >= rules::Count() || Cat(after) == 10 || Cat(after) == 8) return after >= rules::Count() ? np : -1;
-    if (n == 1 && (Is(after, "of") || Is(after, "and") || Is(after, "or") || Is(after, ","))) return -1;
+    if (n == 1 && SingularAlternative(after)) return np;
+    if (paired) return -1;
+    if (n == 1 && (Is(after, "of") || Is(after, "and") || AlternativeConjunction(after) || Is(after, ","))) return -1;
     return np;
 }
 
