@@ -5,18 +5,19 @@
 
 namespace {
 
-constexpr u32 kSlots = 4096;  // a power of two
+constexpr u32 kSlots = 8192;  // a power of two
 constexpr u32 kTables = 4;    // sets of tables told apart at once
 
 // A slot names its tables by a number (0: empty); the numbers of the last
 // sets of tables seen are kept beside.
 struct Slot {
-    u32 tables = 0;
+    u16 tables = 0;
     i16 section = 0;
     u8 third = 0;
     u8 fourth = 0;
     KnownEntryLists known;
 };
+static_assert(sizeof(Slot) == 32);
 
 // A question takes the place of its hash; a place names its slot (0: none
 // yet). Slots are handed out in order as places are first filled, so that
@@ -24,8 +25,9 @@ struct Slot {
 // handed out, so one place may go without a slot.
 struct Memo {
     DictStamp stamps[kTables];
-    u32 numbers[kTables] = {};  // 0: unused
-    u32 last = 0;               // the last number given
+    u32 indexInstalls[kTables] = {};  // gSectionIndexInstallCount with the stamp
+    u16 numbers[kTables] = {};        // 0: unused
+    u16 last = 0;                     // the last number given
     u32 lastFound = 0;          // the index of the set TablesNumber last found
     u32 slotsGiven = 0;         // slots 1 to slotsGiven are taken
     u16 places[kSlots] = {};
@@ -38,12 +40,14 @@ Memo gMemo;
 // takes a new number in place of the oldest (its slots are then stale).
 u32 TablesNumber() {
     const DictStamp now = CurrentDictStamp();
+    const u32 installs = gSectionIndexInstallCount;
     // The set last found is asked first: a lookup changes tables seldom.
     const u32 hit = gMemo.lastFound;
-    if (gMemo.numbers[hit] != 0 && gMemo.stamps[hit] == now) return gMemo.numbers[hit];
+    if (gMemo.numbers[hit] != 0 && gMemo.stamps[hit] == now && gMemo.indexInstalls[hit] == installs)
+        return gMemo.numbers[hit];
     u32 oldest = 0;
     for (u32 k = 0; k < kTables; ++k) {
-        if (gMemo.numbers[k] != 0 && gMemo.stamps[k] == now) {
+        if (gMemo.numbers[k] != 0 && gMemo.stamps[k] == now && gMemo.indexInstalls[k] == installs) {
             gMemo.lastFound = k;
             return gMemo.numbers[k];
         }
@@ -51,10 +55,11 @@ u32 TablesNumber() {
     }
     if (++gMemo.last == 0) {
         for (Slot& s : gMemo.slots) s.tables = 0;
-        for (u32& n : gMemo.numbers) n = 0;
+        for (u16& n : gMemo.numbers) n = 0;
         gMemo.last = 1;
     }
     gMemo.stamps[oldest] = now;
+    gMemo.indexInstalls[oldest] = installs;
     gMemo.numbers[oldest] = gMemo.last;
     gMemo.lastFound = oldest;
     return gMemo.last;
@@ -86,7 +91,7 @@ void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& kno
         place = static_cast<u16>(++gMemo.slotsGiven);
     }
     Slot& s = gMemo.slots[place];
-    s.tables = TablesNumber();
+    s.tables = static_cast<u16>(TablesNumber());
     s.section = section;
     s.third = third;
     s.fourth = fourth;

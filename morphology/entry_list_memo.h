@@ -3,25 +3,60 @@
 // index met a data fault). Every lookup asks it before the walk, the
 // hyphen rule once for every pair of words of a sentence; the answer is a
 // function of the section, the two bytes and the tables in use (body,
-// install count), and is kept per slot with them. Fixed storage.
+// install count, section index installs), and is kept per slot with them. Fixed storage.
 //
 // With the answer the memo keeps where the walk is to read: when the pair
 // opens exactly one list, met no fault and the list is indexed, that list
-// and its indexed entries, valid while SectionIndexEpoch() is unchanged,
-// with what opens them (a key none of them opens is not walked).
+// and its indexed entries, with what opens them (a key none of them opens is not walked).
 #pragma once
 #include "frame/types.h"
 #include "morphology/section_index.h"
 
+// 24 bytes, kept in the memo as they are: the list by its body offset and
+// length, its indexed entries by their offset in the index in use and
+// their length (a list too long to be told so is not `single`: the walk
+// then reads it with the cursor), and what opens them.
 struct KnownEntryLists {
-    bool may = false;
-    bool fault = false;
-    bool single = false;  // the one list below stands for the pair
-    u32 listEnd = 0;      // absolute body offset of the list's end
-    IndexedList indexed;
-    u32 epoch = 0;        // SectionIndexEpoch() when `indexed` was taken
-    ListOpeners openers;  // IndexedListOpeners(indexed)
+    static constexpr u32 kMay = 1, kFault = 2, kSingle = 4, kAlways = 8;
+    static constexpr u32 kOffsetBits = 24;
+    static constexpr u32 kOffsetMask = (1u << kOffsetBits) - 1;
+    u64 pairs = 0;            // ListOpeners::pairs
+    u32 firsts = 0;           // ListOpeners::firsts
+    u32 beginAndFlags = 0;    // the list's first body offset; the flags above in the high byte
+    u32 entriesAndEmpty = 0;  // offset of the indexed entries; ListOpeners::emptyRemainders above
+    u16 listBytes = 0;
+    u16 indexedBytes = 0;
+
+    u32 Flags() const { return beginAndFlags >> kOffsetBits; }
+    bool May() const { return (Flags() & kMay) != 0; }
+    bool Fault() const { return (Flags() & kFault) != 0; }
+    bool Single() const { return (Flags() & kSingle) != 0; }
+    void SetFlag(u32 flag) { beginAndFlags |= flag << kOffsetBits; }
+    u32 Begin() const { return beginAndFlags & kOffsetMask; }
+    u32 ListEnd() const { return Begin() + listBytes; }
+    u32 EntriesAt() const { return entriesAndEmpty & kOffsetMask; }
+    ListOpeners Openers() const {
+        return {pairs, firsts, static_cast<u8>(entriesAndEmpty >> kOffsetBits), (Flags() & kAlways) != 0};
+    }
+    void SetOpeners(const ListOpeners& o) {
+        pairs = o.pairs;
+        firsts = o.firsts;
+        entriesAndEmpty = (entriesAndEmpty & kOffsetMask) | static_cast<u32>(o.emptyRemainders) << kOffsetBits;
+        if (o.always) SetFlag(kAlways);
+    }
+    // Records the pair's one indexed list, `entriesAt` bytes into the
+    // index; false when it does not fit (nothing is written then).
+    bool SetList(u32 begin, u32 end, u32 entriesAt, u32 bytes) {
+        if (begin > kOffsetMask || entriesAt > kOffsetMask || end < begin || end - begin > 0xFFFF || bytes > 0xFFFF)
+            return false;
+        beginAndFlags = (beginAndFlags & ~kOffsetMask) | begin;
+        entriesAndEmpty = (entriesAndEmpty & ~kOffsetMask) | entriesAt;
+        listBytes = static_cast<u16>(end - begin);
+        indexedBytes = static_cast<u16>(bytes);
+        return true;
+    }
 };
+static_assert(sizeof(KnownEntryLists) == 24);
 
 // True when the answer for (section, third, fourth) under the tables in use
 // is known; `known` then holds it.

@@ -40,8 +40,6 @@ bool EmptyStemOpenersOf(const IndexedCursor& c, u32 listEnd, ListOpeners& o) {
 
 }  // namespace
 
-u32 SectionIndexEpoch() { return gSectionIndexInstallCount; }
-
 bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u8 fourth,
                            EntryListCursor& cursor) {
     const SectionIndexView* v = nullptr;

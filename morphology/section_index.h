@@ -166,11 +166,6 @@ inline bool KeyMayOpenAny(const ListOpeners& o, const u8* rest, u32 n) {
 bool FindIndexedList(i16 section, const DictSectionSpan& span, const EntryListSpan& list,
                      IndexedList& out);
 
-// Raised whenever indexed entries handed out earlier may no longer be the
-// current ones (an index installed): an IndexedList kept from an earlier
-// call holds while this is unchanged.
-u32 SectionIndexEpoch();
-
 // OpenEntryLists for `section` of the current dictionary, its third letter
 // found by halving when the index says the section's third letters rise;
 // the scan otherwise.

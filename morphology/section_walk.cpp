@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frame/bounded_string.h"
+#include "frame/loader.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
@@ -713,9 +714,19 @@ struct ListsHint {
     i16 section = 0;
     u8 third = 0;
     u8 fourth = 0;
+    u32 indexInstalls = 0;  // gSectionIndexInstallCount when `known` was found
     KnownEntryLists known;
 };
 ListsHint gListsHint;
+
+// The indexed entries of the pair's one list as `known` records them.
+IndexedList IndexedListOf(const KnownEntryLists& known) {
+    IndexedList l;
+    l.entries = gSectionIndexViews[gCheckingLanguage != 0 ? 1 : 0].entries + known.EntriesAt();
+    l.bytes = known.indexedBytes;
+    l.begin = known.Begin();
+    return l;
+}
 
 // The key's one indexed list when the lookup left it for this walk.
 const KnownEntryLists* TakeListsHint(i16 section, const KeyText& key) {
@@ -723,7 +734,7 @@ const KnownEntryLists* TakeListsHint(i16 section, const KeyText& key) {
     gListsHint.set = false;
     const ListsHint& h = gListsHint;
     const bool fits = h.section == section && h.third == key.At(2) && h.fourth == key.At(3) &&
-                      h.known.single && h.known.epoch == SectionIndexEpoch();
+                      h.known.Single() && h.indexInstalls == gSectionIndexInstallCount;
     return fits ? &h.known : nullptr;
 }
 
@@ -750,8 +761,8 @@ i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u1
     w.early = w.french && IsEarlyAnswerMode(mode);
     if (const KnownEntryLists* known = TakeListsHint(section, w.key)) {
         // The pair's only list, indexed: what the cursor below would find.
-        w.listEnd = known->listEnd;
-        const ItemOutcome out = WalkIndexedEntries(w, known->indexed);
+        w.listEnd = known->ListEnd();
+        const ItemOutcome out = WalkIndexedEntries(w, IndexedListOf(*known));
         if (out.endWalk) return out.result;
         return w.french ? 0 : w.englishAnswer;
     }
@@ -778,20 +789,23 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
     DictSectionSpan span;
     EntryListCursor cursor;
     EntryListSpan list;
-    known.may = GetDictSection(section, span) && k.length >= 4 &&
-                OpenSectionEntryLists(section, span, k.At(2), k.At(3), cursor) &&
-                NextEntryList(cursor, list);
-    known.fault = gDictFaultCount != faults;
-    if (known.may && !known.fault) {
+    if (GetDictSection(section, span) && k.length >= 4 && OpenSectionEntryLists(section, span, k.At(2), k.At(3), cursor) &&
+        NextEntryList(cursor, list))
+        known.SetFlag(KnownEntryLists::kMay);
+    if (gDictFaultCount != faults) known.SetFlag(KnownEntryLists::kFault);
+    if (known.May() && !known.Fault()) {
         EntryListSpan more;
-        known.single = !NextEntryList(cursor, more) && gDictFaultCount == faults &&
-                       FindIndexedList(section, span, list, known.indexed);
-        known.listEnd = list.end;
-        known.epoch = SectionIndexEpoch();
-        // A list of a reserved section serves every word that opens with
-        // the same letters, which pays for reading all its entries once;
-        // a list of a two-letter section serves few words of a text.
-        if (known.single) known.openers = IndexedListOpeners(known.indexed, section <= kSectionCapitals, known.listEnd);
+        IndexedList indexed;
+        const bool single = !NextEntryList(cursor, more) && gDictFaultCount == faults &&
+                            FindIndexedList(section, span, list, indexed);
+        const u8* base = gSectionIndexViews[gCheckingLanguage != 0 ? 1 : 0].entries;
+        if (single && known.SetList(list.begin, list.end, static_cast<u32>(indexed.entries - base), indexed.bytes)) {
+            known.SetFlag(KnownEntryLists::kSingle);
+            // A list of a reserved section serves every word that opens with
+            // the same letters, which pays for reading all its entries once;
+            // a list of a two-letter section serves few words of a text.
+            known.SetOpeners(IndexedListOpeners(indexed, section <= kSectionCapitals, list.end));
+        }
     }
     gDictFaultCount = faults;
     gDictLastFault = last;
@@ -805,12 +819,11 @@ void FindEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
         ReadEntryLists(section, k, known);
         return;
     }
-    if (RememberedEntryLists(section, k.At(2), k.At(3), known) &&
-        (!known.single || known.epoch == SectionIndexEpoch())) {
+    if (RememberedEntryLists(section, k.At(2), k.At(3), known)) {
 #ifndef NDEBUG
         KnownEntryLists fresh;
         ReadEntryLists(section, k, fresh);
-        if (fresh.may != known.may || fresh.fault != known.fault || fresh.single != known.single) std::abort();
+        if (fresh.Flags() != known.Flags()) std::abort();
 #endif
         return;
     }
@@ -836,15 +849,16 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
     // Found in the hint's place: the walk below takes it from there.
     KnownEntryLists& known = gListsHint.known;
     FindEntryLists(section, k, known);
-    if (known.fault) return WalkSection(mode, section, key, tags, count);
-    if (!known.may) return 0;
+    if (known.Fault()) return WalkSection(mode, section, key, tags, count);
+    if (!known.May()) return 0;
     // The pair's one list has no entry the key's rest can open: the walk
     // would pass them all and give nothing.
-    if (known.single && !KeyMayOpenAny(known.openers, k.bytes + 4, k.length - 4)) return 0;
+    if (known.Single() && !KeyMayOpenAny(known.Openers(), k.bytes + 4, k.length - 4)) return 0;
     gListsHint.set = true;
     gListsHint.section = section;
     gListsHint.third = k.At(2);
     gListsHint.fourth = k.At(3);
+    gListsHint.indexInstalls = gSectionIndexInstallCount;
     gListsHint.keyData = k.bytes;
     gListsHint.keyLength = k.length;
     const i16 answer = RememberedSectionWalk(WalkSection, mode, section, key, k.length, tags, count);
