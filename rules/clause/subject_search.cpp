@@ -34,20 +34,6 @@ bool PronounSegment(i32 s) {
     return Kind(s) == 26 || Cat(w) == 2 || Cls(w) == 'X' || Cls(w) == '\\';
 }
 
-// The verb form joins a subject pronoun after a hyphen (its class byte's
-// low three bits above 3). The participle stage gives an auxiliary the
-// class of a governing verb and so drops those bits ("as-tu fini",
-// "se sont-ils dit"); its text still ends in the pronoun, which the word
-// analysis joined only where it fits the verb's person.
-bool FusedSubject(i32 v) {
-    static const char* const kPronouns[] = {"-je", "-tu", "-il", "-elle", "-on", "-nous", "-vous", "-ils", "-elles"};
-    if (Cls(v) < 128) return false;
-    if ((Cls(v) & 7) > 3) return true;
-    for (const char* p : kPronouns)
-        if (Ends(v, p)) return true;
-    return false;
-}
-
 bool RelativeGroup(i32 s) { return Cat(First(s)) == 5 && Kind(s) == 24; }
 
 // Only the verb's object or reflexive pronouns stand between segment k and
@@ -128,7 +114,7 @@ u16 Brackets(i32 i, i32 k) {
 // A verb with its hyphenated subject between commas is an incise ("Les
 // tiroirs, dit-on, ont été vidés"): a clause of its own that the subject
 // of the verb after it spans.
-bool Incise(i32 k) { return k > 0 && Kind(k - 1) == 21 && Kind(k + 1) == 21 && FusedSubject(First(k)); }
+bool Incise(i32 k) { return k > 0 && Kind(k - 1) == 21 && Kind(k + 1) == 21 && french_verb::FusedSubject(First(k)); }
 
 // A group opened by "du" or "des" whose number clashes with the verb's
 // is "de" and an article, the place the inverted subject comes from ("Du
@@ -1115,7 +1101,7 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     // A verb that carries its subject pronoun ("es-tu", "demanda-t-elle")
     // has its subject: the word analysis joined the two only where the
     // pronoun fits the verb's person.
-    if (FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i)) return 0;
+    if (french_verb::FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i)) return 0;
     if (f.questionFlag == 1) {
         if (const i32 k = SubjectBeforeInQuestion(i); k >= 0) {
             f.questionFlag = 0;
