@@ -433,6 +433,22 @@ bool ListedVerb(const ClauseFrame& f, i32 i) {
     return s < last && s > v && ListLink(s) && ComplementsOnly(v, s);
 }
 
+// A list verb after ", et" or ", ou" whose last verb is that of a clause
+// "que" opens right after an earlier verb: the comma closes that clause,
+// and the list goes on with the earlier verb's subject ("Elle nia, crut
+// que je me moquais d'elle, et faillit se fâcher"). That subject when it
+// agrees with verb i, else -1.
+i32 SubjectBeforeCompletive(const ClauseFrame& f, i32 i) {
+    static const char* const kQue[] = {"que", "qu'", nullptr};
+    const i32 link = First(i - 1);
+    if (Kind(i - 1) != 16 || link == 0 || !Is(link - 1, ",")) return -1;
+    i32 c = f.verbSubject - 1;
+    if (c < 1 || Kind(c) != 17 || !IsOneOf(First(c), kQue) || Kind(c - 1) != 14) return -1;
+    const i32 k = W(Last(c - 1)).LinkedWord;
+    if (k < 0 || k >= c - 1 || Kind(k) != 24) return -1;
+    return AgreesWith(i, k) ? k : -1;
+}
+
 // A verb after a conjunction and a verb whose subject was found shares
 // that subject ("les parents qui travaillent et n'ont pas de
 // place"): k, or -1 when the two do not agree.
@@ -440,7 +456,7 @@ i32 SharedSubject(const ClauseFrame& f, i32 i) {
     const bool joined = f.coordinatedVerb == 1 && f.subjectVerb >= 0 && f.subjectVerb == i - 2 && Kind(i - 1) == 16;
     if (!joined && !ListedVerb(f, i)) return -1;
     const i32 k = f.verbSubject;
-    if (!AgreesWith(i, k)) return -1;
+    if (!AgreesWith(i, k)) return SubjectBeforeCompletive(f, i);
     return k;
 }
 
