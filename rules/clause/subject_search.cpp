@@ -639,9 +639,19 @@ bool CutObjectPronoun(i32 k) {
     return opening && First(k) == Last(k) && IsOneOf(First(k), kBoth) && CutSentence();
 }
 
+// A word the dictionary does not know stands right before verb i, past
+// "ne" and the verb's object pronouns, where its subject would: a name or
+// a new pronoun ("bien qu'iel eût été frappé"), which the spelling check
+// reports; a verb that finds no other subject is not reported for it.
+bool UnknownWordBefore(i32 i) {
+    i32 w = First(i) - 1;
+    while (w > 0 && (Is(w, "ne") || Is(w, "n'") || Cat(w) == 2)) --w;
+    return w >= 0 && (i == 0 || w > Last(i - 1)) && UnknownWord(w);
+}
+
 RuleCode ReportUnlessCut(const ClauseFrame& f, i32 i, u16& out) {
     const bool none = f.clashSubject < 0 || CutObjectPronoun(f.clashSubject);
-    return none && CutSentence() ? 0 : Report(f, i, out);
+    return none && (CutSentence() || UnknownWordBefore(i)) ? 0 : Report(f, i, out);
 }
 
 // The forward search of step 8.
