@@ -307,6 +307,20 @@ bool DemonstrativeSubject(i32 i, i32 k) {
     return ObjectPronounsOnly(k, i);
 }
 
+// "après", "avant" or "depuis" and a demonstrative pronoun opening the
+// clause right before the verb, past its object pronouns, with no noun
+// group after the verb to be its inverted subject: the first word is the
+// adverb and the pronoun the subject ("mais après ça allait mieux",
+// "depuis cela va bien"; not "Après cela vint la guerre").
+bool DemonstrativeAfterAdverb(i32 i, i32 k) {
+    static const char* const kAdverbs[] = {MR("après"), "avant", "depuis", nullptr};
+    static const char* const kPronouns[] = {MR("ça"), "cela", "ceci", nullptr};
+    const i32 w = First(k);
+    if (Kind(k) != 23 || Last(k) != w + 1 || !IsOneOf(w, kAdverbs) || !IsOneOf(w + 1, kPronouns)) return false;
+    if (k > 0 && Kind(k - 1) != 16 && Kind(k - 1) != 17 && Kind(k - 1) != 21) return false;
+    return ObjectPronounsOnly(k, i) && !NounGroupAfter(i);
+}
+
 // "nul" or "nulle" standing alone before a verb that "ne" denies, past
 // its object pronouns, is the indefinite pronoun subject ("et nul n'y
 // contredit", "Nul ne sait").
@@ -324,7 +338,8 @@ bool NegatedNulSubject(i32 i, i32 k) {
 bool ChosenSubject(const ClauseFrame& f, i32 i, i32 k) {
     const i32 w = First(k);
     const bool group = Kind(k) == 24 || DemonstrativeAntecedent(k);
-    if ((BareNounSubject(i, k) || DemonstrativeSubject(i, k)) && Even(f.subjectCount) && Even(f.bracketCount))
+    if ((BareNounSubject(i, k) || DemonstrativeSubject(i, k) || DemonstrativeAfterAdverb(i, k)) &&
+        Even(f.subjectCount) && Even(f.bracketCount))
         return true;
     if (f.relativeSeen == 1 && Even(f.bracketCount)) {
         if (group || (Kind(k) == 23 && Cat(w) != 2 && Seg(k).State != 4)) return true;
