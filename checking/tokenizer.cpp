@@ -34,6 +34,11 @@ bool IsOpeningSign(u8 c) {
 
 bool IsDigit(u8 c) { return c >= '0' && c <= '9'; }
 
+// A dash standing alone after a French sentence's last sign opens the next
+// sentence: a line of dialogue or a new entry ("19 juillet. — Beaucoup de
+// personnes", "« Viens ! » — Non.").
+bool OpensDialogue(u8 c, bool single) { return single && gCheckingLanguage != 0 && (c == 0xD0 || c == 0xD1); }
+
 // A straight double quote after a space opens a quotation: after a
 // sentence's last sign it starts the next sentence (said she. "Go on!"),
 // as a curly opening quote does; one against the sign closes a quotation.
@@ -326,7 +331,8 @@ u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& end
         }
     }
     if (gSentenceEndPending == 1 &&
-        (IsUpperMacRoman(c) != 0 || IsDigit(c) || (single && IsOpeningSign(c)) || OpensStraightQuote(token, length, adjacent))) {
+        (IsUpperMacRoman(c) != 0 || IsDigit(c) || (single && IsOpeningSign(c)) || OpensDialogue(c, single) ||
+         OpensStraightQuote(token, length, adjacent))) {
         gSentenceEndPending = 0;
         return kBoundaryNewSentence;
     }

@@ -140,6 +140,8 @@ bool BeginsOneOf(i32 i, const char* const* stems) {
 i32 TextLength(i32 i) { return ShortTextLength(W(i).WordText); }
 u8 Letter(i32 i, i32 k) { return W(i).WordText.ClampedAt(k); }
 
+bool UnknownWord(i32 w) { return Cls(w) == 0 && IsLetterMacRoman(Letter(w, 0)) != 0; }
+
 namespace {
 bool ClosingQuote(u8 c) { return c == '"' || c == '\'' || c == 0xD3 || c == 0xD5; }
 }  // namespace

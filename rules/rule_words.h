@@ -109,6 +109,8 @@ bool BeginsOneOf(i32 i, const char* const* stems);
 extern const char* const kInfinitiveQuestionWords[];
 i32 TextLength(i32 i);
 u8 Letter(i32 i, i32 k);  // byte k of the text (clamped into the string)
+// A word the dictionary does not know: class 0, a letter first.
+bool UnknownWord(i32 w);
 
 // The sentence's closing mark: its last word, or the word before the
 // closing quotation marks (and a full stop after them) that end it ("Is it

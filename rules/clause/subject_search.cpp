@@ -34,20 +34,6 @@ bool PronounSegment(i32 s) {
     return Kind(s) == 26 || Cat(w) == 2 || Cls(w) == 'X' || Cls(w) == '\\';
 }
 
-// The verb form joins a subject pronoun after a hyphen (its class byte's
-// low three bits above 3). The participle stage gives an auxiliary the
-// class of a governing verb and so drops those bits ("as-tu fini",
-// "se sont-ils dit"); its text still ends in the pronoun, which the word
-// analysis joined only where it fits the verb's person.
-bool FusedSubject(i32 v) {
-    static const char* const kPronouns[] = {"-je", "-tu", "-il", "-elle", "-on", "-nous", "-vous", "-ils", "-elles"};
-    if (Cls(v) < 128) return false;
-    if ((Cls(v) & 7) > 3) return true;
-    for (const char* p : kPronouns)
-        if (Ends(v, p)) return true;
-    return false;
-}
-
 bool RelativeGroup(i32 s) { return Cat(First(s)) == 5 && Kind(s) == 24; }
 
 // Only the verb's object or reflexive pronouns stand between segment k and
@@ -128,7 +114,7 @@ u16 Brackets(i32 i, i32 k) {
 // A verb with its hyphenated subject between commas is an incise ("Les
 // tiroirs, dit-on, ont été vidés"): a clause of its own that the subject
 // of the verb after it spans.
-bool Incise(i32 k) { return k > 0 && Kind(k - 1) == 21 && Kind(k + 1) == 21 && FusedSubject(First(k)); }
+bool Incise(i32 k) { return k > 0 && Kind(k - 1) == 21 && Kind(k + 1) == 21 && french_verb::FusedSubject(First(k)); }
 
 // A group opened by "du" or "des" whose number clashes with the verb's
 // is "de" and an article, the place the inverted subject comes from ("Du
@@ -321,6 +307,20 @@ bool DemonstrativeSubject(i32 i, i32 k) {
     return ObjectPronounsOnly(k, i);
 }
 
+// "après", "avant" or "depuis" and a demonstrative pronoun opening the
+// clause right before the verb, past its object pronouns, with no noun
+// group after the verb to be its inverted subject: the first word is the
+// adverb and the pronoun the subject ("mais après ça allait mieux",
+// "depuis cela va bien"; not "Après cela vint la guerre").
+bool DemonstrativeAfterAdverb(i32 i, i32 k) {
+    static const char* const kAdverbs[] = {MR("après"), "avant", "depuis", nullptr};
+    static const char* const kPronouns[] = {MR("ça"), "cela", "ceci", nullptr};
+    const i32 w = First(k);
+    if (Kind(k) != 23 || Last(k) != w + 1 || !IsOneOf(w, kAdverbs) || !IsOneOf(w + 1, kPronouns)) return false;
+    if (k > 0 && Kind(k - 1) != 16 && Kind(k - 1) != 17 && Kind(k - 1) != 21) return false;
+    return ObjectPronounsOnly(k, i) && !NounGroupAfter(i);
+}
+
 // "nul" or "nulle" standing alone before a verb that "ne" denies, past
 // its object pronouns, is the indefinite pronoun subject ("et nul n'y
 // contredit", "Nul ne sait").
@@ -338,7 +338,8 @@ bool NegatedNulSubject(i32 i, i32 k) {
 bool ChosenSubject(const ClauseFrame& f, i32 i, i32 k) {
     const i32 w = First(k);
     const bool group = Kind(k) == 24 || DemonstrativeAntecedent(k);
-    if ((BareNounSubject(i, k) || DemonstrativeSubject(i, k)) && Even(f.subjectCount) && Even(f.bracketCount))
+    if ((BareNounSubject(i, k) || DemonstrativeSubject(i, k) || DemonstrativeAfterAdverb(i, k)) &&
+        Even(f.subjectCount) && Even(f.bracketCount))
         return true;
     if (f.relativeSeen == 1 && Even(f.bracketCount)) {
         if (group || (Kind(k) == 23 && Cat(w) != 2 && Seg(k).State != 4)) return true;
@@ -447,6 +448,22 @@ bool ListedVerb(const ClauseFrame& f, i32 i) {
     return s < last && s > v && ListLink(s) && ComplementsOnly(v, s);
 }
 
+// A list verb after ", et" or ", ou" whose last verb is that of a clause
+// "que" opens right after an earlier verb: the comma closes that clause,
+// and the list goes on with the earlier verb's subject ("Elle nia, crut
+// que je me moquais d'elle, et faillit se fâcher"). That subject when it
+// agrees with verb i, else -1.
+i32 SubjectBeforeCompletive(const ClauseFrame& f, i32 i) {
+    static const char* const kQue[] = {"que", "qu'", nullptr};
+    const i32 link = First(i - 1);
+    if (Kind(i - 1) != 16 || link == 0 || !Is(link - 1, ",")) return -1;
+    i32 c = f.verbSubject - 1;
+    if (c < 1 || Kind(c) != 17 || !IsOneOf(First(c), kQue) || Kind(c - 1) != 14) return -1;
+    const i32 k = W(Last(c - 1)).LinkedWord;
+    if (k < 0 || k >= c - 1 || Kind(k) != 24) return -1;
+    return AgreesWith(i, k) ? k : -1;
+}
+
 // A verb after a conjunction and a verb whose subject was found shares
 // that subject ("les parents qui travaillent et n'ont pas de
 // place"): k, or -1 when the two do not agree.
@@ -454,7 +471,7 @@ i32 SharedSubject(const ClauseFrame& f, i32 i) {
     const bool joined = f.coordinatedVerb == 1 && f.subjectVerb >= 0 && f.subjectVerb == i - 2 && Kind(i - 1) == 16;
     if (!joined && !ListedVerb(f, i)) return -1;
     const i32 k = f.verbSubject;
-    if (!AgreesWith(i, k)) return -1;
+    if (!AgreesWith(i, k)) return SubjectBeforeCompletive(f, i);
     return k;
 }
 
@@ -637,9 +654,19 @@ bool CutObjectPronoun(i32 k) {
     return opening && First(k) == Last(k) && IsOneOf(First(k), kBoth) && CutSentence();
 }
 
+// A word the dictionary does not know stands right before verb i, past
+// "ne" and the verb's object pronouns, where its subject would: a name or
+// a new pronoun ("bien qu'iel eût été frappé"), which the spelling check
+// reports; a verb that finds no other subject is not reported for it.
+bool UnknownWordBefore(i32 i) {
+    i32 w = First(i) - 1;
+    while (w > 0 && (Is(w, "ne") || Is(w, "n'") || Cat(w) == 2)) --w;
+    return w >= 0 && (i == 0 || w > Last(i - 1)) && UnknownWord(w);
+}
+
 RuleCode ReportUnlessCut(const ClauseFrame& f, i32 i, u16& out) {
     const bool none = f.clashSubject < 0 || CutObjectPronoun(f.clashSubject);
-    return none && CutSentence() ? 0 : Report(f, i, out);
+    return none && (CutSentence() || UnknownWordBefore(i)) ? 0 : Report(f, i, out);
 }
 
 // The forward search of step 8.
@@ -1115,7 +1142,7 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     // A verb that carries its subject pronoun ("es-tu", "demanda-t-elle")
     // has its subject: the word analysis joined the two only where the
     // pronoun fits the verb's person.
-    if (FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i)) return 0;
+    if (french_verb::FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i)) return 0;
     if (f.questionFlag == 1) {
         if (const i32 k = SubjectBeforeInQuestion(i); k >= 0) {
             f.questionFlag = 0;

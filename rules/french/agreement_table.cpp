@@ -127,9 +127,6 @@ u8 WalkRank(i32 c, bool first) {
     return cls;
 }
 
-// A word the dictionary does not know: class 0, a letter first.
-bool UnknownWord(i32 w) { return Cls(w) == 0 && IsLetterMacRoman(Letter(w, 0)) != 0; }
-
 // Rank of a word for the head chosen again from the last word backwards.
 // A word the dictionary does not know ranks as a noun: after its
 // determiner it is the group's noun, and a known adjective after it that

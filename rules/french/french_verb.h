@@ -43,6 +43,13 @@ u16 FormCode(i32 s);
 // Gender and number of two records clash (both known and different).
 bool Disagree(i32 a, i32 b);
 
+// The verb form v joins a subject pronoun after a hyphen (its class
+// byte's low three bits above 3). The participle stage gives an
+// auxiliary the class of a governing verb and so drops those bits
+// ("as-tu fini", "se sont-ils dit"); its text still ends in the pronoun,
+// which the word analysis joined only where it fits the verb's person.
+bool FusedSubject(i32 v);
+
 // A complement opened by a preposition and set between commas right
 // before the relative "qui" of segment s is an aside: the antecedent stands
 // before it ("et toi, contre toute attente, qui te souviens"). The group

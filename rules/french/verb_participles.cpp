@@ -331,7 +331,7 @@ bool ObjectPronoun(const Visit& v, VerbFindings& f) {
 // The 44 of a verb that agrees with no subject before it.
 void MissingSubject(const Visit& v, VerbFindings& f) {
     const i32 p = v.p;
-    if ((Cls(First(p)) & 7) > 3 || LastClause(v) || Kind(v.s + 1) >= 23) return;
+    if (FusedSubject(First(p)) || LastClause(v) || Kind(v.s + 1) >= 23) return;
     RuleReport r = Report(kCodeSubjectVerbAgreement, First(p));
     r.variant = 0;
     r.number = Seg(p).Number;
@@ -543,6 +543,15 @@ void VisitParticiple(i32 s, VerbFindings& f) {
 }
 
 }  // namespace
+
+bool FusedSubject(i32 v) {
+    static const char* const kPronouns[] = {"-je", "-tu", "-il", "-elle", "-on", "-nous", "-vous", "-ils", "-elles"};
+    if (Cls(v) < 128) return false;
+    if ((Cls(v) & 7) > 3) return true;
+    for (const char* p : kPronouns)
+        if (Ends(v, p)) return true;
+    return false;
+}
 
 void CheckPastParticiples(VerbFindings& f) {
     for (i32 s = 1; s < SegCount(); ++s) {

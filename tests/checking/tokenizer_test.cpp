@@ -56,6 +56,11 @@ TEST_F(TokenizerTest, SentencesAndWordsOfATable) {
         {3, MR("« Non ! » dit-il."), "\" Non|!|\"|dit-il|."},
         {3, MR("« Il pleut. », dit-il."), "\" Il|pleut|.|\"|,|dit-il|."},
         {0, MR("He said “Stop.” Then he left."), "He|said|\"Stop|.|\" / Then|he|left|."},
+        // A French dash after the last sign opens the next sentence (a line
+        // of dialogue, a new entry); inside a sentence it is a word.
+        {3, MR("Le 19 juillet. — Beaucoup sont venus."), "Le|19|juillet|. / -|Beaucoup|sont|venus|."},
+        {3, MR("Il part ? – Non."), "Il|part|? / -|Non|."},
+        {3, MR("Il part – vite."), "Il|part|-|vite|."},
     };
     for (const Case& c : cases) {
         gCheckingLanguage = c.language;
