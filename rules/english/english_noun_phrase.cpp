@@ -402,9 +402,29 @@ bool VerbAfterSingularSubject(i32 i) {
     return infinitive || OneReadingOf(i + 1, 7) || Cat(i + 1) == 2;
 }
 
-// A verb-or-noun word after a subject pronoun and an adverb is the verb
-// ("I highly doubt it", "we really need a break"): no noun follows them.
-bool VerbAfterPronounAndAdverb(i32 i) { return i >= 2 && OneReadingOf(i - 1, 18) && OneReadingOf(i - 2, 1); }
+// An adverb that stands between a subject and its verb: one in -ly or one
+// of the adverbs of time and frequency. Others stand in a noun group too
+// ("oil well heads", "deal kinda stuff") or are a verb's particle ("check
+// out prices").
+bool MidAdverb(i32 k) {
+    static const char* const kMid[] = {"also", "still", "never", "always", "often", "already", "just", "even",
+                                       "then", "now", "ever", "sometimes", "seldom", "once", "soon", nullptr};
+    return (Ends(k, "ly") && TextLength(k) > 4) || IsOneOf(k, kMid);
+}
+
+// A verb-or-noun word after a subject and an adverb is the verb: a
+// subject pronoun ("I highly doubt it", "we really need a break"), and,
+// with an adverb that stands before a verb, a relative pronoun ("who
+// currently chairs the board") or a noun or name of one reading ("the
+// report also states", "Edwards certainly knows"). A question adverb opens
+// a clause whose subject comes after it ("the reason why rain falls").
+bool VerbAfterPronounAndAdverb(i32 i) {
+    static const char* const kOpeners[] = {"how", "when", "where", "why", "whenever", "wherever", nullptr};
+    if (i < 2 || !OneReadingOf(i - 1, 18) || Readings(i - 2) != 1 || IsOneOf(i - 1, kOpeners)) return false;
+    if (Cat(i - 2) == 1) return true;
+    if (!MidAdverb(i - 1)) return false;
+    return Cat(i - 2) == 5 || (Cat(i - 2) == 10 && In(Cls(i - 2), 'A', '@'));
+}
 
 // Word 0, a plain verb form that is also a noun, before "to" and an
 // object group (an article, a determiner or an object pronoun), in a
