@@ -861,6 +861,9 @@ void CheckPairing(WordsStorage& st, i32 i, u16 r) {
     }
     if (r == 49) gNextWordPairingA = 1;
     if (r == 48) gNextWordPairingB = 1;
+    // A French word quoted as a mention stands for itself: it takes no form
+    // of the word after its closing quote ("le mot « ma » est féminin").
+    if (!english && i > 0 && gWords[i - 1].QuoteFlags < 8192 && (gWords[i - 1].QuoteFlags & 2) != 0) mode = 0xFFFF;
     if (mode != 0xFFFF) {
         gFoundInLexicon = 0;
         gCaseMode = 65535;

@@ -538,7 +538,7 @@ bool CutsAtConflict(const Group& g, i32 c) {
 bool WalkWord(Group& g, i32 c, HeldFindings& held) {
     const i32 offset = c - g.first;
     if (g.consonantOffset != 0 && offset == g.consonantOffset && VowelStart(c, g.consonantForm) && !held.neighbourHeld &&
-        MayReport(52, c)) {
+        !QuoteBetween(c) && MayReport(52, c)) {
         held.neighbourHeld = true;
         held.neighbour = ReportFromGlobals(52, c);
         held.neighbour.extent = static_cast<u16>(c);

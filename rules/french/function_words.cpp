@@ -144,7 +144,8 @@ u16 ApplyArticleRules(const Site& s) {
     std::swap(s.word(0).ReadingLemmaRefs.ClampedAt(0), s.word(0).ReadingLemmaRefs.ClampedAt(1));
     // Missing contraction: "de le livre".
     if ((n == kLe || n == kLes) && s.mode == 1 && s.exists(1) && s.count(0) == 1 && s.cat(0) == kCatArticle &&
-        s.count(1) == 1 && s.cat(1) == kCatNoun && s.cls(1) != 0x40 && s.isOneOf(-1, kAfterMissingContraction))
+        s.count(1) == 1 && s.cat(1) == kCatNoun && s.cls(1) != 0x40 && s.isOneOf(-1, kAfterMissingContraction) &&
+        !rules::QuoteBetween(s.i))
         return static_cast<u16>(128 + s.i);
     if (n == kLa) {
         if (s.cat(-1) != kCatArticle) {
