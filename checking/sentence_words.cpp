@@ -202,6 +202,13 @@ void MergeWords(i32 a, i32 b, WordMergeCallback merge) {
     if (merge != nullptr) merge(a + 1, b, a);
 }
 
+// Whether byte c stands in text[from, to).
+bool ChunkHolds(const BoundedString& text, u32 from, u32 to, u8 c) {
+    for (u32 k = from; k < to; ++k)
+        if (text.data[k] == c) return true;
+    return false;
+}
+
 // Handles the chunks of the run of words first..last; returns how many
 // words the run lost.
 i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 first, i32 last,
@@ -238,8 +245,13 @@ i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 fi
         } else if (FindPunctSignIndex(text.data[chunkLast]) != 0xFFFF && chunkLast > chunkStart) {
             --chunkLast;
         }
+        // Nor are the parentheses around it ("(www.site.fr).", "(5.0.2).").
+        u32 from = chunkStart;
+        if (text.data[from] == '(' && from < chunkLast) ++from;
+        if (text.data[chunkLast] == ')' && chunkLast > from && !ChunkHolds(text, from, chunkLast, '('))
+            --chunkLast;
         const i32 runLast = last - lost;
-        const i32 a = WordEndingAtOrAfter(first, runLast, chunkStart);
+        const i32 a = WordEndingAtOrAfter(first, runLast, from);
         const i32 b = WordEndingAtOrAfter(first, runLast, chunkLast);
         if (a < 0 || b < 0) continue;
         MakeUrlToken(gWords[a]);
