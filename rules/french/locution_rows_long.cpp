@@ -714,8 +714,8 @@ void ContreTwoReadings(i32 i, u16) {
         KeepOne(i);
 }
 
-// "devant" after a determiner: its noun reading. A word without one is
-// left as it is.
+// "devant" after a determiner or the article of "du" ("la chambre du
+// devant"): its noun reading. A word without one is left as it is.
 void DevantNoun(i32 i, u16) {
     WordRecord& w = gWords.ClampedAt(i);
     for (i32 r = 0; r < w.ReadingCount && r < static_cast<i32>(kReadingSlots); ++r) {
@@ -761,7 +761,8 @@ const WordTest kSixBytes[] = {
          if (Is(i - 1, "rendez-vous")) Set(i - 1, 14, 244, 50, 53);
      },
      nullptr},
-    {"92", "devant", W, [](i32 i, u16) { return OneOf(i - 1, 7, 8) || Is(i - 1, "le"); }, DevantNoun, nullptr},
+    {"92", "devant", W, [](i32 i, u16) { return OneOf(i - 1, 7, 8) || IsAny(i - 1, "le", "du"); }, DevantNoun,
+     nullptr},
     // Before an infinitive, the participle of "devoir".
     {"93a", "devant", W, [](i32 i, u16) { return HasCat(i + 1, 13); }, [](i32 i, u16) { VerbReadingOf(i); }, nullptr},
     {"93", "devant", W, Always,
