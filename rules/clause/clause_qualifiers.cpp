@@ -6,6 +6,7 @@
 // qualifier with no group (45), and the participle after a verb (47).
 #include "rules/clause/clause_group_forms.h"
 #include "rules/clause/clause_walk.h"
+#include "rules/french/french_agreement.h"
 
 namespace clause_walk {
 
@@ -106,6 +107,7 @@ bool SingularWord(i32 w) { return Feat(w) % 16 / 4 == 1; }
 // the subject.
 bool AttributeNeedsNoAgreement(i32 i) {
     const i32 w = First(i);
+    if (french_agreement::NamedColour(w)) return true;  // "ses cheveux étaient noir de jais"
     const bool second = (Cat(w + 1) == 10 && Feat(w + 1) % 16 / 4 != 2) || (Cls(w + 1) >= 128 && Feat(w + 1) == 2);
     if (Cat(w - 1) == 14 && Cls(w) != 'A' && Cat(w) == 10 && SingularWord(w) && second) return true;
     return Cls(w) == 'A' && SingularWord(w) && Cat(w - 1) == 10 && Cls(w - 1) != 'A' && Cat(w - 2) == 14;
