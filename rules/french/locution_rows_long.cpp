@@ -379,6 +379,17 @@ const WordTest kFourBytes[] = {
          Set(i, 18, 34, 0);
      },
      nullptr},
+    // "je ne sais" before a question word after a preposition stands for
+    // an indefinite amount, thing or person: no clause ("en je ne sais
+    // combien de temps", "à je ne sais quelle heure").
+    {"45j", "sais", W,
+     [](i32 i, u16) {
+         return i >= 3 && Is(i - 1, "ne") && Is(i - 2, "je") && (CatIs(i - 3, 15) || Is(i - 3, "en")) &&
+                Has(i + 1) &&
+                IsAny(i + 1, "combien", "quel", "quelle", "quels", "quelles", "qui", "quoi", "comment", MR("où"),
+                      "pourquoi");
+     },
+     [](i32 i, u16) { Adverbial(i - 2, i); }, nullptr},
     {"45", "sait", W, [](i32 i, u16) { return Is(i - 1, "dieu") || (i >= 2 && IsAny(i - 2, "on", "nul") && Is(i - 1, "ne")); },
      [](i32 i, u16) {
          Adverbial(i - 1, i);
