@@ -97,6 +97,22 @@ void ScoreVerbForm(i32 i) {
     if (f >= 36 && f <= 41) AddReadingPenalty(4);
 }
 
+// A French function word quoted alone is a word named, not used ("le mot
+// « ma » est féminin", "« du » est contracté"): it takes the one reading of
+// a name, so that it neither opens a group nor pairs with its neighbours.
+void ReadQuotedFunctionWordAsName(i32 i) {
+    WordRecord& w = gWords[i];
+    if (gCheckingLanguage == 0 || w.QuoteFlags >= 8192 || (w.QuoteFlags & 3) != 3) return;
+    for (i32 j = 0; j < w.ReadingCount && j < static_cast<i32>(kReadingSlots); ++j) {
+        const u8 k = w.ReadingCategories[j];
+        if (k == 0 || (k > 9 && (k < 15 || k > 17))) return;
+    }
+    w.ReadingCount = 1;
+    w.ReadingClasses[0] = '@';
+    w.ReadingFeatures[0] = 4;
+    w.ReadingCategories[0] = 10;
+}
+
 // Categories of every reading of word i; true when a reading raises rule 53.
 bool DeriveCategories(DispatchState& s, i32 i) {
     WordRecord& w = gWords[i];
@@ -112,6 +128,7 @@ bool DeriveCategories(DispatchState& s, i32 i) {
         if (WordFirstByte(i) == '/' && WordIs(i - 1, "et") && WordIs(i + 1, "ou")) w.ReadingCategories[j] = 16;
     }
     (void)s;
+    ReadQuotedFunctionWordAsName(i);
     return modalParticiple && MayReport(kCodeMoodAfterIf, i);
 }
 

@@ -221,6 +221,13 @@ void TrimAddressChunk(const BoundedString& text, u32& start, u32& last) {
     while (start < last && OpensAddress(text.data[start])) ++start;
 }
 
+// Whether byte c stands in text[from, to).
+bool ChunkHolds(const BoundedString& text, u32 from, u32 to, u8 c) {
+    for (u32 k = from; k < to; ++k)
+        if (text.data[k] == c) return true;
+    return false;
+}
+
 // Handles the chunks of the run of words first..last; returns how many
 // words the run lost.
 i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 first, i32 last,
@@ -259,6 +266,9 @@ i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 fi
         }
         u32 chunkFirst = chunkStart;
         TrimAddressChunk(text, chunkFirst, chunkLast);
+        // Nor is a closing parenthesis opened outside it ("(www.site.fr).", "(5.0.2).").
+        if (text.data[chunkLast] == ')' && chunkLast > chunkFirst && !ChunkHolds(text, chunkFirst, chunkLast, '('))
+            --chunkLast;
         const i32 runLast = last - lost;
         const i32 a = WordEndingAtOrAfter(first, runLast, chunkFirst);
         const i32 b = WordEndingAtOrAfter(first, runLast, chunkLast);
@@ -882,6 +892,9 @@ void CheckPairing(WordsStorage& st, i32 i, u16 r) {
     }
     if (r == 49) gNextWordPairingA = 1;
     if (r == 48) gNextWordPairingB = 1;
+    // A French word quoted as a mention stands for itself: it takes no form
+    // of the word after its closing quote ("le mot « ma » est féminin").
+    if (!english && i > 0 && gWords[i - 1].QuoteFlags < 8192 && (gWords[i - 1].QuoteFlags & 2) != 0) mode = 0xFFFF;
     if (mode != 0xFFFF) {
         gFoundInLexicon = 0;
         gCaseMode = 65535;

@@ -153,6 +153,12 @@ i32 ClosingMark() {
     return k;
 }
 
+bool QuoteBetween(i32 i) {
+    if (i < 1 || i >= Count()) return false;
+    const u16 before = W(i - 1).QuoteFlags, here = W(i).QuoteFlags;
+    return (before < 8192 && (before & 2) != 0) || (here < 8192 && (here & 1) != 0);
+}
+
 i32 OpeningWord() {
     const bool conjunction = Cat(0) == 16 && (Is(0, "and") || Is(0, "but") || Is(0, "or"));
     return Count() > 2 && conjunction ? 1 : 0;

@@ -116,6 +116,10 @@ bool UnknownWord(i32 w);
 // closing quotation marks (and a full stop after them) that end it ("Is it
 // true?" in quotes ends on its "?").
 i32 ClosingMark();
+// A quotation mark stands between word i - 1 and word i: the one closes
+// after word i - 1 or the other opens before word i (a word quoted as a
+// mention or a title: "le mot « ma » est", "de « Le Monde »").
+bool QuoteBetween(i32 i);
 // The word that opens the sentence's first clause: word 0, or word 1 after
 // an opening "and", "but" or "or" ("And how old are you?"; "nor" and "so"
 // invert a statement: "Nor was he wrong.").

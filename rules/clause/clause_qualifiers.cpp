@@ -6,6 +6,7 @@
 // qualifier with no group (45), and the participle after a verb (47).
 #include "rules/clause/clause_group_forms.h"
 #include "rules/clause/clause_walk.h"
+#include "rules/french/french_agreement.h"
 
 namespace clause_walk {
 
@@ -106,6 +107,7 @@ bool SingularWord(i32 w) { return Feat(w) % 16 / 4 == 1; }
 // the subject.
 bool AttributeNeedsNoAgreement(i32 i) {
     const i32 w = First(i);
+    if (french_agreement::NamedColour(w)) return true;  // "ses cheveux étaient noir de jais"
     const bool second = (Cat(w + 1) == 10 && Feat(w + 1) % 16 / 4 != 2) || (Cls(w + 1) >= 128 && Feat(w + 1) == 2);
     if (Cat(w - 1) == 14 && Cls(w) != 'A' && Cat(w) == 10 && SingularWord(w) && second) return true;
     return Cls(w) == 'A' && SingularWord(w) && Cat(w - 1) == 10 && Cls(w - 1) != 'A' && Cat(w - 2) == 14;
@@ -126,6 +128,17 @@ bool AgreesWithFirstAntecedent(i32 i, i32 h) {
     return !ClashOneTwo(S(i), S(c - 1));
 }
 
+// The subject group of the present participle clause at segment k: the
+// group right before it, else the first subject group after it; -1 when
+// there is none.
+i32 ParticipleClauseSubject(i32 k) {
+    if (k > 0 && Kind(k - 1) == 24) return k - 1;
+    if (k > 0) return -1;
+    for (i32 j = k + 1; j < SegCount(); ++j)
+        if (Kind(j) == 24) return j;
+    return -1;
+}
+
 // Steps 3-7 under a verb head.
 Step CheckVerbHead(ClauseFrame& f, u16& out, RuleCode& code) {
     const i32 i = f.currentSegment;
@@ -137,6 +150,15 @@ Step CheckVerbHead(ClauseFrame& f, u16& out, RuleCode& code) {
         i32 k = h - 1;
         while (k > 0 && (Kind(k) == 10 || Kind(k) == 11 || Kind(k) == 13)) --k;
         if (Kind(k) == 14) h = k;
+        // A present participle has no agreement of its own: the subject of
+        // its clause stands right before it ("les documents ayant été
+        // approuvés") or, in an opening participle clause, is the subject
+        // of the main clause ("Ayant été approuvés, ils partent").
+        if (Kind(k) == 12) {
+            const i32 subject = ParticipleClauseSubject(k);
+            if (subject < 0) return Step::ParticipleAfterVerb;
+            h = subject;
+        }
     }
     const u8 c = FCls(i);
     if (c > 127 && (c & 1) != 0) h = i;

@@ -22,6 +22,12 @@ bool ColourWord(i32 i) {
     return IsOneOf(i, kColours);
 }
 
+bool NamedColour(i32 c) {
+    if (c + 2 >= Count() || !ColourWord(c)) return false;
+    if (Is(c + 1, "de") || Is(c + 1, "d'")) return Cat(c + 2) == 10;
+    return Is(c + 1, "et") && ColourWord(c + 2);
+}
+
 namespace {
 
 // A feature byte as the groups read it: without the mark of a form used
@@ -504,11 +510,7 @@ bool TwoWordQualifier(const Group& g, i32 c) {
 // "noir d'encre") or with a second colour ("noir et blanc") is invariable:
 // its first word, written in its base form after the noun, does not agree
 // with the noun ("des cheveux noir de jais", "une photo noir et blanc").
-bool CompoundColour(i32 c) {
-    if (c < 1 || c + 2 >= Count() || Cat(c - 1) != 10 || !ColourWord(c)) return false;
-    if (Is(c + 1, "de") || Is(c + 1, "d'")) return Cat(c + 2) == 10;
-    return Is(c + 1, "et") && ColourWord(c + 2);
-}
+bool CompoundColour(i32 c) { return c >= 1 && Cat(c - 1) == 10 && NamedColour(c); }
 
 bool CutsAtConflict(const Group& g, i32 c) {
     // A word right after a time phrase ("un jour", "une fois") or an
@@ -535,7 +537,7 @@ bool CutsAtConflict(const Group& g, i32 c) {
 bool WalkWord(Group& g, i32 c, HeldFindings& held) {
     const i32 offset = c - g.first;
     if (g.consonantOffset != 0 && offset == g.consonantOffset && VowelStart(c, g.consonantForm) && !held.neighbourHeld &&
-        MayReport(52, c)) {
+        !QuoteBetween(c) && MayReport(52, c)) {
         held.neighbourHeld = true;
         held.neighbour = ReportFromGlobals(52, c);
         held.neighbour.extent = static_cast<u16>(c);

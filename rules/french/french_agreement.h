@@ -89,6 +89,10 @@ void LinkAndMergeRecords();
 // Word i is one of the plain colour adjectives ("noir", "blond", "vert" ...)
 // that a second word may shade or name ("blond platine", "noir de jais").
 bool ColourWord(i32 i);
+// Word c is such a colour named with the thing it is the colour of or
+// with a second colour ("noir de jais", "noir et blanc"): the compound is
+// invariable.
+bool NamedColour(i32 c);
 
 // Records s .. s + n - 1 leave the table; later records move down, links
 // follow them (record removal of the rule helpers).

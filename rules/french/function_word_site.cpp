@@ -58,6 +58,16 @@ bool Site::vowelInitial(i32 p) const {
     return c == 'a' || c == 'e' || c == 'h' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || c > 0x7A;
 }
 
+bool VerbWithoutArticle(const Site& s, i32 p) {
+    const i32 j = s.findReading(p, kCatVerb);
+    if (j < 0 || !(s.count(p) == 1 || s.is(p, "est"))) return false;
+    if (!IsAuxiliaryClass(s.word(p).ReadingClasses.ClampedAt(j))) return false;
+    // Of the third person, as a pronoun's verb is.
+    const u8 f = s.word(p).ReadingFeatures.ClampedAt(j);
+    if (f >= 6 && f <= 47) return f % 6 == 2 || f % 6 == 5;
+    return f == 51 || f == 54 || f == 59 || f == 60 || f == 61;
+}
+
 void Site::nounReading() const {
     takeReading(0, kCatNoun, kCatNoun);
     setCat(0, kCatNoun);

@@ -125,4 +125,12 @@ struct Site {
     void locutionParts(i32 from, i32 to, u8 c, u8 k) const;
 };
 
+// Word p is a form of "être" or "avoir" of the third person that no
+// article may stand before: a form of one reading, or "est", whose noun
+// reading (the east) is masculine and never counted. (Other verbs are
+// left out: the homophone trial of a verbless sentence would take "un
+// film" for "un filme".) "un"/"une" before it is the pronoun ("Une
+// était plus courte", "plus d'un ont été").
+bool VerbWithoutArticle(const Site& s, i32 p);
+
 }  // namespace french

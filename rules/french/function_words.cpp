@@ -144,7 +144,8 @@ u16 ApplyArticleRules(const Site& s) {
     std::swap(s.word(0).ReadingLemmaRefs.ClampedAt(0), s.word(0).ReadingLemmaRefs.ClampedAt(1));
     // Missing contraction: "de le livre".
     if ((n == kLe || n == kLes) && s.mode == 1 && s.exists(1) && s.count(0) == 1 && s.cat(0) == kCatArticle &&
-        s.count(1) == 1 && s.cat(1) == kCatNoun && s.cls(1) != 0x40 && s.isOneOf(-1, kAfterMissingContraction))
+        s.count(1) == 1 && s.cat(1) == kCatNoun && s.cls(1) != 0x40 && s.isOneOf(-1, kAfterMissingContraction) &&
+        !rules::QuoteBetween(s.i))
         return static_cast<u16>(128 + s.i);
     if (n == kLa) {
         if (s.cat(-1) != kCatArticle) {
@@ -182,7 +183,15 @@ u16 ApplyUnRules(const Site& s) {
     s.word(0).ReadingLemmaRefs.ClampedAt(1) = s.word(0).ReadingLemmaRefs.ClampedAt(0);
     if (s.cls(-1) == 'R') s.set(0, kCatDeterminer, 'R', 0x08);
     if (s.count(0) == 1 && s.is(-1, "et")) return 0;
-    if (s.is(-1, "d'") && s.cls(-1) != kClassAdverbPart) {
+    // The pronoun, subject of the verb: "Une était plus courte", "plus d'un
+    // ont été". After an article it is the noun ("l'un est parti"), after a
+    // verb its object's article, and after a word that may be a preposition
+    // ("sauf", "excepté") the later steps read it.
+    const bool article = s.catIn(-1, kCatArticle, kCatContracted) && !s.is(-1, "d'");
+    if (s.exists(1) && VerbWithoutArticle(s, 1) && !article && s.cat(-1) != kCatVerb &&
+        s.findReading(-1, kCatPreposition) < 0) {
+        s.set(0, kCatIndefinite, 'K', singular);
+    } else if (s.is(-1, "d'") && s.cls(-1) != kClassAdverbPart) {
         s.set(0, kCatArticle, articleClass, singular);
         s.set(-1, kCatPreposition, '!', 0x00);
     } else if (s.is(-1, MR("numéro"))) {

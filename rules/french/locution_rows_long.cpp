@@ -379,6 +379,17 @@ const WordTest kFourBytes[] = {
          Set(i, 18, 34, 0);
      },
      nullptr},
+    // "je ne sais" before a question word after a preposition stands for
+    // an indefinite amount, thing or person: no clause ("en je ne sais
+    // combien de temps", "à je ne sais quelle heure").
+    {"45j", "sais", W,
+     [](i32 i, u16) {
+         return i >= 3 && Is(i - 1, "ne") && Is(i - 2, "je") && (CatIs(i - 3, 15) || Is(i - 3, "en")) &&
+                Has(i + 1) &&
+                IsAny(i + 1, "combien", "quel", "quelle", "quels", "quelles", "qui", "quoi", "comment", MR("où"),
+                      "pourquoi");
+     },
+     [](i32 i, u16) { Adverbial(i - 2, i); }, nullptr},
     {"45", "sait", W, [](i32 i, u16) { return Is(i - 1, "dieu") || (i >= 2 && IsAny(i - 2, "on", "nul") && Is(i - 1, "ne")); },
      [](i32 i, u16) {
          Adverbial(i - 1, i);
@@ -714,8 +725,8 @@ void ContreTwoReadings(i32 i, u16) {
         KeepOne(i);
 }
 
-// "devant" after a determiner: its noun reading. A word without one is
-// left as it is.
+// "devant" after a determiner or the article of "du" ("la chambre du
+// devant"): its noun reading. A word without one is left as it is.
 void DevantNoun(i32 i, u16) {
     WordRecord& w = gWords.ClampedAt(i);
     for (i32 r = 0; r < w.ReadingCount && r < static_cast<i32>(kReadingSlots); ++r) {
@@ -761,7 +772,8 @@ const WordTest kSixBytes[] = {
          if (Is(i - 1, "rendez-vous")) Set(i - 1, 14, 244, 50, 53);
      },
      nullptr},
-    {"92", "devant", W, [](i32 i, u16) { return OneOf(i - 1, 7, 8) || Is(i - 1, "le"); }, DevantNoun, nullptr},
+    {"92", "devant", W, [](i32 i, u16) { return OneOf(i - 1, 7, 8) || IsAny(i - 1, "le", "du"); }, DevantNoun,
+     nullptr},
     // Before an infinitive, the participle of "devoir".
     {"93a", "devant", W, [](i32 i, u16) { return HasCat(i + 1, 13); }, [](i32 i, u16) { VerbReadingOf(i); }, nullptr},
     {"93", "devant", W, Always,

@@ -114,6 +114,7 @@ void ArticleRules(i32 n) {
         const bool numeral = n == 4 ? s.starts(1, "milli") && s.length(1) < 9 : EndsInAine() && s.startsOneOf(1, kTensNouns);
         if (numeral) NumeralRule(n == 5);
         else if (s.isOneOf(1, kDeDes)) s.setCat(0, kCatDeterminer);
+        else if (s.exists(1) && VerbWithoutArticle(s, 1)) s.set(0, kCatIndefinite, 'K', n == 4 ? 0x14 : 0x24);
         return;
     }
     if (n == 6 || n == 7) {
