@@ -426,8 +426,19 @@ bool ImperativeBeforeTo(i32 i) {
     return true;
 }
 
+// "too" and "so" grade the adjective reading of a plain verb-or-adjective
+// form, unless an object follows it ("too warm for him", "so fat"; "so
+// clean the room"); a past form after "so" is the verb of its clause ("and
+// so encouraged warfare").
+bool GradedAdjective(i32 i) {
+    static const char* const kDegree[] = {"too", "so", nullptr};
+    return i > 0 && Feat(i) == 0 && IsOneOfAnyCase(i - 1, kDegree) && In(Cls(i, 1), 'B', 'C', 'M', 'N') &&
+           Cat(i, 1) == 10 && !(!Last(i) && In(Cat(i + 1), 1, 2, 7, 8));
+}
+
 V FeatureTests(const WalkState& s, i32 i) {
     if (AdjectiveBeforeNoun(i)) return Noun(i);
+    if (GradedAdjective(i)) return FirstNounReading(i);
     const bool two = Readings(i) == 2;
     if (two || (Readings(i) == 3 && i >= 1 && Cat(i - 1) != 14)) {
         if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i) || ImperativeBeforeTo(i)))
