@@ -437,14 +437,14 @@ bool AdjectiveOfList(i32 i) {
     return before || after;
 }
 
-// "too" and "so" grade the adjective reading of a plain verb-or-adjective
-// form, unless an object follows it ("too warm for him", "so fat"; "so
-// clean the room"); a past form after "so" is the verb of its clause ("and
-// so encouraged warfare").
+// "too", "so" and "how" grade the adjective reading of a plain
+// verb-or-adjective form, unless an object follows it ("too warm for him",
+// "so fat", "how wrong I was"; "so clean the room"); a past form after
+// "so" is the verb of its clause ("and so encouraged warfare").
 bool GradedAdjective(i32 i) {
-    static const char* const kDegree[] = {"too", "so", nullptr};
+    static const char* const kDegree[] = {"too", "so", "how", nullptr};
     return i > 0 && Feat(i) == 0 && IsOneOfAnyCase(i - 1, kDegree) && In(Cls(i, 1), 'B', 'C', 'M', 'N') &&
-           Cat(i, 1) == 10 && !(!Last(i) && In(Cat(i + 1), 1, 2, 7, 8));
+           Cat(i, 1) == 10 && !(!Last(i) && In(Cat(i + 1), 2, 7, 8));
 }
 
 V FeatureTests(const WalkState& s, i32 i) {
