@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "frame/char_classes.h"
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 
@@ -54,8 +55,8 @@ bool SameAsWritten(const BoundedString& s, const char* literal) {
 
 bool MatchesLiteral(i32 i, const char* literal) {
     const WordRecord& w = W(i);
-    // Word 0 (word -1 reads it too) with only its first letter a capital.
-    const bool first = CapitalInitialOfWordZero(i, w);
+    // The first word (word -1 reads word 0) with only its first letter a capital.
+    const bool first = CapitalInitialOfFirstWord(i, w);
     // Most tests fail on the first letter: refused before any comparison.
     if (w.WordText.valid != 0) {
         const u8 c = w.WordText.data[0];
@@ -82,13 +83,27 @@ bool BeginsLowered(const BoundedString& s, const char* literal) {
 
 }  // namespace
 
-// Word 0 with a capital initial: the lowered text matches where the
+bool AfterOpeningSigns(i32 i) {
+    // Three signs at most ("(\"-"): a longer run is no opening.
+    if (i > 3 || i >= Count()) return false;
+    for (i32 k = 0; k < i; ++k) {
+        // A sign holds no letter or digit ("<URL>" stands for an address).
+        const BoundedString& s = W(k).WordText;
+        const i32 n = ShortTextLength(s);
+        if (n == 0) return false;
+        for (i32 c = 0; c < n; ++c)
+            if (InClassSet(3, s.data[c]) != 0) return false;
+    }
+    return true;
+}
+
+// The first word with a capital initial: the lowered text matches where the
 // literal covers its first letter (an occurrence further on is the same in
 // both texts).
 bool BeginsLiteral(i32 i, const char* literal) {
     const BoundedString& s = W(i).WordText;
     if (*literal == 0) return true;
-    const bool capital = CapitalInitialOfWordZero(i, W(i));
+    const bool capital = CapitalInitialOfFirstWord(i, W(i));
     // The first occurrence is at the start exactly when the text begins so.
     if (s.valid != 0 && (s.data[0] == static_cast<u8>(*literal) || capital)) {
         const size_t m = std::strlen(literal);
@@ -99,7 +114,7 @@ bool BeginsLiteral(i32 i, const char* literal) {
 
 bool Contains(i32 i, const char* literal) {
     const BoundedString& s = W(i).WordText;
-    return FindCSubstring(s, literal) > 0 || (CapitalInitialOfWordZero(i, W(i)) && BeginsLowered(s, literal));
+    return FindCSubstring(s, literal) > 0 || (CapitalInitialOfFirstWord(i, W(i)) && BeginsLowered(s, literal));
 }
 
 bool Ends(i32 i, const char* literal) {
@@ -108,12 +123,12 @@ bool Ends(i32 i, const char* literal) {
     const i32 m = static_cast<i32>(std::strlen(literal));
     if (m > n) return false;
     if (std::memcmp(s.data + (n - m), literal, static_cast<size_t>(m)) == 0) return true;
-    return m == n && CapitalInitialOfWordZero(i, W(i)) && BeginsLowered(s, literal);
+    return m == n && CapitalInitialOfFirstWord(i, W(i)) && BeginsLowered(s, literal);
 }
 
 bool IsOneOf(i32 i, const char* const* literals) {
     const WordRecord& w = W(i);
-    if (w.WordText.valid == 0 || CapitalInitialOfWordZero(i, w)) {
+    if (w.WordText.valid == 0 || CapitalInitialOfFirstWord(i, w)) {
         for (; *literals != nullptr; ++literals)
             if (Is(i, *literals)) return true;
         return false;

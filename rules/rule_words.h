@@ -47,23 +47,27 @@ inline bool HasReadingOfCategory(i32 i, u8 cat) {
     return AnyReadingOf(i, [i, cat](i32 r) { return Cat(i, r) == cat; });
 }
 
-// Literal tests on WordText (Mac Roman). Is: exact; word 0 written with a
-// capital first letter only (case mode 1 or 2) is also compared with that
-// letter lowered, and so are Begins, Contains and Ends. IsAnyCase: without
+// Literal tests on WordText (Mac Roman). Is: exact; the sentence's first
+// word written with a capital first letter only (case mode 1 or 2) is also
+// compared with that letter lowered, and so are Begins, Contains and Ends. IsAnyCase: without
 // regard to case, for the rules that ask for a capital. Begins, Contains,
 // Ends: FindCSubstring 1, above 0, the last letters. Every other word is
 // compared as written.
 bool MatchesLiteral(i32 i, const char* literal);  // Is without its first-letter shortcut
-// Word i (record w) is word 0 written with a capital initial only (case
-// mode 1 or 2): the literal tests compare it with that letter lowered too.
-inline bool CapitalInitialOfWordZero(i32 i, const WordRecord& w) {
-    return i <= 0 && (w.WordCaseMode == 1 || w.WordCaseMode == 2);
+// Word i comes after nothing but opening signs (quotation marks, brackets,
+// dashes: '"There is a way."', "(Is there one?)"): the sentence's first word.
+bool AfterOpeningSigns(i32 i);
+// Word i (record w) is the sentence's first word written with a capital
+// initial only (case mode 1 or 2): the literal tests compare it with that
+// letter lowered too.
+inline bool CapitalInitialOfFirstWord(i32 i, const WordRecord& w) {
+    return (w.WordCaseMode == 1 || w.WordCaseMode == 2) && (i <= 0 || AfterOpeningSigns(i));
 }
 // Most tests fail on the first letter: refused here, before any call
-// (word 0 written with a capital goes to the whole test).
+// (the first word written with a capital goes to the whole test).
 inline bool Is(i32 i, const char* literal) {
     const WordRecord& w = W(i);
-    if (w.WordText.valid != 0 && w.WordText.data[0] != static_cast<u8>(*literal) && !CapitalInitialOfWordZero(i, w))
+    if (w.WordText.valid != 0 && w.WordText.data[0] != static_cast<u8>(*literal) && !CapitalInitialOfFirstWord(i, w))
         return false;
     return MatchesLiteral(i, literal);
 }
@@ -78,7 +82,7 @@ inline LiteralWord ReadLiteralWord(i32 i) {
     const WordRecord& w = W(i);
     LiteralWord t;
     t.i = i;
-    t.exact = w.WordText.valid != 0 && !CapitalInitialOfWordZero(i, w);
+    t.exact = w.WordText.valid != 0 && !CapitalInitialOfFirstWord(i, w);
     if (t.exact) t.first = w.WordText.data[0];
     return t;
 }
@@ -92,7 +96,7 @@ bool BeginsLiteral(i32 i, const char* literal);  // Begins without its first-let
 inline bool Begins(i32 i, const char* literal) {
     const WordRecord& w = W(i);
     if (w.WordText.valid != 0 && *literal != 0 && w.WordText.data[0] != static_cast<u8>(*literal) &&
-        !CapitalInitialOfWordZero(i, w))
+        !CapitalInitialOfFirstWord(i, w))
         return false;
     return BeginsLiteral(i, literal);
 }

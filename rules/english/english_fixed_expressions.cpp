@@ -836,13 +836,25 @@ i32 PastAdverbs(i32 k) {
     return k;
 }
 
+// "there" after a form of "be" that opens the sentence, or after an
+// auxiliary opening it with "be" after "there", asks whether something is
+// ("Is there a way?", '"Is there one?"', "Should there be a penalty?");
+// after a subject the verb stands before the adverb ("The dog is there").
+bool AfterOpeningBe(i32 h) {
+    const i32 v = h - 1;
+    if (v < 0 || !VerbForm(v) || Cat(v) != 14 || !(v == 0 || AfterOpeningSigns(v))) return false;
+    const u8 model = ModelOf(v);
+    const i32 be = PastAdverbs(h + 1);
+    return model == 37 || (model >= 28 && model <= 38 && Exists(be) && VerbForm(be) && ModelOf(be) == 37);
+}
+
 void There(i32 h) {
     const i32 v = PastAdverbs(h + 1);
     const u8 model = ModelOf(v);
     const bool be = Exists(v) && Cat(v) == 14 && VerbForm(v) &&
                     (model == 37 || Begins(v, "seem") || Begins(v, "appear") ||
                      (model >= 28 && model <= 38 && ModelOf(PastAdverbs(v + 1)) == 37));
-    if (be || (h == 1 && Cat(0) == 14 && VerbForm(0) && ModelOf(0) == 37)) {
+    if (be || AfterOpeningBe(h)) {
         Setting(h, 6, 'K');
         return;
     }
