@@ -45,18 +45,22 @@ bool LastReadingIsParticiple(i32 i) {
     return WordCategory(i, l) == 11 || WordClass(i, l) == 'B';
 }
 
+// A single quotation mark cut from the word it encloses ("to be 'amused'"):
+// the verb forms look past it as past the mark itself.
+bool SingleQuoteMark(i32 i) { return WordCategory(i) == 20 && WordIs(i, "'"); }
+
 // Skip set of the English past-participle look-back.
 bool SkippedBeforeParticiple(i32 i) {
     const u8 k = WordCategory(i);
     return LastReadingIsParticiple(i) || k == 18 || k == 16 || k == 21 || WordIs(i, "only") ||
-           WordClass(i) == 23;
+           WordClass(i) == 23 || SingleQuoteMark(i);
 }
 
 // Skip set of the English past-form look-back (also pronoun category 3).
 bool SkippedBeforePastForm(i32 i) {
     const u8 k = WordCategory(i);
     return LastReadingIsParticiple(i) || k == 18 || k == 16 || k == 21 || k == 3 ||
-           WordClass(i) == 23;
+           WordClass(i) == 23 || SingleQuoteMark(i);
 }
 
 // Nearest word not skipped, trying from - step, from - 2 step, ...; -1 when

@@ -239,29 +239,36 @@ bool EndsAfterAdverb(i32 k) {
     return k < Count() && Readings(k) == 1 && Cat(k) == 18 && EndsThatClause(k + 1) && (k + 1 == Count() || Cat(k + 1) != 16);
 }
 
-// "that" at the start of the sentence: the relative before a subject
-// pronoun, a determiner before a noun; false when neither.
-bool ThatOpening() {
-    if (Cat(1) == 1) {
-        KeepOne(0);
+// "that" at word i opens its clause, at the start of the sentence or right
+// after an opening bracket ("(that also, I suppose, was a matter of
+// course)"): nothing before it in its clause can be its antecedent or the
+// verb whose object it opens.
+bool OpensItsClause(i32 i) { return i == 0 || (Cat(i - 1) == 20 && Letter(i - 1, 0) == '('); }
+
+// "that" opening its clause: the relative before a subject pronoun, a
+// determiner before a noun; false when neither.
+bool ThatOpening(i32 i) {
+    const i32 j = i + 1;
+    if (Cat(j) == 1) {
+        KeepOne(i);
         return true;
     }
-    if (Cat(1) == 10) {
-        Determiner(0);
+    if (Cat(j) == 10) {
+        Determiner(i);
         return true;
     }
     // "That helps", "That means a lot": a verb whose noun reading is a
     // plural, which "that" does not determine.
-    if (Cat(1) == 14 && Readings(1) > 1 && Cat(1, 1) == 10 && Plural(Feat(1, 1)) && VerbClass(1) &&
-        (Feat(1) & 15) == 1) {
-        Demonstrative(0);
-        KeepOne(1);
+    if (Cat(j) == 14 && Readings(j) > 1 && Cat(j, 1) == 10 && Plural(Feat(j, 1)) && VerbClass(j) &&
+        (Feat(j) & 15) == 1) {
+        Demonstrative(i);
+        KeepOne(j);
         return true;
     }
-    if (Cat(1) == 14 && Readings(1) > 1 && Cat(1, 1) == 10) {
-        Determiner(0);
-        CopyReading(W(1), 0, 1);
-        KeepOne(1);
+    if (Cat(j) == 14 && Readings(j) > 1 && Cat(j, 1) == 10) {
+        Determiner(i);
+        CopyReading(W(j), 0, 1);
+        KeepOne(j);
         return true;
     }
     return false;
@@ -397,7 +404,10 @@ void ThatInClause(const PassState& s, i32 i) {
 void That(const PassState& s, i32 i) {
     const i32 n = Count();
     const i32 p = i - 1;
-    if (i == 0 && ThatOpening()) return;
+    if (OpensItsClause(i)) {
+        if (!ThatOpening(i)) Demonstrative(i);
+        return;
+    }
     if (i > 0 && Readings(i + 1) == 1 && Cat(i + 1) == 14) {
         if (Readings(p) == 1 && Cat(p) == 10) {
             KeepOne(i);
