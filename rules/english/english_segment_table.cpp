@@ -173,8 +173,10 @@ i32 ChooseKind(i32 f) {
     }
     if (f == 0 && Cat(0) == 11) k = -13;
     // A name after an opening adverb is a noun as a common noun is ("Both
-    // Tina and Vicky are here").
-    if (f == 1 && Cat(1) == 10 && Cat(0) == 18)
+    // Tina and Vicky are here"); a word before a noun of its phrase opens
+    // the subject there as at the sentence's start ("Fortunately most
+    // children have").
+    if (f == 1 && Cat(1) == 10 && Cat(0) == 18 && Cat(2) != 10)
         k = (Cls(1) == 'A' || Cls(1) == '@') && (Cat(2) != 14 || Mark(2) < 128) ? 1 : -13;
     // A noun that opens the sentence opens its subject as it does after an
     // opening adverb ("Tutorials are everywhere", "Makeup tutorials are");

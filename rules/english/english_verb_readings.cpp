@@ -327,6 +327,17 @@ bool EndsWithItsVerb(i32 k) {
     return j >= Count() || Cat(j) >= 20;
 }
 
+// A word from k to the end of the clause (a closing mark or a
+// coordinator) is a verb form read first as one: after "that" and a
+// preposition it is the verb of the clause "that" opens ("said that in
+// May prices rose"); with none the preposition's group completes the verb
+// before "that" ("discuss that in the morning", "did that with care").
+bool VerbLaterInClause(i32 k) {
+    for (; k < Count() && !EndsThatClause(k); ++k)
+        if (Cat(k) >= 11 && Cat(k) <= 14 && VerbClass(k)) return true;
+    return false;
+}
+
 // "that" after a word of clause role: conjunction, relative, determiner
 // or demonstrative.
 void ThatInClause(const PassState& s, i32 i) {
@@ -388,6 +399,10 @@ void ThatInClause(const PassState& s, i32 i) {
         return;
     }
     if (!(oneP && VerbClass(p))) return;
+    if (next == 15 && !VerbLaterInClause(i + 2)) {
+        Demonstrative(i);
+        return;
+    }
     if (((next == 10 || next == 8) && Plural(Feat(i + 1))) || (Cls(i + 1) == ' ' && Cat(i + 2) == 13)) {
         Conjunction(i);
         return;
