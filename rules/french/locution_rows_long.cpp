@@ -9,6 +9,7 @@
 #include "rules/french/first_pass_readings.h"
 #include "rules/french/french_locutions.h"
 #include "rules/french/locution_rows.h"
+#include "rules/rule_words.h"
 
 namespace locution {
 
@@ -112,6 +113,15 @@ bool TroisMots(i32 i, const char* a, const char* b) { return i >= 2 && Is(i - 2,
 // Word k may follow the pronoun "tous": no determiner, demonstrative
 // ("tous ceux") or numeral ("tous deux") that "tous" would open.
 bool TousAsPronoun(i32 k) { return !CatIs(k, 4) && !CatIn(k, 7, 9) && !ClsIs(k, 'R') && !ClsIs(k, 'S'); }
+
+// "tous" or "toutes" before an article opens the group of that article
+// ("à toutes les minutes", "toutes les requises"): the adverb grades an
+// adjective or an adverb, never an article, and goes.
+void DropAdverbBeforeArticle(i32 i, u16) {
+    if (!rules::HasReadingOfCategory(i, 8)) return;
+    for (i32 r = Count(i) - 1; r >= 0 && Count(i) > 1; --r)
+        if (Cat(i, r) == 18) rules::RemoveReading(rules::W(i), r);
+}
 
 const WordTest kFourBytes[] = {
     {"1", "leur", W, LeurIsPronoun,
@@ -492,6 +502,7 @@ const WordTest kFourBytes[] = {
          Set(i, 6, 'K', 0x18);
      },
      nullptr},
+    {"55u", "tous", W, [](i32 i, u16) { return CatIs(i + 1, 7); }, DropAdverbBeforeArticle, nullptr},
     {"56", "trop", W, [](i32 i, u16) { return i >= 2 && Is(i - 1, "de") && CatIs(i + 1, 13); },
      [](i32 i, u16) {
          KeepOne(i - 1);
@@ -892,6 +903,7 @@ const WordTest kSixBytes[] = {
      [](i32 i, u16) { Report(257 + i); }, nullptr},
     {"114", "toutes", W, [](i32 i, u16) { return CatIs(i + 1, 11) && ClsIs(i - 1, 194); },
      [](i32 i, u16) { Set(i, 10, 66); }, nullptr},
+    {"114u", "toutes", W, [](i32 i, u16) { return CatIs(i + 1, 7); }, DropAdverbBeforeArticle, nullptr},
     {"115", "vielle", W, [](i32 i, u16) { return CatIs(i - 1, 10) || CatIs(i + 1, 10); },
      [](i32 i, u16) {
          Report(768 + i);
