@@ -719,10 +719,21 @@ struct ListsHint {
 };
 ListsHint gListsHint;
 
-// The indexed entries of the pair's one list as `known` records them.
-IndexedList IndexedListOf(const KnownEntryLists& known) {
+// The entries of the index written for the dictionary in use, whatever the
+// checking language says (a caller may look a word up in the other
+// language's dictionary); null when that dictionary has no index.
+const u8* IndexEntriesOfDictInUse() {
+    const DictStamp now = CurrentDictStamp();
+    for (const SectionIndexView& v : gSectionIndexViews)
+        if (v.entries != nullptr && v.dict == now) return v.entries;
+    return nullptr;
+}
+
+// The indexed entries of the pair's one list as `known` records them,
+// found in `entries`, the index of the dictionary in use.
+IndexedList IndexedListOf(const KnownEntryLists& known, const u8* entries) {
     IndexedList l;
-    l.entries = gSectionIndexViews[gCheckingLanguage != 0 ? 1 : 0].entries + known.EntriesAt();
+    l.entries = entries + known.EntriesAt();
     l.bytes = known.indexedBytes;
     l.begin = known.Begin();
     return l;
@@ -734,7 +745,8 @@ const KnownEntryLists* TakeListsHint(i16 section, const KeyText& key) {
     gListsHint.set = false;
     const ListsHint& h = gListsHint;
     const bool fits = h.section == section && h.third == key.At(2) && h.fourth == key.At(3) &&
-                      h.known.Single() && h.indexInstalls == gSectionIndexInstallCount;
+                      h.known.Single() && h.indexInstalls == gSectionIndexInstallCount &&
+                      IndexEntriesOfDictInUse() != nullptr;
     return fits ? &h.known : nullptr;
 }
 
@@ -762,7 +774,7 @@ i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u1
     if (const KnownEntryLists* known = TakeListsHint(section, w.key)) {
         // The pair's only list, indexed: what the cursor below would find.
         w.listEnd = known->ListEnd();
-        const ItemOutcome out = WalkIndexedEntries(w, IndexedListOf(*known));
+        const ItemOutcome out = WalkIndexedEntries(w, IndexedListOf(*known, IndexEntriesOfDictInUse()));
         if (out.endWalk) return out.result;
         return w.french ? 0 : w.englishAnswer;
     }
@@ -798,8 +810,8 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
         IndexedList indexed;
         const bool single = !NextEntryList(cursor, more) && gDictFaultCount == faults &&
                             FindIndexedList(section, span, list, indexed);
-        const u8* base = gSectionIndexViews[gCheckingLanguage != 0 ? 1 : 0].entries;
-        if (single && known.SetList(list.begin, list.end, static_cast<u32>(indexed.entries - base), indexed.bytes)) {
+        const u8* base = IndexEntriesOfDictInUse();
+        if (single && base != nullptr && known.SetList(list.begin, list.end, static_cast<u32>(indexed.entries - base), indexed.bytes)) {
             known.SetFlag(KnownEntryLists::kSingle);
             // A list of a reserved section serves every word that opens with
             // the same letters, which pays for reading all its entries once;

@@ -174,6 +174,21 @@ TEST_F(SectionWalkTest, ReservedListsEnteredOnlyByKeysThatMayOpenAnEntry) {
     EXPECT_EQ(gDictFaultCount, 0u);
 }
 
+// A caller may look a word up in a dictionary other than the checking
+// language's: what the lookups learnt of its lists still reads that
+// dictionary's index.
+TEST_F(SectionWalkTest, ListsLearntServeTheDictionaryInUse) {
+    const auto language = gCheckingLanguage;
+    EXPECT_EQ(Walk(kPlain, 5, "55fbxa").tags.size(), 1u);
+    gCheckingLanguage = 0;
+    const size_t fresh = Walk(kPlain, 5, "55gbxa").tags.size();
+    EXPECT_EQ(Walk(kPlain, 5, "55fbxa").tags.size(), fresh);
+    EXPECT_EQ(Walk(kPlain, 5, "55fbxa").tags.size(), fresh);
+    gCheckingLanguage = language;
+    EXPECT_EQ(Walk(kPlain, 5, "55fbxa").tags.size(), 1u);
+    EXPECT_EQ(gDictFaultCount, 0u);
+}
+
 TEST_F(SectionWalkTest, VerbSlotsMergedOrOnePerSlot) {
     const struct {
         const char* key;
