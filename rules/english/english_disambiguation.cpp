@@ -1308,14 +1308,15 @@ bool TieOfVerbOrAdjective(i32 i) {
 
 // A word left between its verb and noun readings takes the noun after an
 // adjective of one reading ("human shields", "Iraqi lives"), which qualifies
-// no verb, and after a word left between the two itself ("e-mail
-// comments", "trader position analyses"): of two such words side by side
-// the second is the noun, the object of the first or a compound's last.
+// no verb, after a word left between the two itself ("e-mail comments",
+// "trader position analyses"): of two such words side by side the second is
+// the noun, the object of the first or a compound's last; and as the last
+// item of a list of nouns ("pain, piles, hernia").
 void NounOfTie(i32 i) {
     if (!VerbFirstTie(i) || TieOfVerbOrAdjective(i)) return;
     const u8 c = Cls(i - 1);
     const bool adjective = Readings(i - 1) == 1 && Cat(i - 1) == 10 && (c == 'B' || c == 'C' || c == 'M' || c == 'N');
-    if (!adjective && !VerbFirstTie(i - 1)) return;
+    if (!adjective && !VerbFirstTie(i - 1) && !LastOfNounList(i)) return;
     CopyReading(W(i), 0, NounReadingOf(i));
     KeepOne(i);
 }
@@ -1324,6 +1325,12 @@ void NounOfTie(i32 i) {
 
 void ResolveNounOrVerbTies() {
     for (i32 i = Count() - 1; i >= 1; --i) NounOfTie(i);
+}
+
+bool LastOfNounList(i32 i) {
+    if (i < 2 || (Cat(i - 1) != 16 && Cat(i - 1) != 21)) return false;
+    if (Readings(i - 2) != 1 || Cat(i - 2) != 10 || Cls(i - 2) != 'A') return false;
+    return i + 1 >= Count() || Cat(i + 1) == 20 || Cat(i + 1) == 21 || Cat(i + 1) == 27;
 }
 
 bool Auxiliary(i32 k) { return VerbClass(k) && AuxiliaryModel(Model(k)); }

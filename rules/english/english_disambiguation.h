@@ -29,6 +29,11 @@ void NounsInNounGroups();
 // pass: the noun after an adjective of one reading or after another such
 // word.
 void ResolveNounOrVerbTies();
+// Word i ends its clause (a mark or the end follows) right after a comma or
+// a coordinator that follows a noun of one reading: the last item of a
+// list of nouns ("planning and pricing,", "pain, piles, hernia"). A verb
+// there would have no subject of its own.
+bool LastOfNounList(i32 i);
 // Word k is a form of be, have, do or a modal (verb models 27 to 38).
 bool Auxiliary(i32 k);
 // Word k has a verb reading: a participle, an infinitive or a conjugated

@@ -94,6 +94,15 @@ bool ObjectOfParticipleAt(i32 k) {
     return Exists(k) && (In(Cat(k), 7, 8, 2) || Is(k, "that"));
 }
 
+// Word i, an -ing form that is also a noun, joined by "and" or "or" to a
+// noun as the last item of a list ("transmission planning and pricing,",
+// "a threat and warning."). After a comma alone the form is mostly a
+// participle that qualifies the subject ("She stood by the window,
+// waiting."): left alone.
+bool GerundEndingNounList(i32 i) {
+    return In(Cls(i, 1), 'A', '+') && Cat(i - 1) == 16 && LastOfNounList(i);
+}
+
 void PresentParticiple(i32 i) {
     if (Readings(i) <= 1 || Cat(i) != 12) return;
     const bool afterBe = i > 0 && Cls(i - 1) > 127 && BeModel(Mark(i - 1));
@@ -103,6 +112,7 @@ void PresentParticiple(i32 i) {
     else if (i > 0 && In(Cls(i, 1), 'A', '+') && Feat(i - 1) != 8 &&
              (In(Cat(i - 1), 4, 7, 8) || (Cat(i - 1) == 10 && !ObjectOfParticipleAt(i + 1))))
         FromReading1(i, 10, 'A', 4);
+    else if (GerundEndingNounList(i)) FromReading1(i, 10, 'A', 4);
     else if (Is(i - 1, "those") && Exists(i + 1) && !In(Cat(i + 1), 5, 10)) KeepOne(i);
     else if (i > 0 && In(Cat(i - 1), 7, 8, 18)) FromReading1(i, 10, 'B', 12);
     else if (i > 0 && Cat(i, 1) == 15) FromReading1(i, 15, 34, 0);
