@@ -37,7 +37,7 @@ struct RuleStorage {
     BoundedString work;
     BoundedString key;
     StringList workStrings;  // 16 x 36
-    StringList synonyms;     // 100 x 120
+    StringList synonyms;     // 100 x 120, made by the first rule that lists synonyms
     FormEntry form;
 };
 
@@ -48,7 +48,6 @@ RuleStorage& Storage() {
         s.work.Allocate(36);
         s.key.Allocate(80);
         InitByteMatrix(s.workStrings, 16, 36);
-        InitByteMatrix(s.synonyms, 100, 120);
         InitFormEntry(s.form);
     }
     return s;
@@ -834,6 +833,7 @@ RuleCode RuleMissingHyphen(DispatchState& /*s*/) {
 RuleCode RuleRegister(DispatchState& /*s*/) {
     if (gFrenchWordPass == 0 || gCheckingLanguage != 3 || !ReferenceDictionaryHasRegisters()) return 0;
     RuleStorage& st = Storage();
+    if (st.synonyms.valid == 0) InitByteMatrix(st.synonyms, 100, 120);
     for (i32 i = 0; i < gWordCount; ++i) {
         const u8 k = WordCategory(i);
         if (!((k >= 9 && k <= 14) || k == 18) || !MayReport(kCodeRegister, i)) continue;

@@ -254,14 +254,41 @@ struct AutomatonTable {
 };
 AutomatonTable gTokenTables[2];
 
-u8 ChainEnd(const AutomatonState* automaton, u16 stateCount, i32 state, u8 c) {
-    const i32 lastState = stateCount - 1;
-    i32 misses = 0;
-    for (;;) {
-        const AutomatonState& s = automaton[state];
-        if (StateMatches(s, c)) return static_cast<u8>(state + 1);
-        if (s.NextOnMiss == 0 || ++misses > stateCount) return 0;
-        state = s.NextOnMiss < lastState ? s.NextOnMiss : lastState;
+// Column c of the table. The chain of misses from a state ends at the
+// first state whose test c passes, or at none when it runs out or comes
+// back to a state it left (the runner's guard on consecutive misses stops
+// only such a cycle); the states a walk passes share its end, so that each
+// state's test is run once on c.
+void FillColumn(AutomatonTable& t, const AutomatonState* automaton, u16 stateCount, u8 c) {
+    constexpr u8 kOnPath = 1;
+    constexpr u8 kKnown = 2;
+    const u32 lastState = stateCount - 1u;
+    u8 seen[kTableStates] = {};
+    u8 path[kTableStates];
+    for (u32 i = 0; i < stateCount; ++i) {
+        u32 n = 0;
+        u32 s = i;
+        u8 end = 0;
+        for (;;) {
+            if (seen[s] == kKnown) {
+                end = t.matchAt[s][c];
+                break;
+            }
+            if (seen[s] == kOnPath) break;  // a cycle of misses
+            seen[s] = kOnPath;
+            path[n++] = static_cast<u8>(s);
+            if (StateMatches(automaton[s], c)) {
+                end = static_cast<u8>(s + 1);
+                break;
+            }
+            const u32 onMiss = automaton[s].NextOnMiss;
+            if (onMiss == 0) break;
+            s = onMiss < lastState ? onMiss : lastState;
+        }
+        for (u32 k = 0; k < n; ++k) {
+            t.matchAt[path[k]][c] = end;
+            seen[path[k]] = kKnown;
+        }
     }
 }
 
@@ -291,9 +318,8 @@ const AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount
     for (u32 i = 0; i < stateCount; ++i)
         if ((automaton[i].ExtraTests & ~kExtraSpecial) != 0) return nullptr;
     const u32 lastState = stateCount - 1u;
+    for (u32 c = 0; c < 256; ++c) FillColumn(t, automaton, stateCount, static_cast<u8>(c));
     for (u32 i = 0; i < stateCount; ++i) {
-        for (u32 c = 0; c < 256; ++c)
-            t.matchAt[i][c] = ChainEnd(automaton, stateCount, static_cast<i32>(i), static_cast<u8>(c));
         const u32 onMatch = automaton[i].NextOnMatch;
         t.next[i] = static_cast<u8>(onMatch < lastState ? onMatch : lastState);
         t.ends[i] = onMatch == 0 ? 1 : 0;

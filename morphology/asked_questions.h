@@ -21,6 +21,7 @@ template <u32 kPlaceBits>
 struct AskedQuestions {
     static constexpr u32 kPlaces = 1u << kPlaceBits;
     u8 marks[kPlaces] = {};
+    bool marked = false;  // a mark was written since the last clearing
 
     // Whether the question of this hash is asked for the first time (it is
     // then noted as asked).
@@ -31,8 +32,15 @@ struct AskedQuestions {
         if (mark == 0) mark = 1;
         if (marks[place] == mark) return false;
         marks[place] = mark;
+        marked = true;
         return true;
     }
 
-    void Clear() { std::memset(marks, 0, sizeof marks); }
+    // A table never marked is left untouched: its pages are not written
+    // (nor made resident) before the first question.
+    void Clear() {
+        if (!marked) return;
+        std::memset(marks, 0, sizeof marks);
+        marked = false;
+    }
 };

@@ -100,23 +100,6 @@ bool OpenEntryListsAt(const DictSectionSpan& section, u32 j, u8 fourth, EntryLis
     return OpenThirdLetterEntry(section, n, listsBegin, j, fourth, cursor);
 }
 
-bool MarkEntryListPairs(const DictSectionSpan& section, u64 (&bits)[kListPairWords]) {
-    const u32 faults = gDictFaultCount;
-    u32 n = 0;
-    u32 listsBegin = 0;
-    if (!ReadSectionHeader(section, n, listsBegin)) return gDictFaultCount == faults;  // no word
-    for (u32 j = 0; j < n; j += 3) {
-        EntryListCursor c;
-        if (!OpenThirdLetterEntry(section, n, listsBegin, j, 0, c)) return false;
-        const u8 third = DictBodyByte(section.start + j);
-        for (u32 e = c.next; e < c.stop; e += 3) {
-            const u32 bit = ListPairBit(third, DictBodyByte(section.start + e));
-            bits[bit / 64] |= u64{1} << (bit % 64);
-        }
-    }
-    return true;
-}
-
 bool NextEntryList(EntryListCursor& cursor, EntryListSpan& list) {
     const u32 s = cursor.sectionStart;
     while (cursor.next < cursor.stop) {

@@ -127,15 +127,6 @@ bool OpenEntryLists(const DictSectionSpan& section, u8 third, u8 fourth, EntryLi
 // multiple of 3 inside the third-letter index; false otherwise), found
 // without the scan.
 bool OpenEntryListsAt(const DictSectionSpan& section, u32 j, u8 fourth, EntryListCursor& cursor);
-// The third and fourth letters of the section's fourth-letter records,
-// each pair setting bit ListPairBit(third, fourth) of `bits`: a key whose
-// pair sets a bit left clear opens no entry list. False when the index
-// cannot be read whole (a fault is then reported; the lookups meet it too).
-inline constexpr u32 kListPairWords = 16;
-inline constexpr u32 ListPairBit(u8 third, u8 fourth) {
-    return static_cast<u32>((static_cast<u32>(third) << 8 | fourth) * 0x9E3779B1u) >> 22;
-}
-bool MarkEntryListPairs(const DictSectionSpan& section, u64 (&bits)[kListPairWords]);
 // The next entry list whose fourth letter is the cursor's; false when there
 // is none left.
 bool NextEntryList(EntryListCursor& cursor, EntryListSpan& list);

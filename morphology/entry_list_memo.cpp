@@ -71,32 +71,7 @@ u16& PlaceOf(i16 section, u8 third, u8 fourth) {
     return gMemo.places[(h ^ (h >> 16)) & (kSlots - 1)];
 }
 
-void ReadSectionPairs(u32 language, i16 section) {
-    const u32 faults = gDictFaultCount;
-    const u16 last = gDictLastFault;
-    u64(&bits)[kListPairWords] = gListPairs.bits[language][section];
-    for (u64& w : bits) w = 0;
-    DictSectionSpan span;
-    if (!GetDictSection(section, span) || !MarkEntryListPairs(span, bits))
-        for (u64& w : bits) w = ~u64{0};
-    gListPairs.read[language][section] = true;
-    gDictFaultCount = faults;
-    gDictLastFault = last;
-}
-
 }  // namespace
-
-ListPairSets gListPairs;
-
-bool ListPairInDictionary(u32 language, i16 section, u32 bit) {
-    const DictStamp now = CurrentDictStamp();
-    if (!(gListPairs.dict[language] == now)) {
-        gListPairs.dict[language] = now;
-        for (bool& r : gListPairs.read[language]) r = false;
-    }
-    if (!gListPairs.read[language][section]) ReadSectionPairs(language, section);
-    return gListPairs.Has(language, section, bit);
-}
 
 bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
     const u16 place = PlaceOf(section, third, fourth);

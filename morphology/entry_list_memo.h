@@ -9,10 +9,7 @@
 // opens exactly one list, met no fault and the list is indexed, that list
 // and its indexed entries, with what opens them (a key none of them opens is not walked).
 #pragma once
-#include "frame/loader.h"
-#include "frame/settings.h"
 #include "frame/types.h"
-#include "morphology/reserved_sections.h"
 #include "morphology/section_index.h"
 
 // 24 bytes, kept in the memo as they are: the list by its body offset and
@@ -65,30 +62,3 @@ static_assert(sizeof(KnownEntryLists) == 24);
 // is known; `known` then holds it.
 bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known);
 void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& known);
-
-// The pairs of the reserved sections of each language's dictionary
-// (MarkEntryListPairs), read at their first lookup. A set bit lets the
-// lookup on whatever the dictionary; a clear one is trusted once the pairs
-// were read from the dictionary in use (a section that cannot be read
-// whole has every bit set: its lookups report the fault).
-struct ListPairSets {
-    DictStamp dict[2];
-    bool read[2][kSectionCapitals + 1] = {};
-    u64 bits[2][kSectionCapitals + 1][kListPairWords] = {};
-    bool Has(u32 language, i16 section, u32 bit) const {
-        return (bits[language][section][bit / 64] >> (bit % 64) & 1u) != 0;
-    }
-};
-extern ListPairSets gListPairs;
-// EntryListPairMayBe for a bit left clear.
-bool ListPairInDictionary(u32 language, i16 section, u32 bit);
-
-// False when the key's third and fourth bytes open no entry list of
-// reserved section `section` (1..kSectionCapitals) of the current
-// dictionary: its lookup finds nothing. True for any other section.
-inline bool EntryListPairMayBe(i16 section, u8 third, u8 fourth) {
-    if (section < 1 || section > kSectionCapitals) return true;
-    const u32 language = gCheckingLanguage != 0 ? 1 : 0;
-    const u32 bit = ListPairBit(third, fourth);
-    return gListPairs.Has(language, section, bit) || ListPairInDictionary(language, section, bit);
-}

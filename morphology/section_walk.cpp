@@ -859,7 +859,6 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
         k.length = keyLength;
     }
     // Found in the hint's place: the walk below takes it from there.
-    if (k.length >= 4 && !EntryListPairMayBe(section, k.At(2), k.At(3))) return 0;
     KnownEntryLists& known = gListsHint.known;
     FindEntryLists(section, k, known);
     if (known.Fault()) return WalkSection(mode, section, key, tags, count);

@@ -443,42 +443,4 @@ TEST_F(CorruptSectionTest, ReaderStopsAndReports) {
     }
 }
 
-// A reserved section's lookups pass the third and fourth letters it holds
-// no list for: what was read of one dictionary does not hold for the next,
-// and a section whose index cannot be read is walked, its fault reported.
-class ReservedPairsTest : public DictionaryTest {
-protected:
-    static u16 Analyses(const char* word) {
-        BoundedString key = Word(word);
-        u16 count = 0;
-        LookupInDictSection(kPlain, 5, key, gWordTagCodes, count);
-        return count;
-    }
-};
-
-TEST_F(ReservedPairsTest, PairsOfTheDictionaryInUse) {
-    TestDictionary first;
-    first.Add(5, "55fb", {'x', 27, 208});
-    first.Install();
-    EXPECT_EQ(Analyses("55fbx"), 1);
-    EXPECT_EQ(Analyses("55kbx"), 0);
-    TestDictionary second;
-    second.Add(5, "55kb", {'x', 27, 208});
-    second.Install();
-    EXPECT_EQ(Analyses("55kbx"), 1);
-    EXPECT_EQ(Analyses("55fbx"), 0);
-    EXPECT_EQ(gDictFaultCount, 0u);
-}
-
-TEST_F(ReservedPairsTest, UnreadableIndexStillReported) {
-    TestDictionary d;
-    d.Add(5, "55fb", {'x', 27, 208});
-    d.Build();
-    d.body()[d.Offset(5, "55fb", 0) - 6 + 1] = 0xFF;  // one third, one fourth entry
-    d.Apply();
-    ClearDictFaults();
-    EXPECT_EQ(Analyses("55fbx"), 0);
-    EXPECT_EQ(gDictLastFault, kDictFaultIndex);
-}
-
 }  // namespace
