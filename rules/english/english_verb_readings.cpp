@@ -277,7 +277,10 @@ bool ThatOpening(i32 i) {
 // The word after the subject and the verbs of the clause "that" at word i
 // opens: its subject (a pronoun, or a determiner and nouns or adjectives),
 // its verb with any auxiliaries and adverbs; -1 when the clause has no
-// such start. `be` tells whether a form of "be" is among its verbs. A
+// such start. `be` tells whether the verbs end in a form of "be" or its
+// passive (a present participle after it still wants its object), with no
+// infinitive, whose verb before may want the gap ("the sources that we
+// believe to be sound"). A
 // conjugated verb after a verb that is no auxiliary is the verb of the
 // clause around it: the clause "that" opens ended before it ("everything
 // that they said was true").
@@ -295,13 +298,16 @@ i32 AfterClauseVerbs(i32 i, bool& be) {
     if (k >= Count() || Cat(k) != 14 || !VerbClass(k)) return -1;
     i32 verb = k++;
     be = BeForm(verb);
+    bool infinitive = false;
     for (; k < Count() && Readings(k) == 1; ++k) {
+        infinitive = infinitive || Is(k, "to");
         if (Cat(k) == 18) continue;
         if (Cat(k) < 11 || Cat(k) > 14 || !VerbClass(k)) break;
         if (Cat(k) == 14 && !Auxiliary(verb)) return -1;
         verb = k;
-        be = be || BeForm(k);
+        be = BeForm(k) || (be && !Ends(k, "ing"));
     }
+    be = be && !infinitive;
     return k < Count() ? k : -1;
 }
 
@@ -333,7 +339,7 @@ bool GapAfter(i32 k) {
 // we are both free", "a consensus that anthrax was contained in a
 // letter", "the sense that they will be in a good mood"), where a relative
 // clause leaves its gap ("the dresses that I was trying on", "the man that
-// he is").
+// he is", "the gas that they will be moving on the line").
 bool ClauseWholeWithBe(i32 i) {
     bool be = false;
     const i32 k = AfterClauseVerbs(i, be);
