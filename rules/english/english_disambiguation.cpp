@@ -1335,6 +1335,9 @@ bool LastOfNounList(i32 i) {
 
 bool Auxiliary(i32 k) { return VerbClass(k) && AuxiliaryModel(Model(k)); }
 
+bool Were(i32 v) { return Begins(v, "were") || (v == 0 && Begins(v, "Were")); }
+bool BeForm(i32 v) { return Mark(v) == '%' || Mark(v) == 165 || Were(v); }
+
 bool HasVerbReading(i32 k) {
     for (i32 r = 0; r < Readings(k); ++r)
         if (Cat(k, r) >= 11 && Cat(k, r) <= 14 && VerbClass(k, r)) return true;

@@ -36,6 +36,10 @@ void ResolveNounOrVerbTies();
 bool LastOfNounList(i32 i);
 // Word k is a form of be, have, do or a modal (verb models 27 to 38).
 bool Auxiliary(i32 k);
+// A form of "be": its model, or "were", which our data files among the
+// closed-class words without the model of "be".
+bool Were(i32 v);
+bool BeForm(i32 v);
 // Word k has a verb reading: a participle, an infinitive or a conjugated
 // verb.
 bool HasVerbReading(i32 k);

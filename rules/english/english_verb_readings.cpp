@@ -274,36 +274,79 @@ bool ThatOpening(i32 i) {
     return false;
 }
 
-// The clause that "that" at word i opens has its object: after its
-// subject (a pronoun, or a determiner and nouns or adjectives) and its
-// verb with any auxiliaries and adverbs, a determiner or a noun group
-// follows ("the news that the rebels continue the attacks", "told the
-// committee that the agency expects funds"). A relative clause with
-// "that" leaves a gap in its subject or object place ("the gas that the
-// counterparty will be transporting on"). A conjugated verb after a verb
-// that is no auxiliary is the verb of the clause around it: the clause
-// "that" opens ended before it ("everything that they said was true").
-bool ClauseHasObject(i32 i) {
+// The word after the subject and the verbs of the clause "that" at word i
+// opens: its subject (a pronoun, or a determiner and nouns or adjectives),
+// its verb with any auxiliaries and adverbs; -1 when the clause has no
+// such start. `be` tells whether the verbs end in a form of "be" or its
+// passive (a present participle after it still wants its object), with no
+// infinitive, whose verb before may want the gap ("the sources that we
+// believe to be sound"). A
+// conjugated verb after a verb that is no auxiliary is the verb of the
+// clause around it: the clause "that" opens ended before it ("everything
+// that they said was true").
+i32 AfterClauseVerbs(i32 i, bool& be) {
     i32 k = i + 1;
     if (Cat(k) == 1 || Cat(k) == 3) {
         ++k;
+        if (k < Count() && Readings(k) == 1 && Cat(k) == 18) ++k;  // "they only consume"
     } else {
-        if (Cat(k) != 7 && Cat(k) != 8) return false;
+        if (Cat(k) != 7 && Cat(k) != 8) return -1;
         ++k;
         while (k < Count() && Readings(k) == 1 && Cat(k) == 10) ++k;
-        if (k == i + 2) return false;  // no noun after the determiner
+        if (k == i + 2) return -1;  // no noun after the determiner
     }
-    if (k >= Count() || Cat(k) != 14 || !VerbClass(k)) return false;
+    if (k >= Count() || Cat(k) != 14 || !VerbClass(k)) return -1;
     i32 verb = k++;
+    be = BeForm(verb);
+    bool infinitive = false;
     for (; k < Count() && Readings(k) == 1; ++k) {
+        infinitive = infinitive || Is(k, "to");
         if (Cat(k) == 18) continue;
         if (Cat(k) < 11 || Cat(k) > 14 || !VerbClass(k)) break;
-        if (Cat(k) == 14 && !Auxiliary(verb)) return false;
+        if (Cat(k) == 14 && !Auxiliary(verb)) return -1;
         verb = k;
+        be = BeForm(k) || (be && !Ends(k, "ing"));
     }
-    if (k >= Count()) return false;
+    be = be && !infinitive;
+    return k < Count() ? k : -1;
+}
+
+// The clause that "that" at word i opens has its object: after its
+// subject and verbs a determiner or a noun group follows ("the news that
+// the rebels continue the attacks", "told the committee that the agency
+// expects funds"). A relative clause with "that" leaves a gap in its
+// subject or object place ("the gas that the counterparty will be
+// transporting on").
+bool ClauseHasObject(i32 i) {
+    bool be = false;
+    const i32 k = AfterClauseVerbs(i, be);
+    if (k < 0) return false;
     const u8 c = Cat(k);
     return c == 7 || (c == 8 && Cls(k) != 'O') || (Readings(k) == 1 && c == 10);
+}
+
+// Word k may leave the gap of a relative clause after an adjective: a
+// preposition before a mark or the end ("the issue that I am aware of (")
+// or an infinitive, whose object may be the gap ("a horse that I would
+// not be able to ride").
+bool GapAfter(i32 k) {
+    if (k >= Count()) return false;
+    return Is(k, "to") || (Cat(k) == 15 && (k + 1 >= Count() || Cat(k + 1) >= 20));
+}
+
+// The clause that "that" at word i opens is whole with a form of "be": an
+// adjective or a preposition and its group completes it ("the hope that
+// we are both free", "a consensus that anthrax was contained in a
+// letter", "the sense that they will be in a good mood"), where a relative
+// clause leaves its gap ("the dresses that I was trying on", "the man that
+// he is", "the gas that they will be moving on the line").
+bool ClauseWholeWithBe(i32 i) {
+    bool be = false;
+    const i32 k = AfterClauseVerbs(i, be);
+    if (k < 0 || !be) return false;
+    if (Cat(k) == 10) return Cls(k) != 'A' && Cls(k) != '@' && !GapAfter(k + 1);
+    const u8 c = k + 1 < Count() ? Cat(k + 1) : 0;
+    return Cat(k) == 15 && (c == 1 || c == 2 || c == 3 || c == 7 || c == 8 || c == 10);
 }
 
 // Word p, a noun, ends the group of the person a verb of telling addresses
@@ -379,7 +422,8 @@ void ThatInClause(const PassState& s, i32 i) {
         // After an indefinite pronoun of things the clause is a relative
         // whatever follows ("nothing that the others liked").
         const bool thing = oneP && Cat(p) == 6 && RelativeAfter(p);
-        if (thing || (oneP && Cat(p) == 10 && !TakesContentClause(p) && !AfterSuchGroup(p) && !ClauseHasObject(i))) {
+        if (thing || (oneP && Cat(p) == 10 && !TakesContentClause(p) && !AfterSuchGroup(p) && !ClauseHasObject(i) &&
+                      !ClauseWholeWithBe(i))) {
             CopyReading(W(i), 0, 1);
             KeepOne(i);
         }
@@ -394,7 +438,7 @@ void ThatInClause(const PassState& s, i32 i) {
     // them") far more often than reported clauses.
     if (i < n - 1 && (next == 1 || next == 3) && RelativeAfter(p)) {
         const bool speaker = IsAnyCase(i + 1, "i") || Is(i + 1, "you") || Is(i + 1, "we");
-        if (!speaker && ClauseHasObject(i)) Conjunction(i);
+        if ((!speaker && ClauseHasObject(i)) || ClauseWholeWithBe(i)) Conjunction(i);
         else KeepOne(i);
         return;
     }

@@ -150,11 +150,6 @@ bool ReportAnyway(const Search& s, i32 j, i32 paren) {
     return !s.relative && !Even(s.clauses) && RelativeHead(j) && !s.coord && Kind(j) == 24;
 }
 
-// A form of "be": its model, or "were", which our data files among the
-// closed-class words without the model of "be".
-bool Were(i32 v) { return Begins(v, "were") || (v == 0 && Begins(v, "Were")); }
-bool BeForm(i32 v) { return Mark(v) == '%' || Mark(v) == 165 || Were(v); }
-
 // "were" with a singular subject is a subjunctive after "if", "had" (and,
 // beyond the conditional, after "wish", "though", "whether", "unless").
 bool SubjunctiveBefore(i32 v) {
