@@ -309,10 +309,14 @@ bool StressedPronoun(i32 x) {
     return IsOneOf(x, kAlone) || Ends(x, MR("-même")) || Ends(x, MR("-mêmes"));
 }
 
-// The group of record s + 1 stands right after the participle, with no
-// sign between ("comme on les a trouvés ; considération qui": the group
-// after the semicolon is no object of the participle).
-bool GroupRightAfter(const Visit& v) { return First(v.s + 1) == Seg(v.s).LastWord + 1; }
+// No sign stands between the participle and the group of record s + 1
+// ("comme on les a trouvés ; considération qui": the group after the
+// semicolon is no object of the participle).
+bool GroupRightAfter(const Visit& v) {
+    for (i32 w = Seg(v.s).LastWord + 1; w < First(v.s + 1); ++w)
+        if (Cat(w) == 20 || Cat(w) == 21 || Cat(w) == 27) return false;
+    return true;
+}
 
 // The object pronoun of record o opens its clause after "comme", "où" or
 // "dont" and the verb has no subject before it: the group after the
