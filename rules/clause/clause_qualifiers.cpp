@@ -121,11 +121,35 @@ bool AgreesWithFirstAntecedent(i32 i, i32 h) {
     i32 q = h - 1;
     while (q > 0 && FCat(q) == 2) --q;
     if (q < 2 || !Is(First(q), "qui")) return false;
-    const i32 c = q - 1;
+    // (a comma may set the relative off: "les boucles de cheveux gris,
+    // qui semblaient avoir été arrachées")
+    const i32 c = Kind(q - 1) == 21 && q > 2 ? q - 2 : q - 1;
     const i32 d = First(c);
     const bool de = (FCat(c) == 15 && (Is(d, "de") || Is(d, "d'"))) || Is(d, "du") || Is(d, "des");
     if (!de || (Kind(c - 1) != 23 && Kind(c - 1) != 24)) return false;
     return !ClashOneTwo(S(i), S(c - 1));
+}
+
+// The relative "que" before the subject of verb segment h is the subject
+// of the infinitive after that verb, and qualifier segment i, the
+// infinitive's attribute, agrees with the relative's antecedent ("les
+// travaux que Jeanne pense être achevés").
+bool AgreesWithRelativeBeforeInfinitive(i32 i, i32 h) {
+    if (h < 2 || h + 1 >= i || Kind(h + 1) != 13 || Kind(h - 1) != 24 || Kind(h - 2) != 22) return false;
+    return !ClashOneTwo(S(i), S(h - 2));
+}
+
+// A word between the verb and qualifier segment i fills the attribute
+// place: the pronoun "rien" ("cette information n'est rien comparé à"), or
+// a noun the qualifier agrees with ("ce serait chose faite"). The
+// qualifier belongs to that word, or stands apart, not to the subject.
+bool AttributeBefore(i32 i) {
+    const i32 w = First(i) - 1;
+    if (w < 1) return false;
+    if (Is(w, "rien")) return FCls(i) > 127;
+    if (Cat(w) != 30 || Cls(w) != 'A') return false;
+    const u8 g = static_cast<u8>(Feat(w) / 16), n = static_cast<u8>(Feat(w) % 16 / 4);
+    return !ClashOneTwo(S(i), SegmentRecord{g, n});
 }
 
 // The subject group of the present participle clause at segment k: the
@@ -180,7 +204,7 @@ Step CheckVerbHead(ClauseFrame& f, u16& out, RuleCode& code) {
     const u8 m = FMark(i);
     const bool applies = c != 'A' || (m >= 59 && !(m >= 161 && m <= 232));
     if (applies && ClashOneTwo(S(i), S(h)) && (c > 127 || !AttributeNeedsNoAgreement(i)) &&
-        !AgreesWithFirstAntecedent(i, h)) {
+        !AgreesWithFirstAntecedent(i, h) && !AgreesWithRelativeBeforeInfinitive(i, f.head) && !AttributeBefore(i)) {
         if (!MayReport(c > 127 ? 43 : 45, First(i))) return Step::ParticipleAfterVerb;
         RuleReport r = QualifierReport(i);
         r.detail = ClashDetail(S(i), S(h));

@@ -111,9 +111,19 @@ void NumberAmbiguous(Numbering& n, i32 i) {
     const i32 count = Readings(i);
     bool allNouns = count > 0;
     i32 k = -1;
+    i32 numeral = -1;
     for (i32 r = 0; r < count; ++r) {
         allNouns = allNouns && Cat(i, r) == 10;
         if (k < 0 && Cat(i, r) == 10) k = r;
+        if (numeral < 0 && (Cls(i, r) == 'R' || Cls(i, r) == 'S')) numeral = r;
+    }
+    // After a numeral a word that may be one is the numeral it goes on
+    // with ("quatre mille", not the noun of length): it stays in the group.
+    if (numeral >= 0 && i > 0 && Numeral(i - 1) && n.open == 1) {
+        Join(n, i);
+        CopyReading(w, 0, numeral);
+        KeepOne(i);
+        return;
     }
     if (allNouns && n.open == 1) Join(n, i);
     if (k < 0) {

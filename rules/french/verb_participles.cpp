@@ -245,6 +245,10 @@ Next SearchSubject(Visit& v) {
 // qu'aurait décrite un bras").
 bool OwnObjectAfter(const Visit& v) {
     const i32 s = v.s;
+    // A clause opened by "que" right after the participle is its object
+    // ("la question que tu aurais souhaité qu'on te pose").
+    static const char* const kQue[] = {"que", "qu'", nullptr};
+    if (v.w + 1 < Count() && IsOneOf(v.w + 1, kQue)) return true;
     if (s + 1 >= SegCount() || Cat(v.a - 1) == 5) return false;
     const i32 x = First(s + 1);
     return (Kind(s + 1) == 13 && Cat(x) == 15) || (Kind(s + 1) == 23 && (Cat(x) == 7 || Cat(x) == 8));
@@ -260,6 +264,15 @@ i32 BeforeIncise(i32 q) {
     return k > 0 && k < q - 1 && Kind(k) == 21 ? k - 1 : q;
 }
 
+// "lequel" and its forms opening a relative clause whose subject follows
+// them are its direct object ("la clef, laquelle ils n'ont jamais
+// révélée"); after a preposition they open a complement of their own.
+bool ObjectLequel(i32 q) {
+    static const char* const kLequel[] = {"lequel", "laquelle", "lesquels", "lesquelles", nullptr};
+    const i32 w = First(q);
+    return Kind(q) == 24 && IsOneOf(w, kLequel) && Seg(q).LastWord == w && (w == 0 || Cat(w - 1) != 15);
+}
+
 // Step 9: the object met through a relative "que"; false when it does not apply.
 bool ObjectThroughQue(const Visit& v, VerbFindings& f, bool& done) {
     const i32 S = v.subject;
@@ -270,7 +283,7 @@ bool ObjectThroughQue(const Visit& v, VerbFindings& f, bool& done) {
     i32 q = S - 1;
     while (q > 0 && Kind(q) == 23 && Cat(First(q)) == 15) --q;
     q = BeforeIncise(q);
-    if (Kind(q) != 22) return false;
+    if (Kind(q) != 22 && !ObjectLequel(q)) return false;
     if (Seg(q).Gender >= 64) {
         OfferPacked(v, q, f);
         return true;
@@ -296,6 +309,28 @@ bool StressedPronoun(i32 x) {
     return IsOneOf(x, kAlone) || Ends(x, MR("-même")) || Ends(x, MR("-mêmes"));
 }
 
+// No sign stands between the participle and the group of record s + 1
+// ("comme on les a trouvés ; considération qui": the group after the
+// semicolon is no object of the participle).
+bool GroupRightAfter(const Visit& v) {
+    for (i32 w = Seg(v.s).LastWord + 1; w < First(v.s + 1); ++w)
+        if (Cat(w) == 20 || Cat(w) == 21 || Cat(w) == 27) return false;
+    return true;
+}
+
+// The object pronoun of record o opens its clause after "comme", "où" or
+// "dont" and the verb has no subject before it: the group after the
+// participle is the inverted subject ("comme l'avait définie un seul
+// témoin", "où l'a conduite son père"), not a second object.
+bool InvertedSubjectAfter(const Visit& v, i32 o) {
+    static const char* const kOpeners[] = {"comme", MR("où"), "dont", nullptr};
+    const SegmentRecord& verb = Seg(v.p);
+    const SegmentRecord& group = Seg(v.s + 1);
+    if (o < 1 || v.p != o + 1 || !IsOneOf(First(o - 1), kOpeners)) return false;
+    return group.Person == 3 && (verb.Person == 3 || verb.Person == 7) &&
+           (group.Number == verb.Number || group.Number == 0);
+}
+
 // Step 10: an object pronoun before the verb; false to go on to step 11.
 bool ObjectPronoun(const Visit& v, VerbFindings& f) {
     const i32 s = v.s;
@@ -306,7 +341,8 @@ bool ObjectPronoun(const Visit& v, VerbFindings& f) {
     const bool afterPreposition = Cat(x) == 15 && Cat(x + 1) == 2 && Cls(x + 1) != '_' && !Reflexive(o);
     if (!pronoun && !afterPreposition) return false;
     if (!LastClause(v) && Kind(s + 1) == 23 && Cat(First(s + 1)) != 15 && Cat(First(s + 1)) != 9 &&
-        Seg(s + 1).State != 2 && !StressedPronoun(First(s + 1)))
+        Seg(s + 1).State != 2 && !StressedPronoun(First(s + 1)) && GroupRightAfter(v) &&
+        !InvertedSubjectAfter(v, o))
         return false;
     if (Is(x, "en")) {
         Seg(o).Gender = 1;
