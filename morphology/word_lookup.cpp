@@ -572,19 +572,40 @@ void AddEnglishCommonWord(const Lookup& l, bool acronym) {
     CommonReadingsFirst(l, names);
 }
 
+// An interjection or an adverb: the words that open a sentence on their
+// own ("Ah", "Ben", "Juste").
+bool OpeningWordClass(u8 c) { return c >= 0x12 && c <= 0x1B; }
+
+// The readings after the first `names` slots are kept only when of an
+// opening word's class.
+void KeepOpeningReadings(const Lookup& l, u16 names) {
+    u16 kept = names;
+    for (u16 i = names; i < *l.count; ++i) {
+        if (!OpeningWordClass(static_cast<u8>((*l.tags)[i] >> 8))) continue;
+        (*l.tags)[kept] = (*l.tags)[i];
+        gWordAnalysisBytes[kept] = gWordAnalysisBytes[i];
+        gWordLemmaRefs[kept] = gWordLemmaRefs[i];
+        ++kept;
+    }
+    *l.count = kept;
+}
+
 // A French abbreviation of the capitalised section that opens a sentence
 // ("Mes amis", "Me voici") is also the common word the capital of the
 // sentence's start hides: the common word is read first, the abbreviation
 // after it. Before a name ("Me Dupont", the sentence reader's 2) it stays
-// the title alone; a name of the section ("Pierre") stays the name.
+// the title alone. A name of the section ("Pierre") stays the name, and
+// keeps after it the readings of an interjection or an adverb its spelling
+// has ("Ben voyons", "Ah viens", "Juste une minute").
 void AddFrenchCommonWord(const Lookup& l) {
     const i16 caseMode = SignedCaseMode();
     if (gSentenceInitialWord != 1 || (caseMode != 1 && caseMode != 2) || l.text.length < 2) return;
     const u16 names = *l.count;
-    for (u16 i = 0; i < names; ++i)
-        if (((*l.tags)[i] >> 8) != kAbbreviationClass) return;
+    bool abbreviations = true;
+    for (u16 i = 0; i < names; ++i) abbreviations = abbreviations && ((*l.tags)[i] >> 8) == kAbbreviationClass;
     WalkFrenchPlain(l, names);
-    CommonReadingsFirst(l, names);
+    if (abbreviations) CommonReadingsFirst(l, names);
+    else KeepOpeningReadings(l, names);
 }
 
 i16 LookupPlain(const Lookup& l) {

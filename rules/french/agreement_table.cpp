@@ -631,6 +631,18 @@ bool ReadsAsEpithet(i32 w, u8 cls) {
     return cls == 'C' || cls == 'E' || cls == 'M' || cls == 'N' || cls == '}';
 }
 
+// The group's head reads as a noun from here on. A verb form (a
+// participle after its determiner: "les requises et dues sublimations")
+// keeps the gender and number of its slot in a noun's feature byte, or it
+// would read as a singular noun of no gender.
+void HeadReadsAsNoun(WordRecord& word, u8 cls) {
+    if (cls >= 128) {
+        const GenderNumber v = OfReading(cls, static_cast<u8>(word.ReadingFeatures[0] & 127));
+        word.ReadingFeatures[0] = static_cast<u8>(v.gender * 16 + v.number * 4);
+    }
+    word.ReadingClasses[0] = 'A';
+}
+
 // The head chosen again from the last word backwards (the first of
 // several nouns wins), then every word's function and link.
 void ChooseHeadAndFunctions(Group& g) {
@@ -670,7 +682,7 @@ void ChooseHeadAndFunctions(Group& g) {
             // A function word or a sign left as the head ("ne" after
             // "aucune", "moins", ";") is no noun.
             if (cls != '@' && cls != 'A' && cls != '+' && !g.cut && (cls >= 43 || UnknownWord(w)))
-                word.ReadingClasses[0] = 'A';
+                HeadReadsAsNoun(word, cls);
         } else if (cls >= 128) {
             word.FunctionCode = Cls(w - 1) == 128 ? 74 : 76;
             if (w == last && Is(w + 1, "par") && (Cat(w + 2) == 7 || Cat(w + 2) == 8)) word.FunctionCode = 80;

@@ -13,8 +13,10 @@ enum : i32 { kQueElided = 10, kQue = 11, kEt = 12, kNi = 14 };
 enum : u8 { kClassRelative = 'G', kClassConjunction = 0x11, kClassAdverb = 0x14 };
 
 constexpr const char* kVailleCoute[] = {"vaille", MR("coûte"), nullptr};
-constexpr const char* kRowA[] = {"ainsi",   "alors",   MR("aussitôt"), "cependant", "depuis", MR("dès"),
-                                 "durant",  "maintenant", "outre", "pendant", MR("sitôt"), "tant", nullptr};
+// "après que" states a fact that has happened: the indicative, as after
+// "dès que" ("après que nous eûmes raconté").
+constexpr const char* kRowA[] = {MR("après"), "ainsi",  "alors",    MR("aussitôt"), "cependant", "depuis", MR("dès"),
+                                 "durant",    "maintenant", "outre", "pendant", MR("sitôt"), "tant", nullptr};
 constexpr const char* kRowB[] = {"vu", "attendu", MR("excepté"), nullptr};
 constexpr const char* kRowCA[] = {"cause", "mesure", "proportion", "preuve", nullptr};
 constexpr const char* kRowG[] = {"autant", MR("plutôt"), "sauf", "selon", "suivant", "moyennant", nullptr};
@@ -25,8 +27,8 @@ constexpr const char* kRowHDe[] = {MR("même"), "sorte", MR("façon"), MR("mani�
 constexpr const char* kRowHEn[] = {"attendant", "cas", "ce", nullptr};
 constexpr const char* kNonPas[] = {"non", "pas", nullptr};
 constexpr const char* kMoinsPlus[] = {"moins", "plus", nullptr};
-constexpr const char* kRowJ[] = {MR("après"), "pourvu", "avant", "afin", "pour", "encore", MR("malgré"),
-                                 "quoi",      MR("où"),  "sans",  "soit", MR("supposé"), nullptr};
+constexpr const char* kRowJ[] = {"pourvu", "avant", "afin", "pour", "encore", MR("malgré"),
+                                 "quoi",   MR("où"), "sans", "soit", MR("supposé"), nullptr};
 constexpr const char* kRowKA[] = {"moins", "supposer", "condition", nullptr};
 constexpr const char* kRowKSous[] = {MR("réserve"), "condition", nullptr};
 constexpr const char* kFaconManiere[] = {MR("façon"), MR("manière"), nullptr};
