@@ -174,6 +174,11 @@ bool QuoteBetween(i32 i) {
     return (before < 8192 && (before & 2) != 0) || (here < 8192 && (here & 1) != 0);
 }
 
+bool OpensQuoteOn(i32 m) {
+    if (m < 1 || m >= Count() - 1 || Cat(m) != 20 || !Is(m, "'")) return false;
+    return W(m + 1).StartOffset == W(m).EndOffset + 1 && W(m).StartOffset > W(m - 1).EndOffset + 1;
+}
+
 i32 OpeningWord() {
     const bool conjunction = Cat(0) == 16 && (Is(0, "and") || Is(0, "but") || Is(0, "or"));
     return Count() > 2 && conjunction ? 1 : 0;

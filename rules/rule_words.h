@@ -124,6 +124,10 @@ i32 ClosingMark();
 // after word i - 1 or the other opens before word i (a word quoted as a
 // mention or a title: "le mot « ma » est", "de « Le Monde »").
 bool QuoteBetween(i32 i);
+// Word m is a single quotation mark standing as a word of its own, a blank
+// before it and word m + 1 right against it: it opens a quotation on that
+// word ("has 'went' home"), the tokenizer having cut it off.
+bool OpensQuoteOn(i32 m);
 // The word that opens the sentence's first clause: word 0, or word 1 after
 // an opening "and", "but" or "or" ("And how old are you?"; "nor" and "so"
 // invert a statement: "Nor was he wrong.").

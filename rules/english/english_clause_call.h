@@ -78,11 +78,15 @@ inline bool BaseIsParticiple(i32 f) {
     const u8 m = rules::Model(f);
     return (m == 20 || m == 25 || m == 26 || m == 36 || m == 62 || m == 97) && !PreteriteForm(f);
 }
+// The first word of record k, or the single quotation mark that opens
+// right against it ("has 'went' home"): the mark quotes the word, it parts
+// it from nothing before.
+inline i32 FirstWithQuote(i32 k) { return rules::OpensQuoteOn(First(k) - 1) ? First(k) - 1 : First(k); }
 // Record k follows the verb segment before it with no word between: a
 // verb form after an adverb ("had once got", "was then called") is
 // mostly the participle our categories missed, after "had better" the
 // infinitive.
-inline bool NextToVerb(i32 k) { return First(k) == Last(k - 1) + 1; }
+inline bool NextToVerb(i32 k) { return FirstWithQuote(k) == Last(k - 1) + 1; }
 // The same, or with only the negation and other adverbs between ("did not
 // saw", "can't went", "could never opened"): they change nothing in the
 // form a modal or "do" asks for. An adverb that may be a verb's base form
@@ -91,7 +95,7 @@ inline bool NextToVerb(i32 k) { return First(k) == Last(k - 1) + 1; }
 // adjective or a noun our categories read as a verb ("was not like",
 // "haven't time").
 inline bool NextToVerbOrAdverbs(i32 k) {
-    for (i32 i = Last(k - 1) + 1; i < First(k); ++i)
+    for (i32 i = Last(k - 1) + 1; i < FirstWithQuote(k); ++i)
         if (!rules::Is(i, "not") && (!rules::OneReadingOf(i, 18) || BaseForm(i))) return false;
     return true;
 }

@@ -174,11 +174,21 @@ void NounOpening(ClauseCall& c) {
     }
 }
 
+// Word f, the infinitive of a question or a suggestion opened by "why" or
+// "why not", one adverb between or none ("Why not go home?", "so why not
+// just take it?"): the verb the question asks about, never its subject.
+bool InfinitiveAfterWhy(i32 f) {
+    i32 p = f - 1;
+    if (p >= 1 && Cat(p) == 18 && !Is(p, "not") && !IsAnyCase(p, "why")) --p;
+    if (p >= 1 && Is(p, "not")) --p;
+    return p >= 0 && IsAnyCase(p, "why");
+}
+
 // 0 when record j is no opening subject, 1 for the comma case, 2 for the
 // others.
 i32 OpeningSubject(i32 j) {
     const bool notPreposition = Cat(First(j)) != 15;
-    if (j == 0 && notPreposition) return 2;
+    if (j == 0 && notPreposition && !InfinitiveAfterWhy(First(0))) return 2;
     if (j == 1 && Kind(0) == 23 && Cat(First(0)) == 2) return 2;
     if (j >= 1 && Kind(j - 1) == 21 && notPreposition) return 1;
     if (j >= 1 && Cat(First(j) - 1) == 20 && notPreposition) return 2;

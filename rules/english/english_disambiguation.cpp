@@ -1224,12 +1224,21 @@ void VerbOfWish(i32 i) {
     KeepOne(i);
 }
 
+// Word i, "be" right after a subject pronoun that a conjunction puts at
+// the head of its clause ("that she be on time", "though he be rich", "if
+// it be so"): the pronoun is the subject of a subjunctive, as no verb
+// before it can take it for the object of an infinitive ("let it be").
+bool SubjunctiveAfterPronoun(i32 i) {
+    return i >= 2 && (Cat(i - 1) == 1 || Cat(i - 1) == 3) && (Cat(i - 2) == 17 || Is(i - 2, "that"));
+}
+
 // Word i, the plain form of "be" that the dictionary also gives as a noun:
 // the verb wherever no article stands right before it ("Could this be",
 // "it'll be", "is going to be", "should have or be"); English has no noun
 // "be" that a clause uses without one. After the noun group that opens the
 // sentence it is the finite subjunctive of a wish ("God be with you", "the
-// Lord be praised"), not an infinitive without a verb to govern it.
+// Lord be praised"), not an infinitive without a verb to govern it; so it
+// is after a subject pronoun opening a clause.
 void VerbBe(i32 i) {
     if (Readings(i) < 2 || NounReadingOf(i) < 0) return;
     if (i > 0 && Cat(i - 1) == 7) return;
@@ -1240,7 +1249,7 @@ void VerbBe(i32 i) {
     }
     if (v < 0) return;
     CopyReading(W(i), 0, v);
-    if (OpeningNounGroup(i)) W(i).ReadingCategories[0] = 14;
+    if (OpeningNounGroup(i) || SubjunctiveAfterPronoun(i)) W(i).ReadingCategories[0] = 14;
     KeepOne(i);
 }
 

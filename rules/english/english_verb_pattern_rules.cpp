@@ -311,7 +311,8 @@ bool PreteriteOfAnotherVerb(i32 i) {
 bool EndsNounPhrase(i32 i) { return Cat(i) == 10 || Cat(i) == 6 || Cat(i) == 4 || Is(i, "all"); }
 
 // 46: "you have ate it", "they've broke it", "it was began": after the
-// perfect "have" (maybe "not" or an adverb between) or after a passive
+// perfect "have" (maybe "not" or an adverb between, maybe a quotation mark
+// opening on the form: "has not 'went'") or after a passive
 // "be", a preterite that is no participle. A form that is also a noun
 // passes unless an object or a preposition follows it ("have rose
 // bushes"); after "be" only a form that is nothing but a verb counts, and
@@ -333,7 +334,7 @@ bool PreteriteAfterPerfect(i32 w) {
     // "was" and "were" after "had" open a clause of their own ("the effect
     // your plan had was").
     if (Is(w, "was") || Is(w, "were")) return false;
-    i32 a = w - 1;
+    i32 a = OpensQuoteOn(w - 1) ? w - 2 : w - 1;
     if (a > 1 && (Is(a, "not") || Is(a, "never") || (Cat(a) == 18 && !Is(a, "better")))) --a;
     // The auxiliary: marked so by the earlier passes, or the infinitive
     // after a modal ("may have broke").

@@ -852,11 +852,14 @@ bool BareInfinitive(i32 v) {
     return v >= 2 && (Cat(v - 1) == 2 || (Is(v - 1, "not") && Cat(v - 2) == 14));
 }
 
-// Rules 46 and 47: the second of two verb segments in a row.
+// Rules 46 and 47: the second of two verb segments in a row. A sign
+// between them parts them, but the quotation mark that opens on the
+// second verb ("has 'went'").
 RuleCode CheckVerbAfterVerb(const ClauseCall& c, i32 k, i32 v, u16& out) {
     if (Seg(k).State == 1 || c.verbSegments <= c.subordinates + 1 || Kind(k - 1) != 14) return 0;
     const i32 u = First(k - 1);
-    if (Cat(u + 1) >= 20 || Cat(v - 1) >= 20) return 0;
+    const i32 b = FirstWithQuote(k) - 1;
+    if ((u < b && Cat(u + 1) >= 20) || Cat(b) >= 20) return 0;
     if (k == 2 && Seg(2).Number == 1 && (Seg(2).Person == 3 || Seg(2).Person == 5) && Is(0, "whoever")) return 0;
     if (Cls(u) != 242) return 0;
     if (gLastRule == 40 && gLastErrorPos == v) {

@@ -408,10 +408,24 @@ bool EndsRelativeBeforeMainVerb(i32 i) {
     return false;
 }
 
+// Word j, after the modal i that follows its subject pronoun ("they must
+// leaves", "he could makes it"): a modal takes a verb, never a noun, so an
+// -s form that is also a plural noun is the verb, which the verb checks
+// then find in the wrong form. After a modal that opens a question the
+// word may be its subject ("Will prices rise?").
+void VerbAfterModalOfSubject(i32 i, i32 j) {
+    if (i < 1 || j >= Count() || Cat(i - 1) != 1 || !VerbClass(i) || Model(i) < 28 || Model(i) > 33) return;
+    const i32 r = ThirdPersonReading(j);
+    if (r < 0 || W(j).WordCaseMode >= 1 || !HasNounReading(j)) return;
+    CopyReading(W(j), 0, r);
+    KeepOne(j);
+}
+
 void AfterModal(i32 i) {
     const i32 n = Count();
     i32 j = i + 1;
     while (j < n && AdverbLike(j)) ++j;
+    VerbAfterModalOfSubject(i, j);
     // Ending such a clause, "have" or "be" is its full verb, no auxiliary
     // of the plain verb after it.
     if (j < n && BeOrHave(Mark(i)) && Cat(j) == 14 && (Feat(j) == 0 || Feat(j) == 16) &&
