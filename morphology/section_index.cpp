@@ -5,6 +5,13 @@
 #include "frame/settings.h"
 #include "morphology/section_walk.h"
 
+const SectionIndexView* IndexViewOfDictInUse() {
+    const DictStamp now = CurrentDictStamp();
+    for (const SectionIndexView& v : gSectionIndexViews)
+        if (v.sections != nullptr && v.dict == now) return &v;
+    return nullptr;
+}
+
 namespace {
 
 u32 BigU16(const u8* p) { return static_cast<u32>(p[0]) << 8 | p[1]; }
@@ -15,9 +22,10 @@ u32 BigU32(const u8* p) {
 // The record of `section` in the current dictionary's index; null when the
 // dictionary has none or the section is not indexed.
 const u8* SectionRecord(i16 section, const SectionIndexView*& view) {
-    const SectionIndexView& v = gSectionIndexViews[gCheckingLanguage != 0 ? 1 : 0];
-    if (v.sections == nullptr || section <= 0 || static_cast<u32>(section) >= v.sectionCount) return nullptr;
-    if (!(v.dict == CurrentDictStamp())) return nullptr;
+    const SectionIndexView* found = IndexViewOfDictInUse();
+    if (found == nullptr) return nullptr;
+    const SectionIndexView& v = *found;
+    if (section <= 0 || static_cast<u32>(section) >= v.sectionCount) return nullptr;
     const u8* r = v.sections + static_cast<u32>(section) * kSectionIndexSectionBytes;
     if ((r[11] & kSectionIndexed) == 0) return nullptr;
     view = &v;

@@ -18,8 +18,14 @@
 // without an index (none built in, or one of another format or body) is
 // walked byte by byte, with the same answers. Nothing here allocates.
 #pragma once
+#include "frame/loader.h"
 #include "frame/types.h"
 #include "morphology/dict_format.h"
+
+// The index written for the dictionary in use, whatever the checking
+// language says (a caller may look a word up in the other language's
+// dictionary); null when that dictionary has none installed.
+const SectionIndexView* IndexViewOfDictInUse();
 
 // Bytes of an opening stem that is not tested: the entry is always walked.
 inline constexpr u32 kAlwaysWalked = 31;

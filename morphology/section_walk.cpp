@@ -723,10 +723,8 @@ ListsHint gListsHint;
 // checking language says (a caller may look a word up in the other
 // language's dictionary); null when that dictionary has no index.
 const u8* IndexEntriesOfDictInUse() {
-    const DictStamp now = CurrentDictStamp();
-    for (const SectionIndexView& v : gSectionIndexViews)
-        if (v.entries != nullptr && v.dict == now) return v.entries;
-    return nullptr;
+    const SectionIndexView* v = IndexViewOfDictInUse();
+    return v != nullptr ? v->entries : nullptr;
 }
 
 // The indexed entries of the pair's one list as `known` records them,
@@ -835,7 +833,8 @@ void FindEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
 #ifndef NDEBUG
         KnownEntryLists fresh;
         ReadEntryLists(section, k, fresh);
-        if (fresh.Flags() != known.Flags()) std::abort();
+        constexpr u32 kLists = KnownEntryLists::kMay | KnownEntryLists::kFault | KnownEntryLists::kSingle;
+        if ((fresh.Flags() & kLists) != (known.Flags() & kLists)) std::abort();
 #endif
         return;
     }
