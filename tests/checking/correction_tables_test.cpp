@@ -25,6 +25,11 @@ class CorrectionTableTest : public word_table::WordTableTest {
 protected:
     void SetUp() override {
         WordTableTest::SetUp();
+        // What an earlier test's rule left of its agreement report is no
+        // part of these findings.
+        gErrorKind = 0;
+        gErrorGender = 0;
+        gErrorNumber = 0;
         first_.Allocate(kCorrectionCapacity);
         second_.Allocate(kCorrectionCapacity);
     }
@@ -41,11 +46,6 @@ protected:
     }
     std::string Compose(RuleCode code, i16 pos, i16 first, i16 end, u8 variant = 0, u16 detail = 0,
                         u16 extent = 0) {
-        // What an earlier rule left of its agreement report is no part of
-        // this finding.
-        gErrorKind = 0;
-        gErrorGender = 0;
-        gErrorNumber = 0;
         gLastRule = code;
         gLastErrorPos = pos;
         gErrorVariant = variant;
