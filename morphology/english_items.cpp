@@ -757,7 +757,13 @@ void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 ope
                          EnglishItemResult& out) {
     out = EnglishItemResult{};
     u16 verb = static_cast<u16>(0x8000 + slot);
-    Add(out, verb, model);
+    // A flags byte below 128 is the number of the verb an alternative form
+    // filed on a row of its own belongs to ("hast": have): its readings
+    // carry that number, as the verb's own forms do. The one in the base
+    // slot of "be" is its present for "thou" ("art"), read as "are" is.
+    const u8 mark = flags != 0 && flags < 128 ? flags : model;
+    if (mark == kBeModelByte && mark != model && slot == 0) verb = 0x800A;
+    Add(out, verb, mark);
     out.writes[0].keepCount = operation >= 5;
     if (slot <= 1) {
         // The remainder the slot matched: its ending's length, 0 for "$".

@@ -91,7 +91,8 @@ void ReadEnglishClassByte(const KeyText& key, u8 c, u8 code, u8 number, bool abb
 
 // Readings of an English verb item (model number without its flag bit,
 // flags byte) matched at slot `slot` (0 base, 1 -s, 2 -ing, 3 past,
-// 4 past participle) for `operation` (the mode's low byte).
+// 4 past participle) for `operation` (the mode's low byte). A flags byte
+// below 128 names the verb whose number the readings carry.
 void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 operation,
                          EnglishItemResult& out);
 

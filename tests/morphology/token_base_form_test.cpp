@@ -109,6 +109,9 @@ TEST_F(TokenBaseFormTest, EnglishBaseForms) {
         // The possessive of a name keeps the name: its lemma reference lies
         // in the name sections, which the English lemma walk cannot read.
         {"Russell's", "Russell", 12}, {"Paris's", "Paris", 12},
+        // An old person form of an auxiliary, filed on a row of its own,
+        // gives the verb whose number it carries.
+        {"hast", "have", 1}, {"doth", "do", 1}, {"shalt", "shall", 1}, {"canst", "can", 1},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Fill(1, c.word)) << c.word;

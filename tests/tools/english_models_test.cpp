@@ -29,6 +29,7 @@ const Built& Models() {
         EnglishSourcePaths paths;
         paths.nodeModulesDir = std::string(KRZ_TEST_DATA_DIR) + "/../../tools/node_modules";
         paths.maxLevel = kEnglishMaxLevel;
+        paths.udClassTable = std::string(KRZ_TEST_DATA_DIR) + "/../../tools/datacomp/en_ud_classes.tsv";
         if (!ReadEnglishSources(paths, sources, out.error)) return out;
         EnglishFormStats stats;
         const std::vector<SourceForm> forms = BuildEnglishForms(sources, stats);
@@ -102,6 +103,37 @@ TEST(EnglishModels, AnchorsHoldTheirNumbers) {
     EXPECT_TRUE(Verb("be")->modelFlag);
     EXPECT_EQ(Models().table.rows[1][0], "$");
     EXPECT_EQ(Models().table.rows[17][1], "ies");
+}
+
+// The old person forms of the auxiliaries stand on partial rows of their
+// own, but keep the number of their verb for their readings, which the
+// rules know auxiliaries by; no other alternative form does, and none is
+// shown among its verb's principal parts.
+TEST(EnglishModels, OldAuxiliaryFormsKeepTheirVerbsNumber) {
+    ASSERT_TRUE(Models().ok) << Models().error;
+    const EnglishModelTable& t = Models().table;
+    struct Case {
+        const char* form;
+        const char* verb;
+        u8 number;  // 0: an alternative form that keeps its row's number
+    };
+    const Case cases[] = {
+        {"hast", "have", 38}, {"hath", "have", 38}, {"doth", "do", 34}, {"art", "be", 37},
+        {"shalt", "shall", 33}, {"canst", "can", 28}, {"dreamt", "dream", 0},
+    };
+    for (const Case& c : cases) {
+        const auto it = std::find_if(t.verbs.begin(), t.verbs.end(), [&](const EnglishVerbEntry& e) {
+            return e.alternate && e.lemma == c.verb && e.stem == c.form;
+        });
+        ASSERT_NE(it, t.verbs.end()) << c.form;
+        EXPECT_EQ(it->formOf, c.number) << c.form;
+        if (c.number != 0) {
+            EXPECT_NE(it->model, c.number) << c.form;
+        }
+    }
+    const std::string notes(t.notesBlock.begin(), t.notesBlock.end());
+    EXPECT_EQ(notes.find("hath"), std::string::npos);
+    EXPECT_EQ(notes.find("doth"), std::string::npos);
 }
 
 // The noun plural of a verb read as a noun is its stem and an ending fixed

@@ -41,7 +41,8 @@ EnglishSources SyntheticSources() {
     AddList(s, "english-words.10",
             "walk\nwalks\nwalked\nwalking\nwalker's\nhope\nhoped\nhop\nhopped\ngo\nwent\n"
             "gone\nchild\nchildren\nbig\nbigger\nbiggest\nthe\nzzquux\ncarry\ncarried\n"
-            "dream\ndreamed\ndreamt\nbox\nboxes\nput\nare\ntravel\nwas\nlie\nlay\nlain\nlied\n");
+            "dream\ndreamed\ndreamt\nbox\nboxes\nput\nare\ntravel\nwas\nlie\nlay\nlain\nlied\n"
+            "art\nwast\nwalkst\n");
     AddList(s, "american-words.10", "color\ncolors\ntraveled\nanalyze\norganize\n");
     AddList(s, "british-words.10", "colour\ncolours\ntravelled\nanalyse\norganise\n");
     AddList(s, "british_z-words.20", "colour\norganize\n");
@@ -100,6 +101,7 @@ EnglishSources SyntheticSources() {
         R"("put":[["put","put"]],"be":[["was","been"],["were","been"]],"lie":[["lay","lain"]]})",
         s.irregularVerbs, error))
         << error;
+    s.ud = ParseUdClassTable("# form\ttotal\tclasses\nare\t20\tAUX:18 VERB:2\nwas\t12\tAUX:12\nwalk\t9\tVERB:9\n");
     return s;
 }
 
@@ -266,6 +268,9 @@ TEST(EnglishSources, MergedReadings) {
         {"thitherward", "unknown", "thitherward", {"level:70"}},  // no possessive: no noun
         {"etc", "abbrev", "etc", {"period"}},
         {"Spasmus", "noun", "Spasmus", {"domain:medical"}},  // medical, in no SCOWL list
+        // The old person forms of an auxiliary that no source analyses.
+        {"art", "verb", "be", {"base", "archaic"}},
+        {"wast", "verb", "be", {"past", "archaic"}},
     };
     for (const Case& c : cases) {
         const SourceForm* f = FindOne(forms, c.form, c.po, c.lemma);
@@ -286,7 +291,7 @@ TEST(EnglishSources, MergedReadings) {
     EXPECT_FALSE(HasOther(*FindOne(forms, "hoped", "verb", "hope"), "src:wordnet-example"));
     EXPECT_TRUE(HasOther(*FindOne(forms, "colour", "noun", "colour"), "counterpart:color"));
     EXPECT_TRUE(HasOther(*FindOne(forms, "organise", "verb", "organise"), "analysed-as:organize"));
-    EXPECT_EQ(st.unknown, 3u);  // zzquux, bigs, thitherward
+    EXPECT_EQ(st.unknown, 4u);  // zzquux, bigs, thitherward, walkst (no auxiliary)
     EXPECT_TRUE(Find(forms, "outland").empty());  // a possessive alone adds no word
     EXPECT_TRUE(Find(forms, "bigs", "noun").empty());  // "big" is analysed: an adjective
     EXPECT_EQ(st.medicalOnly, 2u);  // Spasmus, spasm

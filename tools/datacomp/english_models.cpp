@@ -144,9 +144,16 @@ const Modal kModals[] = {{"can", "could", false},  {"may", "might", false},  {"w
 }  // namespace
 
 bool IsEnglishModalForm(const std::string& word) {
-    for (const Modal& m : kModals)
-        if (word == m.base || word == m.past) return true;
-    return false;
+    return !EnglishModalBase(word, nullptr).empty();
+}
+
+std::string EnglishModalBase(const std::string& word, bool* past) {
+    for (const Modal& m : kModals) {
+        if (word != m.base && word != m.past) continue;
+        if (past != nullptr) *past = word != m.base;
+        return m.base;
+    }
+    return std::string();
 }
 
 namespace {
@@ -237,6 +244,8 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
     std::map<std::pair<std::string, int>, std::set<std::string>> listedForms;
     // Regular forms only an example of the verb attests ("lied" beside "lay").
     std::map<std::pair<std::string, int>, std::set<std::string>> exampleForms;
+    // Old person forms ("hast", "doth"): after every other form of their slot.
+    std::set<std::string> archaic;
     for (const SourceForm& f : forms) {
         const int level = EnglishLevel(f);
         if (level > 0) {
@@ -250,7 +259,10 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
         if (SlotOf(f) >= 0) slots.push_back(SlotOf(f));
         if (EnglishHasIs(f, "past")) slots.push_back(3);
         if (EnglishHasIs(f, "past-participle")) slots.push_back(4);
-        EnglishVerbForms& v = byLemma[f.lemma];
+        // An old person form of a modal ("canst", "wilt") is a form of the
+        // modal, not of the verb spelt like it ("to can", "to will").
+        const bool modal = EnglishHasIs(f, "modal") && !EnglishModalBase(f.lemma, nullptr).empty();
+        EnglishVerbForms& v = byLemma[modal ? "#" + f.lemma : f.lemma];
         v.lemma = f.lemma;
         const bool irregular = EnglishHasIs(f, "irregular");
         bool listed = false;   // named by the list of irregular principal parts
@@ -260,12 +272,14 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
             if (o == "src:wordnet-example") exemplified = true;
         }
         if (listed) listedLemmas.insert(f.lemma);
+        const bool old = EnglishHasIs(f, "archaic");
+        if (old) archaic.insert(f.form);
         for (int s : slots) {
             auto& list = v.slots[s];
             const std::pair<std::string, u8> entry{f.form, RegionOf(f)};
             if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
             if (irregular) irregularForms[{f.lemma, s}].insert(f.form);
-            if (irregular || listed || exemplified) attested[{f.lemma, s}].insert(f.form);
+            if (irregular || listed || exemplified || old) attested[{f.lemma, s}].insert(f.form);
             if (listed) listedForms[{f.lemma, s}].insert(f.form);
             if (exemplified && !irregular && !listed) exampleForms[{f.lemma, s}].insert(f.form);
         }
@@ -273,8 +287,8 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
     for (const Modal& m : kModals) {
         EnglishVerbForms& v = byLemma[std::string("#") + m.base];
         v.lemma = m.base;
-        v.slots[0] = {{m.base, 0}};
-        v.slots[3] = {{m.past, 0}};
+        v.slots[0].insert(v.slots[0].begin(), {m.base, 0});
+        v.slots[3].insert(v.slots[3].begin(), {m.past, 0});
         if (m.thirdPerson) v.slots[1] = {{m.base, 0}};
     }
     std::vector<EnglishVerbForms> out;
@@ -316,6 +330,7 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
             };
             std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
                 auto rank = [](u8 r) { return r == 0 ? 0 : r == 7 ? 1 : 2; };
+                if (archaic.count(a.first) != archaic.count(b.first)) return archaic.count(b.first) != 0;
                 if (second(a.first) != second(b.first)) return second(b.first);
                 if (rank(a.second) != rank(b.second)) return rank(a.second) < rank(b.second);
                 if (regular(a.first) != regular(b.first)) return regular(a.first);
@@ -759,18 +774,33 @@ void NumberFreeParadigms(const std::vector<std::pair<size_t, Paradigm>>& order, 
     }
 }
 
+// The numbers whose readings the base form of a word turns back into their
+// verb when the word's entry is filed on another row: be, have, do and the
+// modals can, may, must, will, shall.
+bool AuxiliaryNumber(u8 model) {
+    return model == kEnglishBeModel || model == 38 || model == 34 || (model >= 28 && model <= 31) || model == 33;
+}
+
 // The verbs on their numbers, sorted by lemma (alternates after their verb).
-// Row 119 is repeated as row 0: it must hold something.
+// Row 119 is repeated as row 0: it must hold something. An alternative form
+// of an auxiliary ("hast", "shalt", "art") stands on a
+// partial row, but the rules know an auxiliary by its number: the entry
+// keeps its verb's number for its readings. The candidates of a verb's
+// alternatives follow the verb's own.
 void FileVerbs(const std::vector<Candidate>& cands, const Numbering& nb, EnglishModelTable& t) {
+    u8 verbModel = 0;  // the number of the last whole verb filed
     for (size_t i = 0; i < cands.size(); ++i) {
         auto it = nb.number.find(cands[i].paradigm);
         const auto own = cands[i].entry.alternate ? nb.ownRow.end() : nb.ownRow.find(cands[i].entry.lemma);
+        if (!cands[i].entry.alternate) verbModel = 0;
         if (it == nb.number.end() && own == nb.ownRow.end()) {
             t.dropped.push_back(cands[i].entry.lemma + ": its paradigm found no free model number");
             continue;
         }
         EnglishVerbEntry e = cands[i].entry;
         e.model = own != nb.ownRow.end() ? own->second : it->second;
+        if (!e.alternate) verbModel = e.model;
+        else if (AuxiliaryNumber(verbModel)) e.formOf = verbModel;
         e.modelFlag = e.model == kEnglishBeModel;
         t.verbs.push_back(e);
         t.rows[e.model] = cands[i].paradigm;
@@ -869,8 +899,9 @@ void BuildNotes(const std::vector<EnglishVerbForms>& verbs, EnglishModelTable& t
     std::map<std::string, std::set<std::string>> spelled;  // lemma -> forms of its entries
     std::set<std::string> whole;
     for (const EnglishVerbEntry& e : t.verbs) {
+        // The old person forms of an auxiliary ("hath") are no principal part.
         for (const std::string& f : e.forms)
-            if (!f.empty()) spelled[e.lemma].insert(f);
+            if (!f.empty() && e.formOf == 0) spelled[e.lemma].insert(f);
         if (!e.alternate && e.model != kEnglishBeModel && !(e.model >= 28 && e.model <= 33)) whole.insert(e.lemma);
     }
     std::map<std::string, std::string> lines;  // key -> line

@@ -81,6 +81,10 @@ struct EnglishVerbEntry {
     u8 flags = 0;          // flags byte, set by the dictionary writer
     u8 region = 0;         // 6 / 7: every form of the entry is of that region
     bool alternate = false;  // an alternative form on a partial row
+    // An alternative form of an auxiliary or a modal ("hast", "shalt"): the
+    // model number of its verb, which its readings carry in place of the
+    // partial row's (written in the flags byte); 0 otherwise.
+    u8 formOf = 0;
     std::array<std::string, kEnglishSlotCount> forms;  // Mac Roman, "" = none
     u32 level = 0;         // SCOWL level of the base form (0: none)
     u8 ModelByte() const { return modelFlag ? static_cast<u8>(model | 0x80) : model; }
@@ -124,6 +128,9 @@ struct EnglishVerbForms {
 // True for the base and past forms of the modals, which every model table
 // conjugates ("can", "could", "ought").
 bool IsEnglishModalForm(const std::string& word);
+// The base of the modal a form spells ("could": "can", `past` true); "":
+// no modal.
+std::string EnglishModalBase(const std::string& word, bool* past);
 // Verbs of the English source forms whose base has a SCOWL level of at most
 // `maxLevel`, sorted by lemma.
 std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>& forms, int maxLevel);

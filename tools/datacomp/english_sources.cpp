@@ -28,6 +28,7 @@
 //   [past, past participle] ("be": [["was","been"],["were","been"]];
 //   "dream": [["dreamed","dreamed"],["dreamt","dreamt"]]).
 #include "tools/datacomp/english_sources.h"
+#include "tools/datacomp/english_models.h"
 #include "tools/datacomp/source_text.h"
 
 #include <algorithm>
@@ -1319,15 +1320,103 @@ std::string CapitalisedNounPlural(const MergeIndex& ix, const std::string& w) {
     return "";
 }
 
-// The treebank counts the form as a noun at least twice and in a quarter of
-// its uses or more.
-bool CountedAsNoun(const UdClassTable& ud, const std::string& w) {
+// The treebank counts the form in class `upos` at least twice and in a
+// quarter of its uses or more.
+bool CountedAs(const UdClassTable& ud, const std::string& w, const char* upos) {
     const auto it = ud.find(w);
     if (it == ud.end()) return false;
     u32 total = 0;
     for (const auto& [cls, n] : it->second) total += n;
-    const u32 noun = UdCount(ud, w, "NOUN");
-    return noun >= 2 && 4 * noun >= total;
+    const u32 count = UdCount(ud, w, upos);
+    return count >= 2 && 4 * count >= total;
+}
+
+bool CountedAsNoun(const UdClassTable& ud, const std::string& w) { return CountedAs(ud, w, "NOUN"); }
+
+// The old second and third person forms of the auxiliaries: an auxiliary
+// form (one the treebank counts as such), its last letter or two dropped
+// or not, and "st", "est" or "t" for "thou" ("dost", "hadst", "canst",
+// "art", "wast", "shalt") or "th", "eth" for the third person of a present
+// ("doth", "hath"). No other source analyses them: SCOWL lists them bare,
+// and wink tags "art" as a present without its verb. Such a word that no
+// source analyses, or that wink tags as a verb or the treebank counts as an
+// auxiliary while no source reads it as that auxiliary ("art", "wilt"), is
+// that auxiliary's form: the base for "thou" in the present, the past, the
+// third person.
+struct PersonEnding {
+    const char* text;
+    bool third;
+};
+constexpr PersonEnding kPersonEndings[] = {{"eth", true}, {"th", true}, {"est", false}, {"st", false}, {"t", false}};
+
+// The auxiliary forms of the treebank: form -> (lemma, past, modal).
+struct Auxiliary {
+    std::string lemma;
+    bool past = false;
+    bool modal = false;
+};
+
+std::map<std::string, Auxiliary> AuxiliaryForms(const MergeIndex& ix) {
+    std::map<std::string, Auxiliary> forms;
+    for (const auto& [w, counts] : ix.src.ud) {
+        if (!CountedAs(ix.src.ud, w, "AUX")) continue;
+        Auxiliary a;
+        a.lemma = EnglishModalBase(w, &a.past);
+        a.modal = !a.lemma.empty();
+        if (!a.modal) {
+            Readings r;
+            EnglishFormStats ignored;
+            AnalyseWord(ix, w, r, ignored);
+            for (const auto& [key, reading] : r) {
+                if (key.second != "verb") continue;
+                const auto has = [&](const char* v) {
+                    return std::find(reading.is.begin(), reading.is.end(), v) != reading.is.end();
+                };
+                if (!has("base") && !has("3sg") && !has("present") && !has("past")) continue;
+                a.lemma = key.first;
+                a.past = has("past");
+                break;
+            }
+        }
+        if (!a.lemma.empty()) forms[w] = a;
+    }
+    return forms;
+}
+
+bool WinkVerb(const MergeIndex& ix, const std::string& w) {
+    const std::vector<std::string>* tags = ix.Wink(w);
+    if (tags == nullptr) return false;
+    for (const std::string& t : *tags)
+        if (t.rfind("VB", 0) == 0 || t == "MD") return true;
+    return false;
+}
+
+void AddOldPersonForm(const MergeIndex& ix, const std::map<std::string, Auxiliary>& aux, const std::string& w,
+                      Readings& r) {
+    if (!r.empty() && !WinkVerb(ix, w) && !CountedAs(ix.src.ud, w, "AUX")) return;
+    for (const PersonEnding& e : kPersonEndings) {
+        const std::size_t n = std::strlen(e.text);
+        if (w.size() <= n + 1 || !EndsWith(w, e.text)) continue;
+        const std::string stem = w.substr(0, w.size() - n);
+        // The fewest letters dropped; a present before a past ("hast": has).
+        const Auxiliary* best = nullptr;
+        std::size_t bestDrop = 3;
+        for (auto it = aux.lower_bound(stem); it != aux.end() && it->first.rfind(stem, 0) == 0; ++it) {
+            const std::size_t drop = it->first.size() - stem.size();
+            if (drop > 2 || (e.third && it->second.past)) continue;
+            if (drop < bestDrop || (drop == bestDrop && best->past && !it->second.past)) {
+                best = &it->second;
+                bestDrop = drop;
+            }
+        }
+        if (best == nullptr || r.count({best->lemma, "verb"}) != 0) continue;
+        Reading& reading = r[{best->lemma, "verb"}];
+        AddUnique(reading.is, e.third ? "3sg" : best->past ? "past" : "base");
+        AddUnique(reading.is, "archaic");
+        if (best->modal) AddUnique(reading.is, "modal");
+        AddUnique(reading.other, "src:ud");
+        return;
+    }
 }
 
 // A lower-case word that no source reads as a noun, only as a verb (and
@@ -1390,6 +1479,7 @@ std::vector<SourceForm> BuildEnglishForms(const EnglishSources& sources,
                                           EnglishFormStats& stats) {
     stats = EnglishFormStats{};
     MergeIndex ix(sources);
+    const std::map<std::string, Auxiliary> auxiliaries = AuxiliaryForms(ix);
     std::vector<SourceForm> out;
     out.reserve(sources.scowl.words.size() * 2);
     for (const auto& [w, sw] : sources.scowl.words) {
@@ -1405,6 +1495,7 @@ std::vector<SourceForm> BuildEnglishForms(const EnglishSources& sources,
             AnalyseWord(ix, w, r, stats);
             if (r.empty() && section != 0) BorrowCounterpartReadings(ix, w, section, r, stats);
             AddCountedNoun(ix, w, r);
+            AddOldPersonForm(ix, auxiliaries, w, r);
             // Only the rarer words: the common ones without analysis keep the
             // class the closed-class rules give them ("whomever's" is listed too).
             if (r.empty() && sw.level >= kPossessedNounFromLevel) AddPossessedNoun(ix, w, r);

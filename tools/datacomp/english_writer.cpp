@@ -1234,7 +1234,7 @@ struct Writer {
             it.stem = stemKey.size() > 4 ? stemKey.substr(4) : "";
             it.verb = true;
             it.head = v.ModelByte();
-            it.trailer = v.flags;
+            it.trailer = v.formOf != 0 ? v.formOf : v.flags;
             it.level = v.level;
             it.lemma = v.lemma;
             for (const auto& [form, slot] : RebuildEnglishVerbForms(*in.models, v)) {
