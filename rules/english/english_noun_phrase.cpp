@@ -446,6 +446,17 @@ bool ImperativeBeforeTo(i32 i) {
     return true;
 }
 
+// A base form that is an adjective too, joined by a conjunction or a comma
+// to an adjective before or after it, is an adjective of the list ("neat
+// and clean", "outdated, dirty, and small", "Fast and affordable"). The
+// feature tests would send it to the verb.
+bool AdjectiveOfList(i32 i) {
+    if (Feat(i) != 0 || !In(Cls(i, 1), 'B', 'C', 'M', 'N') || Cat(i, 1) != 10) return false;
+    const bool before = i > 1 && In(Cat(i - 1), 16, 21) && OneReadingOf(i - 2, 10) && Cls(i - 2) == 'B';
+    const bool after = i + 2 < Count() && In(Cat(i + 1), 16, 21) && OneReadingOf(i + 2, 10) && Cls(i + 2) == 'B';
+    return before || after;
+}
+
 // "too", "so" and "how" grade the adjective reading of a plain
 // verb-or-adjective form, unless an object follows it ("too warm for him",
 // "so fat", "how wrong I was"; "so clean the room"); a past form after
@@ -458,7 +469,7 @@ bool GradedAdjective(i32 i) {
 
 V FeatureTests(const WalkState& s, i32 i) {
     if (AdjectiveBeforeNoun(i)) return Noun(i);
-    if (GradedAdjective(i)) return FirstNounReading(i);
+    if (GradedAdjective(i) || AdjectiveOfList(i)) return FirstNounReading(i);
     const bool two = Readings(i) == 2;
     if (two || (Readings(i) == 3 && i >= 1 && Cat(i - 1) != 14)) {
         if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i) || ImperativeBeforeTo(i)))
@@ -513,17 +524,8 @@ V NeighbourTests(i32 i) {
     return V::kGoOn;
 }
 
-// A base form that is an adjective too, joined by a conjunction or a comma
-// to an adjective before it, is the next adjective of the list ("neat and
-// clean", "Clean & tidy", "outdated, dirty, and small").
-bool AdjectiveAfterAdjective(i32 i) {
-    return i > 1 && In(Cat(i - 1), 16, 21) && OneReadingOf(i - 2, 10) && Cls(i - 2) == 'B' && Feat(i) == 0 &&
-           In(Cls(i, 1), 'B', 'C', 'M', 'N') && Cat(i, 1) == 10;
-}
-
 V CoordinationTests(i32 i) {
     WordRecord& w = W(i);
-    if (AdjectiveAfterAdjective(i)) return FirstNounReading(i);
     if (i > 1 && Cat(i - 1) == 16 && Readings(i - 2) == 1) {
         if (Cat(i - 2) == 14) {
             KeepOne(i);
