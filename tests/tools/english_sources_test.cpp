@@ -42,7 +42,7 @@ EnglishSources SyntheticSources() {
             "walk\nwalks\nwalked\nwalking\nwalker's\nhope\nhoped\nhop\nhopped\ngo\nwent\n"
             "gone\nchild\nchildren\nbig\nbigger\nbiggest\nthe\nzzquux\ncarry\ncarried\n"
             "dream\ndreamed\ndreamt\nbox\nboxes\nput\nare\ntravel\nwas\nlie\nlay\nlain\nlied\n"
-            "art\nwast\nwalkst\n");
+            "art\nwast\nwalkst\nbet\nbest\n");
     AddList(s, "american-words.10", "color\ncolors\ntraveled\nanalyze\norganize\n");
     AddList(s, "british-words.10", "colour\ncolours\ntravelled\nanalyse\norganise\n");
     AddList(s, "british_z-words.20", "colour\norganize\n");
@@ -101,7 +101,7 @@ EnglishSources SyntheticSources() {
         R"("put":[["put","put"]],"be":[["was","been"],["were","been"]],"lie":[["lay","lain"]]})",
         s.irregularVerbs, error))
         << error;
-    s.ud = ParseUdClassTable("# form\ttotal\tclasses\nare\t20\tAUX:18 VERB:2\nwas\t12\tAUX:12\nwalk\t9\tVERB:9\n");
+    s.ud = ParseUdClassTable("# form\ttotal\tclasses\nare\t20\tAUX:18 VERB:2\nwas\t12\tAUX:12\nbe\t8\tAUX:8\nwalk\t9\tVERB:9\n");
     return s;
 }
 
@@ -285,13 +285,16 @@ TEST(EnglishSources, MergedReadings) {
     EXPECT_TRUE(Find(forms, "the", "verb").empty());  // wink's later tags are not readings
     EXPECT_TRUE(Find(forms, "was", "noun").empty());  // WordNet's "wa" is the name WA
     EXPECT_NE(FindOne(forms, "was", "verb", "be"), nullptr);
+    // A person ending stands on a finite form, whole or less the letter the
+    // old spelling drops: "bet" is no "be" + "t", "best" no "be" + "st".
+    for (const char* w : {"bet", "best", "walkst"}) EXPECT_TRUE(Find(forms, w, "verb").empty()) << w;
     // A regular past that an example of its verb uses is marked so ("lied"
     // beside the principal parts lay, lain); one no example uses is not.
     EXPECT_TRUE(HasOther(*FindOne(forms, "lied", "verb", "lie"), "src:wordnet-example"));
     EXPECT_FALSE(HasOther(*FindOne(forms, "hoped", "verb", "hope"), "src:wordnet-example"));
     EXPECT_TRUE(HasOther(*FindOne(forms, "colour", "noun", "colour"), "counterpart:color"));
     EXPECT_TRUE(HasOther(*FindOne(forms, "organise", "verb", "organise"), "analysed-as:organize"));
-    EXPECT_EQ(st.unknown, 4u);  // zzquux, bigs, thitherward, walkst (no auxiliary)
+    EXPECT_EQ(st.unknown, 6u);  // zzquux, bigs, thitherward, and walkst, bet, best (no auxiliary)
     EXPECT_TRUE(Find(forms, "outland").empty());  // a possessive alone adds no word
     EXPECT_TRUE(Find(forms, "bigs", "noun").empty());  // "big" is analysed: an adjective
     EXPECT_EQ(st.medicalOnly, 2u);  // Spasmus, spasm

@@ -1333,11 +1333,12 @@ bool CountedAs(const UdClassTable& ud, const std::string& w, const char* upos) {
 
 bool CountedAsNoun(const UdClassTable& ud, const std::string& w) { return CountedAs(ud, w, "NOUN"); }
 
-// The old second and third person forms of the auxiliaries: an auxiliary
-// form (one the treebank counts as such), its last letter or two dropped
-// or not, and "st", "est" or "t" for "thou" ("dost", "hadst", "canst",
-// "art", "wast", "shalt") or "th", "eth" for the third person of a present
-// ("doth", "hath"). No other source analyses them: SCOWL lists them bare,
+// The old second and third person forms of the auxiliaries: a finite
+// auxiliary form (one the treebank counts as such), whole or less a final
+// "s", and "st" or "est" for "thou" ("dost", "hadst", "canst", "hast",
+// "wast") or "th", "eth" for the third person of a present ("doth",
+// "hath"); or the form less a final "e" or less one letter of a final
+// double consonant, and "t" for "thou" ("art", "wert", "shalt", "wilt"). No other source analyses them: SCOWL lists them bare,
 // and wink tags "art" as a present without its verb. Such a word that no
 // source analyses, or that wink tags as a verb or the treebank counts as an
 // auxiliary while no source reads it as that auxiliary ("art", "wilt"), is
@@ -1373,6 +1374,8 @@ std::map<std::string, Auxiliary> AuxiliaryForms(const MergeIndex& ix) {
                     return std::find(reading.is.begin(), reading.is.end(), v) != reading.is.end();
                 };
                 if (!has("base") && !has("3sg") && !has("present") && !has("past")) continue;
+                // The base of "be" is no finite form ("best" is no "be" + "st").
+                if (key.first == "be" && w == "be") continue;
                 a.lemma = key.first;
                 a.past = has("past");
                 break;
@@ -1398,15 +1401,15 @@ void AddOldPersonForm(const MergeIndex& ix, const std::map<std::string, Auxiliar
         const std::size_t n = std::strlen(e.text);
         if (w.size() <= n + 1 || !EndsWith(w, e.text)) continue;
         const std::string stem = w.substr(0, w.size() - n);
-        // The fewest letters dropped; a present before a past ("hast": has).
+        // The auxiliary forms the ending may stand on, the whole form first.
+        const bool plainT = e.text[0] == 't' && e.text[1] == 0;
+        const std::string forms[] = {plainT ? stem + "e" : stem, plainT ? stem + stem.back() : stem + "s"};
         const Auxiliary* best = nullptr;
-        std::size_t bestDrop = 3;
-        for (auto it = aux.lower_bound(stem); it != aux.end() && it->first.rfind(stem, 0) == 0; ++it) {
-            const std::size_t drop = it->first.size() - stem.size();
-            if (drop > 2 || (e.third && it->second.past)) continue;
-            if (drop < bestDrop || (drop == bestDrop && best->past && !it->second.past)) {
+        for (const std::string& f : forms) {
+            const auto it = aux.find(f);
+            if (it != aux.end() && !(e.third && it->second.past)) {
                 best = &it->second;
-                bestDrop = drop;
+                break;
             }
         }
         if (best == nullptr || r.count({best->lemma, "verb"}) != 0) continue;
