@@ -79,9 +79,31 @@ u32 SeeLemma() {
     return count > 0 ? gWordLemmaRefs[0] : 0;
 }
 
+// The reading of "be" in the present for "thou" on another word than "are"
+// ("art"), or -1.
+i32 ThouFormOfBe(i32 i) {
+    if (IsAnyCase(i, "are")) return -1;
+    for (i32 r = 0; r < Readings(i); ++r)
+        if (Cat(i, r) == 14 && Feat(i, r) == 10 && (Mark(i, r) & 127) == 37) return r;
+    return -1;
+}
+
+// The old present of "be" for "thou" is the verb only beside its subject
+// ("thou art", "art thou"); elsewhere the word is the noun it is spelt
+// like ("art and literature").
+void ThouVerbOrNoun(i32 i) {
+    const i32 r = Readings(i) > 1 ? ThouFormOfBe(i) : -1;
+    if (r < 0) return;
+    const bool thou = (i > 0 && IsAnyCase(i - 1, "thou")) || (i + 1 < Count() && IsAnyCase(i + 1, "thou"));
+    if (!thou && Readings(i) > 2) return;
+    CopyReading(W(i), 0, thou ? r : 1 - r);
+    KeepOne(i);
+}
+
 void ReorderReadings() {
     for (i32 i = 0; i < Count(); ++i) {
         WordRecord& w = W(i);
+        ThouVerbOrNoun(i);
         // A capital "A" after an article or a determiner is the letter, a
         // noun ("an A in maths", "the A grade"), not a second article.
         if (i > 0 && Cat(i - 1) == 7 && Is(i, "A")) {
