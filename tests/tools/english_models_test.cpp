@@ -107,8 +107,9 @@ TEST(EnglishModels, AnchorsHoldTheirNumbers) {
 
 // The old person forms of the auxiliaries stand on partial rows of their
 // own, but keep the number of their verb for their readings, which the
-// rules know auxiliaries by; no other alternative form does, and none is
-// shown among its verb's principal parts.
+// rules know auxiliaries by; no other alternative form does (a spelling
+// the sources give "do", "dreamt"), and none is shown among its verb's
+// principal parts.
 TEST(EnglishModels, OldAuxiliaryFormsKeepTheirVerbsNumber) {
     ASSERT_TRUE(Models().ok) << Models().error;
     const EnglishModelTable& t = Models().table;
@@ -119,7 +120,7 @@ TEST(EnglishModels, OldAuxiliaryFormsKeepTheirVerbsNumber) {
     };
     const Case cases[] = {
         {"hast", "have", 38}, {"hath", "have", 38}, {"doth", "do", 34}, {"art", "be", 37},
-        {"shalt", "shall", 33}, {"canst", "can", 28}, {"dreamt", "dream", 0},
+        {"shalt", "shall", 33}, {"canst", "can", 28}, {"dreamt", "dream", 0}, {"dos", "do", 0},
     };
     for (const Case& c : cases) {
         const auto it = std::find_if(t.verbs.begin(), t.verbs.end(), [&](const EnglishVerbEntry& e) {

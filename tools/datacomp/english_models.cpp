@@ -274,6 +274,7 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
         if (listed) listedLemmas.insert(f.lemma);
         const bool old = EnglishHasIs(f, "archaic");
         if (old) archaic.insert(f.form);
+        if (old) v.archaic.insert(f.form);
         for (int s : slots) {
             auto& list = v.slots[s];
             const std::pair<std::string, u8> entry{f.form, RegionOf(f)};
@@ -600,6 +601,7 @@ void AddAlternateCandidates(const EnglishVerbForms& v, const Candidate& c, Engli
         a.entry.lemma = v.lemma;
         a.entry.level = v.level;
         a.entry.alternate = true;
+        a.entry.archaic = v.archaic.count(form) != 0;
         a.entry.stem = Mr(form);
         if (a.entry.stem.empty()) continue;
         a.entry.region = a.entry.stem.size() >= 4 ? info.second : 0;
@@ -782,11 +784,11 @@ bool AuxiliaryNumber(u8 model) {
 }
 
 // The verbs on their numbers, sorted by lemma (alternates after their verb).
-// Row 119 is repeated as row 0: it must hold something. An alternative form
-// of an auxiliary ("hast", "shalt", "art") stands on a
-// partial row, but the rules know an auxiliary by its number: the entry
-// keeps its verb's number for its readings. The candidates of a verb's
-// alternatives follow the verb's own.
+// Row 119 is repeated as row 0: it must hold something. An old person form
+// of an auxiliary ("hast", "shalt", "art") stands on a partial row, but the
+// rules know an auxiliary by its number: the entry keeps its verb's number
+// for its readings. The candidates of a verb's alternatives follow the
+// verb's own.
 void FileVerbs(const std::vector<Candidate>& cands, const Numbering& nb, EnglishModelTable& t) {
     u8 verbModel = 0;  // the number of the last whole verb filed
     for (size_t i = 0; i < cands.size(); ++i) {
@@ -800,7 +802,7 @@ void FileVerbs(const std::vector<Candidate>& cands, const Numbering& nb, English
         EnglishVerbEntry e = cands[i].entry;
         e.model = own != nb.ownRow.end() ? own->second : it->second;
         if (!e.alternate) verbModel = e.model;
-        else if (AuxiliaryNumber(verbModel)) e.formOf = verbModel;
+        else if (e.archaic && AuxiliaryNumber(verbModel)) e.formOf = verbModel;
         e.modelFlag = e.model == kEnglishBeModel;
         t.verbs.push_back(e);
         t.rows[e.model] = cands[i].paradigm;

@@ -81,7 +81,8 @@ struct EnglishVerbEntry {
     u8 flags = 0;          // flags byte, set by the dictionary writer
     u8 region = 0;         // 6 / 7: every form of the entry is of that region
     bool alternate = false;  // an alternative form on a partial row
-    // An alternative form of an auxiliary or a modal ("hast", "shalt"): the
+    bool archaic = false;  // an old person form ("hast", "doth")
+    // An old person form of an auxiliary or a modal ("hast", "shalt"): the
     // model number of its verb, which its readings carry in place of the
     // partial row's (written in the flags byte); 0 otherwise.
     u8 formOf = 0;
@@ -124,6 +125,8 @@ struct EnglishVerbForms {
     // the slot's order (the principal parts of the list of irregular
     // verbs, first pair first); empty: the slot's order.
     std::array<std::vector<std::string>, kEnglishSlotCount> shown;
+    // Old person forms among the slots ("hast", "doth").
+    std::set<std::string> archaic;
 };
 // True for the base and past forms of the modals, which every model table
 // conjugates ("can", "could", "ought").
