@@ -63,6 +63,13 @@ int EnglishSlot(u16 tag, u8 byte) {
     }
 }
 
+// The numbers of be, have, do and the modals whose old person forms the
+// dictionary files on entries of their own.
+bool OldPersonNumber(u8 byte) {
+    const u8 m = byte & 0x7F;
+    return m == 37 || m == 38 || m == 34 || (m >= 28 && m <= 31) || m == 33;
+}
+
 EncodedEnglishVerbs ReadEncodedEnglishVerbs() {
     struct Form {
         std::string text;
@@ -70,6 +77,7 @@ EncodedEnglishVerbs ReadEncodedEnglishVerbs() {
         u32 ref;
         bool ownEntry;
         std::string lemma;  // known when the analysis is the line's first
+        u8 byte;
     };
     std::vector<Form> forms;
     std::map<u32, std::string> infinitiveOfRef;
@@ -85,7 +93,7 @@ EncodedEnglishVerbs ReadEncodedEnglishVerbs() {
             if (a.tag < 0x8000) continue;
             const int slot = EnglishSlot(a.tag, a.byte);
             if (slot < 0) continue;
-            forms.push_back({line.word, slot, a.ref, false, i == 0 ? line.lemma : std::string()});
+            forms.push_back({line.word, slot, a.ref, false, i == 0 ? line.lemma : std::string(), a.byte});
             // "cannot" is a closed-class word (no model row), not a verb.
             if (a.tag == 0x8000 && a.byte != 27) {
                 infinitiveOfRef.emplace(a.ref, line.word);
@@ -109,6 +117,9 @@ EncodedEnglishVerbs ReadEncodedEnglishVerbs() {
             }
             auto it = infinitiveOfLemma.find(lemma);
             if (it == infinitiveOfLemma.end()) continue;
+            // An entry of its own that carries an auxiliary's number is an
+            // old person form ("hath", "wast"): no principal part.
+            if (OldPersonNumber(f.byte)) continue;
             infinitive = it->second;
             out.verbs[infinitive].ownEntries.insert(f.text);
         }
@@ -193,10 +204,11 @@ bool IsFormatLimit(const std::string& verb) {
     return false;
 }
 
-// Notes of the conjugation's own table naming a form no source gives
-// ("mix (or mixt)"): shown, though no word of the dictionary.
+// Notes of the conjugation's own table naming a form the sources give only
+// beyond the dictionary's levels ("mix (or mixt)", "stride ... (or
+// strid)"): shown, though no word of the dictionary.
 bool IsUnlistedNote(const std::string& verb, const std::string& form) {
-    return verb == "mix" && form == "mixt";
+    return (verb == "mix" && form == "mixt") || (verb == "stride" && form == "strid");
 }
 
 class EnglishConjugationCheck : public InflectTest {
