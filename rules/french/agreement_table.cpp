@@ -512,6 +512,20 @@ bool TwoWordQualifier(const Group& g, i32 c) {
 // with the noun ("des cheveux noir de jais", "une photo noir et blanc").
 bool CompoundColour(i32 c) { return c >= 1 && Cat(c - 1) == 10 && NamedColour(c); }
 
+// "une équipe de chercheurs conduite par", "les régions de France
+// restées", "les sorties de l'eau connues": a qualifier right after
+// "noun de" and a second noun (an article may stand before it), that
+// disagrees with the second noun but agrees with the first, may be the
+// first noun's.
+bool QualifiesNounBeforeDe(const Group& g, i32 c) {
+    const auto de = [](i32 k) { return Is(k, "de") || Is(k, "d'"); };
+    const i32 p = de(g.first) ? g.first : g.first - 1;
+    const i32 n = c - 1;
+    if (p < 1 || !de(p) || Cat(p - 1) != 10 || n <= p || Cat(n) != 10) return false;
+    if (n - p > 2 || (n - p == 2 && Cat(p + 1) != 7)) return false;
+    return Agree(OfGroupWord(p - 1), OfGroupWord(c));
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
     // A word right after a time phrase ("un jour", "une fois") or an
     // adverbial phrase that disagrees with it qualifies another word
@@ -525,6 +539,7 @@ bool CutsAtConflict(const Group& g, i32 c) {
     // An article after the group's first word opens a group of its own
     // ("des le matin" written for "dès le matin").
     if (Cls(g.first) == 'A' && BareNounAndAdjective(g, c)) return false;
+    if (QualifiesNounBeforeDe(g, c)) return true;
     if ((d > 1 && !PlainGroupUpTo(g, c)) || Cls(g.first) == 'A' || (c > g.first && Cat(c) == 7)) return true;
     if (Cat(g.first) != 8) return false;
     if (Cls(g.first) == 'P') return true;
