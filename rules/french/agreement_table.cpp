@@ -28,6 +28,12 @@ bool NamedColour(i32 c) {
     return Is(c + 1, "et") && ColourWord(c + 2);
 }
 
+// Inside a group: "la région Centre", "la planète Mars", "les compteurs
+// Geiger", "le mot « amie »" (a number word after the group's first word,
+// "le onze novembre", "le deux", gives the group no number either: the
+// caller clears it).
+bool NamesItsOwnThing(i32 c) { return W(c).QuoteFlags != 0 || (c > 0 && W(c).WordCaseMode != 0); }
+
 namespace {
 
 // A feature byte as the groups read it: without the mark of a form used
@@ -115,13 +121,6 @@ GenderNumber OfGroupWord(i32 c) {
     return w;
 }
 
-// A word inside a group that names something of its own: a name written
-// with a capital inside the sentence ("la région Centre", "la planète
-// Mars", "les compteurs Geiger") or a word in quotes ("le mot « amie »").
-// Its gender and number are not the group's. (A number word after the
-// group's first word, "le onze novembre", "le deux", gives the group no
-// number either: the caller clears it.)
-bool NamesItsOwnThing(i32 c) { return W(c).QuoteFlags != 0 || (c > 0 && W(c).WordCaseMode != 0); }
 
 // Class rank of a word for the head choice while a group is walked.
 u8 WalkRank(i32 c, bool first) {
