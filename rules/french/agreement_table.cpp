@@ -122,6 +122,11 @@ GenderNumber OfGroupWord(i32 c) {
 }
 
 
+// A common noun written with a capital inside the sentence is a name
+// ("et Merle est présentée", "Rose est venue"): the gender of the common
+// noun is not the name's.
+bool NameOfCommonNoun(i32 c) { return c > 0 && W(c).WordCaseMode != 0 && Cat(c) == 10 && Cls(c) != '@'; }
+
 // Class rank of a word for the head choice while a group is walked.
 u8 WalkRank(i32 c, bool first) {
     const u8 cls = Cls(c);
@@ -574,6 +579,7 @@ bool WalkWord(Group& g, i32 c, HeldFindings& held) {
     // a negation or in a set phrase, for a singular ("pas de pain", "de
     // grâce"): the noun gives the group its number.
     if (offset == 0 && Is(c, "de")) w.number = 0;
+    if (offset == 0 && NameOfCommonNoun(c)) w.gender = 0;
     // The elided article has lost its ending but not its number: "l'" is
     // singular ("l'avion", not "l'avions").
     if (offset == 0 && Cat(c) == 7 && Elided(c) && (Is(c, "l'") || Is(c, "l\xD5"))) w.number = 1;
@@ -857,7 +863,8 @@ bool BuildWordRecord(i32 i, SegmentRecord& rec, i32& skip) {
         case 5: case 12: case 13: case 21: rec.SegmentKind = c; return true;
         case 10: case 11: {
             if (c == 10) W(i).FunctionCode = 76;
-            const GenderNumber v = Cls(i) >= 128 ? OfReading(Cls(i), f) : GenderNumber{g, n};
+            GenderNumber v = Cls(i) >= 128 ? OfReading(Cls(i), f) : GenderNumber{g, n};
+            if (NameOfCommonNoun(i)) v.gender = 0;
             rec = {v.gender, v.number, 3, c, 0, 0, 0, 0};
             return true;
         }
