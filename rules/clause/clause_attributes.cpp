@@ -8,6 +8,7 @@
 #include "frame/tagged_words.h"
 #include "rules/clause/clause_group_forms.h"
 #include "rules/clause/clause_walk.h"
+#include "rules/french/french_agreement.h"
 
 namespace clause_walk {
 
@@ -258,6 +259,9 @@ bool CopulaAttribute(i32 i) {
     if (i >= SegCount() - 2 || Kind(i + 1) != 14 || FMark(i + 1) <= 128) return false;
     const bool attribute = (Kind(i + 2) == 24 && FCls(i + 2) != 64) || (Kind(i + 2) == 23 && FCat(i + 2) != 15);
     if (!attribute || (Kind(i) != 23 && Kind(i) != 24)) return false;
+    // A name inside the sentence keeps its own gender and number ("…,
+    // KLM est la seule qui", "Suceava, Roumanie) est un avocat").
+    if (french_agreement::NamesItsOwnThing(First(i))) return false;
     return (FCat(i) == 8 && FCls(i) > 79 && FCls(i) < 109) || FCat(i) == 10;
 }
 

@@ -28,6 +28,9 @@ RuleReport QualifierReport(i32 i) {
 
 bool Excluded(i32 i) {
     if (Kind(i - 1) == 32) return true;
+    // A name or a quoted word on its own agrees with nothing ("…, KLM est la
+    // seule", "Suceava, Roumanie").
+    if (First(i) == Last(i) && FCls(i) < 128 && french_agreement::NamesItsOwnThing(First(i))) return true;
     if (i == 1 && FFeat(1) == 2 && (Kind(0) == 12 || Kind(0) == 13)) return true;
     return FCls(i) > 127 && Kind(i - 1) == 14 && S(i - 1).State == 2 && FMark(i - 1) > 128;
 }

@@ -28,6 +28,12 @@ bool NamedColour(i32 c) {
     return Is(c + 1, "et") && ColourWord(c + 2);
 }
 
+// Inside a group: "la région Centre", "la planète Mars", "les compteurs
+// Geiger", "le mot « amie »" (a number word after the group's first word,
+// "le onze novembre", "le deux", gives the group no number either: the
+// caller clears it).
+bool NamesItsOwnThing(i32 c) { return W(c).QuoteFlags != 0 || (c > 0 && W(c).WordCaseMode != 0); }
+
 namespace {
 
 // A feature byte as the groups read it: without the mark of a form used
@@ -115,13 +121,11 @@ GenderNumber OfGroupWord(i32 c) {
     return w;
 }
 
-// A word inside a group that names something of its own: a name written
-// with a capital inside the sentence ("la région Centre", "la planète
-// Mars", "les compteurs Geiger") or a word in quotes ("le mot « amie »").
-// Its gender and number are not the group's. (A number word after the
-// group's first word, "le onze novembre", "le deux", gives the group no
-// number either: the caller clears it.)
-bool NamesItsOwnThing(i32 c) { return W(c).QuoteFlags != 0 || (c > 0 && W(c).WordCaseMode != 0); }
+
+// A common noun written with a capital inside the sentence is a name
+// ("et Merle est présentée", "Rose est venue"): the gender of the common
+// noun is not the name's.
+bool NameOfCommonNoun(i32 c) { return c > 0 && W(c).WordCaseMode != 0 && Cat(c) == 10 && Cls(c) != '@'; }
 
 // Class rank of a word for the head choice while a group is walked.
 u8 WalkRank(i32 c, bool first) {
@@ -512,6 +516,20 @@ bool TwoWordQualifier(const Group& g, i32 c) {
 // with the noun ("des cheveux noir de jais", "une photo noir et blanc").
 bool CompoundColour(i32 c) { return c >= 1 && Cat(c - 1) == 10 && NamedColour(c); }
 
+// "une équipe de chercheurs conduite par", "les régions de France
+// restées", "les sorties de l'eau connues": a qualifier right after
+// "noun de" and a second noun (an article may stand before it), that
+// disagrees with the second noun but agrees with the first, may be the
+// first noun's.
+bool QualifiesNounBeforeDe(const Group& g, i32 c) {
+    const auto de = [](i32 k) { return Is(k, "de") || Is(k, "d'"); };
+    const i32 p = de(g.first) ? g.first : g.first - 1;
+    const i32 n = c - 1;
+    if (p < 1 || !de(p) || Cat(p - 1) != 10 || n <= p || Cat(n) != 10) return false;
+    if (n - p > 2 || (n - p == 2 && Cat(p + 1) != 7)) return false;
+    return Agree(OfGroupWord(p - 1), OfGroupWord(c));
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
     // A word right after a time phrase ("un jour", "une fois") or an
     // adverbial phrase that disagrees with it qualifies another word
@@ -525,6 +543,7 @@ bool CutsAtConflict(const Group& g, i32 c) {
     // An article after the group's first word opens a group of its own
     // ("des le matin" written for "dès le matin").
     if (Cls(g.first) == 'A' && BareNounAndAdjective(g, c)) return false;
+    if (QualifiesNounBeforeDe(g, c)) return true;
     if ((d > 1 && !PlainGroupUpTo(g, c)) || Cls(g.first) == 'A' || (c > g.first && Cat(c) == 7)) return true;
     if (Cat(g.first) != 8) return false;
     if (Cls(g.first) == 'P') return true;
@@ -560,6 +579,7 @@ bool WalkWord(Group& g, i32 c, HeldFindings& held) {
     // a negation or in a set phrase, for a singular ("pas de pain", "de
     // grâce"): the noun gives the group its number.
     if (offset == 0 && Is(c, "de")) w.number = 0;
+    if (offset == 0 && NameOfCommonNoun(c)) w.gender = 0;
     // The elided article has lost its ending but not its number: "l'" is
     // singular ("l'avion", not "l'avions").
     if (offset == 0 && Cat(c) == 7 && Elided(c) && (Is(c, "l'") || Is(c, "l\xD5"))) w.number = 1;
@@ -577,7 +597,9 @@ bool WalkWord(Group& g, i32 c, HeldFindings& held) {
         if ((w.number == 1 && g.number == 2) || (w.number == 2 && g.number == 1)) numberConflict = true;
         else if (w.number != 0) g.number = w.number;
     }
-    if (Cls(c) == '@' && GroupFeat(c) == 0) g.number = 1;
+    // A name of no number is singular, unless a plural determiner opens
+    // its group ("les Boyers", "les Dupont": a family, a dynasty).
+    if (Cls(c) == '@' && GroupFeat(c) == 0 && !(offset > 0 && g.number == 2)) g.number = 1;
     const u8 rank = WalkRank(c, offset == 0);
     if (rank < g.bestRank) {
         g.bestRank = rank;
@@ -843,7 +865,8 @@ bool BuildWordRecord(i32 i, SegmentRecord& rec, i32& skip) {
         case 5: case 12: case 13: case 21: rec.SegmentKind = c; return true;
         case 10: case 11: {
             if (c == 10) W(i).FunctionCode = 76;
-            const GenderNumber v = Cls(i) >= 128 ? OfReading(Cls(i), f) : GenderNumber{g, n};
+            GenderNumber v = Cls(i) >= 128 ? OfReading(Cls(i), f) : GenderNumber{g, n};
+            if (NameOfCommonNoun(i)) v.gender = 0;
             rec = {v.gender, v.number, 3, c, 0, 0, 0, 0};
             return true;
         }

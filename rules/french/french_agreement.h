@@ -93,6 +93,9 @@ bool ColourWord(i32 i);
 // with a second colour ("noir de jais", "noir et blanc"): the compound is
 // invariable.
 bool NamedColour(i32 c);
+// Word c names something of its own: a name written with a capital inside
+// the sentence or a word in quotes. Its gender and number are nobody's.
+bool NamesItsOwnThing(i32 c);
 
 // Records s .. s + n - 1 leave the table; later records move down, links
 // follow them (record removal of the rule helpers).

@@ -224,6 +224,19 @@ bool AfterQuantityAdverb(const Site& s) {
            (s.i == 1 || (s.cls(-2) >= 0xC0 && (s.i == 2 || s.cat(-3) != kCatObjectPronoun)));
 }
 
+// The word before is of one kind: one reading, readings of one category
+// (the forms of one verb: "ouvre des horizons"), or a preposition that may
+// also be an adverb ("selon des sources").
+bool OneKindBefore(const Site& s) {
+    const i32 p = s.at(-1);
+    bool preposition = false, same = true;
+    for (i32 r = 0; r < rules::Readings(p); ++r) {
+        preposition = preposition || rules::Cat(p, r) == kCatPreposition;
+        same = same && rules::Cat(p, r) == rules::Cat(p);
+    }
+    return same || preposition;
+}
+
 // D1 to D6: the first that applies. Returns true when the call ends.
 bool DuDesReading(const Site& s, bool des) {
     if (s.cat(-1) == kCatAdverb && s.isOneOf(-1, kNearWords)) {
@@ -282,7 +295,7 @@ bool DuDesReading(const Site& s, bool des) {
         s.keepOne(0);
         return false;
     }
-    if (s.count(-1) == 1 && s.cat(-1) != kCatCoordinating) {
+    if (OneKindBefore(s) && s.cat(-1) != kCatCoordinating) {
         s.setCat(0, kCatArticle);
         ArticleForm(s, 0, des);
         s.keepOne(0);
