@@ -753,6 +753,19 @@ void VerbAfterName(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a present verb of the third person that is also a plural noun,
+// right before a pronoun of the object case alone ("me", "him", "us",
+// "them"): the verb that takes it ("sure makes me want", "which gives them
+// hope"); no noun group runs on into such a pronoun.
+void VerbBeforeObjectPronoun(i32 i) {
+    static const char* const kObjectOnly[] = {"me", "him", "us", "them", nullptr};
+    if (i + 1 >= Count() || !IsOneOf(i + 1, kObjectOnly)) return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0 || NounReadingOf(i) < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 // Word k has a plain verb reading: an infinitive or a base form.
 bool PlainVerbReading(i32 k) { return k < Count() && PlainVerbReadingOf(k) >= 0; }
 
@@ -1353,6 +1366,31 @@ bool HasVerbReading(i32 k) {
     return false;
 }
 
+// A verb of thinking or saying takes the clause that "it's", "they're" or
+// "you're" opens with its "that" left out ("I think it's time to go", "She
+// said they're friends"): the clause counts take that clause's verb for a
+// second one.
+bool ClauseVerb(i32 k) {
+    static const char* const kStems[] = {"think", "thought", "guess", "hope", "believ", "suppos", "reckon",
+                                         "say", "said", "feel", "felt", "know", "knew", "mean", "imagin",
+                                         "assum", "wish", "doubt", "expect", "swear", "swore", "hear", nullptr};
+    return VerbClass(k) && BeginsOneOf(k, kStems);
+}
+
+// Word i, a plural noun that is also a present verb of the third person,
+// right after a "you" that a verb takes as its object and at the end of
+// its clause: the noun that "you" determines, the address of a greeting
+// or thanks ("Thank you guys.", "love you folks,"); "you" as the subject
+// takes no verb of the third person. A verb of thinking or saying takes
+// "you" as the subject of its clause ("I think you likes it").
+void NounAfterObjectYou(i32 i) {
+    if (i < 2 || !Is(i - 1, "you") || !EndsClause(i) || Cat(i - 2) != 14 || !VerbClass(i - 2) || ClauseVerb(i - 2)) return;
+    const i32 n = NounReadingOf(i);
+    if (n < 0 || ThirdPersonReading(i) < 0 || !PluralNounReading(i)) return;
+    CopyReading(W(i), 0, n);
+    KeepOne(i);
+}
+
 void NounsInNounGroups() {
     ImperativeOfMotionBeforeVerb();
     AdjectiveOpeningTitle();
@@ -1368,6 +1406,8 @@ void NounsInNounGroups() {
         AdjectiveAfterBe(i);
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
+        VerbBeforeObjectPronoun(i);
+        NounAfterObjectYou(i);
         InfinitiveAfterContractedHad(i);
         VerbAfterConjunction(i);
         VerbAfterPluralDemonstrativeGroup(i);

@@ -799,17 +799,6 @@ Next PossessiveT(WalkState& s, i32 i) {
     return Next::kDeterminers;
 }
 
-// A verb of thinking or saying takes the clause that "it's", "they're" or
-// "you're" opens with its "that" left out ("I think it's time to go", "She
-// said they're friends"): the clause counts take that clause's verb for a
-// second one.
-bool ClauseVerb(i32 k) {
-    static const char* const kStems[] = {"think", "thought", "guess", "hope", "believ", "suppos", "reckon",
-                                         "say", "said", "feel", "felt", "know", "knew", "mean", "imagin",
-                                         "assum", "wish", "doubt", "expect", "swear", "swore", "hear", nullptr};
-    return VerbClass(k) && BeginsOneOf(k, kStems);
-}
-
 // The noun at word k, or after the adjective or number at k, has a
 // conjugated verb right after it: it is that verb's subject, and a
 // possessive stands before it ("I think they're house is the blue one").
