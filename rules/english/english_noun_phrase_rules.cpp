@@ -986,7 +986,7 @@ void ClearNumber(i32 i) {
     W(i).ReadingClasses[0] = 'A';
 }
 
-const char* const kTheAdjectives[] = {"people", "affluent", "brave", "elderly", "homeless", "lonely", "oppressed",
+const char* const kTheAdjectives[] = {"people", "affluent", "brave", "elderly", "following", "homeless", "lonely", "oppressed",
                                       "poor", "rich", "sick", "underprivileged", "unemployed", "wealthy", "young",
                                       nullptr};
 const char* const kQuantities[] = {"number", "quantity", "half", "majority", "minority", "dozen", "hundred",
