@@ -972,7 +972,12 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     // plural noun or another number follows it ("the last two years", "the
     // last two hundred years").
     const bool counts = !Last(i) && ((Cat(i + 1) == 10 && Feat(i + 1) == 8) || Cls(i + 1) == 'S');
-    const bool afterNoun = i > 0 && Cat(i - 1) == 10 && !counts;
+    // A noun between an article and a number that ends the group grades the
+    // number, which is the head ("the top two are", "the bottom three"): the
+    // noun reads as the adjective it stands for.
+    const bool graded = numeral && i >= 2 && Cat(i - 2) == 7 && Cat(i - 1) == 10 && (Last(i) || Cat(i + 1) == 14);
+    if (graded && !one) SetReading0(i - 1, 10, 'B');
+    const bool afterNoun = i > 0 && Cat(i - 1) == 10 && !counts && !graded;
     if (numeral && c == 'S' && !one && !afterNoun) W(i).ReadingFeatures[0] = 8;
     return Next::kNounPhrase;
 }
