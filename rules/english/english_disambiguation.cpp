@@ -1391,6 +1391,19 @@ void NounAfterObjectYou(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a capitalised noun that is also a verb, right after another
+// capitalised word that a lower-case word precedes: the last word of a
+// name ("in Camps Bay", "at Bay View"). A heading capitalises every word
+// and is left alone.
+void NounEndingName(i32 i) {
+    const auto capital = [](i32 k) { return static_cast<i16>(W(k).WordCaseMode) > 0; };
+    if (i < 2 || !capital(i) || !capital(i - 1) || capital(i - 2) || Cat(i - 2) == 20) return;
+    const i32 n = NounReadingOf(i);
+    if (n < 0 || !HasVerbReading(i)) return;
+    CopyReading(W(i), 0, n);
+    KeepOne(i);
+}
+
 void NounsInNounGroups() {
     ImperativeOfMotionBeforeVerb();
     AdjectiveOpeningTitle();
@@ -1408,6 +1421,7 @@ void NounsInNounGroups() {
         VerbAfterName(i);
         VerbBeforeObjectPronoun(i);
         NounAfterObjectYou(i);
+        NounEndingName(i);
         InfinitiveAfterContractedHad(i);
         VerbAfterConjunction(i);
         VerbAfterPluralDemonstrativeGroup(i);
