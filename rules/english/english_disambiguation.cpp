@@ -1404,6 +1404,25 @@ void NounEndingName(i32 i) {
     KeepOne(i);
 }
 
+// Word i, "please" at the end of its clause (or before a word the
+// dictionary does not know) after a word other than a subject pronoun, an
+// auxiliary or "to" (adverbs between): the word of a polite request ("Send me the file
+// please.", "The bill please."), not a verb whose subject the word before
+// would be.
+void PoliteRequestPlease(i32 i) {
+    if (i < 1 || !Is(i, "please") || Cat(i) != 14) return;
+    if (!(EndsClause(i) || UnknownWord(i + 1))) return;
+    i32 b = i - 1;
+    while (b > 0 && Cat(b) == 18) --b;  // "she never please"
+    if (Cat(b) == 1 || Auxiliary(b) || Is(b, "to")) return;
+    for (i32 r = 1; r < Readings(i); ++r) {
+        if (Cat(i, r) != 18 && Cat(i, r) != 19) continue;
+        CopyReading(W(i), 0, r);
+        KeepOne(i);
+        return;
+    }
+}
+
 void NounsInNounGroups() {
     ImperativeOfMotionBeforeVerb();
     AdjectiveOpeningTitle();
@@ -1422,6 +1441,7 @@ void NounsInNounGroups() {
         VerbBeforeObjectPronoun(i);
         NounAfterObjectYou(i);
         NounEndingName(i);
+        PoliteRequestPlease(i);
         InfinitiveAfterContractedHad(i);
         VerbAfterConjunction(i);
         VerbAfterPluralDemonstrativeGroup(i);
