@@ -976,7 +976,10 @@ void InfinitiveAfterHelp(i32 i) {
 // is also the object pronoun before an adverb ("give her back") and is
 // left alone.
 void NounAfterPossessive(i32 i) {
-    if (i < 1 || Cat(i) != 18 || Cls(i - 1) < 109 || Cls(i - 1) > 123 || IsAnyCase(i - 1, "her")) return;
+    // So after "no" before a plural noun that closes the compound ("no back
+    // aches"): "no" determines the compound, not the adverb.
+    const bool noCompound = i >= 1 && IsAnyCase(i - 1, "no") && PluralNounReading(i + 1) && EndsClause(i + 1);
+    if (i < 1 || Cat(i) != 18 || ((Cls(i - 1) < 109 || Cls(i - 1) > 123) && !noCompound) || IsAnyCase(i - 1, "her")) return;
     const i32 n = NounReadingOf(i);
     if (n < 0) return;
     CopyReading(W(i), 0, n);
