@@ -775,6 +775,19 @@ void VerbAfterName(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a present verb of the third person that is also a plural noun,
+// right before a pronoun of the object case alone ("me", "him", "us",
+// "them"): the verb that takes it ("sure makes me want", "which gives them
+// hope"); no noun group runs on into such a pronoun.
+void VerbBeforeObjectPronoun(i32 i) {
+    static const char* const kObjectOnly[] = {"me", "him", "us", "them", nullptr};
+    if (i + 1 >= Count() || !IsOneOf(i + 1, kObjectOnly)) return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0 || NounReadingOf(i) < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 // Word k has a plain verb reading: an infinitive or a base form.
 bool PlainVerbReading(i32 k) { return k < Count() && PlainVerbReadingOf(k) >= 0; }
 
@@ -985,7 +998,10 @@ void InfinitiveAfterHelp(i32 i) {
 // is also the object pronoun before an adverb ("give her back") and is
 // left alone.
 void NounAfterPossessive(i32 i) {
-    if (i < 1 || Cat(i) != 18 || Cls(i - 1) < 109 || Cls(i - 1) > 123 || IsAnyCase(i - 1, "her")) return;
+    // So after "no" before a plural noun that closes the compound ("no back
+    // aches"): "no" determines the compound, not the adverb.
+    const bool noCompound = i >= 1 && IsAnyCase(i - 1, "no") && PluralNounReading(i + 1) && EndsClause(i + 1);
+    if (i < 1 || Cat(i) != 18 || ((Cls(i - 1) < 109 || Cls(i - 1) > 123) && !noCompound) || IsAnyCase(i - 1, "her")) return;
     const i32 n = NounReadingOf(i);
     if (n < 0) return;
     CopyReading(W(i), 0, n);
@@ -1375,6 +1391,63 @@ bool HasVerbReading(i32 k) {
     return false;
 }
 
+// A verb of thinking or saying takes the clause that "it's", "they're" or
+// "you're" opens with its "that" left out ("I think it's time to go", "She
+// said they're friends"): the clause counts take that clause's verb for a
+// second one.
+bool ClauseVerb(i32 k) {
+    static const char* const kStems[] = {"think", "thought", "guess", "hope", "believ", "suppos", "reckon",
+                                         "say", "said", "feel", "felt", "know", "knew", "mean", "imagin",
+                                         "assum", "wish", "doubt", "expect", "swear", "swore", "hear", nullptr};
+    return VerbClass(k) && BeginsOneOf(k, kStems);
+}
+
+// Word i, a plural noun that is also a present verb of the third person,
+// right after a "you" that a verb takes as its object and at the end of
+// its clause: the noun that "you" determines, the address of a greeting
+// or thanks ("Thank you guys.", "love you folks,"); "you" as the subject
+// takes no verb of the third person. A verb of thinking or saying takes
+// "you" as the subject of its clause ("I think you likes it").
+void NounAfterObjectYou(i32 i) {
+    if (i < 2 || !Is(i - 1, "you") || !EndsClause(i) || Cat(i - 2) != 14 || !VerbClass(i - 2) || ClauseVerb(i - 2)) return;
+    const i32 n = NounReadingOf(i);
+    if (n < 0 || ThirdPersonReading(i) < 0 || !PluralNounReading(i)) return;
+    CopyReading(W(i), 0, n);
+    KeepOne(i);
+}
+
+// Word i, a capitalised noun that is also a verb, right after another
+// capitalised word that a lower-case word precedes: the last word of a
+// name ("in Camps Bay", "at Bay View"). A heading capitalises every word
+// and is left alone.
+void NounEndingName(i32 i) {
+    const auto capital = [](i32 k) { return static_cast<i16>(W(k).WordCaseMode) > 0; };
+    if (i < 2 || !capital(i) || !capital(i - 1) || capital(i - 2) || Cat(i - 2) == 20) return;
+    const i32 n = NounReadingOf(i);
+    if (n < 0 || !HasVerbReading(i)) return;
+    CopyReading(W(i), 0, n);
+    KeepOne(i);
+}
+
+// Word i, "please" at the end of its clause (or before a word the
+// dictionary does not know) after a word other than a subject pronoun, an
+// auxiliary or "to" (adverbs between): the word of a polite request ("Send me the file
+// please.", "The bill please."), not a verb whose subject the word before
+// would be.
+void PoliteRequestPlease(i32 i) {
+    if (i < 1 || !Is(i, "please") || Cat(i) != 14) return;
+    if (!(EndsClause(i) || UnknownWord(i + 1))) return;
+    i32 b = i - 1;
+    while (b > 0 && Cat(b) == 18) --b;  // "she never please"
+    if (Cat(b) == 1 || Auxiliary(b) || Is(b, "to")) return;
+    for (i32 r = 1; r < Readings(i); ++r) {
+        if (Cat(i, r) != 18 && Cat(i, r) != 19) continue;
+        CopyReading(W(i), 0, r);
+        KeepOne(i);
+        return;
+    }
+}
+
 void NounsInNounGroups() {
     ImperativeOfMotionBeforeVerb();
     AdjectiveOpeningTitle();
@@ -1390,6 +1463,10 @@ void NounsInNounGroups() {
         AdjectiveAfterBe(i);
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
+        VerbBeforeObjectPronoun(i);
+        NounAfterObjectYou(i);
+        NounEndingName(i);
+        PoliteRequestPlease(i);
         InfinitiveAfterContractedHad(i);
         VerbAfterConjunction(i);
         VerbAfterPluralDemonstrativeGroup(i);

@@ -799,17 +799,6 @@ Next PossessiveT(WalkState& s, i32 i) {
     return Next::kDeterminers;
 }
 
-// A verb of thinking or saying takes the clause that "it's", "they're" or
-// "you're" opens with its "that" left out ("I think it's time to go", "She
-// said they're friends"): the clause counts take that clause's verb for a
-// second one.
-bool ClauseVerb(i32 k) {
-    static const char* const kStems[] = {"think", "thought", "guess", "hope", "believ", "suppos", "reckon",
-                                         "say", "said", "feel", "felt", "know", "knew", "mean", "imagin",
-                                         "assum", "wish", "doubt", "expect", "swear", "swore", "hear", nullptr};
-    return VerbClass(k) && BeginsOneOf(k, kStems);
-}
-
 // The noun at word k, or after the adjective or number at k, has a
 // conjugated verb right after it: it is that verb's subject, and a
 // possessive stands before it ("I think they're house is the blue one").
@@ -983,7 +972,12 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     // plural noun or another number follows it ("the last two years", "the
     // last two hundred years").
     const bool counts = !Last(i) && ((Cat(i + 1) == 10 && Feat(i + 1) == 8) || Cls(i + 1) == 'S');
-    const bool afterNoun = i > 0 && Cat(i - 1) == 10 && !counts;
+    // A noun between an article and a number that ends the group grades the
+    // number, which is the head ("the top two are", "the bottom three"): the
+    // noun reads as the adjective it stands for.
+    const bool graded = numeral && i >= 2 && Cat(i - 2) == 7 && Cat(i - 1) == 10 && (Last(i) || Cat(i + 1) == 14);
+    if (graded && !one) SetReading0(i - 1, 10, 'B');
+    const bool afterNoun = i > 0 && Cat(i - 1) == 10 && !counts && !graded;
     if (numeral && c == 'S' && !one && !afterNoun) W(i).ReadingFeatures[0] = 8;
     return Next::kNounPhrase;
 }
@@ -997,7 +991,7 @@ void ClearNumber(i32 i) {
     W(i).ReadingClasses[0] = 'A';
 }
 
-const char* const kTheAdjectives[] = {"people", "affluent", "brave", "elderly", "homeless", "lonely", "oppressed",
+const char* const kTheAdjectives[] = {"people", "affluent", "brave", "elderly", "following", "homeless", "lonely", "oppressed",
                                       "poor", "rich", "sick", "underprivileged", "unemployed", "wealthy", "young",
                                       nullptr};
 const char* const kQuantities[] = {"number", "quantity", "half", "majority", "minority", "dozen", "hundred",

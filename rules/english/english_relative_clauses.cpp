@@ -70,6 +70,13 @@ bool SecondAntecedent(i32 m, i32 k, i32 f) {
            Seg(m - 2).Number != 0 && Seg(m - 2).Number != Seg(m).Number;
 }
 
+// A finite verb stands between words a and b.
+bool VerbAfter(i32 a, i32 b) {
+    for (i32 w = a + 1; w < b; ++w)
+        if (Cat(w) == 14) return true;
+    return false;
+}
+
 // "whom", "whose" and the like read as relative determiners (class 'I').
 void MarkRelativeDeterminer(i32 k, i32 f) {
     SegmentRecord& r = Seg(k);
@@ -135,6 +142,10 @@ void MarkWhich(i32 k, i32 f) {
     // rather than its last noun ("some children take to books early; which
     // is not good for them"): its number is left open.
     if (Is(f, "which") && f > 0 && Is(f - 1, ";")) r.Number = 0;
+    // So after a comma when a verb stands between the nearest noun phrase
+    // and the comma: no noun ends the clause before it ("They retire the
+    // shuttles in 2010, which leaves them 18 flights").
+    if (Is(f, "which") && Comma(k - 1) && VerbAfter(Seg(m).LastWord, f)) r.Number = 0;
 }
 
 // "that": a relative pronoun after a noun phrase, else a conjunction.
