@@ -9,6 +9,7 @@
 #include "rules/english/english_phrase_heads.h"
 #include "rules/english/english_phrase_rules.h"
 #include "rules/english/english_phrase_stage.h"
+#include "rules/english/english_verb_patterns.h"
 
 namespace english {
 
@@ -169,10 +170,35 @@ bool DeterminerOfAnother(const PhraseFacts& p) {
     return false;
 }
 
+// The number a quantity word asks of the phrase it takes after "of": a
+// count word a plural ("many of the beers", "a couple more of the
+// cookies"), "much" a singular ("much of the beer"); 0 when no quantity
+// word stands there. The phrase opens on an article, a demonstrative or a
+// possessive right after "of" (a pronoun or a bare noun is no part taken
+// from a whole). "both" pairs with a later "and" as often ("proud both of
+// the work and the name"); "much" after a word of degree grades a verb
+// ("reminds me too much of the officers"), and "a little of" measures
+// knowledge as well as stuff ("knows a little of our ways").
+static u8 PartitiveNumber(i32 f) {
+    if (f < 2 || !Is(f - 1, "of") || !(Cat(f) == 7 || Cls(f) == 'D' || Cat(f) == 4 || Cat(f) == 8)) return 0;
+    i32 q = f - 2;
+    if (Is(q, "more") && q > 0) --q;
+    static const char* const kCount[] = {"many", "few", "several", "couple", "dozen", "another",
+                                         "Many", "Few", "Several", "Another", nullptr};
+    if (IsOneOf(q, kCount)) return 2;
+    if (q != f - 2 || !(Is(q, "much") || Is(q, "Much"))) return 0;
+    static const char* const kDegree[] = {"too", "so", "very", "as", "how", "that", "this", nullptr};
+    return q > 0 && IsOneOf(q - 1, kDegree) ? 0 : 1;
+}
+
 void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p) {
     const i32 f = p.first;
     if (c.agreement.held || Cat(f) >= 10) return;
-    const u8 own = FeatureNumber(Feat(f));
+    u8 own = FeatureNumber(Feat(f));
+    // A group noun takes a count word as a plural ("many of the team").
+    const u8 wanted = PartitiveNumber(f);
+    if (wanted != 0 && (p.number == 1 || p.number == 2) && (own == 0 || own == p.number) && !(wanted == 2 && CollectiveNoun(p.last)))
+        own = wanted;
     if (!((p.number == 1 && own == 2) || (p.number == 2 && own == 1))) return;
     if (DeterminerOfAnother(p)) return;
     // The finding is reported (and gated) at the noun, before a closing
