@@ -191,6 +191,18 @@ static u8 PartitiveNumber(i32 f) {
     return q > 0 && IsOneOf(q - 1, kDegree) ? 0 : 1;
 }
 
+// The phrase's last word is a noun of no other kind that ends it: no noun,
+// name or comma goes on after it ("a few experienced State Department
+// officials", "a few simple, indignant words"), and no possessive inside
+// names another owner ("a few weeks' rest").
+bool PhraseEndsOnNoun(const PhraseFacts& p) {
+    const i32 n = p.last;
+    if (n <= p.first + 1 || Cat(n) != 10 || Cls(n) != 'A') return false;
+    for (i32 w = p.first; w < n; ++w)
+        if (Ends(w, "'s") || Ends(w, "s'")) return false;
+    return n + 1 >= Count() || (Cat(n + 1) != 10 && Cat(n + 1) != 21 && Cls(n + 1) != '@');
+}
+
 void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p) {
     const i32 f = p.first;
     if (c.agreement.held || Cat(f) >= 10) return;
@@ -199,8 +211,12 @@ void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p) {
     const u8 wanted = PartitiveNumber(f);
     if (wanted != 0 && (p.number == 1 || p.number == 2) && (own == 0 || own == p.number) && !(wanted == 2 && CollectiveNoun(p.last)))
         own = wanted;
+    // "a few" counts a plural as "few" does ("a few books"): the article
+    // goes with the quantity word, not with the noun.
+    const bool aFew = (Is(f, "a") || Is(f, "A")) && Is(f + 1, "few") && PhraseEndsOnNoun(p);
+    if (aFew) own = 2;
     if (!((p.number == 1 && own == 2) || (p.number == 2 && own == 1))) return;
-    if (DeterminerOfAnother(p)) return;
+    if (!aFew && DeterminerOfAnother(p)) return;
     // The finding is reported (and gated) at the noun, before a closing
     // participle or verb form.
     const i32 at = Cat(p.last) > 11 ? p.last - 1 : p.last;
@@ -215,7 +231,8 @@ void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p) {
     } else if (p.genderConflict || p.numberConflict) {
         selector = p.gender != 0 ? static_cast<u16>(2 * p.gender + p.number - 2) : p.number;
     }
-    if (gLastRule == kCodeWordSequence && gLastErrorPos == static_cast<i16>(at)) r.extent = kNoCorrection;
+    // The correction would put the article in the plural too ("few books").
+    if (aFew || (gLastRule == kCodeWordSequence && gLastErrorPos == static_cast<i16>(at))) r.extent = kNoCorrection;
     r.gender = p.lastGender;
     r.number = p.lastNumber;
     r.detail = static_cast<u16>((p.genderConflict ? 1 : 0) + (p.numberConflict ? 2 : 0));
