@@ -350,6 +350,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'O': Say(b, kT40EnOfHave); break;
         case 'E': Say(b, kT40EnBeBe); break;
         case 'F': Say(b, kT40EnOneOf); break;
+        case 'U': Say(b, kT40EnPairedConjunction); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);
             break;

@@ -365,6 +365,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « one of » désigne un élément parmi plusieurs : le nom qui suit est au pluriel."
      "\n\nExemple incorrect : one of the best tool."
      "\nExemple correct : one of the best tools.")},
+    {kT40EnPairedConjunction,
+     MR("Questionable construction: the two halves of a paired conjunction do not match."
+     "\nRule: “either” goes with “or,” “neither” with “nor.”"
+     "\n\nCounterexamples: either tea nor coffee / neither tea or coffee"
+     "\nCorrect examples: either tea or coffee / neither tea nor coffee"),
+     MR("Séquence suspecte : les deux parties d'une conjonction double ne s'accordent pas."
+     "\nRègle : « either » va avec « or », « neither » avec « nor »."
+     "\n\nExemples incorrects : either tea nor coffee / neither tea or coffee"
+     "\nExemples corrects : either tea or coffee / neither tea nor coffee")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

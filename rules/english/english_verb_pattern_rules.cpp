@@ -184,6 +184,33 @@ bool BeAfterBe(i32 b) {
     return FiniteBe(b - 1) || (b >= 2 && Is(b - 1, "not") && FiniteBe(b - 2));
 }
 
+// 40 'U': "nor" closing a pair that "either" opened, or "or" closing one
+// that "neither" opened ("either ate nor watched", "neither tea or
+// coffee"). The opener is the nearest one before with no other "or",
+// "nor" or sign between; it is a conjunction only before a word (not a
+// sign or "of": "me neither, or", "either of them") and "neither" not
+// before a verb ("neither do I, or"). A "nor" before an auxiliary opens a
+// clause of its own after a negation ("didn't like either one, nor did
+// she").
+bool MismatchedPairClose(i32 i) {
+    const bool nor = Is(i, "nor");
+    if (!nor && !Is(i, "or")) return false;
+    static const char* const kAuxiliaries[] = {"do", "does", "did", "can", "could", "will", "would", "shall",
+                                               "should", "may", "might", "must", "is", "are", "was", "were",
+                                               "am", "have", "has", "had", nullptr};
+    if (nor && i + 1 < Count() && IsOneOf(i + 1, kAuxiliaries)) return false;
+    static const char* const kEither[] = {"either", "Either", nullptr};
+    static const char* const kNeither[] = {"neither", "Neither", nullptr};
+    for (i32 k = i - 1; k >= 0; --k) {
+        if (Is(k, "or") || Is(k, "nor") || Cat(k) == 27) return false;
+        const bool either = IsOneOf(k, kEither);
+        if (!either && !IsOneOf(k, kNeither)) continue;
+        if (k + 1 >= i || Is(k + 1, "of") || Cat(k + 1) >= 20 || (!either && Cat(k + 1) == 14)) return false;
+        return either == nor;
+    }
+    return false;
+}
+
 bool PreteriteOfAnotherVerb(i32 i);
 
 // Word i is an adjective, or "like": what follows a verb
@@ -651,6 +678,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (OfAfterModal(i)) variant = 'O';
         else if (BeAfterBe(i)) variant = 'E';
         else if (SingularAfterOneOf(i)) variant = 'F';
+        else if (MismatchedPairClose(i)) variant = 'U';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
