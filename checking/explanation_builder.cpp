@@ -351,6 +351,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'E': Say(b, kT40EnBeBe); break;
         case 'F': Say(b, kT40EnOneOf); break;
         case 'U': Say(b, kT40EnPairedConjunction); break;
+        case 'R': Say(b, kT40EnStrandedContraction); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);
             break;

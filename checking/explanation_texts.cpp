@@ -374,6 +374,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « either » va avec « or », « neither » avec « nor »."
      "\n\nExemples incorrects : either tea nor coffee / neither tea or coffee"
      "\nExemples corrects : either tea or coffee / neither tea nor coffee")},
+    {kT40EnStrandedContraction,
+     MR("Questionable construction: a contracted verb at the end of its clause."
+     "\nRule: a contracted form (“'s,” “'re,” “'m,” “'ll,” “'ve,” “'d”) stands only before the words it goes with; at the end of a clause, write the full form."
+     "\n\nCounterexamples: I know who he's. / Yes, I'm."
+     "\nCorrect examples: I know who he is. / Yes, I am."),
+     MR("Séquence suspecte : un verbe contracté en fin de proposition."
+     "\nRègle : une forme contractée (« 's », « 're », « 'm », « 'll », « 've », « 'd ») ne se place que devant les mots qu'elle introduit ; en fin de proposition, on écrit la forme pleine."
+     "\n\nExemples incorrects : I know who he's. / Yes, I'm."
+     "\nExemples corrects : I know who he is. / Yes, I am.")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

@@ -174,13 +174,16 @@ bool DeterminerOfAnother(const PhraseFacts& p) {
 // count word a plural ("many of the beers", "a couple more of the
 // cookies"), "much" a singular ("much of the beer"); 0 when no quantity
 // word stands there. The phrase opens on an article, a demonstrative or a
-// possessive right after "of" (a pronoun or a bare noun is no part taken
-// from a whole). "both" pairs with a later "and" as often ("proud both of
+// possessive right after "of" (a pronoun, a relative or a bare noun is no
+// part taken from a whole: "much of which lies"). "both" pairs with a later "and" as often ("proud both of
 // the work and the name"); "much" after a word of degree grades a verb
 // ("reminds me too much of the officers"), and "a little of" measures
 // knowledge as well as stuff ("knows a little of our ways").
 static u8 PartitiveNumber(i32 f) {
-    if (f < 2 || !Is(f - 1, "of") || !(Cat(f) == 7 || Cls(f) == 'D' || Cat(f) == 4 || Cat(f) == 8)) return 0;
+    static const char* const kRelatives[] = {"which", "what", "whose", "whichever", "whatever", nullptr};
+    if (f < 2 || !Is(f - 1, "of") || !(Cat(f) == 7 || Cls(f) == 'D' || Cat(f) == 4 || Cat(f) == 8) ||
+        IsOneOf(f, kRelatives))
+        return 0;
     i32 q = f - 2;
     if (Is(q, "more") && q > 0) --q;
     static const char* const kCount[] = {"many", "few", "several", "couple", "dozen", "another",
@@ -191,16 +194,17 @@ static u8 PartitiveNumber(i32 f) {
     return q > 0 && IsOneOf(q - 1, kDegree) ? 0 : 1;
 }
 
-// The phrase's last word is a noun of no other kind that ends it: no noun,
-// name or comma goes on after it ("a few experienced State Department
-// officials", "a few simple, indignant words"), and no possessive inside
+// The phrase's last word is a noun of no other kind that ends it: no noun
+// (read as one or filed as a plural), name or comma goes on after it ("a
+// few experienced State Department officials", "a few tattoo shops", "a
+// few simple, indignant words"), and no possessive inside
 // names another owner ("a few weeks' rest").
 bool PhraseEndsOnNoun(const PhraseFacts& p) {
     const i32 n = p.last;
     if (n <= p.first + 1 || Cat(n) != 10 || Cls(n) != 'A') return false;
     for (i32 w = p.first; w < n; ++w)
         if (Ends(w, "'s") || Ends(w, "s'")) return false;
-    return n + 1 >= Count() || (Cat(n + 1) != 10 && Cat(n + 1) != 21 && Cls(n + 1) != '@');
+    return n + 1 >= Count() || (Cat(n + 1) != 10 && Cat(n + 1) != 21 && Cls(n + 1) != '@' && !PluralNounForm(n + 1));
 }
 
 void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p) {

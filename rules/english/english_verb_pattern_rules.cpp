@@ -211,6 +211,20 @@ bool MismatchedPairClose(i32 i) {
     return false;
 }
 
+// 40 'R': a helping verb written as the contracted end of the word before
+// ("he's", "I'm", "they'll") closing its sentence or clause ("the kind of
+// person he's", "Yes, I'm."): a contracted form stands only before what it
+// helps. Before a comma the words after may still be its own ("I've,
+// frankly, no idea"). The two words of a contraction share the written
+// word's offsets.
+bool StrandedContraction(i32 i) {
+    static const char* const kHelpers[] = {"is", "has", "are", "am", "have", "will", "would", "had", nullptr};
+    if (i < 1 || W(i).StartOffset != W(i - 1).StartOffset || !IsOneOf(i, kHelpers)) return false;
+    if (i + 1 >= Count()) return true;
+    const u8 c = Letter(i + 1, 0);
+    return Cat(i + 1) >= 20 && (c == '.' || c == ';' || c == ':' || c == '!' || c == '?');
+}
+
 bool PreteriteOfAnotherVerb(i32 i);
 
 // Word i is an adjective, or "like": what follows a verb
@@ -679,6 +693,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (BeAfterBe(i)) variant = 'E';
         else if (SingularAfterOneOf(i)) variant = 'F';
         else if (MismatchedPairClose(i)) variant = 'U';
+        else if (StrandedContraction(i)) variant = 'R';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
