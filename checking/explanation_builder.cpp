@@ -352,6 +352,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'F': Say(b, kT40EnOneOf); break;
         case 'U': Say(b, kT40EnPairedConjunction); break;
         case 'R': Say(b, kT40EnStrandedContraction); break;
+        case 'J': Say(b, kT40EnALittleOf); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);
             break;

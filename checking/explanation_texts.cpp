@@ -383,6 +383,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : une forme contractée (« 's », « 're », « 'm », « 'll », « 've », « 'd ») ne se place que devant les mots qu'elle introduit ; en fin de proposition, on écrit la forme pleine."
      "\n\nExemples incorrects : I know who he's. / Yes, I'm."
      "\nExemples corrects : I know who he is. / Yes, I am.")},
+    {kT40EnALittleOf,
+     MR("Questionable construction: “of” between “a little” and a noun without a determiner."
+     "\nRule: “a little” goes straight before the noun it measures; “a little of” takes a part of something named."
+     "\n\nCounterexample: it needs a little of practice"
+     "\nCorrect examples: it needs a little practice / a little of the cake"),
+     MR("Séquence suspecte : « of » entre « a little » et un nom sans déterminant."
+     "\nRègle : « a little » se place directement devant le nom qu'il mesure ; « a little of » prend une partie d'une chose déterminée."
+     "\n\nExemple incorrect : it needs a little of practice"
+     "\nExemples corrects : it needs a little practice / a little of the cake")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

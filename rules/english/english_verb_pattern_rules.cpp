@@ -225,6 +225,17 @@ bool StrandedContraction(i32 i) {
     return Cat(i + 1) >= 20 && (c == '.' || c == ';' || c == ':' || c == '!' || c == '?');
 }
 
+// 40 'J': "of" between "a little" and a bare noun ("a little of
+// practice"): "a little" goes straight before what it measures, and "a
+// little of" takes a part of something named ("a little of the cake", "a
+// little of it", "a little of everything"). A capital or a possessive
+// after "of" names something ("a little of Paris", "a little of Tom's").
+bool OfAfterALittle(i32 i) {
+    if (i < 2 || i + 1 >= Count() || !Is(i, "of") || !Is(i - 1, "little") || !(Is(i - 2, "a") || Is(i - 2, "A"))) return false;
+    const i32 n = i + 1;
+    return Cat(n) == 10 && Letter(n, 0) >= 'a' && Letter(n, 0) <= 'z' && !Ends(n, "'s") && !Ends(n, "s'");
+}
+
 bool PreteriteOfAnotherVerb(i32 i);
 
 // Word i is an adjective, or "like": what follows a verb
@@ -694,6 +705,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SingularAfterOneOf(i)) variant = 'F';
         else if (MismatchedPairClose(i)) variant = 'U';
         else if (StrandedContraction(i)) variant = 'R';
+        else if (OfAfterALittle(i)) variant = 'J';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
