@@ -353,6 +353,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'U': Say(b, kT40EnPairedConjunction); break;
         case 'R': Say(b, kT40EnStrandedContraction); break;
         case 'J': Say(b, kT40EnALittleOf); break;
+        case 'I': Say(b, kT40EnFewRound); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);
             break;

@@ -392,6 +392,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « a little » se place directement devant le nom qu'il mesure ; « a little of » prend une partie d'une chose déterminée."
      "\n\nExemple incorrect : it needs a little of practice"
      "\nExemples corrects : it needs a little practice / a little of the cake")},
+    {kT40EnFewRound,
+     MR("Questionable construction: a round number after “few” without a determiner."
+     "\nRule: a round number is counted by “a few,” or by “few” after a determiner."
+     "\n\nCounterexample: few hundred people came"
+     "\nCorrect examples: a few hundred people came / the few hundred people who came"),
+     MR("Séquence suspecte : un nombre rond après « few » sans déterminant."
+     "\nRègle : un nombre rond se compte avec « a few », ou avec « few » précédé d'un déterminant."
+     "\n\nExemple incorrect : few hundred people came"
+     "\nExemples corrects : a few hundred people came / the few hundred people who came")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

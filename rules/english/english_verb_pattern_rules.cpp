@@ -236,6 +236,17 @@ bool OfAfterALittle(i32 i) {
     return Cat(n) == 10 && Letter(n, 0) >= 'a' && Letter(n, 0) <= 'z' && !Ends(n, "'s") && !Ends(n, "s'");
 }
 
+// 40 'I': a round number after "few" with no determiner before it ("few
+// million people attended"): a round number is counted by "a few" ("a few
+// hundred"), or by "few" after a determiner ("the few hundred who came",
+// "every few thousand miles").
+bool RoundNumberAfterBareFew(i32 i) {
+    static const char* const kRound[] = {"hundred", "thousand", "million", "billion", "dozen", nullptr};
+    if (i < 1 || !IsOneOf(i, kRound) || !(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
+    const i32 d = i - 2;
+    return d < 0 || (Cat(d) != 7 && Cat(d) != 8 && Cat(d) != 4 && Cls(d) != 'D');
+}
+
 bool PreteriteOfAnotherVerb(i32 i);
 
 // Word i is an adjective, or "like": what follows a verb
@@ -706,6 +717,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (MismatchedPairClose(i)) variant = 'U';
         else if (StrandedContraction(i)) variant = 'R';
         else if (OfAfterALittle(i)) variant = 'J';
+        else if (RoundNumberAfterBareFew(i)) variant = 'I';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
