@@ -401,6 +401,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : un nombre rond se compte avec « a few », ou avec « few » précédé d'un déterminant."
      "\n\nExemple incorrect : few hundred people came"
      "\nExemples corrects : a few hundred people came / the few hundred people who came")},
+    {kT40EnIndirectQuestion,
+     MR("Questionable construction: the verb stands before its subject in an indirect question."
+     "\nRule: a question put after a verb such as “wonder,” “know” or “ask” keeps the order of a statement."
+     "\n\nCounterexamples: I wonder where is he / I don't know what should I do"
+     "\nCorrect examples: I wonder where he is / I don't know what I should do"),
+     MR("Séquence suspecte : le verbe précède son sujet dans une interrogation indirecte."
+     "\nRègle : une question introduite par un verbe comme « wonder », « know » ou « ask » garde l'ordre de la phrase déclarative."
+     "\n\nExemples incorrects : I wonder where is he / I don't know what should I do"
+     "\nExemples corrects : I wonder where he is / I don't know what I should do")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

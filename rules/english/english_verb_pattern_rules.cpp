@@ -247,6 +247,29 @@ bool RoundNumberAfterBareFew(i32 i) {
     return d < 0 || (Cat(d) != 7 && Cat(d) != 8 && Cat(d) != 4 && Cls(d) != 'D');
 }
 
+// 40 'o': a helping verb before its subject pronoun in a question put
+// after a verb of knowing or asking ("I wonder how important is it", "I
+// don't know what should I do"): the question keeps a statement's order.
+// Only adjectives and adverbs stand between the question word and the verb
+// ("how much", "how important"); "do" and "have" before a pronoun that ends
+// the clause are the verbs themselves ("I wonder what did it").
+bool InvertedIndirectQuestion(i32 i) {
+    static const char* const kHelpers[] = {"is", "are", "was", "were", "am", "do", "does", "did", "can", "could",
+                                           "will", "would", "should", "shall", "may", "might", "must",
+                                           "has", "have", "had", nullptr};
+    static const char* const kSubjects[] = {"I", "i", "you", "he", "she", "it", "we", "they", nullptr};
+    static const char* const kQuestion[] = {"what", "where", "when", "why", "how", "who", "whom", "which", nullptr};
+    static const char* const kAsking[] = {"wonder", "know", "ask", "tell", "understand", "remember", "forget",
+                                          "explain", "decide", "knew", "told", "forgot", nullptr};
+    if (i < 2 || i + 1 >= Count() || !IsOneOf(i, kHelpers) || !IsOneOf(i + 1, kSubjects)) return false;
+    if (!FiniteBe(i) && (i + 2 >= Count() || Cat(i + 2) >= 20)) return false;
+    for (i32 w = i - 1; w >= 1 && w >= i - 3; --w) {
+        if (IsOneOf(w, kQuestion)) return BeginsOneOf(w - 1, kAsking);
+        if ((Cat(w) != 10 && Cat(w) != 18) || Is(w, "to")) return false;  // "how to do it"
+    }
+    return false;
+}
+
 bool PreteriteOfAnotherVerb(i32 i);
 
 // Word i is an adjective, or "like": what follows a verb
@@ -718,6 +741,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (StrandedContraction(i)) variant = 'R';
         else if (OfAfterALittle(i)) variant = 'J';
         else if (RoundNumberAfterBareFew(i)) variant = 'I';
+        else if (InvertedIndirectQuestion(i)) variant = 'o';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
