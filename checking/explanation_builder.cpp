@@ -350,6 +350,11 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'O': Say(b, kT40EnOfHave); break;
         case 'E': Say(b, kT40EnBeBe); break;
         case 'F': Say(b, kT40EnOneOf); break;
+        case 'U': Say(b, kT40EnPairedConjunction); break;
+        case 'R': Say(b, kT40EnStrandedContraction); break;
+        case 'J': Say(b, kT40EnALittleOf); break;
+        case 'I': Say(b, kT40EnFewRound); break;
+        case 'o': Say(b, kT40EnIndirectQuestion); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);
             break;

@@ -365,6 +365,51 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « one of » désigne un élément parmi plusieurs : le nom qui suit est au pluriel."
      "\n\nExemple incorrect : one of the best tool."
      "\nExemple correct : one of the best tools.")},
+    {kT40EnPairedConjunction,
+     MR("Questionable construction: the two halves of a paired conjunction do not match."
+     "\nRule: “either” goes with “or,” “neither” with “nor.”"
+     "\n\nCounterexamples: either tea nor coffee / neither tea or coffee"
+     "\nCorrect examples: either tea or coffee / neither tea nor coffee"),
+     MR("Séquence suspecte : les deux parties d'une conjonction double ne s'accordent pas."
+     "\nRègle : « either » va avec « or », « neither » avec « nor »."
+     "\n\nExemples incorrects : either tea nor coffee / neither tea or coffee"
+     "\nExemples corrects : either tea or coffee / neither tea nor coffee")},
+    {kT40EnStrandedContraction,
+     MR("Questionable construction: a contracted verb at the end of its clause."
+     "\nRule: a contracted form (“'s,” “'re,” “'m,” “'ll,” “'ve,” “'d”) stands only before the words it goes with; at the end of a clause, write the full form."
+     "\n\nCounterexamples: I know who he's. / Yes, I'm."
+     "\nCorrect examples: I know who he is. / Yes, I am."),
+     MR("Séquence suspecte : un verbe contracté en fin de proposition."
+     "\nRègle : une forme contractée (« 's », « 're », « 'm », « 'll », « 've », « 'd ») ne se place que devant les mots qu'elle introduit ; en fin de proposition, on écrit la forme pleine."
+     "\n\nExemples incorrects : I know who he's. / Yes, I'm."
+     "\nExemples corrects : I know who he is. / Yes, I am.")},
+    {kT40EnALittleOf,
+     MR("Questionable construction: “of” between “a little” and a noun without a determiner."
+     "\nRule: “a little” goes straight before the noun it measures; “a little of” takes a part of something named."
+     "\n\nCounterexample: it needs a little of practice"
+     "\nCorrect examples: it needs a little practice / a little of the cake"),
+     MR("Séquence suspecte : « of » entre « a little » et un nom sans déterminant."
+     "\nRègle : « a little » se place directement devant le nom qu'il mesure ; « a little of » prend une partie d'une chose déterminée."
+     "\n\nExemple incorrect : it needs a little of practice"
+     "\nExemples corrects : it needs a little practice / a little of the cake")},
+    {kT40EnFewRound,
+     MR("Questionable construction: a round number after “few” without a determiner."
+     "\nRule: a round number is counted by “a few,” or by “few” after a determiner."
+     "\n\nCounterexample: few hundred people came"
+     "\nCorrect examples: a few hundred people came / the few hundred people who came"),
+     MR("Séquence suspecte : un nombre rond après « few » sans déterminant."
+     "\nRègle : un nombre rond se compte avec « a few », ou avec « few » précédé d'un déterminant."
+     "\n\nExemple incorrect : few hundred people came"
+     "\nExemples corrects : a few hundred people came / the few hundred people who came")},
+    {kT40EnIndirectQuestion,
+     MR("Questionable construction: the verb stands before its subject in an indirect question."
+     "\nRule: a question put after a verb such as “wonder,” “know” or “ask” keeps the order of a statement."
+     "\n\nCounterexamples: I wonder where is he / I don't know what should I do"
+     "\nCorrect examples: I wonder where he is / I don't know what I should do"),
+     MR("Séquence suspecte : le verbe précède son sujet dans une interrogation indirecte."
+     "\nRègle : une question introduite par un verbe comme « wonder », « know » ou « ask » garde l'ordre de la phrase déclarative."
+     "\n\nExemples incorrects : I wonder where is he / I don't know what should I do"
+     "\nExemples corrects : I wonder where he is / I don't know what I should do")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

@@ -9,6 +9,7 @@
 #include "rules/english/english_phrase_heads.h"
 #include "rules/english/english_phrase_rules.h"
 #include "rules/english/english_phrase_stage.h"
+#include "rules/english/english_verb_patterns.h"
 
 namespace english {
 
@@ -169,12 +170,57 @@ bool DeterminerOfAnother(const PhraseFacts& p) {
     return false;
 }
 
+// The number a quantity word asks of the phrase it takes after "of": a
+// count word a plural ("many of the beers", "a couple more of the
+// cookies"), "much" a singular ("much of the beer"); 0 when no quantity
+// word stands there. The phrase opens on an article, a demonstrative or a
+// possessive right after "of" (a pronoun, a relative or a bare noun is no
+// part taken from a whole: "much of which lies"). "both" pairs with a later "and" as often ("proud both of
+// the work and the name"); "much" after a word of degree grades a verb
+// ("reminds me too much of the officers"), and "a little of" measures
+// knowledge as well as stuff ("knows a little of our ways").
+static u8 PartitiveNumber(i32 f) {
+    static const char* const kRelatives[] = {"which", "what", "whose", "whichever", "whatever", nullptr};
+    if (f < 2 || !Is(f - 1, "of") || !(Cat(f) == 7 || Cls(f) == 'D' || Cat(f) == 4 || Cat(f) == 8) ||
+        IsOneOf(f, kRelatives))
+        return 0;
+    i32 q = f - 2;
+    if (Is(q, "more") && q > 0) --q;
+    static const char* const kCount[] = {"many", "few", "several", "couple", "dozen", "another",
+                                         "Many", "Few", "Several", "Another", nullptr};
+    if (IsOneOf(q, kCount)) return 2;
+    if (q != f - 2 || !(Is(q, "much") || Is(q, "Much"))) return 0;
+    static const char* const kDegree[] = {"too", "so", "very", "as", "how", "that", "this", nullptr};
+    return q > 0 && IsOneOf(q - 1, kDegree) ? 0 : 1;
+}
+
+// The phrase's last word is a noun of no other kind that ends it: no noun
+// (read as one or filed as a plural), name or comma goes on after it ("a
+// few experienced State Department officials", "a few tattoo shops", "a
+// few simple, indignant words"), and no possessive inside
+// names another owner ("a few weeks' rest").
+bool PhraseEndsOnNoun(const PhraseFacts& p) {
+    const i32 n = p.last;
+    if (n <= p.first + 1 || Cat(n) != 10 || Cls(n) != 'A') return false;
+    for (i32 w = p.first; w < n; ++w)
+        if (Ends(w, "'s") || Ends(w, "s'")) return false;
+    return n + 1 >= Count() || (Cat(n + 1) != 10 && Cat(n + 1) != 21 && Cls(n + 1) != '@' && !PluralNounForm(n + 1));
+}
+
 void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p) {
     const i32 f = p.first;
     if (c.agreement.held || Cat(f) >= 10) return;
-    const u8 own = FeatureNumber(Feat(f));
+    u8 own = FeatureNumber(Feat(f));
+    // A group noun takes a count word as a plural ("many of the team").
+    const u8 wanted = PartitiveNumber(f);
+    if (wanted != 0 && (p.number == 1 || p.number == 2) && (own == 0 || own == p.number) && !(wanted == 2 && CollectiveNoun(p.last)))
+        own = wanted;
+    // "a few" counts a plural as "few" does ("a few books"): the article
+    // goes with the quantity word, not with the noun.
+    const bool aFew = (Is(f, "a") || Is(f, "A")) && Is(f + 1, "few") && PhraseEndsOnNoun(p);
+    if (aFew) own = 2;
     if (!((p.number == 1 && own == 2) || (p.number == 2 && own == 1))) return;
-    if (DeterminerOfAnother(p)) return;
+    if (!aFew && DeterminerOfAnother(p)) return;
     // The finding is reported (and gated) at the noun, before a closing
     // participle or verb form.
     const i32 at = Cat(p.last) > 11 ? p.last - 1 : p.last;
@@ -189,7 +235,8 @@ void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p) {
     } else if (p.genderConflict || p.numberConflict) {
         selector = p.gender != 0 ? static_cast<u16>(2 * p.gender + p.number - 2) : p.number;
     }
-    if (gLastRule == kCodeWordSequence && gLastErrorPos == static_cast<i16>(at)) r.extent = kNoCorrection;
+    // The correction would put the article in the plural too ("few books").
+    if (aFew || (gLastRule == kCodeWordSequence && gLastErrorPos == static_cast<i16>(at))) r.extent = kNoCorrection;
     r.gender = p.lastGender;
     r.number = p.lastNumber;
     r.detail = static_cast<u16>((p.genderConflict ? 1 : 0) + (p.numberConflict ? 2 : 0));

@@ -184,6 +184,92 @@ bool BeAfterBe(i32 b) {
     return FiniteBe(b - 1) || (b >= 2 && Is(b - 1, "not") && FiniteBe(b - 2));
 }
 
+// 40 'U': "nor" closing a pair that "either" opened, or "or" closing one
+// that "neither" opened ("either ate nor watched", "neither tea or
+// coffee"). The opener is the nearest one before with no other "or",
+// "nor" or sign between; it is a conjunction only before a word (not a
+// sign or "of": "me neither, or", "either of them") and "neither" not
+// before a verb ("neither do I, or"). A "nor" before an auxiliary opens a
+// clause of its own after a negation ("didn't like either one, nor did
+// she").
+bool MismatchedPairClose(i32 i) {
+    const bool nor = Is(i, "nor");
+    if (!nor && !Is(i, "or")) return false;
+    static const char* const kAuxiliaries[] = {"do", "does", "did", "can", "could", "will", "would", "shall",
+                                               "should", "may", "might", "must", "is", "are", "was", "were",
+                                               "am", "have", "has", "had", nullptr};
+    if (nor && i + 1 < Count() && IsOneOf(i + 1, kAuxiliaries)) return false;
+    static const char* const kEither[] = {"either", "Either", nullptr};
+    static const char* const kNeither[] = {"neither", "Neither", nullptr};
+    for (i32 k = i - 1; k >= 0; --k) {
+        if (Is(k, "or") || Is(k, "nor") || Cat(k) == 27) return false;
+        const bool either = IsOneOf(k, kEither);
+        if (!either && !IsOneOf(k, kNeither)) continue;
+        if (k + 1 >= i || Is(k + 1, "of") || Cat(k + 1) >= 20 || (!either && Cat(k + 1) == 14)) return false;
+        return either == nor;
+    }
+    return false;
+}
+
+// 40 'R': a helping verb written as the contracted end of the word before
+// ("he's", "I'm", "they'll") closing its sentence or clause ("the kind of
+// person he's", "Yes, I'm."): a contracted form stands only before what it
+// helps. Before a comma the words after may still be its own ("I've,
+// frankly, no idea"). The two words of a contraction share the written
+// word's offsets.
+bool StrandedContraction(i32 i) {
+    static const char* const kHelpers[] = {"is", "has", "are", "am", "have", "will", "would", "had", nullptr};
+    if (i < 1 || W(i).StartOffset != W(i - 1).StartOffset || !IsOneOf(i, kHelpers)) return false;
+    if (i + 1 >= Count()) return true;
+    const u8 c = Letter(i + 1, 0);
+    return Cat(i + 1) >= 20 && (c == '.' || c == ';' || c == ':' || c == '!' || c == '?');
+}
+
+// 40 'J': "of" between "a little" and a bare noun ("a little of
+// practice"): "a little" goes straight before what it measures, and "a
+// little of" takes a part of something named ("a little of the cake", "a
+// little of it", "a little of everything"). A capital or a possessive
+// after "of" names something ("a little of Paris", "a little of Tom's").
+bool OfAfterALittle(i32 i) {
+    if (i < 2 || i + 1 >= Count() || !Is(i, "of") || !Is(i - 1, "little") || !(Is(i - 2, "a") || Is(i - 2, "A"))) return false;
+    const i32 n = i + 1;
+    return Cat(n) == 10 && Letter(n, 0) >= 'a' && Letter(n, 0) <= 'z' && !Ends(n, "'s") && !Ends(n, "s'");
+}
+
+// 40 'I': a round number after "few" with no determiner before it ("few
+// million people attended"): a round number is counted by "a few" ("a few
+// hundred"), or by "few" after a determiner ("the few hundred who came",
+// "every few thousand miles").
+bool RoundNumberAfterBareFew(i32 i) {
+    static const char* const kRound[] = {"hundred", "thousand", "million", "billion", "dozen", nullptr};
+    if (i < 1 || !IsOneOf(i, kRound) || !(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
+    const i32 d = i - 2;
+    return d < 0 || (Cat(d) != 7 && Cat(d) != 8 && Cat(d) != 4 && Cls(d) != 'D');
+}
+
+// 40 'o': a helping verb before its subject pronoun in a question put
+// after a verb of knowing or asking ("I wonder how important is it", "I
+// don't know what should I do"): the question keeps a statement's order.
+// Only adjectives and adverbs stand between the question word and the verb
+// ("how much", "how important"); "do" and "have" before a pronoun that ends
+// the clause are the verbs themselves ("I wonder what did it").
+bool InvertedIndirectQuestion(i32 i) {
+    static const char* const kHelpers[] = {"is", "are", "was", "were", "am", "do", "does", "did", "can", "could",
+                                           "will", "would", "should", "shall", "may", "might", "must",
+                                           "has", "have", "had", nullptr};
+    static const char* const kSubjects[] = {"I", "i", "you", "he", "she", "it", "we", "they", nullptr};
+    static const char* const kQuestion[] = {"what", "where", "when", "why", "how", "who", "whom", "which", nullptr};
+    static const char* const kAsking[] = {"wonder", "know", "ask", "tell", "understand", "remember", "forget",
+                                          "explain", "decide", "knew", "told", "forgot", nullptr};
+    if (i < 2 || i + 1 >= Count() || !IsOneOf(i, kHelpers) || !IsOneOf(i + 1, kSubjects)) return false;
+    if (!FiniteBe(i) && (i + 2 >= Count() || Cat(i + 2) >= 20)) return false;
+    for (i32 w = i - 1; w >= 1 && w >= i - 3; --w) {
+        if (IsOneOf(w, kQuestion)) return BeginsOneOf(w - 1, kAsking);
+        if ((Cat(w) != 10 && Cat(w) != 18) || Is(w, "to")) return false;  // "how to do it"
+    }
+    return false;
+}
+
 bool PreteriteOfAnotherVerb(i32 i);
 
 // Word i is an adjective, or "like": what follows a verb
@@ -651,6 +737,11 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (OfAfterModal(i)) variant = 'O';
         else if (BeAfterBe(i)) variant = 'E';
         else if (SingularAfterOneOf(i)) variant = 'F';
+        else if (MismatchedPairClose(i)) variant = 'U';
+        else if (StrandedContraction(i)) variant = 'R';
+        else if (OfAfterALittle(i)) variant = 'J';
+        else if (RoundNumberAfterBareFew(i)) variant = 'I';
+        else if (InvertedIndirectQuestion(i)) variant = 'o';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
