@@ -1096,6 +1096,22 @@ bool CardinalAfterDont(i32 i) {
     return Seg(i).Number == 2 && PersonsAgree(Seg(i).Person, 3);
 }
 
+// "beaucoup" or "peu" standing alone right before a verb of the third
+// person plural, past "ne" and the verb's object pronouns, after a sign, a
+// conjunction or nothing, is the indefinite pronoun of the many and the
+// verb's subject ("Lorsqu'il abdiqua, beaucoup mirent leur espoir en
+// lui", "quand il parle, beaucoup l'écoutent").
+bool QuantityPronounSubject(i32 i) {
+    static const char* const kMany[] = {"beaucoup", "peu", nullptr};
+    if (Seg(i).Number != 2 || !PersonsAgree(Seg(i).Person, 3)) return false;
+    i32 w = First(i) - 1;
+    while (w > 0 && (Is(w, "ne") || Is(w, "n'") || Cat(w) == 2)) --w;
+    if (w < 0 || !IsOneOf(w, kMany)) return false;
+    if (w == 0) return true;
+    const u8 c = Cat(w - 1);
+    return c == 16 || c == 17 || c == 20 || c == 21;
+}
+
 // The impersonal verbs of set phrases have their subject in the phrase:
 // "loin s'en faut", "tant s'en faut", "si tant est que", and familiar
 // writing's "faut" opening a clause without "il" ("faut pas rêver", "mais
@@ -1142,7 +1158,9 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     // A verb that carries its subject pronoun ("es-tu", "demanda-t-elle")
     // has its subject: the word analysis joined the two only where the
     // pronoun fits the verb's person.
-    if (french_verb::FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i)) return 0;
+    if (french_verb::FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i) ||
+        QuantityPronounSubject(i))
+        return 0;
     if (f.questionFlag == 1) {
         if (const i32 k = SubjectBeforeInQuestion(i); k >= 0) {
             f.questionFlag = 0;
