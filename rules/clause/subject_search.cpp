@@ -578,6 +578,24 @@ void TakeSubjectAfter(ClauseFrame& f, i32 i, i32 k) {
     f.verbSubject = k;
 }
 
+// The inverted subject k is one group that the group walk made of two
+// joined by "et" or "ou" ("où règne l'obscurité totale et une pression
+// importante"): the last word of its first member, else -1.
+i32 FirstMemberEnd(i32 k) {
+    const i32 end = LastSegment(k) ? Count() : First(k + 1);
+    for (i32 w = First(k) + 1; w < end; ++w)
+        if (Is(w, "et") || Is(w, "ou")) return w - 1;
+    return -1;
+}
+
+// A singular verb before coordinated subjects may agree with the nearest
+// one, also when the two make one group.
+bool AgreesWithFirstMember(i32 i, i32 k) {
+    if (Seg(i).Number != 1 || Seg(k).Number != 2 || !PersonsAgree(Seg(i).Person, 3)) return false;
+    const i32 e = FirstMemberEnd(k);
+    return e >= 0 && Cat(e) >= 10 && Cat(e) <= 11 && (Feat(e) & 15) / 4 == 1;
+}
+
 // Comma s opens an aside of a subject pronoun, its verb's object
 // pronouns and that verb, closed by a comma ("D'où vient donc, je vous
 // prie, un tel emportement ?"): the closing comma, else -1.
@@ -686,6 +704,10 @@ RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
             // nearest one ("Que veut cet équipage et cet air effaré ?").
             if (together != 0 && (Seg(i).Number == 2 || Seg(i).Number == 1)) {
                 if (!PersonsAgree(Seg(i).Person, Seg(i).Number == 2 ? together : Seg(k).Person)) break;
+                TakeSubjectAfter(f, i, k);
+                return 0;
+            }
+            if (AgreesWithFirstMember(i, k)) {
                 TakeSubjectAfter(f, i, k);
                 return 0;
             }
