@@ -205,15 +205,19 @@ bool BareNounSubject(i32 i, i32 k) {
 // A group headed by a collective or a quantity noun takes a verb in the
 // plural as well as in the singular: the verb may agree with the many it
 // names ("la majorité sont venus", "une dizaine de voix s'élevèrent",
-// "l'ensemble de ces points de vue permettaient");
-// "nombre" so only after "un" ("un grand nombre", not "le nombre").
+// "l'ensemble de ces points de vue permettaient"); "nombre" and the
+// nouns of a share or a set so only after "un" or "une" ("un grand nombre",
+// "un pourcentage élevé de joueurs sont", not "le nombre", "le
+// pourcentage").
 bool CollectiveSubject(i32 k) {
     static const char* const kCollectives[] = {
         MR("quantité"), MR("moitié"), "partie", "fraction", "part", MR("majorité"), MR("minorité"),
         "plupart", "tiers", "quart", "foule", "multitude", MR("infinité"), "tas", "paquet", "ensemble", "dizaine",
         "douzaine", "quinzaine", "vingtaine", "trentaine", "centaine", "millier", nullptr};
+    static const char* const kAfterUn[] = {"nombre", "pourcentage", "proportion", MR("poignée"), MR("série"), nullptr};
+    static const char* const kUn[] = {"un", "une", nullptr};
     if (Seg(k).Number != 1 || Seg(k).Person != 3) return false;
-    return IsOneOf(Last(k), kCollectives) || (Is(Last(k), "nombre") && Is(First(k), "un"));
+    return IsOneOf(Last(k), kCollectives) || (IsOneOf(Last(k), kAfterUn) && IsOneOf(First(k), kUn));
 }
 
 // A group that can be a member of a coordinated subject: a subject group
