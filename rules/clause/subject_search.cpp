@@ -805,6 +805,24 @@ bool InfinitiveSubjectAfter(i32 i) {
     return Seg(i).Number != 2 || joined;
 }
 
+// "près de" before a figure or a numeral is no place but an approximate
+// count: the group it opens before verb i, past that group's "de"
+// complements and the verb's object pronouns, opening its clause, is the
+// verb's subject ("Près de 18 millions d'électeurs sont appelés aux
+// urnes"). Its segment when the two agree, else -1.
+i32 ApproximateCountBefore(i32 i) {
+    i32 k = i - 1;
+    while (k > 0 && (Kind(k) == 26 || (Kind(k) == 23 && Cat(First(k)) == 2))) --k;
+    while (k > 0 && Kind(k) == 23 && (Is(First(k), "de") || Is(First(k), "d'"))) --k;
+    if (k < 0 || Kind(k) != 23 || !Is(First(k), MR("près"))) return -1;
+    const i32 w = First(k);
+    if (w + 2 > Last(k) || (!Is(w + 1, "de") && !Is(w + 1, "d'"))) return -1;
+    const u8 c = Cls(w + 2);
+    if (c != 'R' && c != 'S') return -1;
+    if (k > 0 && Kind(k - 1) != 16 && Kind(k - 1) != 17 && Kind(k - 1) != 21) return -1;
+    return AgreesWith(i, k) ? k : -1;
+}
+
 // Step 8: no subject before the verb.
 RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     const i32 v = First(i);
@@ -818,6 +836,7 @@ RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     }
     i32 k = PluralPronounBefore(i);
     if (k < 0) k = SubjectAfterFrontedInfinitive(i);
+    if (k < 0) k = ApproximateCountBefore(i);
     if (k >= 0) {
         TakeSubjectBefore(f, i, k);
         return 0;
