@@ -165,8 +165,25 @@ bool PronounInComplement(i32 k) {
     return First(k) == Last(k) && IsOneOf(First(k), kStressed) && Kind(k - 2) == 23 && Cat(First(k - 2)) == 15;
 }
 
+bool NumbersClash(i32 i, i32 k);
+
+// "tel que" after a group gives an example of it, no clause: the group
+// right after "que", standing right before verb i, past its object
+// pronouns, is no subject of a verb whose number it does not share ("des
+// œuvres telles que Guernica donnent"), nor does that "que" open the
+// verb's clause. True for the "que" segment k or the group k.
+bool TelQueExample(i32 i, i32 k) {
+    const i32 q = Kind(k) == 17 ? k : k - 1;
+    if (q < 1 || q + 2 > i || Kind(q) != 17 || First(q) != Last(q) || !Is(First(q), "que")) return false;
+    if (!Begins(First(q) - 1, "tel") || Kind(q + 1) != 24) return false;
+    for (i32 s = q + 2; s < i; ++s)
+        if (Kind(s) != 26 && !(Kind(s) == 23 && Cat(First(s)) == 2)) return false;
+    return NumbersClash(i, q + 1);
+}
+
 // The counts kept while walking back over candidate k.
 void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
+    if (TelQueExample(i, k)) return;
     const i32 w = First(k);
     const bool clause = Kind(k) == 14 && Seg(k).State != 2 && f.coordinatedVerb == 0 && !Incise(k);
     const bool counted = clause || Kind(k) == 17 || Kind(k) == 22 || RelativeOpening(k);
@@ -1025,7 +1042,7 @@ bool AddressedAntecedent(i32 i, i32 k) {
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
-    if (PronounInComplement(k) || SuperlativeAdverb(k)) return Scan::kGoOn;
+    if (PronounInComplement(k) || SuperlativeAdverb(k) || TelQueExample(i, k)) return Scan::kGoOn;
     // A candidate in brackets or between dashes that the verb stands
     // outside of belongs to an aside: it neither is the subject nor ends
     // the search ("Le propriétaire (qu'on sait être un marin) peut").
