@@ -165,8 +165,25 @@ bool PronounInComplement(i32 k) {
     return First(k) == Last(k) && IsOneOf(First(k), kStressed) && Kind(k - 2) == 23 && Cat(First(k - 2)) == 15;
 }
 
+bool NumbersClash(i32 i, i32 k);
+
+// "tel que" after a group gives an example of it, no clause: the group
+// right after "que", standing right before verb i, past its object
+// pronouns, is no subject of a verb whose number it does not share ("des
+// œuvres telles que Guernica donnent"), nor does that "que" open the
+// verb's clause. True for the "que" segment k or the group k.
+bool TelQueExample(i32 i, i32 k) {
+    const i32 q = Kind(k) == 17 ? k : k - 1;
+    if (q < 1 || q + 2 > i || Kind(q) != 17 || First(q) != Last(q) || !Is(First(q), "que")) return false;
+    if (!Begins(First(q) - 1, "tel") || Kind(q + 1) != 24) return false;
+    for (i32 s = q + 2; s < i; ++s)
+        if (Kind(s) != 26 && !(Kind(s) == 23 && Cat(First(s)) == 2)) return false;
+    return NumbersClash(i, q + 1);
+}
+
 // The counts kept while walking back over candidate k.
 void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
+    if (TelQueExample(i, k)) return;
     const i32 w = First(k);
     const bool clause = Kind(k) == 14 && Seg(k).State != 2 && f.coordinatedVerb == 0 && !Incise(k);
     const bool counted = clause || Kind(k) == 17 || Kind(k) == 22 || RelativeOpening(k);
@@ -205,15 +222,19 @@ bool BareNounSubject(i32 i, i32 k) {
 // A group headed by a collective or a quantity noun takes a verb in the
 // plural as well as in the singular: the verb may agree with the many it
 // names ("la majorité sont venus", "une dizaine de voix s'élevèrent",
-// "l'ensemble de ces points de vue permettaient");
-// "nombre" so only after "un" ("un grand nombre", not "le nombre").
+// "l'ensemble de ces points de vue permettaient"); "nombre" and the
+// nouns of a share or a set so only after "un" or "une" ("un grand nombre",
+// "un pourcentage élevé de joueurs sont", not "le nombre", "le
+// pourcentage").
 bool CollectiveSubject(i32 k) {
     static const char* const kCollectives[] = {
         MR("quantité"), MR("moitié"), "partie", "fraction", "part", MR("majorité"), MR("minorité"),
         "plupart", "tiers", "quart", "foule", "multitude", MR("infinité"), "tas", "paquet", "ensemble", "dizaine",
         "douzaine", "quinzaine", "vingtaine", "trentaine", "centaine", "millier", nullptr};
+    static const char* const kAfterUn[] = {"nombre", "pourcentage", "proportion", MR("poignée"), MR("série"), nullptr};
+    static const char* const kUn[] = {"un", "une", nullptr};
     if (Seg(k).Number != 1 || Seg(k).Person != 3) return false;
-    return IsOneOf(Last(k), kCollectives) || (Is(Last(k), "nombre") && Is(First(k), "un"));
+    return IsOneOf(Last(k), kCollectives) || (IsOneOf(Last(k), kAfterUn) && IsOneOf(First(k), kUn));
 }
 
 // A group that can be a member of a coordinated subject: a subject group
@@ -578,6 +599,24 @@ void TakeSubjectAfter(ClauseFrame& f, i32 i, i32 k) {
     f.verbSubject = k;
 }
 
+// The inverted subject k is one group that the group walk made of two
+// joined by "et" or "ou" ("où règne l'obscurité totale et une pression
+// importante"): the last word of its first member, else -1.
+i32 FirstMemberEnd(i32 k) {
+    const i32 end = LastSegment(k) ? Count() : First(k + 1);
+    for (i32 w = First(k) + 1; w < end; ++w)
+        if (Is(w, "et") || Is(w, "ou")) return w - 1;
+    return -1;
+}
+
+// A singular verb before coordinated subjects may agree with the nearest
+// one, also when the two make one group.
+bool AgreesWithFirstMember(i32 i, i32 k) {
+    if (Seg(i).Number != 1 || Seg(k).Number != 2 || !PersonsAgree(Seg(i).Person, 3)) return false;
+    const i32 e = FirstMemberEnd(k);
+    return e >= 0 && Cat(e) >= 10 && Cat(e) <= 11 && (Feat(e) & 15) / 4 == 1;
+}
+
 // Comma s opens an aside of a subject pronoun, its verb's object
 // pronouns and that verb, closed by a comma ("D'où vient donc, je vous
 // prie, un tel emportement ?"): the closing comma, else -1.
@@ -689,6 +728,10 @@ RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
                 TakeSubjectAfter(f, i, k);
                 return 0;
             }
+            if (AgreesWithFirstMember(i, k)) {
+                TakeSubjectAfter(f, i, k);
+                return 0;
+            }
             if (Seg(i).Number != Seg(k).Number && Seg(k).Number != 0) break;
             if (PersonsAgree(Seg(i).Person, Seg(k).Person)) {
                 TakeSubjectAfter(f, i, k);
@@ -779,6 +822,24 @@ bool InfinitiveSubjectAfter(i32 i) {
     return Seg(i).Number != 2 || joined;
 }
 
+// "près de" before a figure or a numeral is no place but an approximate
+// count: the group it opens before verb i, past that group's "de"
+// complements and the verb's object pronouns, opening its clause, is the
+// verb's subject ("Près de 18 millions d'électeurs sont appelés aux
+// urnes"). Its segment when the two agree, else -1.
+i32 ApproximateCountBefore(i32 i) {
+    i32 k = i - 1;
+    while (k > 0 && (Kind(k) == 26 || (Kind(k) == 23 && Cat(First(k)) == 2))) --k;
+    while (k > 0 && Kind(k) == 23 && (Is(First(k), "de") || Is(First(k), "d'"))) --k;
+    if (k < 0 || Kind(k) != 23 || !Is(First(k), MR("près"))) return -1;
+    const i32 w = First(k);
+    if (w + 2 > Last(k) || (!Is(w + 1, "de") && !Is(w + 1, "d'"))) return -1;
+    const u8 c = Cls(w + 2);
+    if (c != 'R' && c != 'S') return -1;
+    if (k > 0 && Kind(k - 1) != 16 && Kind(k - 1) != 17 && Kind(k - 1) != 21) return -1;
+    return AgreesWith(i, k) ? k : -1;
+}
+
 // Step 8: no subject before the verb.
 RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     const i32 v = First(i);
@@ -792,6 +853,7 @@ RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     }
     i32 k = PluralPronounBefore(i);
     if (k < 0) k = SubjectAfterFrontedInfinitive(i);
+    if (k < 0) k = ApproximateCountBefore(i);
     if (k >= 0) {
         TakeSubjectBefore(f, i, k);
         return 0;
@@ -980,7 +1042,7 @@ bool AddressedAntecedent(i32 i, i32 k) {
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
-    if (PronounInComplement(k) || SuperlativeAdverb(k)) return Scan::kGoOn;
+    if (PronounInComplement(k) || SuperlativeAdverb(k) || TelQueExample(i, k)) return Scan::kGoOn;
     // A candidate in brackets or between dashes that the verb stands
     // outside of belongs to an aside: it neither is the subject nor ends
     // the search ("Le propriétaire (qu'on sait être un marin) peut").
@@ -1096,6 +1158,22 @@ bool CardinalAfterDont(i32 i) {
     return Seg(i).Number == 2 && PersonsAgree(Seg(i).Person, 3);
 }
 
+// "beaucoup" or "peu" standing alone right before a verb of the third
+// person plural, past "ne" and the verb's object pronouns, after a sign, a
+// conjunction or nothing, is the indefinite pronoun of the many and the
+// verb's subject ("Lorsqu'il abdiqua, beaucoup mirent leur espoir en
+// lui", "quand il parle, beaucoup l'écoutent").
+bool QuantityPronounSubject(i32 i) {
+    static const char* const kMany[] = {"beaucoup", "peu", nullptr};
+    if (Seg(i).Number != 2 || !PersonsAgree(Seg(i).Person, 3)) return false;
+    i32 w = First(i) - 1;
+    while (w > 0 && (Is(w, "ne") || Is(w, "n'") || Cat(w) == 2)) --w;
+    if (w < 0 || !IsOneOf(w, kMany)) return false;
+    if (w == 0) return true;
+    const u8 c = Cat(w - 1);
+    return c == 16 || c == 17 || c == 20 || c == 21;
+}
+
 // The impersonal verbs of set phrases have their subject in the phrase:
 // "loin s'en faut", "tant s'en faut", "si tant est que", and familiar
 // writing's "faut" opening a clause without "il" ("faut pas rêver", "mais
@@ -1142,7 +1220,9 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     // A verb that carries its subject pronoun ("es-tu", "demanda-t-elle")
     // has its subject: the word analysis joined the two only where the
     // pronoun fits the verb's person.
-    if (french_verb::FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i)) return 0;
+    if (french_verb::FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i) ||
+        QuantityPronounSubject(i))
+        return 0;
     if (f.questionFlag == 1) {
         if (const i32 k = SubjectBeforeInQuestion(i); k >= 0) {
             f.questionFlag = 0;

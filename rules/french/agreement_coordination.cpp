@@ -95,8 +95,10 @@ Merge Apposition(i32 s) {
     if (Cls(First(n)) == 'G') return Merge::Next;
     const bool m = properN && (Kind(p) == 24 || (s > 1 && Kind(p) == 23 && Cat(First(s) - 1) == 10));
     if (properP && (Kind(n) == 24 || Kind(n) == 10) && gAnalysisMode == 0) {
+        // A name keeps its own number: an apposition of another number
+        // tells its age or a measure ("Maxime, 10 ans, est mannequin").
         Seg(p).Gender = Seg(n).Gender;
-        Seg(p).Number = Seg(n).Number;
+        if (Seg(p).Number == 0) Seg(p).Number = Seg(n).Number;
         Seg(p).Person = Seg(n).Person;
         Seg(p).State = Seg(n).State;
         return Merge::Simple;

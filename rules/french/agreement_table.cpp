@@ -597,9 +597,9 @@ bool WalkWord(Group& g, i32 c, HeldFindings& held) {
         if ((w.number == 1 && g.number == 2) || (w.number == 2 && g.number == 1)) numberConflict = true;
         else if (w.number != 0) g.number = w.number;
     }
-    // A name of no number is singular, unless a plural determiner opens
-    // its group ("les Boyers", "les Dupont": a family, a dynasty).
-    if (Cls(c) == '@' && GroupFeat(c) == 0 && !(offset > 0 && g.number == 2)) g.number = 1;
+    // A name the data gives no number opens a singular group; after an
+    // article or another word it takes theirs ("les Lakers", "les six A380").
+    if (Cls(c) == '@' && GroupFeat(c) == 0 && (offset == 0 || g.number == 0)) g.number = 1;
     const u8 rank = WalkRank(c, offset == 0);
     if (rank < g.bestRank) {
         g.bestRank = rank;

@@ -73,7 +73,7 @@ const char* const kBeforeNoun[] = {
     "prochains", "prochaines", MR("présent"), MR("présente"), MR("présents"), MR("présentes"), "majeure",
     "majeures", "superbe", "superbes", "magnifique", "magnifiques", "excellent", "excellente", "excellents",
     "excellentes", MR("énorme"), MR("énormes"), "immense", "immenses", MR("véritable"), MR("véritables"), "vrai",
-    "vraie", "vrais", "vraies", "simple", "simples", "faux", "fausse", "fausses", nullptr};
+    "vraie", "vrais", "vraies", "simple", "simples", "faux", "fausse", "fausses", "juste", "justes", nullptr};
 
 
 // A reading of word k that is a noun of gender g and number n (0: open).

@@ -544,6 +544,12 @@ void DeByContext(const Site& s) {
         BeforePluralDeterminer(s);
         return;
     }
+    // "d'autres" right after a subordinating conjunction is the plural of
+    // "un autre", the clause's subject ("si d'autres viennent").
+    if (s.cat(-1) == kCatSubordinating && s.exists(1) && s.starts(1, "autres")) {
+        Article(s);
+        return;
+    }
     // A reading of the word before other than a preposition: "de" is a
     // preposition; after a word that can only be a preposition, an article.
     const WordRecord& w = s.word(-1);

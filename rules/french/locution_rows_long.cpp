@@ -82,6 +82,14 @@ void KeepAdjective(i32 i) {
 // Word k is a number, in figures or in words.
 bool Figure(i32 k) { return ClsIs(k, 'R') || ClsIs(k, 'S'); }
 
+// No "que" nor a conjunction ending in it ("lorsque", "quoique") stands
+// before word i: no clause there may hold a subjunctive.
+bool NoQueBefore(i32 i) {
+    for (i32 k = 0; k < i; ++k)
+        if (!CatIn(k, 10, 13) && (rules::Ends(k, "que") || rules::Ends(k, "qu'") || rules::Ends(k, "qu\xD5"))) return false;
+    return true;
+}
+
 // The preposition "moins" subtracts ("dix moins trois", "midi moins le
 // quart"); before an adjective, a participle, an adverb or the "que" of a
 // comparison, at the end of its clause, and in "au moins", "du moins", "de
@@ -417,6 +425,20 @@ const WordTest kFourBytes[] = {
     {"45s", "soit", W,
      [](i32 i, u16) {
          return i > 0 && Has(i + 1) && Figure(i + 1) && (CatIs(i - 1, 21) || Is(i - 1, "(") || Figure(i - 1));
+     },
+     [](i32 i, u16) {
+         SecondLemma(i);
+         KeepOne(i);
+         Set(i, 18, 20, 0);
+     },
+     nullptr},
+    // "les premiers jours de son installation soit depuis le 20 octobre":
+    // "soit" after a noun, before a preposition or a figure, in a sentence
+    // with no "que" to open a subjunctive, restates what comes before.
+    {"45n", "soit", W,
+     [](i32 i, u16) {
+         return i > 0 && OneOf(i - 1, 10, 10) && Has(i + 1) && (CatIs(i + 1, 15) || Figure(i + 1)) &&
+                NoQueBefore(i);
      },
      [](i32 i, u16) {
          SecondLemma(i);
