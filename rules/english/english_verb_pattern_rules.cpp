@@ -235,6 +235,12 @@ bool PreteriteAfterDo(i32 w) {
     const VerbForms v = FormsOf(w);
     if (v.past && v.base && !v.third && AdjectiveOrLikeAfter(w + 1)) return PreteriteOfAnotherVerb(w);
     if (!v.past || v.base || v.third) return false;
+    // A form that may qualify a noun does so before one ("did armed men");
+    // a preterite of nothing else after the question's subject pronoun
+    // governs the noun as its object or adverb ("did he went home"). With
+    // no subject between, "did" may end a clause of its own ("what he did
+    // went wrong").
+    if (Cat(w - 1) == 1 && !(v.participle || v.adjective || v.other || v.noun)) return true;
     return AtEnd(w + 1) || OpensObject(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 18 || Is(w + 1, "to");
 }
 
@@ -356,9 +362,11 @@ bool PreteriteAfterPerfect(i32 w) {
     if (!PreteriteOnly(w)) return false;
     const VerbForms v = FormsOf(w);
     if (be && (v.other || v.adjective)) return false;
+    // What follows the form, past the mark that closes its quotation.
+    const i32 n = AfterClosingQuote(w + 1);
     // A base form that may qualify the noun after it ("have lay readers").
-    if (v.base && v.adjective && w + 1 < Count() && Cat(w + 1) == 10) return false;
-    if (v.noun) return OpensObject(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 18;
+    if (v.base && v.adjective && n < Count() && Cat(n) == 10) return false;
+    if (v.noun) return OpensObject(n) || Cat(n) == 15 || Cat(n) == 18;
     return true;
 }
 
