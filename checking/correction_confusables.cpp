@@ -430,6 +430,7 @@ bool EnglishReplacement(i32 i, Candidate& c) {
     }
     if (TextEquals(t, "some")) return set("any", 'Q', 0, 8);
     if (TextEquals(t, "to")) return set("too", 20, 0, 18);
+    if (TextEquals(t, "too")) return set("to", 20, 0, 15);
     if (TextEquals(t, "lets")) return set("let's", 128, 3, 14);
     if (TextEquals(t, "your")) return set("you're", 242, 12, 14);
     if (TextEquals(t, "cant")) {

@@ -380,7 +380,8 @@ void ExplainEnglishSequence(const Builder& b) {
                     {"him", kT40EnPrevHim},       {"them", kT40EnPrevThem},
                     {"me", kT40EnPrevMe},         {"us", kT40EnPrevUs},
                     {"her", kT40EnPrevHer},       {"some", kT40EnPrevSome},
-                    {"to", kT40EnPrevTo},         {"lets", kT40EnPrevLets},
+                    {"to", kT40EnPrevTo},         {"too", kT40EnPrevToo},
+                    {"lets", kT40EnPrevLets},
                     {"your", kT40EnPrevYour},     {"cant", kT40EnPrevCant}};
                 SayOrTypes(b, FirstMatch(p - 1, kPrevious));
             } else {

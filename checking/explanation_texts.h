@@ -40,7 +40,7 @@ enum TextId : u16 {
     kT40EnAdverb, kT40EnHaveIng, kT40EnLetTo, kT40EnWorthTo, kT40EnOfHave, kT40EnBeBe, kT40EnOneOf,
     kT40EnPrevReal, kT40EnPrevItIs, kT40EnPrevIts, kT40EnPrevYouAre, kT40EnPrevTheyAre,
     kT40EnPrevThere, kT40EnPrevHim, kT40EnPrevThem, kT40EnPrevMe, kT40EnPrevUs, kT40EnPrevHer,
-    kT40EnPrevSome, kT40EnPrevTo, kT40EnPrevLets, kT40EnPrevYour, kT40EnPrevCant,
+    kT40EnPrevSome, kT40EnPrevTo, kT40EnPrevToo, kT40EnPrevLets, kT40EnPrevYour, kT40EnPrevCant,
     kT40EnTypes, kT40EnRules, kT40EnExampleS, kT40EnExampleK, kT40EnExampleL, kT40EnExampleM,
     kT40EnExampleQ,
     kT40FrPronounOrder, kT40FrPronounOrderReflexive, kT40FrPronounOrderDirect, kT40FrQuantA,
