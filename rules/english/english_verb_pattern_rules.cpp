@@ -610,6 +610,11 @@ bool PluralNounForm(i32 i) { return FormsOf(i).pluralNoun; }
 
 bool BaseForm(i32 i) { return FormsOf(i).base; }
 
+bool AdjectiveNoPastOrIng(i32 i) {
+    const VerbForms v = FormsOf(i);
+    return v.adjective && !(v.past || v.participle || v.ing);
+}
+
 bool OpeningImperativeWithObject(i32 v) {
     // Object pronouns, and the singular ones that could be a question's
     // subject only with "does".

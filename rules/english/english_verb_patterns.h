@@ -37,6 +37,9 @@ bool WishSubject(i32 w);
 bool PluralNounForm(i32 i);
 // The dictionary gives word i as a verb's base form.
 bool BaseForm(i32 i);
+// The dictionary gives word i as an adjective and as no past or -ing form
+// of a verb ("safe", "fine", "open"; not "tired", "boring").
+bool AdjectiveNoPastOrIng(i32 i);
 // The dictionary gives word i as a preterite and neither as a base form nor
 // as a past participle ("ran", "came", "went"; not "run", "put").
 bool PreteriteForm(i32 i);
