@@ -201,6 +201,16 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             AppendUnderLimit(first, a.s);
             return true;
         }
+        case 'R':
+            // "affect" and "effect" swapped, the word before kept.
+            TextCopy(first, t);
+            CasedQuoted(i, first);
+            TextCopy(a.s, gWords[i + 1].WordText);
+            if (TextLen(a.s) > 0) a.s.data[0] = a.s.data[0] == 'a' ? 'e' : a.s.data[0] == 'e' ? 'a' : a.s.data[0];
+            CasedQuoted(i + 1, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
         case 'P':
             TextCopy(first, gWords[i + 1].WordText);
             TextCopy(a.s, t);

@@ -315,6 +315,12 @@ constexpr TextRow kTexts[] = {
      "\nRule: Adverbs (and not adjectives) are used to modify verbs"),
      MR("Les mots sélectionnés semblent de types grammaticaux incompatibles : %s pour « %s » et adjectif pour « %s »."
      "\nRègle : Les adverbes (et non les adjectifs) servent à qualifier les verbes")},
+    {kT40EnAffect,
+     MR("Instead of “affect” (a verb: to act on), did you mean to write “effect” (a noun: a result)?"),
+     MR("À la place de « affect » (verbe), ne vouliez-vous pas écrire « effect » (nom) ?")},
+    {kT40EnEffect,
+     MR("Instead of “effect” (a noun: a result), did you mean to write “affect” (a verb: to act on)?"),
+     MR("À la place de « effect » (nom), ne vouliez-vous pas écrire « affect » (verbe) ?")},
     {kT40EnHaveIng,
      MR("Questionable construction: “have” followed by a present participle."
      "\nRule: the perfect is built with the past participle, the progressive with “be.”"

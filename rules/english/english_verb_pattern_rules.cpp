@@ -653,6 +653,43 @@ RuleCode CheckPreteriteAfterPerfect(u16& out) {
     return 0;
 }
 
+// 40 'R': "affect" is the verb (to act on), "effect" the noun (a result);
+// the verb "effect" (to bring about) takes a change or an indefinite
+// object ("to effect change", "effect a cure"). "affect" is the noun
+// after a determiner, maybe with adjectives or singular nouns between
+// ("an affect on", "the placebo affect"), after "take" or "into" ("take
+// affect", "come into affect") and after "cause and".
+bool AffectForEffect(i32 w) {
+    static const char* const kDeterminers[] = {"a", "an", "the", "no", "any", "its", "their", "his", "our",
+                                               "your", "my", nullptr};
+    static const char* const kBefore[] = {"take", "takes", "took", "taken", "taking", "into", nullptr};
+    if (w < 1 || !IsAnyCase(w, "affect")) return false;
+    if (IsOneOf(w - 1, kBefore)) return true;
+    if (w >= 2 && Is(w - 1, "and") && IsAnyCase(w - 2, "cause")) return true;
+    i32 p = w - 1;
+    for (i32 n = 0; n < 2 && p > 0 && Cat(p) == 10 && !PluralNounForm(p) && !IsOneOfAnyCase(p, kDeterminers); ++n)
+        --p;
+    return IsOneOfAnyCase(p, kDeterminers);
+}
+
+// 40 'R': "effect" where a verb's plain form stands: after a modal, the
+// "to" of an infinitive, "do" or a subject pronoun, "not" or an adverb
+// maybe between ("will effect prices", "doesn't effect older devices",
+// "droughts severely effect"), unless the object is a change or
+// indefinite, or none follows.
+bool EffectForAffect(i32 w) {
+    static const char* const kSubjects[] = {"i", "we", "they", "you", nullptr};
+    static const char* const kDo[] = {"do", "does", "did", "to", nullptr};
+    static const char* const kObjects[] = {"change", "changes", "a", "an", nullptr};
+    if (w < 1 || !IsAnyCase(w, "effect") || AtEnd(w + 1) || IsOneOf(w + 1, kObjects)) return false;
+    if (Cat(w + 1) == 15 || Cat(w + 1) == 16 || Cat(w + 1) == 17) return false;
+    i32 p = w - 1;
+    const bool adverb = p > 0 && (Is(p, "not") || Is(p, "never") || Ends(p, "ly") || Ends(p, "n't"));
+    if (adverb) --p;
+    if (Ends(p, "n't") || ModalAt(p) || IsOneOfAnyCase(p, kDo) || IsOneOfAnyCase(p, kSubjects)) return true;
+    return adverb && Cat(p) == 10 && PluralNounForm(p);
+}
+
 RuleCode CheckWordSequencePatterns(u16& out) {
     for (i32 i = 1; i < Count(); ++i) {
         u8 variant = 0;
@@ -665,6 +702,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (BeAfterBe(i)) variant = 'E';
         else if (SingularAfterOneOf(i)) variant = 'F';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
+        else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'R';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
             types = true;
@@ -678,7 +716,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             return Commit(r, out);
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
-        if (variant == 'A') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'A' || variant == 'R') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
     return 0;
