@@ -141,9 +141,13 @@ bool BaseVerbAfter(i32 to) {
 
 // 40 'T': "let him to decide": after "let" and its object the infinitive
 // is bare. The object is a pronoun, or two ("let's you"), or "no one".
+// Whatever "let" was read as, a noun takes no object pronoun and "to"
+// ("works and lets someone to connect": read as the plural noun after
+// "and").
 i32 ToAfterLet(i32 l) {
-    if (!(Is(l, "let") || Is(l, "lets") || Is(l, "letting") || Is(l, "let's")) || (Cat(l) != 14 && Cat(l) != 13))
-        return -1;
+    if (!(Is(l, "let") || Is(l, "lets") || Is(l, "letting") || Is(l, "let's"))) return -1;
+    const VerbForms f = FormsOf(l);
+    if (Cat(l) != 14 && Cat(l) != 13 && !(f.base || f.third || f.ing)) return -1;
     i32 k = l + 1;
     for (i32 n = 0; n < 2 && k < Count() && (PronounObject(k) || Is(k, "no") || Is(k, "any") || Is(k, "some")); ++n) ++k;
     if (k == l + 1 || !BaseVerbAfter(k)) return -1;
