@@ -19,6 +19,7 @@
 #include "morphology/section_walk.h"
 #include "morphology/verb_candidates.h"
 #include "morphology/word_lookup.h"
+#include "rules/english/english_verb_patterns.h"
 
 namespace {
 
@@ -207,6 +208,18 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             CasedQuoted(i, first);
             TextCopy(a.s, gWords[i + 1].WordText);
             if (TextLen(a.s) > 0) a.s.data[0] = a.s.data[0] == 'a' ? 'e' : a.s.data[0] == 'e' ? 'a' : a.s.data[0];
+            CasedQuoted(i + 1, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
+        case 'U':
+            // "to" and the verb spelling of the noun after it.
+            TextCopy(first, t);
+            CasedQuoted(i, first);
+            if (!english::VerbSpellingOfNoun(i + 1, a.s)) {
+                gErrorExtent = kNoCorrection;
+                return true;
+            }
             CasedQuoted(i + 1, a.s);
             JoinUnderLimit(first, a.s, 1);
             gErrorExtent = static_cast<u16>(i);

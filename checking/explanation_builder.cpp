@@ -348,6 +348,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'T': Say(b, kT40EnLetTo); break;
         case 'H': Say(b, kT40EnWorthTo); break;
         case 'O': Say(b, kT40EnOfHave); break;
+        case 'U': Say(b, kT40EnNounForVerb); break;
         case 'R': Say(b, TextIs(p, "effect") || TextIsLoosely(p, "effect") ? kT40EnEffect : kT40EnAffect); break;
         case 'E': Say(b, kT40EnBeBe); break;
         case 'F': Say(b, kT40EnOneOf); break;

@@ -321,6 +321,15 @@ constexpr TextRow kTexts[] = {
     {kT40EnEffect,
      MR("Instead of “effect” (a noun: a result), did you mean to write “affect” (a verb: to act on)?"),
      MR("À la place de « effect » (nom), ne vouliez-vous pas écrire « affect » (verbe) ?")},
+    {kT40EnNounForVerb,
+     MR("Questionable construction: a noun after “to” where the verb was meant."
+     "\nRule: the infinitive after “to” is the plain form of a verb."
+     "\n\nCounterexample: to breath deeply."
+     "\nCorrect example: to breathe deeply."),
+     MR("Séquence suspecte : un nom après « to » là où le verbe était voulu."
+     "\nRègle : l'infinitif après « to » est la forme simple du verbe."
+     "\n\nExemple incorrect : to breath deeply."
+     "\nExemple correct : to breathe deeply.")},
     {kT40EnHaveIng,
      MR("Questionable construction: “have” followed by a present participle."
      "\nRule: the perfect is built with the past participle, the progressive with “be.”"

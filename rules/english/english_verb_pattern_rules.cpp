@@ -55,12 +55,10 @@ bool AdjectiveClass(u8 c) {
     return c == 'B' || c == 'C' || c == 'E' || c == 'M' || c == 'N' || c == '7' || c == '8';
 }
 
-VerbForms FormsOf(i32 i) {
-    static BoundedString form;
+VerbForms FormsOfText(BoundedString& form) {
     static BoundedArray<u16> tags;
     if (!tags.valid) tags.Allocate(20);
     VerbForms v;
-    if (!LowerText(i, form)) return v;
     u16 count = 0;
     LookupWordForm(0, form, tags, count);
     for (u16 t = 0; t < count && t < tags.count; ++t) {
@@ -84,6 +82,12 @@ VerbForms FormsOf(i32 i) {
         }
     }
     return v;
+}
+
+VerbForms FormsOf(i32 i) {
+    static BoundedString form;
+    if (!LowerText(i, form)) return VerbForms{};
+    return FormsOfText(form);
 }
 
 // The extent of a code 40 finding whose explanation names the kinds of
@@ -694,6 +698,48 @@ bool EffectForAffect(i32 w) {
     return adverb && Cat(p) == 10 && PluralNounForm(p);
 }
 
+// The usual ways a noun's spelling parts from its verb's: a final "e"
+// ("breath", "breathe"), "c" for "s" ("advice", "advise"), "f" for "ve"
+// ("belief", "believe"), "t" for "d" ("intent", "intend"), "is" for
+// "ize" ("emphasis", "emphasize").
+bool VerbSpellingOfNoun(i32 i, BoundedString& verb) {
+    static BoundedString noun;
+    if (!LowerText(i, noun) || !verb.valid) return false;
+    const i32 n = GetStringLength(noun);
+    if (n < 4 || n > 28) return false;
+    const u8 last = noun.data[n - 1];
+    for (i32 k = 0; k < 5; ++k) {
+        CopyString(verb, noun);
+        if (k == 0) AppendCString(verb, "e");
+        else if (k == 1 && last == 'e' && noun.data[n - 2] == 'c') verb.data[n - 2] = 's';
+        else if (k == 2 && last == 'f') {
+            verb.data[n - 1] = 0;
+            AppendCString(verb, "ve");
+        } else if (k == 3 && last == 't') verb.data[n - 1] = 'd';
+        else if (k == 4 && last == 's' && noun.data[n - 2] == 'i') {
+            verb.data[n - 1] = 0;
+            AppendCString(verb, "ze");
+        } else continue;
+        const VerbForms v = FormsOfText(verb);
+        if (v.base && !v.noun) return true;
+    }
+    return false;
+}
+
+// 40 'U': "to breath deeply", "to advice a class": after "to" a noun that
+// no reading makes a verb, whose verb is spelt otherwise, before an object
+// or an adverb in -ly: the verb was meant. Before a noun, a sign or the
+// end "to" may be the preposition ("to belief", "to relief efforts").
+bool NounForVerbAfterTo(i32 w) {
+    static BoundedString verb;
+    if (!verb.valid) verb.Allocate(36);
+    if (w < 1 || !Is(w - 1, "to") || W(w).WordCaseMode != 0 || w + 1 >= Count()) return false;
+    if (!(OpensObject(w + 1) || (Cat(w + 1) == 18 && Ends(w + 1, "ly")))) return false;
+    const VerbForms v = FormsOf(w);
+    if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adjective) return false;
+    return VerbSpellingOfNoun(w, verb);
+}
+
 RuleCode CheckWordSequencePatterns(u16& out) {
     for (i32 i = 1; i < Count(); ++i) {
         u8 variant = 0;
@@ -707,6 +753,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SingularAfterOneOf(i)) variant = 'F';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'R';
+        else if (NounForVerbAfterTo(i)) variant = 'U';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
             types = true;
@@ -720,7 +767,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             return Commit(r, out);
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
-        if (variant == 'A' || variant == 'R') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'A' || variant == 'R' || variant == 'U') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
     return 0;

@@ -33,6 +33,10 @@ bool QuantityBeforeOf(i32 h);
 // Word w is "God", "Lord" or "Heaven", the subject of a wish in the
 // subjunctive ("God bless you", "the Lord be with you").
 bool WishSubject(i32 w);
+// The verb spelling of noun i that the dictionary knows as a verb's plain
+// form and as no noun ("breath": "breathe", "advice": "advise"), written
+// into `verb` (allocated by the caller); false when none.
+bool VerbSpellingOfNoun(i32 i, BoundedString& verb);
 // Word i has a plural noun among its dictionary forms.
 bool PluralNounForm(i32 i);
 // The dictionary gives word i as a verb's base form.
