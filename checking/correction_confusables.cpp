@@ -19,6 +19,7 @@
 #include "morphology/section_walk.h"
 #include "morphology/verb_candidates.h"
 #include "morphology/word_lookup.h"
+#include "rules/english/english_verb_patterns.h"
 
 namespace {
 
@@ -201,6 +202,28 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             AppendUnderLimit(first, a.s);
             return true;
         }
+        case 'C':
+            // "affect" and "effect" swapped, the word before kept.
+            TextCopy(first, t);
+            CasedQuoted(i, first);
+            TextCopy(a.s, gWords[i + 1].WordText);
+            if (TextLen(a.s) > 0) a.s.data[0] = a.s.data[0] == 'a' ? 'e' : a.s.data[0] == 'e' ? 'a' : a.s.data[0];
+            CasedQuoted(i + 1, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
+        case 'D':
+            // "to" and the verb spelling of the noun after it.
+            TextCopy(first, t);
+            CasedQuoted(i, first);
+            if (!english::VerbSpellingOfNoun(i + 1, a.s)) {
+                gErrorExtent = kNoCorrection;
+                return true;
+            }
+            CasedQuoted(i + 1, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
         case 'P':
             TextCopy(first, gWords[i + 1].WordText);
             TextCopy(a.s, t);
@@ -430,6 +453,7 @@ bool EnglishReplacement(i32 i, Candidate& c) {
     }
     if (TextEquals(t, "some")) return set("any", 'Q', 0, 8);
     if (TextEquals(t, "to")) return set("too", 20, 0, 18);
+    if (TextEquals(t, "too")) return set("to", 20, 0, 15);
     if (TextEquals(t, "lets")) return set("let's", 128, 3, 14);
     if (TextEquals(t, "your")) return set("you're", 242, 12, 14);
     if (TextEquals(t, "cant")) {

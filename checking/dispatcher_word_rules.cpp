@@ -667,7 +667,7 @@ void EnglishConfusionTests(i32 d) {
     } else if (WordCategory(d) == 1 || WordIs(d, "their")) {
         gErrorVariant = 'A';
         gErrorExtent = static_cast<u16>(d - 1);
-    } else if (WordIs(e, "to") || WordIs(e, "its") || WordIs(e, "lets") || WordIs(e, "your") ||
+    } else if (WordIs(e, "to") || WordIs(e, "too") || WordIs(e, "its") || WordIs(e, "lets") || WordIs(e, "your") ||
                WordIs(e, "cant")) {
         gErrorExtent = static_cast<u16>(d);
     }

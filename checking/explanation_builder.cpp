@@ -348,6 +348,8 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'T': Say(b, kT40EnLetTo); break;
         case 'H': Say(b, kT40EnWorthTo); break;
         case 'O': Say(b, kT40EnOfHave); break;
+        case 'D': Say(b, kT40EnNounForVerb); break;
+        case 'C': Say(b, TextIs(p, "effect") || TextIsLoosely(p, "effect") ? kT40EnEffect : kT40EnAffect); break;
         case 'E': Say(b, kT40EnBeBe); break;
         case 'F': Say(b, kT40EnOneOf); break;
         case 'U': Say(b, kT40EnPairedConjunction); break;
@@ -385,7 +387,8 @@ void ExplainEnglishSequence(const Builder& b) {
                     {"him", kT40EnPrevHim},       {"them", kT40EnPrevThem},
                     {"me", kT40EnPrevMe},         {"us", kT40EnPrevUs},
                     {"her", kT40EnPrevHer},       {"some", kT40EnPrevSome},
-                    {"to", kT40EnPrevTo},         {"lets", kT40EnPrevLets},
+                    {"to", kT40EnPrevTo},         {"too", kT40EnPrevToo},
+                    {"lets", kT40EnPrevLets},
                     {"your", kT40EnPrevYour},     {"cant", kT40EnPrevCant}};
                 SayOrTypes(b, FirstMatch(p - 1, kPrevious));
             } else {

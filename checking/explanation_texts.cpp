@@ -315,6 +315,21 @@ constexpr TextRow kTexts[] = {
      "\nRule: Adverbs (and not adjectives) are used to modify verbs"),
      MR("Les mots sélectionnés semblent de types grammaticaux incompatibles : %s pour « %s » et adjectif pour « %s »."
      "\nRègle : Les adverbes (et non les adjectifs) servent à qualifier les verbes")},
+    {kT40EnAffect,
+     MR("Instead of “affect” (a verb: to act on), did you mean to write “effect” (a noun: a result)?"),
+     MR("À la place de « affect » (verbe), ne vouliez-vous pas écrire « effect » (nom) ?")},
+    {kT40EnEffect,
+     MR("Instead of “effect” (a noun: a result), did you mean to write “affect” (a verb: to act on)?"),
+     MR("À la place de « effect » (nom), ne vouliez-vous pas écrire « affect » (verbe) ?")},
+    {kT40EnNounForVerb,
+     MR("Questionable construction: a noun after “to” where the verb was meant."
+     "\nRule: the infinitive after “to” is the plain form of a verb."
+     "\n\nCounterexample: to breath deeply."
+     "\nCorrect example: to breathe deeply."),
+     MR("Séquence suspecte : un nom après « to » là où le verbe était voulu."
+     "\nRègle : l'infinitif après « to » est la forme simple du verbe."
+     "\n\nExemple incorrect : to breath deeply."
+     "\nExemple correct : to breathe deeply.")},
     {kT40EnHaveIng,
      MR("Questionable construction: “have” followed by a present participle."
      "\nRule: the perfect is built with the past participle, the progressive with “be.”"
@@ -449,6 +464,9 @@ constexpr TextRow kTexts[] = {
     {kT40EnPrevTo,
      MR("Instead of “to” (preposition), did you mean to write “too” (adverb)?"),
      MR("À la place de « to », ne vouliez-vous pas écrire « too » ?")},
+    {kT40EnPrevToo,
+     MR("Instead of “too” (adverb), did you mean to write “to” (preposition)?"),
+     MR("À la place de « too », ne vouliez-vous pas écrire « to » ?")},
     {kT40EnPrevLets,
      MR("Instead of “lets” (a form of the verb “to let”), did you mean to write “let's” (contraction of “let us\")?"),
      MR("À la place de « lets », ne vouliez-vous pas écrire « let's » (auxiliaire de l'impératif) ?")},

@@ -179,6 +179,14 @@ bool OpensQuoteOn(i32 m) {
     return W(m + 1).StartOffset == W(m).EndOffset + 1 && W(m).StartOffset > W(m - 1).EndOffset + 1;
 }
 
+bool ClosesQuoteOn(i32 m) {
+    if (m < 1 || m >= Count() || Cat(m) != 20 || !Is(m, "'")) return false;
+    if (W(m).StartOffset != W(m - 1).EndOffset + 1) return false;
+    return m + 1 == Count() || Cat(m + 1) == 20 || W(m + 1).StartOffset > W(m).EndOffset + 1;
+}
+
+i32 AfterClosingQuote(i32 i) { return ClosesQuoteOn(i) ? i + 1 : i; }
+
 i32 OpeningWord() {
     const bool conjunction = Cat(0) == 16 && (Is(0, "and") || Is(0, "but") || Is(0, "or"));
     return Count() > 2 && conjunction ? 1 : 0;

@@ -128,6 +128,12 @@ bool QuoteBetween(i32 i);
 // before it and word m + 1 right against it: it opens a quotation on that
 // word ("has 'went' home"), the tokenizer having cut it off.
 bool OpensQuoteOn(i32 m);
+// Word m is a single quotation mark right against word m - 1 and parted
+// from what follows: it closes the quotation of that word ("had 'ate' it").
+bool ClosesQuoteOn(i32 m);
+// Word i, or the word after it when i closes a quotation: the word that
+// follows a quoted word in the sentence.
+i32 AfterClosingQuote(i32 i);
 // The word that opens the sentence's first clause: word 0, or word 1 after
 // an opening "and", "but" or "or" ("And how old are you?"; "nor" and "so"
 // invert a statement: "Nor was he wrong.").

@@ -735,6 +735,22 @@ bool AdjectiveEndingClause(i32 a) {
     return Last(a) || ((next == 20 || next == 21 || (next >= 15 && next <= 18)) && !HeadAfterModifiers(a + 1));
 }
 
+// The same for an adjective that is also a noun or a verb ("safe", "fine",
+// "right"), after a verb that takes a clause and no object ("I hope your
+// safe.", "I guess your right."): no possessive and noun end such a
+// clause, which then lacks its verb. A verb form after the word leaves it
+// the noun ("I hope your safe is locked").
+bool AdjectiveOrNounEndingClause(i32 a) {
+    static const char* const kClauseOnly[] = {"hope", "hoped", "hopes", "think", "thought", "thinks", "guess",
+                                              "suppose", "reckon", "bet", nullptr};
+    if (a < 2 || !IsOneOf(a - 2, kClauseOnly) || Cat(a - 2) != 14) return false;
+    if (!AdjectiveNoPastOrIng(a) || StandsForNoun(a)) return false;
+    for (i32 k = a + 1; k < Count() && Cat(k) != 20 && Cat(k) != 21; ++k)
+        if (HasVerbReading(k)) return false;
+    const u8 next = Cat(a + 1);
+    return Last(a) || ((next == 20 || next == 21 || (next >= 15 && next <= 18)) && !HeadAfterModifiers(a + 1));
+}
+
 // "its" and "his" (class 's').
 Next PossessiveS(WalkState& s, i32 i) {
     if (Is(i, "its") && !Last(i)) {
@@ -962,7 +978,8 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
             return End(s, 257 + i, 0);
         // After a preposition the word that ends the group is its noun,
         // whatever reading it was left ("on your side with whom").
-        const bool adjectiveAlone = !PrepositionOnly(i - 1) && AdjectiveEndingClause(i + 1);
+        const bool adjectiveAlone =
+            !PrepositionOnly(i - 1) && (AdjectiveEndingClause(i + 1) || AdjectiveOrNounEndingClause(i + 1));
         if (Is(i, "your") && i > 0 && (adjectiveAlone || AdverbWithoutHead(i + 1) || NoHeadAfter(i)))
             return End(s, 257 + i, 0);
     }

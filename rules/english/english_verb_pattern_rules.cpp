@@ -55,12 +55,10 @@ bool AdjectiveClass(u8 c) {
     return c == 'B' || c == 'C' || c == 'E' || c == 'M' || c == 'N' || c == '7' || c == '8';
 }
 
-VerbForms FormsOf(i32 i) {
-    static BoundedString form;
+VerbForms FormsOfText(BoundedString& form) {
     static BoundedArray<u16> tags;
     if (!tags.valid) tags.Allocate(20);
     VerbForms v;
-    if (!LowerText(i, form)) return v;
     u16 count = 0;
     LookupWordForm(0, form, tags, count);
     for (u16 t = 0; t < count && t < tags.count; ++t) {
@@ -84,6 +82,12 @@ VerbForms FormsOf(i32 i) {
         }
     }
     return v;
+}
+
+VerbForms FormsOf(i32 i) {
+    static BoundedString form;
+    if (!LowerText(i, form)) return VerbForms{};
+    return FormsOfText(form);
 }
 
 // The extent of a code 40 finding whose explanation names the kinds of
@@ -141,9 +145,13 @@ bool BaseVerbAfter(i32 to) {
 
 // 40 'T': "let him to decide": after "let" and its object the infinitive
 // is bare. The object is a pronoun, or two ("let's you"), or "no one".
+// Whatever "let" was read as, a noun takes no object pronoun and "to"
+// ("works and lets someone to connect": read as the plural noun after
+// "and").
 i32 ToAfterLet(i32 l) {
-    if (!(Is(l, "let") || Is(l, "lets") || Is(l, "letting") || Is(l, "let's")) || (Cat(l) != 14 && Cat(l) != 13))
-        return -1;
+    if (!(Is(l, "let") || Is(l, "lets") || Is(l, "letting") || Is(l, "let's"))) return -1;
+    const VerbForms f = FormsOf(l);
+    if (Cat(l) != 14 && Cat(l) != 13 && !(f.base || f.third || f.ing)) return -1;
     i32 k = l + 1;
     for (i32 n = 0; n < 2 && k < Count() && (PronounObject(k) || Is(k, "no") || Is(k, "any") || Is(k, "some")); ++n) ++k;
     if (k == l + 1 || !BaseVerbAfter(k)) return -1;
@@ -321,6 +329,12 @@ bool PreteriteAfterDo(i32 w) {
     const VerbForms v = FormsOf(w);
     if (v.past && v.base && !v.third && AdjectiveOrLikeAfter(w + 1)) return PreteriteOfAnotherVerb(w);
     if (!v.past || v.base || v.third) return false;
+    // A form that may qualify a noun does so before one ("did armed men");
+    // a preterite of nothing else after the question's subject pronoun
+    // governs the noun as its object or adverb ("did he went home"). With
+    // no subject between, "did" may end a clause of its own ("what he did
+    // went wrong").
+    if (Cat(w - 1) == 1 && !(v.participle || v.adjective || v.other || v.noun)) return true;
     return AtEnd(w + 1) || OpensObject(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 18 || Is(w + 1, "to");
 }
 
@@ -442,9 +456,11 @@ bool PreteriteAfterPerfect(i32 w) {
     if (!PreteriteOnly(w)) return false;
     const VerbForms v = FormsOf(w);
     if (be && (v.other || v.adjective)) return false;
+    // What follows the form, past the mark that closes its quotation.
+    const i32 n = AfterClosingQuote(w + 1);
     // A base form that may qualify the noun after it ("have lay readers").
-    if (v.base && v.adjective && w + 1 < Count() && Cat(w + 1) == 10) return false;
-    if (v.noun) return OpensObject(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 18;
+    if (v.base && v.adjective && n < Count() && Cat(n) == 10) return false;
+    if (v.noun) return OpensObject(n) || Cat(n) == 15 || Cat(n) == 18;
     return true;
 }
 
@@ -688,6 +704,11 @@ bool PluralNounForm(i32 i) { return FormsOf(i).pluralNoun; }
 
 bool BaseForm(i32 i) { return FormsOf(i).base; }
 
+bool AdjectiveNoPastOrIng(i32 i) {
+    const VerbForms v = FormsOf(i);
+    return v.adjective && !(v.past || v.participle || v.ing);
+}
+
 bool OpeningImperativeWithObject(i32 v) {
     // Object pronouns, and the singular ones that could be a question's
     // subject only with "does".
@@ -726,6 +747,85 @@ RuleCode CheckPreteriteAfterPerfect(u16& out) {
     return 0;
 }
 
+// 40 'C': "affect" is the verb (to act on), "effect" the noun (a result);
+// the verb "effect" (to bring about) takes a change or an indefinite
+// object ("to effect change", "effect a cure"). "affect" is the noun
+// after a determiner, maybe with adjectives or singular nouns between
+// ("an affect on", "the placebo affect"), after "take" or "into" ("take
+// affect", "come into affect") and after "cause and".
+bool AffectForEffect(i32 w) {
+    static const char* const kDeterminers[] = {"a", "an", "the", "no", "any", "its", "their", "his", "our",
+                                               "your", "my", nullptr};
+    static const char* const kBefore[] = {"take", "takes", "took", "taken", "taking", "into", nullptr};
+    if (w < 1 || !IsAnyCase(w, "affect")) return false;
+    if (IsOneOf(w - 1, kBefore)) return true;
+    if (w >= 2 && Is(w - 1, "and") && IsAnyCase(w - 2, "cause")) return true;
+    i32 p = w - 1;
+    for (i32 n = 0; n < 2 && p > 0 && Cat(p) == 10 && !PluralNounForm(p) && !IsOneOfAnyCase(p, kDeterminers); ++n)
+        --p;
+    return IsOneOfAnyCase(p, kDeterminers);
+}
+
+// 40 'C': "effect" where a verb's plain form stands: after a modal, the
+// "to" of an infinitive, "do" or a subject pronoun, "not" or an adverb
+// maybe between ("will effect prices", "doesn't effect older devices",
+// "droughts severely effect"), unless the object is a change or
+// indefinite, or none follows.
+bool EffectForAffect(i32 w) {
+    static const char* const kSubjects[] = {"i", "we", "they", "you", nullptr};
+    static const char* const kDo[] = {"do", "does", "did", "to", nullptr};
+    static const char* const kObjects[] = {"change", "changes", "a", "an", nullptr};
+    if (w < 1 || !IsAnyCase(w, "effect") || AtEnd(w + 1) || IsOneOf(w + 1, kObjects)) return false;
+    if (Cat(w + 1) == 15 || Cat(w + 1) == 16 || Cat(w + 1) == 17) return false;
+    i32 p = w - 1;
+    const bool adverb = p > 0 && (Is(p, "not") || Is(p, "never") || Ends(p, "ly") || Ends(p, "n't"));
+    if (adverb) --p;
+    if (Ends(p, "n't") || ModalAt(p) || IsOneOfAnyCase(p, kDo) || IsOneOfAnyCase(p, kSubjects)) return true;
+    return adverb && Cat(p) == 10 && PluralNounForm(p);
+}
+
+// The usual ways a noun's spelling parts from its verb's: a final "e"
+// ("breath", "breathe"), "c" for "s" ("advice", "advise"), "f" for "ve"
+// ("belief", "believe"), "t" for "d" ("intent", "intend"), "is" for
+// "ize" ("emphasis", "emphasize").
+bool VerbSpellingOfNoun(i32 i, BoundedString& verb) {
+    static BoundedString noun;
+    if (!LowerText(i, noun) || !verb.valid) return false;
+    const i32 n = GetStringLength(noun);
+    if (n < 4 || n > 28) return false;
+    const u8 last = noun.data[n - 1];
+    for (i32 k = 0; k < 5; ++k) {
+        CopyString(verb, noun);
+        if (k == 0) AppendCString(verb, "e");
+        else if (k == 1 && last == 'e' && noun.data[n - 2] == 'c') verb.data[n - 2] = 's';
+        else if (k == 2 && last == 'f') {
+            verb.data[n - 1] = 0;
+            AppendCString(verb, "ve");
+        } else if (k == 3 && last == 't') verb.data[n - 1] = 'd';
+        else if (k == 4 && last == 's' && noun.data[n - 2] == 'i') {
+            verb.data[n - 1] = 0;
+            AppendCString(verb, "ze");
+        } else continue;
+        const VerbForms v = FormsOfText(verb);
+        if (v.base && !v.noun) return true;
+    }
+    return false;
+}
+
+// 40 'D': "to breath deeply", "to advice a class": after "to" a noun that
+// no reading makes a verb, whose verb is spelt otherwise, before an object
+// or an adverb in -ly: the verb was meant. Before a noun, a sign or the
+// end "to" may be the preposition ("to belief", "to relief efforts").
+bool NounForVerbAfterTo(i32 w) {
+    static BoundedString verb;
+    if (!verb.valid) verb.Allocate(36);
+    if (w < 1 || !Is(w - 1, "to") || W(w).WordCaseMode != 0 || w + 1 >= Count()) return false;
+    if (!(OpensObject(w + 1) || (Cat(w + 1) == 18 && Ends(w + 1, "ly")))) return false;
+    const VerbForms v = FormsOf(w);
+    if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adjective) return false;
+    return VerbSpellingOfNoun(w, verb);
+}
+
 RuleCode CheckWordSequencePatterns(u16& out) {
     for (i32 i = 1; i < Count(); ++i) {
         u8 variant = 0;
@@ -743,6 +843,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (RoundNumberAfterBareFew(i)) variant = 'I';
         else if (InvertedIndirectQuestion(i)) variant = 'o';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
+        else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'C';
+        else if (NounForVerbAfterTo(i)) variant = 'D';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
             types = true;
@@ -756,7 +858,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             return Commit(r, out);
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
-        if (variant == 'A') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'A' || variant == 'C' || variant == 'D') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
     return 0;

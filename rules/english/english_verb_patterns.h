@@ -33,10 +33,17 @@ bool QuantityBeforeOf(i32 h);
 // Word w is "God", "Lord" or "Heaven", the subject of a wish in the
 // subjunctive ("God bless you", "the Lord be with you").
 bool WishSubject(i32 w);
+// The verb spelling of noun i that the dictionary knows as a verb's plain
+// form and as no noun ("breath": "breathe", "advice": "advise"), written
+// into `verb` (allocated by the caller); false when none.
+bool VerbSpellingOfNoun(i32 i, BoundedString& verb);
 // Word i has a plural noun among its dictionary forms.
 bool PluralNounForm(i32 i);
 // The dictionary gives word i as a verb's base form.
 bool BaseForm(i32 i);
+// The dictionary gives word i as an adjective and as no past or -ing form
+// of a verb ("safe", "fine", "open"; not "tired", "boring").
+bool AdjectiveNoPastOrIng(i32 i);
 // The dictionary gives word i as a preterite and neither as a base form nor
 // as a past participle ("ran", "came", "went"; not "run", "put").
 bool PreteriteForm(i32 i);

@@ -272,9 +272,23 @@ void ToVerb(i32 i) {
     }
 }
 
+// "too" right before an article, a possessive or an object pronoun
+// ("going too a concert", "give it too him", "too their house"): the
+// adverb grades an adjective, an adverb or a quantity, never a noun group,
+// so "to" was meant.
+bool TooBeforeGroup(i32 i) {
+    static const char* const kGroup[] = {"a", "an", "the", "my", "your", "his", "its", "our", "their",
+                                         "him", "them", "me", "us", nullptr};
+    return i + 1 < Count() && IsAnyCase(i, "too") && IsOneOf(i + 1, kGroup);
+}
+
 }  // namespace
 
 WordOutcome InfinitiveMarkerRules(PassState& s, i32 i) {
+    if (s.pass >= 1 && TooBeforeGroup(i)) {
+        s.early = static_cast<i16>(257 + i);
+        return WordOutcome::kReturn;
+    }
     if (!Is(i, "to")) return WordOutcome::kGoOn;
     if (ToFitsNothing(s, i)) {
         s.early = static_cast<i16>(257 + i);
