@@ -594,6 +594,38 @@ void PairParagraphQuotes(const BoundedString& text) {
     LeaveOpen(q, singles, kStraySingleQuote, end);
 }
 
+namespace {
+
+// The pairing of a paragraph whose check stopped on a full table, kept for
+// the call that goes on with the same text (its marks stay where they were).
+ParagraphQuotes& HeldQuotes() {
+    static ParagraphQuotes q;
+    if (q.offsets.valid == 0) {
+        q.offsets.Allocate(kStrayCapacity);
+        q.kinds.Allocate(kStrayCapacity);
+        q.speechFirst.Allocate(kStrayCapacity);
+        q.speechLast.Allocate(kStrayCapacity);
+    }
+    return q;
+}
+
+void CopyQuotes(ParagraphQuotes& to, const ParagraphQuotes& from) {
+    std::memcpy(to.offsets.data, from.offsets.data, from.count * sizeof(u32));
+    std::memcpy(to.kinds.data, from.kinds.data, from.count);
+    std::memcpy(to.speechFirst.data, from.speechFirst.data, from.speechCount * sizeof(u32));
+    std::memcpy(to.speechLast.data, from.speechLast.data, from.speechCount * sizeof(u32));
+    to.count = from.count;
+    to.speechCount = from.speechCount;
+    to.paired = from.paired;
+    to.dialogue = from.dialogue;
+}
+
+}  // namespace
+
+void HoldParagraphQuotes() { CopyQuotes(HeldQuotes(), Quotes()); }
+
+void TakeUpHeldQuotes() { CopyQuotes(Quotes(), HeldQuotes()); }
+
 void ForgetParagraphQuotes() {
     ParagraphQuotes& q = Quotes();
     q.count = 0;
