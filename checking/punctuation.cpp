@@ -402,8 +402,8 @@ struct ParagraphQuotes {
     bool dialogue = false;
 };
 
-ParagraphQuotes& Quotes() {
-    static ParagraphQuotes q;
+// The tables of a pairing, made at its first use.
+ParagraphQuotes& Made(ParagraphQuotes& q) {
     if (q.offsets.valid == 0) {
         q.offsets.Allocate(kStrayCapacity);
         q.kinds.Allocate(kStrayCapacity);
@@ -411,6 +411,11 @@ ParagraphQuotes& Quotes() {
         q.speechLast.Allocate(kStrayCapacity);
     }
     return q;
+}
+
+ParagraphQuotes& Quotes() {
+    static ParagraphQuotes q;
+    return Made(q);
 }
 
 void AddStray(ParagraphQuotes& q, u32 offset, u8 kind) {
@@ -600,13 +605,7 @@ namespace {
 // the call that goes on with the same text (its marks stay where they were).
 ParagraphQuotes& HeldQuotes() {
     static ParagraphQuotes q;
-    if (q.offsets.valid == 0) {
-        q.offsets.Allocate(kStrayCapacity);
-        q.kinds.Allocate(kStrayCapacity);
-        q.speechFirst.Allocate(kStrayCapacity);
-        q.speechLast.Allocate(kStrayCapacity);
-    }
-    return q;
+    return Made(q);
 }
 
 void CopyQuotes(ParagraphQuotes& to, const ParagraphQuotes& from) {
