@@ -96,7 +96,8 @@ bool ResumeWalk(KeptWalk& k, const char* text, i32 start, const CheckingFlags& f
     if (std::strncmp(text, reinterpret_cast<const char*>(k.given.data), k.given.count) != 0) return false;
     ParagraphWalk& w = k.walk;
     w.automaton = TokenAutomatonFor(gCheckingLanguage, w.stateCount);
-    w.sentenceStart = FindNextSentenceEnd(w.copy, static_cast<u32>(start), w.automaton, w.stateCount, k.searchFrom);
+    w.sentenceStart =
+        FindNextSentenceEnd(w.copy, static_cast<u32>(start), w.automaton, w.stateCount, k.searchFrom, w.textLength);
     TakeUpHeldQuotes();
     ResetWalkedSentenceState();
     gParagraphErrorCount = 0;
