@@ -57,7 +57,7 @@ void CheckCollectedSentence(BoundedString& copy, const CheckingFlags& f, const W
 // The working copy's length is kept for the steps that need it while the
 // walk runs, and forgotten however the walk ends.
 struct KeptTextScope {
-    explicit KeptTextScope(const BoundedString* text) { KeepParagraphText(text); }
+    KeptTextScope(const BoundedString* text, i32 length) { KeepParagraphText(text, length); }
     ~KeptTextScope() { KeepParagraphText(nullptr); }
     KeptTextScope(const KeptTextScope&) = delete;
     KeptTextScope& operator=(const KeptTextScope&) = delete;
@@ -68,7 +68,8 @@ struct KeptTextScope {
 // was made from: the host goes on with the same text from a later start,
 // and the next call takes the copy up instead of converting it again, and
 // looks for its first sentence from the sentence the stopped call began
-// with instead of from the text's start. The sentence search clears its
+// with instead of from the text's start, and takes up the pairing of its
+// quotation marks instead of pairing them again. The sentence search clears its
 // flags at every sentence start, so that it finds from there what it finds
 // from the start. Only a copy no replacement rewrote is kept.
 struct KeptWalk {
@@ -95,8 +96,9 @@ bool ResumeWalk(KeptWalk& k, const char* text, i32 start, const CheckingFlags& f
     if (std::strncmp(text, reinterpret_cast<const char*>(k.given.data), k.given.count) != 0) return false;
     ParagraphWalk& w = k.walk;
     w.automaton = TokenAutomatonFor(gCheckingLanguage, w.stateCount);
-    w.sentenceStart = FindNextSentenceEnd(w.copy, static_cast<u32>(start), w.automaton, w.stateCount, k.searchFrom);
-    PairParagraphQuotes(w.copy);
+    w.sentenceStart =
+        FindNextSentenceEnd(w.copy, static_cast<u32>(start), w.automaton, w.stateCount, k.searchFrom, w.textLength);
+    TakeUpHeldQuotes();
     ResetWalkedSentenceState();
     gParagraphErrorCount = 0;
     w.position = w.sentenceStart;
@@ -114,6 +116,7 @@ void HoldWalk(KeptWalk& k, const char* text, u32 searchFrom, bool resumed) {
     k.searchFrom = searchFrom;
     k.language = gCheckingLanguage;
     k.held = true;
+    HoldParagraphQuotes();
 }
 
 u16 WalkParagraph(const char* text, i32 start, i32 end, ParagraphErrorRecord* table,
@@ -128,7 +131,7 @@ u16 WalkParagraph(const char* text, i32 start, i32 end, ParagraphErrorRecord* ta
     const u32 firstSentence = w.sentenceStart;
     gParagraphErrorTable = table;
     gRangeEnd = static_cast<u32>(end);
-    const KeptTextScope kept(&w.copy);
+    const KeptTextScope kept(&w.copy, w.textLength);
 
     bool full = false;
     while (w.sentenceStart <= gRangeEnd) {

@@ -402,8 +402,8 @@ struct ParagraphQuotes {
     bool dialogue = false;
 };
 
-ParagraphQuotes& Quotes() {
-    static ParagraphQuotes q;
+// The tables of a pairing, made at its first use.
+ParagraphQuotes& Made(ParagraphQuotes& q) {
     if (q.offsets.valid == 0) {
         q.offsets.Allocate(kStrayCapacity);
         q.kinds.Allocate(kStrayCapacity);
@@ -411,6 +411,11 @@ ParagraphQuotes& Quotes() {
         q.speechLast.Allocate(kStrayCapacity);
     }
     return q;
+}
+
+ParagraphQuotes& Quotes() {
+    static ParagraphQuotes q;
+    return Made(q);
 }
 
 void AddStray(ParagraphQuotes& q, u32 offset, u8 kind) {
@@ -593,6 +598,32 @@ void PairParagraphQuotes(const BoundedString& text) {
     LeaveOpen(q, doubles, kStrayDoubleQuote, end);
     LeaveOpen(q, singles, kStraySingleQuote, end);
 }
+
+namespace {
+
+// The pairing of a paragraph whose check stopped on a full table, kept for
+// the call that goes on with the same text (its marks stay where they were).
+ParagraphQuotes& HeldQuotes() {
+    static ParagraphQuotes q;
+    return Made(q);
+}
+
+void CopyQuotes(ParagraphQuotes& to, const ParagraphQuotes& from) {
+    std::memcpy(to.offsets.data, from.offsets.data, from.count * sizeof(u32));
+    std::memcpy(to.kinds.data, from.kinds.data, from.count);
+    std::memcpy(to.speechFirst.data, from.speechFirst.data, from.speechCount * sizeof(u32));
+    std::memcpy(to.speechLast.data, from.speechLast.data, from.speechCount * sizeof(u32));
+    to.count = from.count;
+    to.speechCount = from.speechCount;
+    to.paired = from.paired;
+    to.dialogue = from.dialogue;
+}
+
+}  // namespace
+
+void HoldParagraphQuotes() { CopyQuotes(HeldQuotes(), Quotes()); }
+
+void TakeUpHeldQuotes() { CopyQuotes(Quotes(), HeldQuotes()); }
 
 void ForgetParagraphQuotes() {
     ParagraphQuotes& q = Quotes();

@@ -90,6 +90,11 @@ inline constexpr u8 kStraySingleQuote = '1';
 void PairParagraphQuotes(const BoundedString& text);
 // Forgets the paragraph: sentences are then balanced on their own.
 void ForgetParagraphQuotes();
+// Keeps the pairing of a paragraph whose check will go on in a later call,
+// and takes it up again there (the text unchanged, its marks need no new
+// pairing).
+void HoldParagraphQuotes();
+void TakeUpHeldQuotes();
 // Whether a paragraph's marks are paired.
 bool ParagraphQuotesPaired();
 // The kind of the first stray mark between the offsets (inclusive):

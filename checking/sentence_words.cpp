@@ -1015,9 +1015,9 @@ void RemoveSentenceWord(i32 i) {
     ClearWordRecord(gWords[gWordCount]);
 }
 
-void KeepParagraphText(const BoundedString* text) {
+void KeepParagraphText(const BoundedString* text, i32 length) {
     gKeptText = text != nullptr ? text->data : nullptr;
-    gKeptTextLength = text != nullptr ? GetStringLength(*text) : 0;
+    gKeptTextLength = text == nullptr ? 0 : length >= 0 ? length : GetStringLength(*text);
 }
 
 i32 ParagraphTextLength(const BoundedString& text) {

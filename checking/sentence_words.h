@@ -30,8 +30,9 @@ void AnalyseSentenceWords(BoundedString& text, u32 option, u16 plainUnknownReadi
 // The paragraph walk measures its working copy once and keeps the length
 // here (the lexicon replacements that rewrite the copy keep it up to date),
 // so that no step measures the whole paragraph once per sentence. Null
-// forgets it; the walk does so before it returns.
-void KeepParagraphText(const BoundedString* text);
+// forgets it; the walk does so before it returns. A length of -1 has the
+// text measured here.
+void KeepParagraphText(const BoundedString* text, i32 length = -1);
 // Length of `text` up to its terminator: the kept one for the paragraph's
 // working copy, measured for any other text.
 i32 ParagraphTextLength(const BoundedString& text);

@@ -388,13 +388,13 @@ void SettleFinalPeriod() {
 }
 
 u32 FindNextSentenceEnd(const BoundedString& text, u32 position, const AutomatonState* automaton,
-                        u16 stateCount, u32 from) {
+                        u16 stateCount, u32 from, i32 length) {
     ClearBoundaryFlags();
     // A position at `from` lies in the sentence that begins there (the
     // first sentence holds the text's start): no walk can give another.
     if (position <= from) return from;
     BoundedString& token = Scratch(2);
-    const i32 length = GetStringLength(text);
+    if (length < 0) length = GetStringLength(text);
     u32 sentenceStart = from;
     bool sentenceHasToken = false;
     i32 previousEnd = -2;  // last character of the previous token

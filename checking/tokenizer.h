@@ -47,8 +47,9 @@ u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endF
 // the text ends first, the start of the last sentence. Clears the boundary
 // flags before the walk. `from`: a sentence start this search gives, at or
 // before `position`, to search from instead of the text's start.
+// `length`: the text's, when the caller has measured it (-1: measured here).
 u32 FindNextSentenceEnd(const BoundedString& text, u32 position, const AutomatonState* automaton,
-                        u16 stateCount, u32 from = 0);
+                        u16 stateCount, u32 from = 0, i32 length = -1);
 
 // Called before a period after which the text holds only blanks is
 // appended: in French that period closes the sentence after a one-letter

@@ -2,6 +2,7 @@
 // each record carries its own finding's suggestions, a call stops its work
 // at the record cap, and the host's next call on the paragraph gives what a
 // call on the paragraph alone gives.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ protected:
 
 // A paragraph of many findings, with quotations and dialogue marks, read in
 // several calls: each call after the first goes on from the walk the last
-// one kept, and gives what a walk opened for it gives.
+// one kept, and gives what a walk opened for it gives (a quotation over two
+// sentences stays paired over the paragraph in a call that goes on).
 TEST_F(ParagraphExportsTest, FollowUpCallsGiveWhatFreshCallsGive) {
     Start(3, "chat");
     const char* const sentences[] = {
@@ -72,9 +74,10 @@ TEST_F(ParagraphExportsTest, FollowUpCallsGiveWhatFreshCallsGive) {
         "Les enfant jouait dans le jardin.",
         "\"Nous irons demain\", dit-il, \"si il fait beau.\"",
         "Elle mangeons une pomme et des poire.",
+        "\xAB Il viendra demain. Elle partira ce soir. \xBB",
     };
     std::string text;
-    for (int i = 0; i < 400; ++i) text += std::string(sentences[i % 5]) + " ";
+    for (int i = 0; i < 480; ++i) text += std::string(sentences[i % std::size(sentences)]) + " ";
     const std::vector<std::string> resumed = HostRecords(text, false);
     const std::vector<std::string> fresh = HostRecords(text, true);
     ASSERT_GT(resumed.size(), 3u * KRZ_MAX_PARAGRAPH_ERRORS);
