@@ -202,7 +202,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             AppendUnderLimit(first, a.s);
             return true;
         }
-        case 'C':
+        case 'e':
             // "affect" and "effect" swapped, the word before kept.
             TextCopy(first, t);
             CasedQuoted(i, first);
@@ -212,7 +212,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             JoinUnderLimit(first, a.s, 1);
             gErrorExtent = static_cast<u16>(i);
             return true;
-        case 'D':
+        case 'n':
             // "to" and the verb spelling of the noun after it.
             TextCopy(first, t);
             CasedQuoted(i, first);

@@ -348,8 +348,8 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'T': Say(b, kT40EnLetTo); break;
         case 'H': Say(b, kT40EnWorthTo); break;
         case 'O': Say(b, kT40EnOfHave); break;
-        case 'D': Say(b, kT40EnNounForVerb); break;
-        case 'C': Say(b, TextIs(p, "effect") || TextIsLoosely(p, "effect") ? kT40EnEffect : kT40EnAffect); break;
+        case 'n': Say(b, kT40EnNounForVerb); break;
+        case 'e': Say(b, TextIs(p, "effect") || TextIsLoosely(p, "effect") ? kT40EnEffect : kT40EnAffect); break;
         case 'E': Say(b, kT40EnBeBe); break;
         case 'F': Say(b, kT40EnOneOf); break;
         case 'U': Say(b, kT40EnPairedConjunction); break;

@@ -747,7 +747,7 @@ RuleCode CheckPreteriteAfterPerfect(u16& out) {
     return 0;
 }
 
-// 40 'C': "affect" is the verb (to act on), "effect" the noun (a result);
+// 40 'e': "affect" is the verb (to act on), "effect" the noun (a result);
 // the verb "effect" (to bring about) takes a change or an indefinite
 // object ("to effect change", "effect a cure"). "affect" is the noun
 // after a determiner, maybe with adjectives or singular nouns between
@@ -766,7 +766,7 @@ bool AffectForEffect(i32 w) {
     return IsOneOfAnyCase(p, kDeterminers);
 }
 
-// 40 'C': "effect" where a verb's plain form stands: after a modal, the
+// 40 'e': "effect" where a verb's plain form stands: after a modal, the
 // "to" of an infinitive, "do" or a subject pronoun, "not" or an adverb
 // maybe between ("will effect prices", "doesn't effect older devices",
 // "droughts severely effect"), unless the object is a change or
@@ -812,7 +812,7 @@ bool VerbSpellingOfNoun(i32 i, BoundedString& verb) {
     return false;
 }
 
-// 40 'D': "to breath deeply", "to advice a class": after "to" a noun that
+// 40 'n': "to breath deeply", "to advice a class": after "to" a noun that
 // no reading makes a verb, whose verb is spelt otherwise, before an object
 // or an adverb in -ly: the verb was meant. Before a noun, a sign or the
 // end "to" may be the preposition ("to belief", "to relief efforts").
@@ -843,8 +843,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (RoundNumberAfterBareFew(i)) variant = 'I';
         else if (InvertedIndirectQuestion(i)) variant = 'o';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
-        else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'C';
-        else if (NounForVerbAfterTo(i)) variant = 'D';
+        else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
+        else if (NounForVerbAfterTo(i)) variant = 'n';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
             types = true;
@@ -858,7 +858,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             return Commit(r, out);
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
-        if (variant == 'A' || variant == 'C' || variant == 'D') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'A' || variant == 'e' || variant == 'n') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
     return 0;
