@@ -623,6 +623,25 @@ bool ParseTense(const std::string& text, uint16_t* tense) {
     return true;
 }
 
+// Says on stderr why a word has no forms; a form of a verb names its
+// infinitive(s), the word to conjugate.
+void NoFormsReason(const Options& o, const std::string& word, int16_t r) {
+    const char* arg = o.args[0].c_str();
+    if (r == 9) {
+        std::fprintf(stderr, "krzcheck: %s: unknown word\n", arg);
+        return;
+    }
+    char slots[2 * 36] = {};
+    uint16_t n = 0;
+    if (r == 11 || KRZInfinitive(word.c_str(), &n, slots, 0, static_cast<uint16_t>(o.lang)) < 0 || n == 0) {
+        std::fprintf(stderr, "krzcheck: %s: no verb%s\n", arg, r == 20 ? " infinitive" : "");
+        return;
+    }
+    std::string names;
+    for (uint16_t i = 0; i < n && i < 2; ++i) names += (i > 0 ? ", " : "") + Utf8FromCp1252(slots + 36 * i);
+    std::fprintf(stderr, "krzcheck: %s is not an infinitive; infinitive: %s\n", arg, names.c_str());
+}
+
 // conjugate VERB TENSE: one line per form (an empty line where the form
 // does not exist); 0 when at least one form exists.
 int RunConjugate(const Options& o) {
@@ -648,7 +667,10 @@ int RunConjugate(const Options& o) {
     }
     // 9 (unknown word), 11 (no verb reading), 20 (not an infinitive): the
     // slots still hold the stems the engine tried, not forms.
-    if (r == 9 || r == 11 || r == 20) count = 0;
+    if (r == 9 || r == 11 || r == 20) {
+        count = 0;
+        NoFormsReason(o, word, r);
+    }
     PrintWordResults(o, slots, count);
     for (int i = 0; i < count; ++i)
         if (slots[36 * i] != 0) return 0;

@@ -53,6 +53,15 @@ expect 1 "" conjugate mangeons 2
 expect 1 "" conjugate maison 2
 expect 1 "" --lang en conjugate paraphrasing 10
 expect 1 '[]'"$nl" --json --lang en conjugate went 10
+# ... and stderr says why, naming the infinitive of a verb form.
+for c in "en has:have" "en went:go" "fr mangeons:manger" "fr maison:no verb" "en xqzwv:unknown word"; do
+    lang=${c%% *}; rest=${c#* }; w=${rest%%:*}; want=${rest#*:}
+    err=$("$K" --lang "$lang" conjugate "$w" "$([ "$lang" = en ] && echo 10 || echo 2)" 2>&1 >/dev/null)
+    case "$err" in
+        *"$want"*) ;;
+        *) echo "FAIL: krzcheck --lang $lang conjugate $w: stderr '$err' lacks '$want'"; failures=$((failures + 1)) ;;
+    esac
+done
 expect 0 '["maux","mals"]'"$nl" --json plural mal
 expect 0 '["plaçant"]'"$nl" --json conjugate placer 0
 expect 1 '[]'"$nl" --json singular xqzwv

@@ -66,6 +66,8 @@ TEST_F(EnglishInflect, PrincipalParts) {
         {30, "stop", 32, {"stop", "stops", "stopping", "stopped", "stopped"}},
         {30, "be", 24, {"am", "is, (they) are", "being", "was, (they) were", "been"}},
         {30, "go", 33, {"go", "goes", "going", "went", "gone"}},
+        // A tagger's other slot for the -s form is no participle ("had", not "had (or has)").
+        {30, "have", 24, {"have", "has", "having", "had", "had"}},
         {30, "lay", 33, {"lay", "lays", "laying", "laid", "laid"}},
         // Past participles in -n: "saw" is conjugated as both verbs.
         {30, "see", 33, {"see", "sees", "seeing", "saw", "seen"}},

@@ -135,6 +135,8 @@ TEST(EnglishModels, OldAuxiliaryFormsKeepTheirVerbsNumber) {
     const std::string notes(t.notesBlock.begin(), t.notesBlock.end());
     EXPECT_EQ(notes.find("hath"), std::string::npos);
     EXPECT_EQ(notes.find("doth"), std::string::npos);
+    // The -s form of a verb is no note of its past or participle.
+    EXPECT_EQ(notes.find("have\t4has"), std::string::npos);
 }
 
 // The noun plural of a verb read as a noun is its stem and an ending fixed

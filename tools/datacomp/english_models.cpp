@@ -899,11 +899,17 @@ void ReportModels(EnglishModelTable& t, const EndingTexts& lists, CompileReport&
 // row's that an entry of the verb spells, in the order shown.
 void BuildNotes(const std::vector<EnglishVerbForms>& verbs, EnglishModelTable& t) {
     std::map<std::string, std::set<std::string>> spelled;  // lemma -> forms of its entries
+    // lemma -> the forms its entries file as the -s or -ing form: no other
+    // slot's form is spelt so, whatever a tagger says ("has" as a past
+    // participle of "have").
+    std::map<std::string, std::set<std::string>> present;
     std::set<std::string> whole;
     for (const EnglishVerbEntry& e : t.verbs) {
         // The old person forms of an auxiliary ("hath") are no principal part.
         for (const std::string& f : e.forms)
             if (!f.empty() && e.formOf == 0) spelled[e.lemma].insert(f);
+        for (int s = 1; s <= 2; ++s)
+            if (!e.forms[s].empty() && e.formOf == 0) present[e.lemma].insert(e.forms[s]);
         if (!e.alternate && e.model != kEnglishBeModel && !(e.model >= 28 && e.model <= 33)) whole.insert(e.lemma);
     }
     std::map<std::string, std::string> lines;  // key -> line
@@ -927,6 +933,7 @@ void BuildNotes(const std::vector<EnglishVerbForms>& verbs, EnglishModelTable& t
                 if (form == v.slots[0][0].first && v.shown[3].empty() && v.shown[4].empty()) continue;
                 const std::string f = Mr(form);
                 if (f.empty() || known.count(f) == 0) continue;
+                if (s >= 3 && present[v.lemma].count(f) != 0) continue;
                 notes += '\t';
                 notes += static_cast<char>('0' + s);
                 if (before) notes += '<';
