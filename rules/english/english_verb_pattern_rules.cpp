@@ -506,6 +506,14 @@ bool ModalAfterSubject(i32 m) {
     return Cat(s) == 1 || Cat(s) == 4 || Cat(s) == 6 || (Cat(s) == 10 && Cls(s) != 'B');
 }
 
+// Modal m after a comma, its subject shared with the clause before
+// ("..., could breath new life into it"): only the modals that are no
+// noun.
+bool ModalAfterComma(i32 m) {
+    static const char* const kModals[] = {"could", "would", "should", nullptr};
+    return m >= 1 && Is(m - 1, ",") && IsOneOf(m, kModals) && Cat(m) == 14;
+}
+
 // Word w was read as a noun or an adjective of its own (30: one that opens
 // the phrase after a verb), not as part of a set phrase ("might at any
 // rate go").
@@ -531,7 +539,8 @@ bool NoVerbAfter(i32 w) {
 // subject of a question ("Which food can dogs eat?"): a verb follows it
 // then; a plural noun or a capitalised word is left alone.
 bool NonVerbAfterModal(i32 w) {
-    if (!ModalAfterSubject(w - 1) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0) return false;
+    if (!(ModalAfterSubject(w - 1) || ModalAfterComma(w - 1)) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0)
+        return false;
     const VerbForms v = FormsOf(w);
     if (!(v.noun || v.adjective) || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun)
         return false;
