@@ -415,9 +415,9 @@ bool EndsNounPhrase(i32 i) { return Cat(i) == 10 || Cat(i) == 6 || Cat(i) == 4 |
 // opening on the form: "has not 'went'") or after a passive
 // "be", a preterite that is no participle. A form that is also a noun
 // passes unless an object or a preposition follows it ("have rose
-// bushes"); after "be" only a form that is nothing but a verb counts, and
-// none in a sentence with a relative or question word before the "be"
-// ("whoever it was came").
+// bushes", "was stole from me"); after "be" no form that is also an
+// adjective counts, and none in a sentence with a relative or question word before the "be"
+// that is not the subject of its group ("whoever it was came").
 // A conjunction that opens an adverbial clause: the clause's subject
 // follows it, so no clause of its own ends after its "be" ("when it was
 // began").
@@ -425,6 +425,16 @@ bool AdverbialConjunction(i32 k) {
     static const char* const kWords[] = {"when", "if", "because", "although", "though", "while", "since", "unless",
                                          "until", "once", "whenever", nullptr};
     return IsOneOf(k, kWords);
+}
+
+// The first word of the verb group that ends at word a: the modals,
+// auxiliaries and "not" right before it. A relative or question word right
+// before that group is its subject, so the clause goes on past the group
+// ("which can be saw"); one with a subject between may close its clause on
+// the "be" ("whoever it was came").
+i32 VerbGroupStart(i32 a) {
+    while (a > 0 && (ModalAt(a - 1) || Cls(a - 1) == 242 || Is(a - 1, "not"))) --a;
+    return a;
 }
 
 bool PreteriteAfterPerfect(i32 w) {
@@ -444,18 +454,22 @@ bool PreteriteAfterPerfect(i32 w) {
     // was read as ("not being took into account"); elsewhere it may be the
     // noun ("a human being took it").
     const bool being = Is(a, "being") && a >= 1 && (Is(a - 1, "not") || Cls(a - 1) == 242);
-    const bool be = !have && IsOneOf(a, kBe) && (Cls(a) == 242 || being);
+    // "be" after a modal is the passive's, whatever it was read as ("can
+    // be saw").
+    const bool modalBe = Is(a, "be") && ModalAt(a - 1);
+    const bool be = !have && IsOneOf(a, kBe) && (Cls(a) == 242 || being || modalBe);
     if (!have && !be) return false;
     if (have && a >= 2 && Cat(a - 1) == 1 && EndsNounPhrase(a - 2)) return false;
     if (be) {
+        const i32 group = VerbGroupStart(a);
         for (i32 k = 0; k < a; ++k)
-            if (Cat(k) == 5 || (Cat(k) == 17 && !AdverbialConjunction(k)) || Is(k, "what") || Is(k, "whoever") ||
-                Is(k, "whatever"))
+            if (k + 1 != group && (Cat(k) == 5 || (Cat(k) == 17 && !AdverbialConjunction(k)) || Is(k, "what") ||
+                                   Is(k, "whoever") || Is(k, "whatever")))
                 return false;
     }
     if (!PreteriteOnly(w)) return false;
     const VerbForms v = FormsOf(w);
-    if (be && (v.other || v.adjective)) return false;
+    if (be && (v.adjective || (v.other && !v.noun))) return false;
     // What follows the form, past the mark that closes its quotation.
     const i32 n = AfterClosingQuote(w + 1);
     // A base form that may qualify the noun after it ("have lay readers").
@@ -492,6 +506,14 @@ bool ModalAfterSubject(i32 m) {
     return Cat(s) == 1 || Cat(s) == 4 || Cat(s) == 6 || (Cat(s) == 10 && Cls(s) != 'B');
 }
 
+// Modal m after a comma, its subject shared with the clause before
+// ("..., could breath new life into it"): only the modals that are no
+// noun.
+bool ModalAfterComma(i32 m) {
+    static const char* const kModals[] = {"could", "would", "should", nullptr};
+    return m >= 1 && Is(m - 1, ",") && IsOneOf(m, kModals) && Cat(m) == 14;
+}
+
 // Word w was read as a noun or an adjective of its own (30: one that opens
 // the phrase after a verb), not as part of a set phrase ("might at any
 // rate go").
@@ -517,7 +539,8 @@ bool NoVerbAfter(i32 w) {
 // subject of a question ("Which food can dogs eat?"): a verb follows it
 // then; a plural noun or a capitalised word is left alone.
 bool NonVerbAfterModal(i32 w) {
-    if (!ModalAfterSubject(w - 1) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0) return false;
+    if (!(ModalAfterSubject(w - 1) || ModalAfterComma(w - 1)) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0)
+        return false;
     const VerbForms v = FormsOf(w);
     if (!(v.noun || v.adjective) || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun)
         return false;
@@ -526,11 +549,14 @@ bool NonVerbAfterModal(i32 w) {
 
 // Word p is a pronoun that can only be a subject ("I", "he", "she", "we",
 // "they"); "I" after a capitalised word or a figure is a numeral ("Type I
-// error", "World War I").
+// error", "World War I"), and so is it after a noun ("phase I trials")
+// unless the word after it is followed by its object ("aerospace I belief
+// it"): a numeral's noun takes none.
 bool SubjectOnlyPronoun(i32 p) {
     static const char* const kSubjects[] = {"he", "she", "we", "they", nullptr};
     if (p < 0 || Readings(p) != 1 || Cat(p) != 1) return false;
-    if (Is(p, "I")) return p == 0 || (W(p - 1).WordCaseMode == 0 && Cls(p - 1) != 'B' && Cat(p - 1) != 10);
+    if (Is(p, "I"))
+        return p == 0 || (W(p - 1).WordCaseMode == 0 && Cls(p - 1) != 'B' && (Cat(p - 1) != 10 || OpensObject(p + 2)));
     return IsOneOfAnyCase(p, kSubjects);
 }
 
@@ -812,14 +838,28 @@ bool VerbSpellingOfNoun(i32 i, BoundedString& verb) {
     return false;
 }
 
+// Word k opens a group of time that stands as an adverb: a determiner,
+// maybe a word of order, and a unit of time ("the next day", "that
+// morning", "the same year").
+bool OpensTimeAdverb(i32 k) {
+    static const char* const kOrder[] = {"next", "following", "same", "previous", "last", "whole", "entire", nullptr};
+    static const char* const kUnits[] = {"day", "night", "morning", "evening", "afternoon", "week", "weekend",
+                                         "month", "year", "time", "summer", "winter", "spring", "autumn", nullptr};
+    if (k >= Count() || (Cat(k) != 7 && Cat(k) != 8)) return false;
+    const i32 n = k + 1 < Count() && IsOneOf(k + 1, kOrder) ? k + 2 : k + 1;
+    return n < Count() && IsOneOf(n, kUnits);
+}
+
 // 40 'n': "to breath deeply", "to advice a class": after "to" a noun that
 // no reading makes a verb, whose verb is spelt otherwise, before an object
-// or an adverb in -ly: the verb was meant. Before a noun, a sign or the
-// end "to" may be the preposition ("to belief", "to relief efforts").
+// or an adverb in -ly: the verb was meant. Before a noun, a sign, a group
+// of time or the end "to" may be the preposition ("to belief", "to relief
+// efforts", "turned to advice the next day").
 bool NounForVerbAfterTo(i32 w) {
     static BoundedString verb;
     if (!verb.valid) verb.Allocate(36);
-    if (w < 1 || !Is(w - 1, "to") || W(w).WordCaseMode != 0 || w + 1 >= Count()) return false;
+    if (w < 1 || !Is(w - 1, "to") || W(w).WordCaseMode != 0 || w + 1 >= Count() || OpensTimeAdverb(w + 1))
+        return false;
     if (!(OpensObject(w + 1) || (Cat(w + 1) == 18 && Ends(w + 1, "ly")))) return false;
     const VerbForms v = FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adjective) return false;
