@@ -88,8 +88,18 @@ bool AfterVerbsNoun(i32 i) {
     return VerbClass(i - 2) || (i >= 3 && In(Cat(i - 2), 7, 8) && VerbClass(i - 3));
 }
 
+bool AdjectiveNotNoun(i32 j);
+
+// After a verb, an adjective-or-adverb word before an adjective that a noun
+// follows opens the verb's object ("have new nuclear weapons", "keeps large
+// open source projects"): it is the first adjective of the group.
+bool OpensAdjectiveGroup(i32 i, i32 m) {
+    if (Cls(i, m) == 'A' || i + 2 >= Count()) return false;
+    return AdjectiveNotNoun(i + 1) && NounReadingFirst(i + 2);
+}
+
 bool AdverbInPlace(i32 i, i32 m) {
-    if (i > 0 && VerbClass(i - 1)) return true;
+    if (i > 0 && VerbClass(i - 1)) return !OpensAdjectiveGroup(i, m);
     if (AfterVerbsNoun(i)) return true;
     if (Cls(i, m) == 'A' || i >= Count() - 1) return false;
     if (VerbClass(i + 1)) return true;
