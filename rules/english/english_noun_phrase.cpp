@@ -389,9 +389,11 @@ bool ObjectAfterConjunction(i32 i) {
 // A verb-or-adjective word in its base form right before a noun, with no
 // subject, modal or "to" before it, is the adjective of that noun ("Frequent travelers",
 // "has loose connections", "the direct access link"), whatever the data
-// says of the verb's frequency.
+// says of the verb's frequency; an adverb reading beside them or an
+// adjective of another class changes nothing ("even better service").
 bool AdjectiveBeforeNoun(i32 i) {
-    if (Last(i) || (Feat(i) != 0 && Feat(i) != 16) || Cat(i, 1) != 10 || Cls(i, 1) != 'B') return false;
+    if (Last(i) || (Feat(i) != 0 && Feat(i) != 16) || Cat(i, 1) != 10 || !In(Cls(i, 1), 'B', 'C', 'M', 'N'))
+        return false;
     const bool noun = (Readings(i + 1) == 1 && Cat(i + 1) == 10 && Cls(i + 1) == 'A') ||
                       (Readings(i + 1) == 2 && Cat(i + 1) == 14 && Feat(i + 1) >= 16 && Cls(i + 1, 1) == 'A');
     if (!noun) return false;
