@@ -88,8 +88,18 @@ bool AfterVerbsNoun(i32 i) {
     return VerbClass(i - 2) || (i >= 3 && In(Cat(i - 2), 7, 8) && VerbClass(i - 3));
 }
 
+bool AdjectiveNotNoun(i32 j);
+
+// After a verb, an adjective-or-adverb word before an adjective that a noun
+// follows opens the verb's object ("have new nuclear weapons", "keeps large
+// open source projects"): it is the first adjective of the group.
+bool OpensAdjectiveGroup(i32 i, i32 m) {
+    if (Cls(i, m) == 'A' || i + 2 >= Count()) return false;
+    return AdjectiveNotNoun(i + 1) && NounReadingFirst(i + 2);
+}
+
 bool AdverbInPlace(i32 i, i32 m) {
-    if (i > 0 && VerbClass(i - 1)) return true;
+    if (i > 0 && VerbClass(i - 1)) return !OpensAdjectiveGroup(i, m);
     if (AfterVerbsNoun(i)) return true;
     if (Cls(i, m) == 'A' || i >= Count() - 1) return false;
     if (VerbClass(i + 1)) return true;
@@ -379,9 +389,11 @@ bool ObjectAfterConjunction(i32 i) {
 // A verb-or-adjective word in its base form right before a noun, with no
 // subject, modal or "to" before it, is the adjective of that noun ("Frequent travelers",
 // "has loose connections", "the direct access link"), whatever the data
-// says of the verb's frequency.
+// says of the verb's frequency; an adverb reading beside them or an
+// adjective of another class changes nothing ("even better service").
 bool AdjectiveBeforeNoun(i32 i) {
-    if (Last(i) || (Feat(i) != 0 && Feat(i) != 16) || Cat(i, 1) != 10 || Cls(i, 1) != 'B') return false;
+    if (Last(i) || (Feat(i) != 0 && Feat(i) != 16) || Cat(i, 1) != 10 || !In(Cls(i, 1), 'B', 'C', 'M', 'N'))
+        return false;
     const bool noun = (Readings(i + 1) == 1 && Cat(i + 1) == 10 && Cls(i + 1) == 'A') ||
                       (Readings(i + 1) == 2 && Cat(i + 1) == 14 && Feat(i + 1) >= 16 && Cls(i + 1, 1) == 'A');
     if (!noun) return false;
