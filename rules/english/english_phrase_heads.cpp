@@ -149,7 +149,11 @@ void WeighHeadCandidate(HeadCandidate& h, i32 w, u8 gender, u8 number) {
     const u8 cls = Cls(w);
     u8 code = OrderOfClass(cls);
     if (cls == '+') code = 'A';
-    if (cls == 'A' && (Feat(w) & ~3) == 4 && Inside(w) && Cat(w + 1) == 15) code = 'D';
+    // A singular noun before a preposition yields the head to the phrase's
+    // first word ("the rest of them"), unless a noun stands right before it:
+    // that noun only names what kind it is ("a weapons program of Iran").
+    if (cls == 'A' && (Feat(w) & ~3) == 4 && Inside(w) && Cat(w + 1) == 15 && !(w > f && NounClass(Cls(w - 1))))
+        code = 'D';
     if (w == f && Cat(f) == 8 && Begins(f, "some") && Cls(f + 1) == 'B') code = 'C';
     if (code > h.threshold) return;
     h.threshold = code;
