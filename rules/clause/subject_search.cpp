@@ -44,14 +44,10 @@ bool ObjectPronounsOnly(i32 k, i32 i) {
     return true;
 }
 
-// Opened by a relative pronoun, or by a preposition and a relative pronoun,
-// or by one with "à" fused in ("auxquels sont associées des nécropoles"),
-// which the relative walk reads as a determiner and which is a complement
-// like "à laquelle".
+// Opened by a relative pronoun, or by a preposition and a relative pronoun.
 bool RelativeOpening(i32 s) {
-    static const char* const kFused[] = {"auquel", "auxquels", "auxquelles", nullptr};
     const i32 w = First(s);
-    return Cat(w) == 5 || (Cat(w) == 15 && Cat(w + 1) == 5) || (Kind(s) == 23 && IsOneOf(w, kFused));
+    return Cat(w) == 5 || (Cat(w) == 15 && Cat(w + 1) == 5);
 }
 
 // "le plus" or "le moins" grouped alone inside a clause: the adverb of a
