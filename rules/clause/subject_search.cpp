@@ -1039,9 +1039,19 @@ bool AddressedAntecedent(i32 i, i32 k) {
     return true;
 }
 
+// Group k is the inverted subject that the verb of a relative clause took
+// after it ("la basilique à laquelle est attaché le titre remonte"): it
+// belongs to that clause, and the verb after it looks further back.
+bool RelativeInvertedSubject(i32 k) {
+    const i32 j = W(Last(k)).LinkedWord;
+    if (Kind(k) != 24 || W(Last(k)).FunctionCode != 75 || j < 1 || j >= k) return false;
+    return Kind(j) == 14 && W(Last(j)).LinkedWord == k && RelativeOpening(j - 1);
+}
+
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
+    if (RelativeInvertedSubject(k)) return Scan::kGoOn;
     if (PronounInComplement(k) || SuperlativeAdverb(k) || TelQueExample(i, k)) return Scan::kGoOn;
     // A candidate in brackets or between dashes that the verb stands
     // outside of belongs to an aside: it neither is the subject nor ends
