@@ -157,7 +157,9 @@ bool DeterminerOfAnother(const PhraseFacts& p) {
     if (Cat(f) >= 1 && Cat(f) <= 3) return true;
     if (Is(f, "each") && Is(f + 1, "other")) return true;  // the reciprocal pronoun
     static const char* const kQuantity[] = {"few", "couple", "many", "dozen", nullptr};
-    const bool article = Is(f, "a") || Is(f, "an") || Is(f, "A") || Is(f, "An");
+    // "every" takes a count or a quantity word the same way ("every two
+    // hours", "every few thousand miles").
+    const bool article = Is(f, "a") || Is(f, "an") || Is(f, "A") || Is(f, "An") || Is(f, "every") || Is(f, "Every");
     for (i32 w = f + 1; w <= p.last; ++w) {
         if (w < p.last && (Ends(w, "'s") || Ends(w, "s'"))) return true;
         if (article && (IsOneOf(w, kQuantity) || Cls(w) == 'R' || Cls(w) == 'S' || (Letter(w, 0) >= '0' && Letter(w, 0) <= '9')))
