@@ -237,8 +237,11 @@ void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p) {
     } else if (p.genderConflict || p.numberConflict) {
         selector = p.gender != 0 ? static_cast<u16>(2 * p.gender + p.number - 2) : p.number;
     }
-    // The correction would put the article in the plural too ("few books").
-    if (aFew || (gLastRule == kCodeWordSequence && gLastErrorPos == static_cast<i16>(at))) r.extent = kNoCorrection;
+    // The correction would put the article in the plural too ("few books"),
+    // or the noun already has the number the quantity word asks ("a few of
+    // this cookies"): the determiner is what is wrong.
+    const bool partTaken = wanted != 0 && wanted == p.number;
+    if (aFew || partTaken || (gLastRule == kCodeWordSequence && gLastErrorPos == static_cast<i16>(at))) r.extent = kNoCorrection;
     r.gender = p.lastGender;
     r.number = p.lastNumber;
     r.detail = static_cast<u16>((p.genderConflict ? 1 : 0) + (p.numberConflict ? 2 : 0));
