@@ -310,6 +310,9 @@ void Few(i32 h) {
     if (Cls(h - 1) == 'h' || Is(h - 1, "some") || degree) {
         const bool plural = PluralNounAhead(h + 1);
         W(h).ReadingClasses[0] = plural ? 'B' : 'A';
+        // Standing alone, before a verb or a preposition ("a few were
+        // left", "a few of them"), it is a plural pronoun.
+        if (!plural && Readings(h + 1) == 1 && Cat(h + 1) != 10) W(h).ReadingFeatures[0] = 8;
         if (plural) W(h - 1).ReadingFeatures[0] = 8;
         if (plural && degree) W(h - 2).ReadingFeatures[0] = 8;
     }

@@ -157,7 +157,9 @@ bool DeterminerOfAnother(const PhraseFacts& p) {
     if (Cat(f) >= 1 && Cat(f) <= 3) return true;
     if (Is(f, "each") && Is(f + 1, "other")) return true;  // the reciprocal pronoun
     static const char* const kQuantity[] = {"few", "couple", "many", "dozen", nullptr};
-    const bool article = Is(f, "a") || Is(f, "an") || Is(f, "A") || Is(f, "An");
+    // "every" takes a count or a quantity word the same way ("every two
+    // hours", "every few thousand miles").
+    const bool article = Is(f, "a") || Is(f, "an") || Is(f, "A") || Is(f, "An") || Is(f, "every") || Is(f, "Every");
     for (i32 w = f + 1; w <= p.last; ++w) {
         if (w < p.last && (Ends(w, "'s") || Ends(w, "s'"))) return true;
         if (article && (IsOneOf(w, kQuantity) || Cls(w) == 'R' || Cls(w) == 'S' || (Letter(w, 0) >= '0' && Letter(w, 0) <= '9')))
@@ -235,8 +237,11 @@ void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p) {
     } else if (p.genderConflict || p.numberConflict) {
         selector = p.gender != 0 ? static_cast<u16>(2 * p.gender + p.number - 2) : p.number;
     }
-    // The correction would put the article in the plural too ("few books").
-    if (aFew || (gLastRule == kCodeWordSequence && gLastErrorPos == static_cast<i16>(at))) r.extent = kNoCorrection;
+    // The correction would put the article in the plural too ("few books"),
+    // or the noun already has the number the quantity word asks ("a few of
+    // this cookies"): the determiner is what is wrong.
+    const bool partTaken = wanted != 0 && wanted == p.number;
+    if (aFew || partTaken || (gLastRule == kCodeWordSequence && gLastErrorPos == static_cast<i16>(at))) r.extent = kNoCorrection;
     r.gender = p.lastGender;
     r.number = p.lastNumber;
     r.detail = static_cast<u16>((p.genderConflict ? 1 : 0) + (p.numberConflict ? 2 : 0));

@@ -339,6 +339,25 @@ TEST_F(CorrectionSentenceTest, MissingVerbCorrectionIsFrenchOnly) {
     }
 }
 
+// A noun phrase whose determiner clashes with its noun: the noun takes the
+// determiner's number, unless a quantity word before "of" asks the number
+// the noun already has; then the determiner is wrong and the noun keeps its
+// form (the finding stays, with no correction).
+TEST_F(CorrectionSentenceTest, EnglishPhraseAgreementCorrectsTheRightWord) {
+    KRZSetLanguage(0);
+    struct Case {
+        const char* text;
+        uint32_t start;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"He has two book.", 7, "two books"},
+        {"I ate a few of this cookies.", 15, ""},
+        {"Many of this houses are old.", 8, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
+}
+
 TEST_F(CorrectionSentenceTest, EnglishUnknownWordGetsItsSpelling) {
     KRZSetLanguage(0);
     const std::string got = FirstSuggestion("The house is beautifull.", 13, true);
