@@ -401,17 +401,26 @@ bool AdjectiveBeforeNoun(i32 i) {
                        Is(i - 1, "to"));
 }
 
+// Word k may be a noun or a name.
+bool MayBeNoun(i32 k) {
+    return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && In(Cls(k, r), 'A', '@'); });
+}
+
 // A third-person verb-or-noun word right after a determiner and a singular
 // noun opening the clause, before "to" and its infinitive, an article or an
 // object pronoun, is the verb of that subject ("This rule attempts to find
 // it", "The tool needs a name"): a plural noun there would make a compound
-// standing before no verb.
+// standing before no verb. A determiner that asks a singular noun
+// ("every", "each", "this") heads no plural one either: the word is its
+// verb wherever no noun follows to close a compound ("Every dog barks.",
+// "This dog barks at night"; "every car parts store").
 bool VerbAfterSingularSubject(i32 i) {
     if (i < 2 || Last(i) || Nib(i) != 1 || !OneReadingOf(i - 1, 10) || Cls(i - 1) != 'A' || Nib(i - 1) != 4)
         return false;
     if (!(Readings(i - 2) == 1 && In(Cat(i - 2), 7, 8)) || !(i == 2 || Cat(i - 3) == 21)) return false;
     const bool infinitive = Is(i + 1, "to") && Cat(i + 1) == 18 && i + 2 < Count() && OneReadingOf(i + 2, 13);
-    return infinitive || OneReadingOf(i + 1, 7) || Cat(i + 1) == 2;
+    const bool singularOnly = Cat(i - 2) == 8 && Nib(i - 2) == 4 && !MayBeNoun(i + 1);
+    return infinitive || singularOnly || OneReadingOf(i + 1, 7) || Cat(i + 1) == 2;
 }
 
 // An adverb that stands between a subject and its verb: one in -ly or one
