@@ -721,6 +721,13 @@ bool NoHeadAfter(i32 i) {
     return Readings(i + 1) == 1 && noHead;
 }
 
+// Word a ends its clause or stands before a sign, a conjunction or a word
+// that qualifies no noun after it.
+bool NothingQualifiedAfter(i32 a) {
+    const u8 next = Cat(a + 1);
+    return Last(a) || ((next == 20 || next == 21 || (next >= 15 && next <= 18)) && !HeadAfterModifiers(a + 1));
+}
+
 // An adjective with no noun after it, at the end of its clause ("I hope
 // your safe."): a possessive has no head there. "own", "best" and the
 // other words that stand for a noun after a possessive ("on your own",
@@ -731,8 +738,7 @@ bool NoHeadAfter(i32 i) {
 // day-to-day activities").
 bool AdjectiveEndingClause(i32 a) {
     if (Readings(a) != 1 || Cls(a) != 'B' || StandsForNoun(a) || Ends(a, "ing")) return false;
-    const u8 next = Cat(a + 1);
-    return Last(a) || ((next == 20 || next == 21 || (next >= 15 && next <= 18)) && !HeadAfterModifiers(a + 1));
+    return NothingQualifiedAfter(a);
 }
 
 // The same for an adjective that is also a noun or a verb ("safe", "fine",
@@ -747,8 +753,7 @@ bool AdjectiveOrNounEndingClause(i32 a) {
     if (!AdjectiveNoPastOrIng(a) || StandsForNoun(a)) return false;
     for (i32 k = a + 1; k < Count() && Cat(k) != 20 && Cat(k) != 21; ++k)
         if (HasVerbReading(k)) return false;
-    const u8 next = Cat(a + 1);
-    return Last(a) || ((next == 20 || next == 21 || (next >= 15 && next <= 18)) && !HeadAfterModifiers(a + 1));
+    return NothingQualifiedAfter(a);
 }
 
 // "its" and "his" (class 's').
