@@ -44,10 +44,14 @@ bool ObjectPronounsOnly(i32 k, i32 i) {
     return true;
 }
 
-// Opened by a relative pronoun, or by a preposition and a relative pronoun.
+// Opened by a relative pronoun, or by a preposition and a relative pronoun,
+// or by one with "à" fused in ("auxquels sont associées des nécropoles"),
+// which the relative walk reads as a determiner and which is a complement
+// like "à laquelle".
 bool RelativeOpening(i32 s) {
+    static const char* const kFused[] = {"auquel", "auxquels", "auxquelles", nullptr};
     const i32 w = First(s);
-    return Cat(w) == 5 || (Cat(w) == 15 && Cat(w + 1) == 5);
+    return Cat(w) == 5 || (Cat(w) == 15 && Cat(w + 1) == 5) || (Kind(s) == 23 && IsOneOf(w, kFused));
 }
 
 // "le plus" or "le moins" grouped alone inside a clause: the adverb of a
@@ -62,6 +66,25 @@ bool SuperlativeAdverb(i32 k) {
 // A complement opened by a preposition.
 bool PrepositionalComplement(i32 s) { return Kind(s) == 23 && Cat(First(s)) == 15; }
 
+// Segment s closes an infinitive that a preposition opens, with its
+// participle, its object pronouns and the groups it governs ("au lieu de
+// souligner la thématique du livre", "après avoir persuadé l'empereur de
+// l'en charger", an infinitive it governs included): the segment of the
+// infinitive, else -1.
+i32 InfinitiveComplementStart(i32 s) {
+    // An infinitive right before the verb, with nothing of its own after
+    // it and no comma, governs that word ("d'avoir affrontes ces gens").
+    if (Kind(s) == 13 && (LastSegment(s) || Kind(s + 1) != 21)) return -1;
+    for (; s > 0; --s) {
+        if (Kind(s) == 13 && Cat(First(s)) == 15) return s;
+        if (Kind(s) == 13) continue;
+        const u8 c = Cat(First(s));
+        if (Kind(s) != 23 && Kind(s) != 10 && Kind(s) != 11 && Kind(s) != 26) return -1;
+        if (Kind(s) == 23 && c != 15 && c != 9 && c != 7 && c != 8 && c != 2) return -1;
+    }
+    return -1;
+}
+
 // The relative pronoun group before verb i when only complements opened
 // by a preposition or the adverb of a superlative, commas and the verb's
 // object pronouns stand between them, at least one complement among them
@@ -72,8 +95,14 @@ i32 RelativeAcrossComplements(i32 i) {
     bool complement = false;
     i32 s = i - 1;
     for (; s > 0; --s) {
-        if (PrepositionalComplement(s) || SuperlativeAdverb(s)) complement = true;
-        else if (!PronounSegment(s) && !(Kind(s) == 21 && Is(First(s), ","))) break;
+        if (PrepositionalComplement(s) || SuperlativeAdverb(s)) {
+            complement = true;
+        } else if (const i32 t = InfinitiveComplementStart(s); t > 0 && !PronounSegment(s)) {
+            complement = true;
+            s = t;
+        } else if (!PronounSegment(s) && !(Kind(s) == 21 && Is(First(s), ","))) {
+            break;
+        }
     }
     return complement && s >= 0 && s < i - 1 && RelativeGroup(s) ? s : -1;
 }
@@ -293,12 +322,26 @@ bool PluralPersonPronoun(i32 k) {
     return First(k) == Last(k) && Cat(w) == 1 && (Is(w, "nous") || Is(w, "vous"));
 }
 
+// The relative "qui" of segment k closes complements that one
+// preposition opens, repeated and joined by commas or "et", "ou" ("de la
+// sphère intime, de la sphère privée, de la sphère publique qui se
+// définissent"): it may stand for them all, and a plural verb agrees.
+bool RelativeAfterComplementList(i32 k) {
+    static const char* const kLinks[] = {",", "et", "ou", nullptr};
+    if (k < 3 || Kind(k) != 24 || First(k) != Last(k) || !Is(First(k), "qui")) return false;
+    const i32 s = k - 1;
+    if (!PrepositionalComplement(s) || !PrepositionalComplement(s - 2)) return false;
+    const i32 link = First(s - 1);
+    if (link != Last(s - 1) || !IsOneOf(link, kLinks)) return false;
+    return CompareStrings(W(First(s)).WordText, W(First(s - 2)).WordText) == kCompareEqual;
+}
+
 // The numbers of verb segment i and subject k clash.
 bool NumbersClash(i32 i, i32 k) {
     const u8 a = Seg(i).Number;
     const u8 b = PluralPersonPronoun(k) ? 2 : Seg(k).Number;
     if (a == b || b == 0 || (a == 1 && W(First(k)).QuoteFlags != 0)) return false;
-    if (a == 2 && CollectiveSubject(k)) return false;
+    if (a == 2 && (CollectiveSubject(k) || RelativeAfterComplementList(k))) return false;
     const u8 p = CoordinatedPerson(k);
     return !(a == 2 && p != 0 && PersonsAgree(Seg(i).Person, p));
 }
@@ -462,10 +505,24 @@ bool ListedVerb(const ClauseFrame& f, i32 i) {
     i32 s = i - 1;
     while (s > v && (Kind(s) == 26 || (Kind(s) == 23 && Cat(First(s)) == 2))) --s;
     if (s > v && ListLink(s) && ComplementsOnly(v, s)) return true;
-    if (NounGroupAfter(i)) return false;
-    const auto complement = [](i32 c) { return Kind(c) == 23 && Cat(First(c)) == 15; };
+    // An infinitive aside between commas ("et, après avoir persuadé
+    // l'empereur, supervisa") holds groups of its own: a noun group after
+    // the verb does not make it an inverted subject's place.
+    bool infinitive = false;
+    const auto complement = [&](i32 c) {
+        if (Kind(c) == 23 && Cat(First(c)) == 15) return c;
+        const i32 t = Kind(c) == 21 ? -1 : InfinitiveComplementStart(c);
+        if (t > v + 1) infinitive = true;
+        return t > v + 1 ? t : -1;
+    };
     const i32 last = s;
-    while (s > v + 1 && (complement(s) || (ListLink(s) && Kind(s) == 21 && (complement(s - 1) || ListLink(s - 1))))) --s;
+    for (;;) {
+        if (s <= v + 1) break;
+        if (const i32 t = complement(s); t >= 0) s = t - 1;
+        else if (ListLink(s) && Kind(s) == 21 && (complement(s - 1) >= 0 || ListLink(s - 1))) --s;
+        else break;
+    }
+    if (NounGroupAfter(i) && !infinitive) return false;
     return s < last && s > v && ListLink(s) && ComplementsOnly(v, s);
 }
 
@@ -580,6 +637,12 @@ bool InvertedGroup(const ClauseFrame& f, i32 i, i32 k) {
            RightAfterVerb(f, i, k);
 }
 
+// A common noun standing bare right after the verb (category 30) may be
+// the noun of a locution ("auxquelles donnent lieu en ce moment les
+// expériences"): when its number is not the verb's, the inverted subject
+// may stand further on.
+bool LocutionNoun(i32 k) { return Cat(First(k)) == 30 && Cls(First(k)) != '@' && First(k) == Last(k); }
+
 // The subject k after the verb.
 void TakeSubjectAfter(ClauseFrame& f, i32 i, i32 k) {
     const i32 w = First(k);
@@ -617,11 +680,32 @@ bool AgreesWithFirstMember(i32 i, i32 k) {
     return e >= 0 && Cat(e) >= 10 && Cat(e) <= 11 && (Feat(e) & 15) / 4 == 1;
 }
 
+// Comma s opens an aside of complements that a preposition opens,
+// closed by a comma ("auraient dit, selon le site, des agents"); the
+// preposition may stand in the comma's segment, read as an adverb, or in
+// a segment of its own, before a group of its own. The closing comma, else
+// -1.
+i32 ComplementAsideEnd(i32 s) {
+    const i32 w = First(s);
+    i32 t = s + 1;
+    const bool alone = t < SegCount() && First(t) == Last(t) && Kind(t) == 32 && Cat(First(t)) == 15;
+    if (alone) ++t;
+    if (alone || (Last(s) == w + 1 && (Cat(w + 1) == 15 || Cat(w + 1) == 18))) {
+        if (t >= SegCount() || (Kind(t) != 23 && Kind(t) != 24)) return -1;
+        ++t;
+    }
+    if (t == s + 1 && !PrepositionalComplement(t)) return -1;
+    while (t < SegCount() && PrepositionalComplement(t)) ++t;
+    return t < SegCount() - 1 && Kind(t) == 21 && First(t) == Last(t) && Is(First(t), ",") ? t : -1;
+}
+
 // Comma s opens an aside of a subject pronoun, its verb's object
 // pronouns and that verb, closed by a comma ("D'où vient donc, je vous
-// prie, un tel emportement ?"): the closing comma, else -1.
+// prie, un tel emportement ?"), or one of complements: the closing comma,
+// else -1.
 i32 AsideEnd(i32 s) {
     if (Kind(s) != 21 || !Is(First(s), ",")) return -1;
+    if (const i32 e = ComplementAsideEnd(s); e > 0) return e;
     i32 t = s + 1;
     if (Kind(t) != 24 || Cat(First(t)) != 1 || First(t) != Last(t)) return -1;
     ++t;
@@ -732,7 +816,10 @@ RuleCode SearchAfter(ClauseFrame& f, i32 i, u16& out) {
                 TakeSubjectAfter(f, i, k);
                 return 0;
             }
-            if (Seg(i).Number != Seg(k).Number && Seg(k).Number != 0) break;
+            if (Seg(i).Number != Seg(k).Number && Seg(k).Number != 0) {
+                if (LocutionNoun(k)) continue;
+                break;
+            }
             if (PersonsAgree(Seg(i).Person, Seg(k).Person)) {
                 TakeSubjectAfter(f, i, k);
                 return 0;
@@ -863,7 +950,7 @@ RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     const u8 c = Cat(next);
     if (LastSegment(i) || Is(next, "que") || Cls(next) == 20 || Cls(next) == 21 ||
         (f.clashSubject >= 0 && RelativeQuiBefore(i, f.clashSubject)) ||
-        (attributive && Kind(i + 1) == 23 && c != 7 && c != 4 && c != 8) ||
+        (attributive && Kind(i + 1) == 23 && c != 7 && c != 4 && c != 8 && c != 15) ||
         (attributive && Kind(i + 1) == 10 && f.participleNext == 0))
         return ReportUnlessCut(f, i, out);
     f.matchFound = 0;
