@@ -210,6 +210,29 @@ bool TelQueExample(i32 i, i32 k) {
     return NumbersClash(i, q + 1);
 }
 
+// Group k follows a complement opened by a preposition and "et", "ou" or
+// a comma, and a list that "et" or "ou" closes goes on after it: the list
+// repeats the complement without its preposition ("à Angers en 1432,
+// Poitiers en 1432 et Bordeaux en 1441 s'ouvrent des universités"). A
+// member whose number is not that of verb i, when a noun group of the
+// verb's number follows the verb, is no group before the verb's subject.
+bool ComplementListMember(i32 i, i32 k) {
+    static const char* const kLinks[] = {",", "et", "ou", nullptr};
+    static const char* const kClosing[] = {"et", "ou", nullptr};
+    if (k < 2 || Kind(k) != 24 || !PrepositionalComplement(k - 2)) return false;
+    const i32 link = First(k - 1);
+    if (link != Last(k - 1) || !IsOneOf(link, kLinks)) return false;
+    const u8 n = Seg(i).Number;
+    if (n == 0 || Seg(k).Number == 0 || Seg(k).Number == n || !NounGroupAfter(i) || Seg(i + 1).Number != n)
+        return false;
+    if (!Is(link, ",")) return true;
+    for (i32 s = k + 1; s + 1 < i; ++s) {
+        if (Kind(s) == 16 && First(s) == Last(s) && IsOneOf(First(s), kClosing)) return Kind(s + 1) == 24;
+        if (!PrepositionalComplement(s)) return false;
+    }
+    return false;
+}
+
 // The counts kept while walking back over candidate k.
 void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
     if (TelQueExample(i, k)) return;
@@ -228,8 +251,21 @@ void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
     if (Kind(k) == 17) f.coordinatedVerb = 0;
     if (Kind(k) == 24 && Seg(k).State == 0 && Even(f.subjectCount) && Even(f.bracketCount) && !SuperlativeAdverb(k) &&
         !ContractedPlace(i, k) &&
-        !FrontedQuelObject(i, k) && !CommaBeforeVerb(i, k) && !PronounInComplement(k))
+        !FrontedQuelObject(i, k) && !CommaBeforeVerb(i, k) && !PronounInComplement(k) && !ComplementListMember(i, k))
         ++f.groupCount;
+}
+
+// Only an aside in brackets, opened in group k or right after it and
+// closed right before verb i, stands between the two ("sainte Elisa (ou
+// Elesa) est venue").
+bool BracketAsideBetween(i32 k, i32 i) {
+    const i32 close = First(i) - 1;
+    if (k + 1 >= i || close <= First(k) || !Is(close, ")")) return false;
+    for (i32 w = close - 1; w > First(k); --w) {
+        if (Is(w, ")")) return false;
+        if (Is(w, "(")) return w < First(k + 1);
+    }
+    return false;
 }
 
 // A noun without determiner that opens a clause right before the verb or
@@ -245,7 +281,7 @@ bool BareNounSubject(i32 i, i32 k) {
     // conjunction or an adverb, not inside a noun group's run of words.
     const u8 before = w > 0 ? Cat(w - 1) : 20;
     if (Kind(k) == 10 && before != 16 && before != 18 && before != 20 && before != 21) return false;
-    return ObjectPronounsOnly(k, i);
+    return ObjectPronounsOnly(k, i) || BracketAsideBetween(k, i);
 }
 
 // A group headed by a collective or a quantity noun takes a verb in the
