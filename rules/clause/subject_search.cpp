@@ -66,6 +66,12 @@ bool SuperlativeAdverb(i32 k) {
 // A complement opened by a preposition.
 bool PrepositionalComplement(i32 s) { return Kind(s) == 23 && Cat(First(s)) == 15; }
 
+// Segment s is a comma, "et" or "ou" alone, joining members of a list.
+bool MemberLink(i32 s) {
+    static const char* const kLinks[] = {",", "et", "ou", nullptr};
+    return First(s) == Last(s) && IsOneOf(First(s), kLinks);
+}
+
 // Segment s closes an infinitive that a preposition opens, with its
 // participle, its object pronouns and the groups it governs ("au lieu de
 // souligner la thématique du livre", "après avoir persuadé l'empereur de
@@ -86,10 +92,12 @@ i32 InfinitiveComplementStart(i32 s) {
 }
 
 // The relative pronoun group before verb i when only complements opened
-// by a preposition or the adverb of a superlative, commas and the verb's
-// object pronouns stand between them, at least one complement among them
-// ("qui en 1504 ne dépassait pas", "ceux qui à Paris se sont illustrés",
-// "qui pour vous sollicite", "qui le plus nous importent"):
+// by a preposition (an infinitive among them, with what it governs: "qui
+// au lieu de souligner la thématique du livre y ajoute") or the adverb of
+// a superlative, commas and the verb's object pronouns stand between
+// them, at least one complement among them ("qui en 1504 ne dépassait
+// pas", "ceux qui à Paris se sont illustrés", "qui pour vous sollicite",
+// "qui le plus nous importent"):
 // the relative is the verb's subject across them; -1 when there is none.
 i32 RelativeAcrossComplements(i32 i) {
     bool complement = false;
@@ -217,11 +225,9 @@ bool TelQueExample(i32 i, i32 k) {
 // member whose number is not that of verb i, when a noun group of the
 // verb's number follows the verb, is no group before the verb's subject.
 bool ComplementListMember(i32 i, i32 k) {
-    static const char* const kLinks[] = {",", "et", "ou", nullptr};
     static const char* const kClosing[] = {"et", "ou", nullptr};
-    if (k < 2 || Kind(k) != 24 || !PrepositionalComplement(k - 2)) return false;
+    if (k < 2 || Kind(k) != 24 || !PrepositionalComplement(k - 2) || !MemberLink(k - 1)) return false;
     const i32 link = First(k - 1);
-    if (link != Last(k - 1) || !IsOneOf(link, kLinks)) return false;
     const u8 n = Seg(i).Number;
     if (n == 0 || Seg(k).Number == 0 || Seg(k).Number == n || !NounGroupAfter(i) || Seg(i + 1).Number != n)
         return false;
@@ -363,12 +369,9 @@ bool PluralPersonPronoun(i32 k) {
 // sphère intime, de la sphère privée, de la sphère publique qui se
 // définissent"): it may stand for them all, and a plural verb agrees.
 bool RelativeAfterComplementList(i32 k) {
-    static const char* const kLinks[] = {",", "et", "ou", nullptr};
     if (k < 3 || Kind(k) != 24 || First(k) != Last(k) || !Is(First(k), "qui")) return false;
     const i32 s = k - 1;
-    if (!PrepositionalComplement(s) || !PrepositionalComplement(s - 2)) return false;
-    const i32 link = First(s - 1);
-    if (link != Last(s - 1) || !IsOneOf(link, kLinks)) return false;
+    if (!PrepositionalComplement(s) || !PrepositionalComplement(s - 2) || !MemberLink(s - 1)) return false;
     return CompareStrings(W(First(s)).WordText, W(First(s - 2)).WordText) == kCompareEqual;
 }
 
