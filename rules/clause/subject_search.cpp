@@ -239,11 +239,28 @@ bool ComplementListMember(i32 i, i32 k) {
     return false;
 }
 
+bool ListLink(i32 s);
+
+// Verb segment k follows "et", "ou", "mais" or "puis" right after an
+// earlier verb and that verb's complements: the two share one subject
+// and make one clause ("le chat qui mange et dort est gris", "qui ont été
+// et continuent à être les victimes").
+bool JoinedVerb(i32 k) {
+    if (k < 2 || Kind(k - 1) != 16 || !ListLink(k - 1)) return false;
+    for (i32 s = k - 2; s >= 0; --s) {
+        const u8 kind = Kind(s);
+        if (kind == 14) return true;
+        if (kind != 10 && kind != 11 && kind != 13 && kind != 23 && kind != 26) return false;
+    }
+    return false;
+}
+
 // The counts kept while walking back over candidate k.
 void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
     if (TelQueExample(i, k)) return;
     const i32 w = First(k);
-    const bool clause = Kind(k) == 14 && Seg(k).State != 2 && f.coordinatedVerb == 0 && !Incise(k);
+    const bool clause =
+        Kind(k) == 14 && Seg(k).State != 2 && f.coordinatedVerb == 0 && !Incise(k) && !JoinedVerb(k);
     const bool counted = clause || Kind(k) == 17 || Kind(k) == 22 || RelativeOpening(k);
     if (counted) {
         bool keepRelative = false;
