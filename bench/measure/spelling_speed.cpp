@@ -11,7 +11,7 @@
 // its loop only:
 //
 //   krz_spelling_speed --lang en|fr [--dict NAME] [--runs N] [--only krz|hunspell|nuspell] FILE
-//   valgrind --tool=callgrind --toggle-collect='CheckWith*' krz_spelling_speed --only krz ...
+//   valgrind --tool=callgrind --toggle-collect='*CheckWithKrz*' krz_spelling_speed --only krz --runs 1 ...
 //
 // NAME is the dictionary of /usr/share/hunspell that both read (default
 // en_US or fr). Needs the hunspell and nuspell libraries and headers
@@ -91,6 +91,16 @@ struct Timed {
     long count = 0;
 };
 
+// One call of `check` (which returns its count of findings or rejections).
+template <typename Check>
+Timed Timing(Check check) {
+    Timed t;
+    const double t0 = ThreadMs();
+    t.count = check();
+    t.ms = ThreadMs() - t0;
+    return t;
+}
+
 // One fresh process: KRZInit, the whole text once, its time and findings.
 Timed KrzOnce(int language, const std::vector<std::string>& paragraphs, uint16_t suggest) {
     int fds[2];
@@ -101,10 +111,7 @@ Timed KrzOnce(int language, const std::vector<std::string>& paragraphs, uint16_t
         close(fds[0]);
         KRZInit(language, language == 0 ? 1 : 0);
         KRZSetLanguage(static_cast<uint16_t>(language));
-        Timed r;
-        const double t0 = ThreadMs();
-        r.count = CheckWithKrz(paragraphs, suggest);
-        r.ms = ThreadMs() - t0;
+        const Timed r = Timing([&] { return CheckWithKrz(paragraphs, suggest); });
         KRZEnd();
         _exit(write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r) ? 0 : 1);
     }
@@ -167,24 +174,12 @@ int main(int argc, char** argv) {
     }
     if (only.empty() || only == "hunspell") {
         Hunspell h((base + ".aff").c_str(), (base + ".dic").c_str());
-        hun = Least(runs, [&] {
-            Timed t;
-            const double t0 = ThreadMs();
-            t.count = CheckWithHunspell(h, words);
-            t.ms = ThreadMs() - t0;
-            return t;
-        });
+        hun = Least(runs, [&] { return Timing([&] { return CheckWithHunspell(h, words); }); });
     }
     if (only.empty() || only == "nuspell") {
         nuspell::Dictionary d;
         d.load_aff_dic(base + ".aff");
-        nus = Least(runs, [&] {
-            Timed t;
-            const double t0 = ThreadMs();
-            t.count = CheckWithNuspell(d, words);
-            t.ms = ThreadMs() - t0;
-            return t;
-        });
+        nus = Least(runs, [&] { return Timing([&] { return CheckWithNuspell(d, words); }); });
     }
     std::printf("%s, %zu words (least of %d runs, CPU ms):", file.c_str(), words.size(), runs);
     if (krz.ms < 1e300) std::printf(" ours %.1f (%ld findings; %.1f with suggestions)", krz.ms, krz.count, suggesting.ms);
