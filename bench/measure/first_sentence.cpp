@@ -3,7 +3,10 @@
 // thread) first in a fresh process and after the others in another one;
 // the difference between the two is what the first check of a process
 // builds for later ones. Each order runs in a process of its own, started
-// by fork before KRZInit, `--runs` times; medians are printed.
+// by fork before KRZInit, `--runs` times; medians are printed, with the
+// page faults of the thread (each first touch of a page of code, data or
+// memo costs one, whatever the machine's load). It loads the shared library
+// as a host does.
 //
 //   krz_first_sentence [--lang en|fr] [--runs N]
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -40,34 +44,47 @@ const char* const kEnglish[] = {
     "The black cat slept near the fireplace while the rain fell.",
 };
 
-double CheckMs(const char* sentence) {
+double ThreadFaults() {
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return static_cast<double>(r.ru_minflt + r.ru_majflt);
+}
+
+// The time (ms) and page faults of one check.
+void Check(const char* sentence, double& ms, double& faults) {
     ParagraphErrorRecord table[KRZ_MAX_PARAGRAPH_ERRORS + 1];
+    const double f0 = ThreadFaults();
     const double t0 = ThreadMs();
     const uint32_t n = KRZTestGrammarParagraph(sentence, 0, static_cast<int32_t>(std::strlen(sentence)), table,
                                                KRZ_CATEGORY_ALL, 1, 1, 0, 0);
-    const double ms = ThreadMs() - t0;
+    ms = ThreadMs() - t0;
+    faults = ThreadFaults() - f0;
     KRZClearParagraphTab(table, static_cast<int16_t>(n));
-    return ms;
 }
 
 constexpr int kSentences = 4;
 
 // Checks the sentences from `first` on, in a fresh library, and writes
-// their times (ms, in sentence order) and KRZInit's to `fd`.
+// their times (ms, in sentence order) and KRZInit's to `fd`, then their
+// page faults and KRZInit's.
 void RunOrder(bool french, int first, int fd) {
+    const double f0 = ThreadFaults();
     const double t0 = ThreadMs();
     const int language = french ? 3 : 0;
     KRZInit(language, french ? 0 : 1);
     KRZSetLanguage(static_cast<uint16_t>(language));
-    double times[kSentences + 1];
+    double out[2 * (kSentences + 1)];
+    double* times = out;
+    double* faults = out + kSentences + 1;
     times[kSentences] = ThreadMs() - t0;
+    faults[kSentences] = ThreadFaults() - f0;
     const char* const* sentences = french ? kFrench : kEnglish;
     for (int k = 0; k < kSentences; ++k) {
         const int i = (first + k) % kSentences;
-        times[i] = CheckMs(sentences[i]);
+        Check(sentences[i], times[i], faults[i]);
     }
     KRZEnd();
-    if (write(fd, times, sizeof times) != static_cast<ssize_t>(sizeof times)) _exit(1);
+    if (write(fd, out, sizeof out) != static_cast<ssize_t>(sizeof out)) _exit(1);
 }
 
 double Median(std::vector<double> v) {
@@ -92,7 +109,7 @@ int main(int argc, char** argv) {
     }
     struct Process {
         int first;
-        double times[kSentences + 1];
+        double times[2 * (kSentences + 1)];  // times, then page faults
     };
     std::vector<Process> processes;
     for (int r = 0; r < runs; ++r) {
@@ -114,21 +131,23 @@ int main(int argc, char** argv) {
             processes.push_back(p);
         }
     }
-    // Per sentence: its median time when first, against its median later.
-    std::vector<double> init, first, later, extra;
-    for (const Process& p : processes) init.push_back(p.times[kSentences]);
-    for (int s = 0; s < kSentences; ++s) {
-        std::vector<double> f, l;
-        for (const Process& p : processes) (p.first == s ? f : l).push_back(p.times[s]);
-        first.push_back(Median(f));
-        later.push_back(Median(l));
-        extra.push_back(Median(f) - Median(l));
-    }
-    std::printf("%s (%d runs of %d orders, medians): KRZInit %.2f ms; per sentence, first / later:",
-                french ? "French" : "English", runs, kSentences, Median(init));
-    for (int s = 0; s < kSentences; ++s) std::printf(" %.2f / %.2f", first[s], later[s]);
-    double sum = 0;
-    for (double e : extra) sum += e;
-    std::printf(" ms; the first sentence costs %.2f ms more (mean over the sentences)\n", sum / kSentences);
+    // Per sentence: its median when first, against its median later; `at`
+    // is 0 for the times, kSentences + 1 for the page faults.
+    auto print = [&](int at, const char* unit) {
+        std::vector<double> init;
+        for (const Process& p : processes) init.push_back(p.times[at + kSentences]);
+        std::printf("  KRZInit %.2f %s; per sentence, first / later:", Median(init), unit);
+        double sum = 0;
+        for (int s = 0; s < kSentences; ++s) {
+            std::vector<double> f, l;
+            for (const Process& p : processes) (p.first == s ? f : l).push_back(p.times[at + s]);
+            std::printf(" %.2f / %.2f", Median(f), Median(l));
+            sum += Median(f) - Median(l);
+        }
+        std::printf(" %s; the first sentence: %.2f %s more (mean over the sentences)\n", unit, sum / kSentences, unit);
+    };
+    std::printf("%s (%d runs of %d orders, medians):\n", french ? "French" : "English", runs, kSentences);
+    print(0, "ms");
+    print(kSentences + 1, "page faults");
     return 0;
 }
