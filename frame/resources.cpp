@@ -51,37 +51,29 @@ bool FindVirtualBlock(u16 number, const u8** data, u32* size) {
 // dictionary resident as well, though they are never read, a few names
 // looked up in the other language's dictionary would make all of it
 // resident, and the code of the other language's rules would be mapped with
-// the code that runs. Each page of a large block, and each pair of pages of
-// the library's code when the library is a shared object of its own, gets a
-// mapping of its own, so that a read maps no more than the page (or pair) it
-// reads: alternate runs take the two values of a flag that changes nothing
-// else (such pages are left out of core dumps by default already), and two
-// neighbours that differ in it are never merged. Code goes by pairs because
-// one check runs through neighbouring code pages: a pair saves a quarter of
-// the first-touch faults of a process's first sentence and keeps about as
-// many pages resident as single pages do, where every first touch of a page
-// costs a fault of its own. It runs before the other initialisers of the
-// library, some of which read blocks.
+// the code that runs. Each page of a large block, and each page of the
+// library's code when the library is a shared object of its own, gets a
+// mapping of its own, so that a read maps no more than the page it reads:
+// alternate pages take the two values of a flag that changes nothing else
+// (such pages are left out of core dumps by default already), and two
+// neighbours that differ in it are never merged. It runs before the other
+// initialisers of the library, some of which read blocks.
 #if defined(__linux__)
 constexpr u32 kOwnMappingBytes = 64 * 1024;
-constexpr uintptr_t kCodePagesPerMapping = 2;
 
-// Gives each whole run of `pages` pages of [begin, end) a mapping of its own.
-void MapInRuns(uintptr_t begin, uintptr_t end, uintptr_t page, uintptr_t pages) {
+// Gives each whole page of [begin, end) a mapping of its own.
+void MapPageByPage(uintptr_t begin, uintptr_t end, uintptr_t page) {
     const uintptr_t mask = page - 1;
     const uintptr_t from = (begin + mask) & ~mask;
     const uintptr_t to = end & ~mask;
-    const uintptr_t run = page * pages;
-    for (uintptr_t at = from; at < to; at += 2 * run) {
-        madvise(reinterpret_cast<void*>(at), at + run < to ? run : to - at, MADV_DONTDUMP);
-    }
+    for (uintptr_t at = from; at < to; at += 2 * page) madvise(reinterpret_cast<void*>(at), page, MADV_DONTDUMP);
 }
 
 void GiveLargeBlocksTheirMapping();
 
 // The code segment of the shared object that holds this function; nothing
 // when the library is linked into the program (whose code is not ours).
-int MapOwnCodeInRuns(dl_phdr_info* info, size_t, void* page) {
+int MapOwnCodePageByPage(dl_phdr_info* info, size_t, void* page) {
     const uintptr_t self = reinterpret_cast<uintptr_t>(&GiveLargeBlocksTheirMapping);
     for (u32 i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& h = info->dlpi_phdr[i];
@@ -90,7 +82,7 @@ int MapOwnCodeInRuns(dl_phdr_info* info, size_t, void* page) {
         const uintptr_t end = begin + h.p_memsz;
         if (self < begin || self >= end) continue;
         const bool program = info->dlpi_name == nullptr || info->dlpi_name[0] == 0;
-        if (!program) MapInRuns(begin, end, *static_cast<uintptr_t*>(page), kCodePagesPerMapping);
+        if (!program) MapPageByPage(begin, end, *static_cast<uintptr_t*>(page));
         return 1;
     }
     return 0;
@@ -103,9 +95,9 @@ __attribute__((constructor(101))) void GiveLargeBlocksTheirMapping() {
     for (u32 i = 0; i < kEmbeddedBlockCount; ++i) {
         const EmbeddedBlock& b = kEmbeddedBlocks[i];
         if (static_cast<u32>(b.end - b.begin) < kOwnMappingBytes) continue;
-        MapInRuns(reinterpret_cast<uintptr_t>(b.begin), reinterpret_cast<uintptr_t>(b.end), page, 1);
+        MapPageByPage(reinterpret_cast<uintptr_t>(b.begin), reinterpret_cast<uintptr_t>(b.end), page);
     }
-    dl_iterate_phdr(MapOwnCodeInRuns, &page);
+    dl_iterate_phdr(MapOwnCodePageByPage, &page);
 }
 #endif
 
