@@ -330,6 +330,27 @@ constexpr TextRow kTexts[] = {
      "\nRègle : l'infinitif après « to » est la forme simple du verbe."
      "\n\nExemple incorrect : to breath deeply."
      "\nExemple correct : to breathe deeply.")},
+    {kT40EnThenThan,
+     MR("Instead of “then” (an adverb of time), did you mean to write “than” (after a comparative)?"
+     "\n\nCounterexample: one was longer then the other"
+     "\nCorrect example: one was longer than the other"),
+     MR("À la place de « then » (adverbe de temps), ne vouliez-vous pas écrire « than » (après un comparatif) ?"
+     "\n\nExemple incorrect : one was longer then the other"
+     "\nExemple correct : one was longer than the other")},
+    {kT40EnWhereWere,
+     MR("Instead of “where” (an adverb of place), did you mean to write “were” (from the verb “to be”)?"
+     "\n\nCounterexample: they where happy"
+     "\nCorrect example: they were happy"),
+     MR("À la place de « where » (adverbe de lieu), ne vouliez-vous pas écrire « were » (du verbe to be) ?"
+     "\n\nExemple incorrect : they where happy"
+     "\nExemple correct : they were happy")},
+    {kT40EnWereWhere,
+     MR("Instead of “were” (from the verb “to be”), did you mean to write “where” (an adverb of place)?"
+     "\n\nCounterexample: I know were the key is"
+     "\nCorrect example: I know where the key is"),
+     MR("À la place de « were » (du verbe to be), ne vouliez-vous pas écrire « where » (adverbe de lieu) ?"
+     "\n\nExemple incorrect : I know were the key is"
+     "\nExemple correct : I know where the key is")},
     {kT40EnHaveIng,
      MR("Questionable construction: “have” followed by a present participle."
      "\nRule: the perfect is built with the past participle, the progressive with “be.”"
