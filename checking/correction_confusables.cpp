@@ -226,12 +226,16 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             return true;
         case 'h':
         case 'w': {
-            // "then" for "than", "where" for "were" or the reverse, the word
-            // before kept.
+            // "then" for "than", "every" for "ever", "though" for "thought",
+            // "where" for "were" or the reverse, the word before kept.
             TextCopy(first, t);
             CasedQuoted(i, first);
             const BoundedString& x = gWords[i + 1].WordText;
-            CopyCString(a.s, TextEquals(x, "then") ? "than" : TextEquals(x, "where") ? "were" : "where");
+            CopyCString(a.s, TextEquals(x, "then")     ? "than"
+                             : TextEquals(x, "every")  ? "ever"
+                             : TextEquals(x, "though") ? "thought"
+                             : TextEquals(x, "where")  ? "were"
+                                                       : "where");
             CasedQuoted(i + 1, a.s);
             JoinUnderLimit(first, a.s, 1);
             gErrorExtent = static_cast<u16>(i);

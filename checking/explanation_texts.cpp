@@ -337,6 +337,20 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « then » (adverbe de temps), ne vouliez-vous pas écrire « than » (après un comparatif) ?"
      "\n\nExemple incorrect : one was longer then the other"
      "\nExemple correct : one was longer than the other")},
+    {kT40EnEveryEver,
+     MR("Instead of “every” (a determiner before a noun), did you mean to write “ever” (an adverb: at any time)?"
+     "\n\nCounterexample: did you every see it"
+     "\nCorrect example: did you ever see it"),
+     MR("À la place de « every » (déterminant), ne vouliez-vous pas écrire « ever » (adverbe : jamais, un jour) ?"
+     "\n\nExemple incorrect : did you every see it"
+     "\nExemple correct : did you ever see it")},
+    {kT40EnThoughThought,
+     MR("Instead of “though” (a conjunction), did you mean to write “thought” (from the verb “to think”)?"
+     "\n\nCounterexample: I though you had left"
+     "\nCorrect example: I thought you had left"),
+     MR("À la place de « though » (conjonction), ne vouliez-vous pas écrire « thought » (du verbe to think) ?"
+     "\n\nExemple incorrect : I though you had left"
+     "\nExemple correct : I thought you had left")},
     {kT40EnWhereWere,
      MR("Instead of “where” (an adverb of place), did you mean to write “were” (from the verb “to be”)?"
      "\n\nCounterexample: they where happy"

@@ -281,6 +281,8 @@ bool InvertedIndirectQuestion(i32 i) {
     return false;
 }
 
+bool PreteriteOfAnotherVerb(i32 i);
+
 // A subject and its finite verb from word k on: a subject pronoun, or a
 // group of determiners, nouns and adjectives, then a conjugated verb ("then
 // it fails", "then the text wraps", "were the key is").
@@ -372,7 +374,6 @@ bool WereForWhere(i32 w) {
     return (BeginsOneOf(v, kAsking) || BeginsOneOf(v, kShowing)) && ClauseFrom(w + 1);
 }
 
-bool PreteriteOfAnotherVerb(i32 i);
 
 // Word i is an adjective, or "like": what follows a verb
 // of feeling or seeming ("didn't fell good", "don't fell like it"), never
@@ -624,6 +625,41 @@ bool NoVerbAfter(i32 w) {
     if (Cat(k) >= 11 && Cat(k) <= 14) return false;
     const VerbForms v = FormsOf(k);
     return !(v.base || v.third || v.past || v.participle || v.ing);
+}
+
+bool SubjectOnlyPronoun(i32 p);
+
+// A subject pronoun before word w: one that can only be a subject, or
+// "you" opening its clause or after a helping verb ("do you", "should
+// you").
+bool SubjectBefore(i32 w) {
+    static const char* const kHelpers[] = {"do", "does", "did", "don't", "dont", "didn't", "will", "would", "should",
+                                           "could", "can", "might", "may", "must", "shall", "have", "had", nullptr};
+    if (w < 1) return false;
+    if (SubjectOnlyPronoun(w - 1)) return true;
+    if (!IsAnyCase(w - 1, "you")) return false;
+    return w == 1 || Cat(w - 2) >= 16 || IsOneOfAnyCase(w - 2, kHelpers);
+}
+
+// 40 'h': "every" right after a subject pronoun, before a verb or an
+// adverb ("did we every fix it", "they every smile"): the adverb "ever"
+// was meant; "every" before a word of time counts ("we every day walk").
+bool EveryForEver(i32 w) {
+    static const char* const kTime[] = {"day", "time", "week", "month", "year", "morning", "evening", "night",
+                                        "weekend", "hour", "minute", "now", "other", "once", "so", nullptr};
+    if (w + 1 >= Count() || !Is(w, "every") || !SubjectBefore(w) || Cat(w + 1) >= 20 || IsOneOf(w + 1, kTime))
+        return false;
+    const VerbForms v = FormsOf(w + 1);
+    return v.base || v.past || v.participle || v.adverb;
+}
+
+// 40 'h': "though" right after a subject pronoun, before "that" or a
+// subject and its verb ("I though you left"): the verb "thought" was
+// meant; "though" between commas, or before the subject's own verb ("he
+// though was late"), is the adverb.
+bool ThoughForThought(i32 w) {
+    if (w + 1 >= Count() || !Is(w, "though") || !SubjectBefore(w)) return false;
+    return Is(w + 1, "that") || ClauseFrom(w + 1);
 }
 
 // 40 (the kinds of the two words): "I can breath", "he could safe my
@@ -979,7 +1015,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
-        else if (ThenForThan(i)) variant = 'h';
+        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
