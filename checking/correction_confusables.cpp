@@ -227,13 +227,14 @@ bool EnglishFixed(BoundedString& first, i32 i) {
         case 'h':
         case 'w': {
             // "then" for "than", "every" for "ever", "though" for "thought",
-            // "where" for "were" or the reverse, the word before kept.
+            // "new" for "knew", "where" for "were" or the reverse, the word before kept.
             TextCopy(first, t);
             CasedQuoted(i, first);
             const BoundedString& x = gWords[i + 1].WordText;
             CopyCString(a.s, TextEquals(x, "then")     ? "than"
                              : TextEquals(x, "every")  ? "ever"
                              : TextEquals(x, "though") ? "thought"
+                             : TextEquals(x, "new")    ? "knew"
                              : TextEquals(x, "where")  ? "were"
                                                        : "where");
             CasedQuoted(i + 1, a.s);

@@ -351,7 +351,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'n': Say(b, kT40EnNounForVerb); break;
         case 'h': {
             static constexpr WordText kSwapped[] = {{"then", kT40EnThenThan}, {"every", kT40EnEveryEver},
-                                                    {"though", kT40EnThoughThought}};
+                                                    {"though", kT40EnThoughThought}, {"new", kT40EnNewKnew}};
             Say(b, FirstMatch(p, kSwapped));
             break;
         }

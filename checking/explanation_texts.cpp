@@ -351,6 +351,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « though » (conjonction), ne vouliez-vous pas écrire « thought » (du verbe to think) ?"
      "\n\nExemple incorrect : I though you had left"
      "\nExemple correct : I thought you had left")},
+    {kT40EnNewKnew,
+     MR("Instead of “new” (an adjective), did you mean to write “knew” (from the verb “to know”)?"
+     "\n\nCounterexample: I new the answer was wrong"
+     "\nCorrect example: I knew the answer was wrong"),
+     MR("À la place de « new » (adjectif), ne vouliez-vous pas écrire « knew » (du verbe to know) ?"
+     "\n\nExemple incorrect : I new the answer was wrong"
+     "\nExemple correct : I knew the answer was wrong")},
     {kT40EnWhereWere,
      MR("Instead of “where” (an adverb of place), did you mean to write “were” (from the verb “to be”)?"
      "\n\nCounterexample: they where happy"

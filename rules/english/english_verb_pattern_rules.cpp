@@ -4,9 +4,11 @@
 // "let" (40 'T') and after "worth" (40 'H'), "of" written for "have" after a
 // modal (40 'O'), a form of "be" right after another (40 'E'), a singular
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
-// opening imperative (40 'A'), a preterite after the auxiliary "do"
-// (47), and a preterite that is no participle after the perfect "have" or
-// a passive "be" (46).
+// opening imperative (40 'A'), a word written for its homophone where only
+// the other fits ("longer then", "we every", "I though", "she new": 40
+// 'h'; "they where", "know were": 40 'w'), a preterite after the auxiliary
+// "do" (47), and a preterite that is no participle after the perfect
+// "have" or a passive "be" (46).
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
@@ -662,6 +664,17 @@ bool ThoughForThought(i32 w) {
     return Is(w + 1, "that") || ClauseFrom(w + 1);
 }
 
+// 40 'h': "new" right after a subject pronoun, before "that", a question
+// word or a subject and its verb ("I new you would say that", "she new
+// what to do"): the preterite "knew" was meant. A noun right after "new"
+// belongs to it ("we new members must sign").
+bool NewForKnew(i32 w) {
+    static const char* const kOpeners[] = {"that", "what", "who", "how", "where", "why", "when", "whether", "it",
+                                           nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "new") || !SubjectOnlyPronoun(w - 1)) return false;
+    return IsOneOf(w + 1, kOpeners) || ((Cat(w + 1) == 1 || Cat(w + 1) == 7 || Cat(w + 1) == 8) && ClauseFrom(w + 1));
+}
+
 // 40 (the kinds of the two words): "I can breath", "he could safe my
 // life", "it would nice if": after a modal and its subject the verb's base
 // form follows; a word the dictionary knows, but never as a verb form nor
@@ -1015,7 +1028,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
-        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i)) variant = 'h';
+        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
