@@ -227,7 +227,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
         case 'h':
         case 'w': {
             // "then" for "than", "every" for "ever", "though" for "thought",
-            // "new" for "knew", "where" for "were" or the reverse, the word before kept.
+            // "new" for "knew", "quiet" for "quite", "where" for "were" or the reverse, the word before kept.
             TextCopy(first, t);
             CasedQuoted(i, first);
             const BoundedString& x = gWords[i + 1].WordText;
@@ -235,6 +235,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
                              : TextEquals(x, "every")  ? "ever"
                              : TextEquals(x, "though") ? "thought"
                              : TextEquals(x, "new")    ? "knew"
+                             : TextEquals(x, "quiet")  ? "quite"
                              : TextEquals(x, "where")  ? "were"
                                                        : "where");
             CasedQuoted(i + 1, a.s);

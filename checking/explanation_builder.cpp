@@ -351,7 +351,8 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'n': Say(b, kT40EnNounForVerb); break;
         case 'h': {
             static constexpr WordText kSwapped[] = {{"then", kT40EnThenThan}, {"every", kT40EnEveryEver},
-                                                    {"though", kT40EnThoughThought}, {"new", kT40EnNewKnew}};
+                                                    {"though", kT40EnThoughThought}, {"new", kT40EnNewKnew},
+                                                    {"quiet", kT40EnQuietQuite}};
             Say(b, FirstMatch(p, kSwapped));
             break;
         }

@@ -358,6 +358,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « new » (adjectif), ne vouliez-vous pas écrire « knew » (du verbe to know) ?"
      "\n\nExemple incorrect : I new the answer was wrong"
      "\nExemple correct : I knew the answer was wrong")},
+    {kT40EnQuietQuite,
+     MR("Instead of “quiet” (an adjective: silent), did you mean to write “quite” (an adverb of degree)?"
+     "\n\nCounterexample: the result was quiet good"
+     "\nCorrect example: the result was quite good"),
+     MR("À la place de « quiet » (adjectif : silencieux), ne vouliez-vous pas écrire « quite » (adverbe de degré) ?"
+     "\n\nExemple incorrect : the result was quiet good"
+     "\nExemple correct : the result was quite good")},
     {kT40EnWhereWere,
      MR("Instead of “where” (an adverb of place), did you mean to write “were” (from the verb “to be”)?"
      "\n\nCounterexample: they where happy"

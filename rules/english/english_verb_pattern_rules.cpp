@@ -6,7 +6,7 @@
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
 // opening imperative (40 'A'), a word written for its homophone where only
 // the other fits ("longer then", "we every", "I though", "she new": 40
-// 'h'; "they where", "know were": 40 'w'), a preterite after the auxiliary
+// 'h'; "quiet remarkable": 40 'h'; "they where", "know were": 40 'w'), a preterite after the auxiliary
 // "do" (47), and a preterite that is no participle after the perfect
 // "have" or a passive "be" (46).
 #include "rules/english/english_verb_patterns.h"
@@ -675,6 +675,18 @@ bool NewForKnew(i32 w) {
     return IsOneOf(w + 1, kOpeners) || ((Cat(w + 1) == 1 || Cat(w + 1) == 7 || Cat(w + 1) == 8) && ClauseFrom(w + 1));
 }
 
+// 40 'h': "quiet" right before an adjective that ends its phrase ("that
+// was quiet remarkable.", "I find it quiet dumb that"): the adverb of
+// degree "quite" was meant; an adjective that a noun follows may be the
+// second of two ("a quiet little town"), and "quiet enough" is whole.
+bool QuietForQuite(i32 w) {
+    static const char* const kAfter[] = {"that", "to", "for", "about", "and", "but", nullptr};
+    if (w + 2 >= Count() || !Is(w, "quiet") || Is(w + 1, "enough")) return false;
+    const VerbForms v = FormsOf(w + 1);
+    if (!v.adjective || v.nounOnly || v.base || v.third) return false;
+    return Cat(w + 2) >= 20 || IsOneOf(w + 2, kAfter);
+}
+
 // 40 (the kinds of the two words): "I can breath", "he could safe my
 // life", "it would nice if": after a modal and its subject the verb's base
 // form follows; a word the dictionary knows, but never as a verb form nor
@@ -1028,7 +1040,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
-        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i)) variant = 'h';
+        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
