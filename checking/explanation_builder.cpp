@@ -352,7 +352,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'h': {
             static constexpr WordText kSwapped[] = {{"then", kT40EnThenThan}, {"every", kT40EnEveryEver},
                                                     {"though", kT40EnThoughThought}, {"new", kT40EnNewKnew},
-                                                    {"quiet", kT40EnQuietQuite}};
+                                                    {"quiet", kT40EnQuietQuite}, {"rally", kT40EnRallyReally}};
             Say(b, FirstMatch(p, kSwapped));
             break;
         }

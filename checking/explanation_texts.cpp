@@ -365,6 +365,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « quiet » (adjectif : silencieux), ne vouliez-vous pas écrire « quite » (adverbe de degré) ?"
      "\n\nExemple incorrect : the result was quiet good"
      "\nExemple correct : the result was quite good")},
+    {kT40EnRallyReally,
+     MR("Instead of “rally” (a noun or a verb: a gathering, to gather), did you mean to write “really” (an adverb)?"
+     "\n\nCounterexample: we are rally trying"
+     "\nCorrect example: we are really trying"),
+     MR("À la place de « rally » (nom ou verbe : rassemblement, rassembler), ne vouliez-vous pas écrire « really » (adverbe) ?"
+     "\n\nExemple incorrect : we are rally trying"
+     "\nExemple correct : we are really trying")},
     {kT40EnWhereWere,
      MR("Instead of “where” (an adverb of place), did you mean to write “were” (from the verb “to be”)?"
      "\n\nCounterexample: they where happy"

@@ -6,7 +6,7 @@
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
 // opening imperative (40 'A'), a word written for its homophone where only
 // the other fits ("longer then", "we every", "I though", "she new": 40
-// 'h'; "quiet remarkable": 40 'h'; "they where", "know were": 40 'w'), a preterite after the auxiliary
+// 'h'; "quiet remarkable", "is rally trying": 40 'h'; "they where", "know were": 40 'w'), a preterite after the auxiliary
 // "do" (47), and a preterite that is no participle after the perfect
 // "have" or a passive "be" (46).
 #include "rules/english/english_verb_patterns.h"
@@ -687,6 +687,17 @@ bool QuietForQuite(i32 w) {
     return Cat(w + 2) >= 20 || IsOneOf(w + 2, kAfter);
 }
 
+// 40 'h': "rally" between a form of "be" (maybe with "not" or its subject
+// after it) and a present participle ("I am rally trying", "it isn't
+// rally raining"): the adverb "really" was meant.
+bool RallyForReally(i32 w) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "ain't", nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "rally") || !Ends(w + 1, "ing") || !FormsOf(w + 1).ing) return false;
+    i32 b = w - 1;
+    for (i32 n = 0; n < 2 && b >= 1 && (Is(b, "not") || Cat(b) == 1); ++n) --b;
+    return IsOneOfAnyCase(b, kBe);
+}
+
 // 40 (the kinds of the two words): "I can breath", "he could safe my
 // life", "it would nice if": after a modal and its subject the verb's base
 // form follows; a word the dictionary knows, but never as a verb form nor
@@ -1040,7 +1051,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
-        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i)) variant = 'h';
+        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
