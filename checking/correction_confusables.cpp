@@ -228,7 +228,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
         case 'w': {
             // "then" for "than", "every" for "ever", "though" for "thought",
             // "new" for "knew", "quiet" for "quite", "rally" for "really",
-            // "where" for "were" or the reverse, the word before kept.
+            // "exited" for "excited", "where" for "were" or the reverse, the word before kept.
             TextCopy(first, t);
             CasedQuoted(i, first);
             const BoundedString& x = gWords[i + 1].WordText;
@@ -238,6 +238,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
                              : TextEquals(x, "new")    ? "knew"
                              : TextEquals(x, "quiet")  ? "quite"
                              : TextEquals(x, "rally")  ? "really"
+                             : TextEquals(x, "exited")    ? "excited"
                              : TextEquals(x, "where")  ? "were"
                                                        : "where");
             CasedQuoted(i + 1, a.s);

@@ -352,7 +352,8 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'h': {
             static constexpr WordText kSwapped[] = {{"then", kT40EnThenThan}, {"every", kT40EnEveryEver},
                                                     {"though", kT40EnThoughThought}, {"new", kT40EnNewKnew},
-                                                    {"quiet", kT40EnQuietQuite}, {"rally", kT40EnRallyReally}};
+                                                    {"quiet", kT40EnQuietQuite}, {"rally", kT40EnRallyReally},
+                                                    {"exited", kT40EnExitedExcited}};
             Say(b, FirstMatch(p, kSwapped));
             break;
         }

@@ -372,6 +372,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « rally » (nom ou verbe : rassemblement, rassembler), ne vouliez-vous pas écrire « really » (adverbe) ?"
      "\n\nExemple incorrect : we are rally trying"
      "\nExemple correct : we are really trying")},
+    {kT40EnExitedExcited,
+     MR("Instead of “exited” (from the verb “to exit”), did you mean to write “excited” (an adjective: eager)?"
+     "\n\nCounterexample: we are exited about the trip"
+     "\nCorrect example: we are excited about the trip"),
+     MR("À la place de « exited » (du verbe to exit), ne vouliez-vous pas écrire « excited » (adjectif : enthousiaste) ?"
+     "\n\nExemple incorrect : we are exited about the trip"
+     "\nExemple correct : we are excited about the trip")},
     {kT40EnWhereWere,
      MR("Instead of “where” (an adverb of place), did you mean to write “were” (from the verb “to be”)?"
      "\n\nCounterexample: they where happy"

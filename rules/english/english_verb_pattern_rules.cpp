@@ -6,7 +6,7 @@
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
 // opening imperative (40 'A'), a word written for its homophone where only
 // the other fits ("longer then", "we every", "I though", "she new": 40
-// 'h'; "quiet remarkable", "is rally trying": 40 'h'; "they where", "know were": 40 'w'), a preterite after the auxiliary
+// 'h'; "quiet remarkable", "is rally trying", "are exited about": 40 'h'; "they where", "know were": 40 'w'), a preterite after the auxiliary
 // "do" (47), and a preterite that is no participle after the perfect
 // "have" or a passive "be" (46).
 #include "rules/english/english_verb_patterns.h"
@@ -698,6 +698,20 @@ bool RallyForReally(i32 w) {
     return IsOneOfAnyCase(b, kBe);
 }
 
+// 40 'h': "exited" after a form of "be", maybe with an adverb of degree,
+// before "about", "for", "that" or "to" and a verb ("we are so exited
+// about it", "they were exited to join"): the adjective "excited" was
+// meant; the passive "was exited to the desktop" keeps its verb.
+bool ExitedForExcited(i32 w) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "being", nullptr};
+    static const char* const kDegree[] = {"so", "very", "really", "too", "quite", "pretty", nullptr};
+    static const char* const kAfter[] = {"about", "for", "that", nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "exited")) return false;
+    const i32 b = IsOneOf(w - 1, kDegree) ? w - 2 : w - 1;
+    if (b < 0 || !IsOneOfAnyCase(b, kBe)) return false;
+    return IsOneOf(w + 1, kAfter) || (Is(w + 1, "to") && w + 2 < Count() && FormsOf(w + 2).base && Cat(w + 2) != 7);
+}
+
 // 40 (the kinds of the two words): "I can breath", "he could safe my
 // life", "it would nice if": after a modal and its subject the verb's base
 // form follows; a word the dictionary knows, but never as a verb form nor
@@ -1051,7 +1065,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
-        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i)) variant = 'h';
+        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
+                 ExitedForExcited(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
