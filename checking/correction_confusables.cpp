@@ -224,6 +224,28 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             JoinUnderLimit(first, a.s, 1);
             gErrorExtent = static_cast<u16>(i);
             return true;
+        case 'h':
+        case 'w': {
+            // "then" for "than", "every" for "ever", "though" for "thought",
+            // "new" for "knew", "quiet" for "quite", "rally" for "really",
+            // "exited" for "excited", "where" for "were" or the reverse, the word before kept.
+            TextCopy(first, t);
+            CasedQuoted(i, first);
+            const BoundedString& x = gWords[i + 1].WordText;
+            CopyCString(a.s, TextEquals(x, "then")     ? "than"
+                             : TextEquals(x, "every")  ? "ever"
+                             : TextEquals(x, "though") ? "thought"
+                             : TextEquals(x, "new")    ? "knew"
+                             : TextEquals(x, "quiet")  ? "quite"
+                             : TextEquals(x, "rally")  ? "really"
+                             : TextEquals(x, "exited")    ? "excited"
+                             : TextEquals(x, "where")  ? "were"
+                                                       : "where");
+            CasedQuoted(i + 1, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
+        }
         case 'P':
             TextCopy(first, gWords[i + 1].WordText);
             TextCopy(a.s, t);

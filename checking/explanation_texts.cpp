@@ -330,6 +330,69 @@ constexpr TextRow kTexts[] = {
      "\nRègle : l'infinitif après « to » est la forme simple du verbe."
      "\n\nExemple incorrect : to breath deeply."
      "\nExemple correct : to breathe deeply.")},
+    {kT40EnThenThan,
+     MR("Instead of “then” (an adverb of time), did you mean to write “than” (after a comparative)?"
+     "\n\nCounterexample: one was longer then the other"
+     "\nCorrect example: one was longer than the other"),
+     MR("À la place de « then » (adverbe de temps), ne vouliez-vous pas écrire « than » (après un comparatif) ?"
+     "\n\nExemple incorrect : one was longer then the other"
+     "\nExemple correct : one was longer than the other")},
+    {kT40EnEveryEver,
+     MR("Instead of “every” (a determiner before a noun), did you mean to write “ever” (an adverb: at any time)?"
+     "\n\nCounterexample: did you every see it"
+     "\nCorrect example: did you ever see it"),
+     MR("À la place de « every » (déterminant), ne vouliez-vous pas écrire « ever » (adverbe : jamais, un jour) ?"
+     "\n\nExemple incorrect : did you every see it"
+     "\nExemple correct : did you ever see it")},
+    {kT40EnThoughThought,
+     MR("Instead of “though” (a conjunction), did you mean to write “thought” (from the verb “to think”)?"
+     "\n\nCounterexample: I though you had left"
+     "\nCorrect example: I thought you had left"),
+     MR("À la place de « though » (conjonction), ne vouliez-vous pas écrire « thought » (du verbe to think) ?"
+     "\n\nExemple incorrect : I though you had left"
+     "\nExemple correct : I thought you had left")},
+    {kT40EnNewKnew,
+     MR("Instead of “new” (an adjective), did you mean to write “knew” (from the verb “to know”)?"
+     "\n\nCounterexample: I new the answer was wrong"
+     "\nCorrect example: I knew the answer was wrong"),
+     MR("À la place de « new » (adjectif), ne vouliez-vous pas écrire « knew » (du verbe to know) ?"
+     "\n\nExemple incorrect : I new the answer was wrong"
+     "\nExemple correct : I knew the answer was wrong")},
+    {kT40EnQuietQuite,
+     MR("Instead of “quiet” (an adjective: silent), did you mean to write “quite” (an adverb of degree)?"
+     "\n\nCounterexample: the result was quiet good"
+     "\nCorrect example: the result was quite good"),
+     MR("À la place de « quiet » (adjectif : silencieux), ne vouliez-vous pas écrire « quite » (adverbe de degré) ?"
+     "\n\nExemple incorrect : the result was quiet good"
+     "\nExemple correct : the result was quite good")},
+    {kT40EnRallyReally,
+     MR("Instead of “rally” (a noun or a verb: a gathering, to gather), did you mean to write “really” (an adverb)?"
+     "\n\nCounterexample: we are rally trying"
+     "\nCorrect example: we are really trying"),
+     MR("À la place de « rally » (nom ou verbe : rassemblement, rassembler), ne vouliez-vous pas écrire « really » (adverbe) ?"
+     "\n\nExemple incorrect : we are rally trying"
+     "\nExemple correct : we are really trying")},
+    {kT40EnExitedExcited,
+     MR("Instead of “exited” (from the verb “to exit”), did you mean to write “excited” (an adjective: eager)?"
+     "\n\nCounterexample: we are exited about the trip"
+     "\nCorrect example: we are excited about the trip"),
+     MR("À la place de « exited » (du verbe to exit), ne vouliez-vous pas écrire « excited » (adjectif : enthousiaste) ?"
+     "\n\nExemple incorrect : we are exited about the trip"
+     "\nExemple correct : we are excited about the trip")},
+    {kT40EnWhereWere,
+     MR("Instead of “where” (an adverb of place), did you mean to write “were” (from the verb “to be”)?"
+     "\n\nCounterexample: they where happy"
+     "\nCorrect example: they were happy"),
+     MR("À la place de « where » (adverbe de lieu), ne vouliez-vous pas écrire « were » (du verbe to be) ?"
+     "\n\nExemple incorrect : they where happy"
+     "\nExemple correct : they were happy")},
+    {kT40EnWereWhere,
+     MR("Instead of “were” (from the verb “to be”), did you mean to write “where” (an adverb of place)?"
+     "\n\nCounterexample: I know were the key is"
+     "\nCorrect example: I know where the key is"),
+     MR("À la place de « were » (du verbe to be), ne vouliez-vous pas écrire « where » (adverbe de lieu) ?"
+     "\n\nExemple incorrect : I know were the key is"
+     "\nExemple correct : I know where the key is")},
     {kT40EnHaveIng,
      MR("Questionable construction: “have” followed by a present participle."
      "\nRule: the perfect is built with the past participle, the progressive with “be.”"

@@ -400,6 +400,14 @@ constexpr WholeContraction kWholeContractions[] = {
 
 bool IsPronounEnding(u8 c) { return c == 'I' || c == 'e' || c == 'u' || c == 'y'; }
 
+// A modal that takes the perfect "have" ("would've", "must've").
+bool IsModalBeforeHave(const BoundedString& first) {
+    static const char* const kModals[] = {"would", "could", "should", "might", "must"};
+    for (const char* m : kModals)
+        if (CompareWordText(first, m) == kCompareEqual) return true;
+    return false;
+}
+
 // The expansion of the lowered word (apostrophe at p); false when none.
 // ambiguous: an "'d" form.
 bool FindExpansion(const BoundedString& lowered, i32 p, i32 i, i16 combination, i32& ambiguousSeen,
@@ -428,7 +436,7 @@ bool FindExpansion(const BoundedString& lowered, i32 p, i32 i, i16 combination, 
         CopyCString(st.secondWord, would ? "would" : "had");
         return true;
     }
-    if (std::strcmp(after, "ve") == 0 && IsPronounEnding(before)) {
+    if (std::strcmp(after, "ve") == 0 && (IsPronounEnding(before) || IsModalBeforeHave(st.firstWord))) {
         CopyCString(st.secondWord, "have");
         return true;
     }

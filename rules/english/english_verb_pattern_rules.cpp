@@ -4,9 +4,11 @@
 // "let" (40 'T') and after "worth" (40 'H'), "of" written for "have" after a
 // modal (40 'O'), a form of "be" right after another (40 'E'), a singular
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
-// opening imperative (40 'A'), a preterite after the auxiliary "do"
-// (47), and a preterite that is no participle after the perfect "have" or
-// a passive "be" (46).
+// opening imperative (40 'A'), a word written for its homophone where only
+// the other fits ("longer then", "we every", "I though", "she new": 40
+// 'h'; "quiet remarkable", "is rally trying", "are exited about": 40 'h'; "they where", "know were": 40 'w'), a preterite after the auxiliary
+// "do" (47), and a preterite that is no participle after the perfect
+// "have" or a passive "be" (46).
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
@@ -261,14 +263,17 @@ bool RoundNumberAfterBareFew(i32 i) {
 // Only adjectives and adverbs stand between the question word and the verb
 // ("how much", "how important"); "do" and "have" before a pronoun that ends
 // the clause are the verbs themselves ("I wonder what did it").
+// The verbs of knowing or asking that take an indirect question, by their
+// first letters.
+const char* const kAsking[] = {"wonder", "know", "ask", "tell", "understand", "remember", "forget",
+                               "explain", "decide", "knew", "told", "forgot", nullptr};
+
 bool InvertedIndirectQuestion(i32 i) {
     static const char* const kHelpers[] = {"is", "are", "was", "were", "am", "do", "does", "did", "can", "could",
                                            "will", "would", "should", "shall", "may", "might", "must",
                                            "has", "have", "had", nullptr};
     static const char* const kSubjects[] = {"I", "i", "you", "he", "she", "it", "we", "they", nullptr};
     static const char* const kQuestion[] = {"what", "where", "when", "why", "how", "who", "whom", "which", nullptr};
-    static const char* const kAsking[] = {"wonder", "know", "ask", "tell", "understand", "remember", "forget",
-                                          "explain", "decide", "knew", "told", "forgot", nullptr};
     if (i < 2 || i + 1 >= Count() || !IsOneOf(i, kHelpers) || !IsOneOf(i + 1, kSubjects)) return false;
     if (!FiniteBe(i) && (i + 2 >= Count() || Cat(i + 2) >= 20)) return false;
     for (i32 w = i - 1; w >= 1 && w >= i - 3; --w) {
@@ -279,6 +284,98 @@ bool InvertedIndirectQuestion(i32 i) {
 }
 
 bool PreteriteOfAnotherVerb(i32 i);
+
+// A subject and its finite verb from word k on: a subject pronoun, or a
+// group of determiners, nouns and adjectives, then a conjugated verb ("then
+// it fails", "then the text wraps", "were the key is").
+bool ClauseFrom(i32 k) {
+    i32 j = k;
+    if (j < Count() && Cat(j) == 1) ++j;
+    else
+        while (j < Count() && (Cat(j) == 7 || Cat(j) == 8 || Cat(j) == 10)) ++j;
+    return j > k && j < Count() && Cat(j) == 14;
+}
+
+// The -er form of an adjective or adverb that our dictionary grades with
+// the ending ("longer", "later", "earlier", "bigger"): the word less its
+// ending is filed in a class that takes it.
+bool FiledAsGraded(BoundedString& stem) {
+    u16 count = 0;
+    gCaseMode = 65535;
+    if (TextLen(stem) < 2 || LookupWordForm(0, stem, gWordTagCodes, count) <= 0 || count == 0) return false;
+    for (u16 k = 0; k < count; ++k) {
+        const u8 cls = static_cast<u8>(gWordTagCodes[k] >> 8);
+        if (cls == '8' || cls == ':') return true;
+    }
+    return false;
+}
+
+bool GradedWithEnding(i32 w) {
+    Work36 form, stem;
+    if (TextLength(w) < 5 || !Ends(w, "er") || !LowerText(w, form.s)) return false;
+    const u32 n = TextLen(form.s);
+    // "long-er", "late-r", "earl-ier" + y, "big-g-er"
+    const u32 cuts[] = {2, 1, 3, 3};
+    for (u32 k = 0; k < 4; ++k) {
+        TextCopy(stem.s, form.s);
+        TextCut(stem.s, n - cuts[k]);
+        if (k == 2 && !Ends(w, "ier")) continue;
+        if (k == 2) AppendCString(stem.s, "y");
+        if (k == 3 && form.s.data[n - 3] != form.s.data[n - 4]) continue;
+        if (FiledAsGraded(stem.s)) return true;
+    }
+    return false;
+}
+
+// A comparative: "more", "less", "better", ..., a graded -er form, or an
+// adjective or adverb after "more", "less" or "fewer".
+bool Comparative(i32 w) {
+    static const char* const kIrregular[] = {"more", "less", "fewer", "better", "worse", "further", "farther",
+                                             "rather", nullptr};
+    static const char* const kDegree[] = {"more", "less", nullptr};
+    if (w < 0) return false;
+    if (IsOneOfAnyCase(w, kIrregular)) return true;
+    // 30: an adjective opening the phrase after a verb
+    if (!HasReadingOfCategory(w, 10) && !HasReadingOfCategory(w, 18) && Cat(w) != 30) return false;
+    return GradedWithEnding(w) || (w >= 1 && IsOneOfAnyCase(w - 1, kDegree));
+}
+
+// 40 'h': "then" right after a comparative, before the second term of the
+// comparison ("longer then the other", "less then you"); "then" that opens
+// a clause with its subject and verb ("if it gets bigger then it fails")
+// or ends one ("see you later then") is the adverb, and so is "then"
+// before a verb, which orders two actions ("walk two more blocks then
+// turn"), unless after "rather".
+bool ThenForThan(i32 w) {
+    if (w < 1 || w + 1 >= Count() || !Is(w, "then") || Cat(w + 1) >= 20) return false;
+    if ((Cat(w + 1) == 13 || Cat(w + 1) == 14) && !Is(w - 1, "rather")) return false;
+    return Comparative(w - 1) && !ClauseFrom(w + 1);
+}
+
+// 40 'w': "where" right after "we", "they", or "you" opening its clause,
+// before a word ("They where happy"): an adverb of place has no place
+// between the subject and what is said of it; "you" after a verb is its
+// object ("show you where it is").
+bool WhereForWere(i32 w) {
+    static const char* const kSubjects[] = {"we", "they", nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "where") || Cat(w + 1) >= 20) return false;
+    if (IsOneOfAnyCase(w - 1, kSubjects)) return true;
+    return IsAnyCase(w - 1, "you") && (w == 1 || Cat(w - 2) >= 20 || Cat(w - 2) == 16 || Cat(w - 2) == 17);
+}
+
+// 40 'w': "were" after a verb of knowing or asking, maybe with its object
+// pronoun, before a subject and its finite verb ("I know were the key is",
+// "show me were it was"): the question word "where" was meant ("the
+// things I knew were true" has no clause after "were").
+bool WereForWhere(i32 w) {
+    static const char* const kShowing[] = {"show", "find", nullptr};
+    static const char* const kObjects[] = {"me", "him", "her", "us", "them", "you", nullptr};
+    if (w < 2 || !Is(w, "were")) return false;
+    i32 v = w - 1;
+    if (IsOneOf(v, kObjects)) --v;
+    return (BeginsOneOf(v, kAsking) || BeginsOneOf(v, kShowing)) && ClauseFrom(w + 1);
+}
+
 
 // Word i is an adjective, or "like": what follows a verb
 // of feeling or seeming ("didn't fell good", "don't fell like it"), never
@@ -530,6 +627,89 @@ bool NoVerbAfter(i32 w) {
     if (Cat(k) >= 11 && Cat(k) <= 14) return false;
     const VerbForms v = FormsOf(k);
     return !(v.base || v.third || v.past || v.participle || v.ing);
+}
+
+bool SubjectOnlyPronoun(i32 p);
+
+// A subject pronoun before word w: one that can only be a subject, or
+// "you" opening its clause or after a helping verb ("do you", "should
+// you").
+bool SubjectBefore(i32 w) {
+    static const char* const kHelpers[] = {"do", "does", "did", "don't", "dont", "didn't", "will", "would", "should",
+                                           "could", "can", "might", "may", "must", "shall", "have", "had", nullptr};
+    if (w < 1) return false;
+    if (SubjectOnlyPronoun(w - 1)) return true;
+    if (!IsAnyCase(w - 1, "you")) return false;
+    return w == 1 || Cat(w - 2) >= 16 || IsOneOfAnyCase(w - 2, kHelpers);
+}
+
+// 40 'h': "every" right after a subject pronoun, before a verb or an
+// adverb ("did we every fix it", "they every smile"): the adverb "ever"
+// was meant; "every" before a word of time counts ("we every day walk").
+bool EveryForEver(i32 w) {
+    static const char* const kTime[] = {"day", "time", "week", "month", "year", "morning", "evening", "night",
+                                        "weekend", "hour", "minute", "now", "other", "once", "so", nullptr};
+    if (w + 1 >= Count() || !Is(w, "every") || !SubjectBefore(w) || Cat(w + 1) >= 20 || IsOneOf(w + 1, kTime))
+        return false;
+    const VerbForms v = FormsOf(w + 1);
+    return v.base || v.past || v.participle || v.adverb;
+}
+
+// 40 'h': "though" right after a subject pronoun, before "that" or a
+// subject and its verb ("I though you left"): the verb "thought" was
+// meant; "though" between commas, or before the subject's own verb ("he
+// though was late"), is the adverb.
+bool ThoughForThought(i32 w) {
+    if (w + 1 >= Count() || !Is(w, "though") || !SubjectBefore(w)) return false;
+    return Is(w + 1, "that") || ClauseFrom(w + 1);
+}
+
+// 40 'h': "new" right after a subject pronoun, before "that", a question
+// word or a subject and its verb ("I new you would say that", "she new
+// what to do"): the preterite "knew" was meant. A noun right after "new"
+// belongs to it ("we new members must sign").
+bool NewForKnew(i32 w) {
+    static const char* const kOpeners[] = {"that", "what", "who", "how", "where", "why", "when", "whether", "it",
+                                           nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "new") || !SubjectOnlyPronoun(w - 1)) return false;
+    return IsOneOf(w + 1, kOpeners) || ((Cat(w + 1) == 1 || Cat(w + 1) == 7 || Cat(w + 1) == 8) && ClauseFrom(w + 1));
+}
+
+// 40 'h': "quiet" right before an adjective that ends its phrase ("that
+// was quiet remarkable.", "I find it quiet dumb that"): the adverb of
+// degree "quite" was meant; an adjective that a noun follows may be the
+// second of two ("a quiet little town"), and "quiet enough" is whole.
+bool QuietForQuite(i32 w) {
+    static const char* const kAfter[] = {"that", "to", "for", "about", "and", "but", nullptr};
+    if (w + 2 >= Count() || !Is(w, "quiet") || Is(w + 1, "enough")) return false;
+    const VerbForms v = FormsOf(w + 1);
+    if (!v.adjective || v.nounOnly || v.base || v.third) return false;
+    return Cat(w + 2) >= 20 || IsOneOf(w + 2, kAfter);
+}
+
+// 40 'h': "rally" between a form of "be" (maybe with "not" or its subject
+// after it) and a present participle ("I am rally trying", "it isn't
+// rally raining"): the adverb "really" was meant.
+bool RallyForReally(i32 w) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "ain't", nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "rally") || !Ends(w + 1, "ing") || !FormsOf(w + 1).ing) return false;
+    i32 b = w - 1;
+    for (i32 n = 0; n < 2 && b >= 1 && (Is(b, "not") || Cat(b) == 1); ++n) --b;
+    return IsOneOfAnyCase(b, kBe);
+}
+
+// 40 'h': "exited" after a form of "be", maybe with an adverb of degree,
+// before "about", "for", "that" or "to" and a verb ("we are so exited
+// about it", "they were exited to join"): the adjective "excited" was
+// meant; the passive "was exited to the desktop" keeps its verb.
+bool ExitedForExcited(i32 w) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "being", nullptr};
+    static const char* const kDegree[] = {"so", "very", "really", "too", "quite", "pretty", nullptr};
+    static const char* const kAfter[] = {"about", "for", "that", nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "exited")) return false;
+    const i32 b = IsOneOf(w - 1, kDegree) ? w - 2 : w - 1;
+    if (b < 0 || !IsOneOfAnyCase(b, kBe)) return false;
+    return IsOneOf(w + 1, kAfter) || (Is(w + 1, "to") && w + 2 < Count() && FormsOf(w + 2).base && Cat(w + 2) != 7);
 }
 
 // 40 (the kinds of the two words): "I can breath", "he could safe my
@@ -885,6 +1065,9 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
+        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
+                 ExitedForExcited(i)) variant = 'h';
+        else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
             types = true;
@@ -898,7 +1081,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             return Commit(r, out);
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
-        if (variant == 'A' || variant == 'e' || variant == 'n') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'h' || variant == 'w') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
     return 0;

@@ -84,7 +84,9 @@ TEST_F(SentenceWordsTest, EnglishContractions) {
         {"it's been", 0, "it is been"},  // "has" needs two words after the contraction
         {"I'd gone .", 0, "I had gone ."},
         {"I'd gone .", 1, "I would gone ."},
-        {"It'd who'd could've", 0, "It'd who'd could've"},
+        // "'d" only after a pronoun ending; "'ve" also after a modal
+        {"It'd who'd could've", 0, "It'd who'd could have"},
+        {"must've gone", 0, "must have gone"},
         {"doesn't", 0, "does not"},
         {"Won't", 0, "Will not"},
         {"can't", 0, "can not"},
