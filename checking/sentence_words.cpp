@@ -911,6 +911,13 @@ void CheckPairing(WordsStorage& st, i32 i, u16 r) {
 
 bool IsOpeningQuote(u8 c) { return c == 0xC7 || c == 0xD2 || c == '"'; }
 
+// A straight quote written against what stands before it closes a
+// quotation ('"I was there," Griffin said'): the word after it goes on
+// with the sentence.
+bool ClosesOnPrevious(i32 k) {
+    return k > 0 && gWords[k].WordText.data[0] == '"' && gWords[k - 1].EndOffset + 1 == gWords[k].StartOffset;
+}
+
 // Word i opens the sentence or a quotation inside it ("Il dit : « Va ...")
 // where a capital initial is expected: only punctuation stands before it,
 // or the punctuation right before it holds an opening quote.
@@ -918,7 +925,7 @@ bool OpensSentence(i32 i) {
     for (i32 k = i - 1; k >= 0; --k) {
         const BoundedString& t = gWords[k].WordText;
         if (!TextIsOneByte(t) || IsWordByte(t.data[0])) return false;
-        if (IsOpeningQuote(t.data[0])) return true;
+        if (IsOpeningQuote(t.data[0])) return !ClosesOnPrevious(k);
     }
     return true;
 }

@@ -417,6 +417,57 @@ Step HyphenPath(AnalysisCall& call) {
 
 // ---- Step 11: capitalised and reserved-section attempts ----------------------------------
 
+// A name reading: the proper-noun class; an abbreviation that takes its
+// period is none.
+bool NameReading(u16 slot) { return (gWordTagCodes[slot] >> 8) == 0x40 && gWordAnalysisBytes[slot] != '@'; }
+
+// A reading of a common noun (the English data's noun classes).
+bool CommonNounReading(u16 slot) {
+    const u8 cls = static_cast<u8>(gWordTagCodes[slot] >> 8);
+    return cls == 'A' || cls == '9';
+}
+
+// A word with a capital initial inside a sentence whose common word is a
+// noun only ("Griffin said", "the President") is first the name the
+// dictionary holds under that spelling; the common word's readings,
+// already in the slots (`common` of them), follow the names. An adjective,
+// a verb or a function word keeps its common reading first, as does the
+// sentence's first word, whose capital hides the common word.
+u16 NamesBeforeCommonWord(AnalysisCall& call, u16 common) {
+    if (gSentenceInitialWord != 0 || (gCaseMode != 1 && gCaseMode != 2) || call.Operation() != 0) return common;
+    for (u16 i = 0; i < common; ++i)
+        if (!CommonNounReading(i)) return common;
+    u16 tags[kAnalysisSlots];
+    u8 bytes[kAnalysisSlots];
+    u32 refs[kAnalysisSlots];
+    const u16 kept = common < kAnalysisSlots ? common : kAnalysisSlots;
+    for (u16 i = 0; i < kept; ++i) {
+        tags[i] = gWordTagCodes[i];
+        bytes[i] = gWordAnalysisBytes[i];
+        refs[i] = gWordLemmaRefs[i];
+    }
+    Work36& t = call.work;
+    t.Set(call.marked.s);
+    t.bytes[0] = UpperAscii(t.bytes[0]);
+    const u16 found = LookupInto(call, t.s, call.mode);
+    u16 names = 0;
+    for (u16 i = 0; i < found; ++i) {
+        if (!NameReading(i)) continue;
+        gWordTagCodes[names] = gWordTagCodes[i];
+        gWordAnalysisBytes[names] = gWordAnalysisBytes[i];
+        gWordLemmaRefs[names] = gWordLemmaRefs[i];
+        ++names;
+    }
+    u16 n = names;
+    for (u16 i = 0; i < kept && n < kAnalysisSlots; ++i, ++n) {
+        gWordTagCodes[n] = tags[i];
+        gWordAnalysisBytes[n] = bytes[i];
+        gWordLemmaRefs[n] = refs[i];
+    }
+    *call.count = n;
+    return n;
+}
+
 Step EnglishCapitalised(AnalysisCall& call) {
     Work36& t = call.work;
     t.Set(call.marked.s);
@@ -431,7 +482,7 @@ Step EnglishCapitalised(AnalysisCall& call) {
                 return ReturnWith(0);
             }
         }
-        return Success(static_cast<i16>(found));
+        return Success(static_cast<i16>(NamesBeforeCommonWord(call, found)));
     }
     if (Respelled(call, call.saved.s, true)) return Success(1);
     const i32 n = call.marked.Length();
