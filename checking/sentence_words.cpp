@@ -992,7 +992,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         u16 count = 0;
         // A quote taken off the word's front opens a quotation too.
         const bool opens = OpensSentence(i) || (w.QuoteFlags & 1) != 0;
-        gSentenceInitialWord = !opens ? 0 : FrenchTitleBeforeName(i) ? 2 : 1;
+        gSentenceInitialWord = !opens ? kLaterSentenceWord : FrenchTitleBeforeName(i) ? 2 : 1;
         r = static_cast<u16>(RememberedWordAnalysis(PlainMode(), st.lowered, count, st.workStrings));
         gSentenceInitialWord = 0;
         w.ReadingCount = count;

@@ -432,9 +432,11 @@ bool CommonNounReading(u16 slot) {
 // dictionary holds under that spelling; the common word's readings,
 // already in the slots (`common` of them), follow the names. An adjective,
 // a verb or a function word keeps its common reading first, as does the
-// sentence's first word, whose capital hides the common word.
+// sentence's first word, whose capital hides the common word. Only the
+// sentence reader asks this: a lone word (a suggestion weighed, a word
+// service) keeps its common word first.
 u16 NamesBeforeCommonWord(AnalysisCall& call, u16 common) {
-    if (gSentenceInitialWord != 0 || (gCaseMode != 1 && gCaseMode != 2) || call.Operation() != 0) return common;
+    if (gSentenceInitialWord != kLaterSentenceWord || (gCaseMode != 1 && gCaseMode != 2) || call.Operation() != 0) return common;
     for (u16 i = 0; i < common; ++i)
         if (!CommonNounReading(i)) return common;
     u16 tags[kAnalysisSlots];
@@ -526,7 +528,7 @@ Step ReservedSections(AnalysisCall& call) {
     gCaseMode = caseMode;
     // The sentence's first word with a capital initial: its lower-case
     // entry comes first.
-    if (!any && gSentenceInitialWord != 0 && (caseMode == 1 || caseMode == 2)) {
+    if (!any && (gSentenceInitialWord == 1 || gSentenceInitialWord == 2) && (caseMode == 1 || caseMode == 2)) {
         const u16 n = LookupInto(call, w, call.mode);
         if (n > 0) return Success(FirstTagRule(static_cast<i16>(n)));
     }
