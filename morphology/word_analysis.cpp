@@ -428,26 +428,18 @@ bool CommonNounReading(u16 slot) {
 }
 
 // A word with a capital initial inside a sentence whose common word is a
-// noun only ("Griffin said", "the President") is first the name the
-// dictionary holds under that spelling; the common word's readings,
-// already in the slots (`common` of them), follow the names. An adjective,
-// a verb or a function word keeps its common reading first, as does the
-// sentence's first word, whose capital hides the common word. Only the
-// sentence reader asks this: a lone word (a suggestion weighed, a word
-// service) keeps its common word first.
-u16 NamesBeforeCommonWord(AnalysisCall& call, u16 common) {
-    if (gSentenceInitialWord != kLaterSentenceWord || (gCaseMode != 1 && gCaseMode != 2) || call.Operation() != 0) return common;
+// noun only ("Griffin said", "the President") is the name the dictionary
+// holds under that spelling, as a name of the capitalised section is; the
+// common word (`common` readings in the slots) stays where the dictionary
+// has no such name. An adjective, a verb or a function word keeps its
+// common readings, as does the sentence's first word, whose capital hides
+// the common word. Only the sentence reader asks this: a lone word (a
+// suggestion weighed, a word service) stays the common word.
+u16 NameOfCapitalisedNoun(AnalysisCall& call, u16 common) {
+    if (gSentenceInitialWord != kLaterSentenceWord || (gCaseMode != 1 && gCaseMode != 2) || call.Operation() != 0)
+        return common;
     for (u16 i = 0; i < common; ++i)
         if (!CommonNounReading(i)) return common;
-    u16 tags[kAnalysisSlots];
-    u8 bytes[kAnalysisSlots];
-    u32 refs[kAnalysisSlots];
-    const u16 kept = common < kAnalysisSlots ? common : kAnalysisSlots;
-    for (u16 i = 0; i < kept; ++i) {
-        tags[i] = gWordTagCodes[i];
-        bytes[i] = gWordAnalysisBytes[i];
-        refs[i] = gWordLemmaRefs[i];
-    }
     Work36& t = call.work;
     t.Set(call.marked.s);
     t.bytes[0] = UpperAscii(t.bytes[0]);
@@ -460,14 +452,12 @@ u16 NamesBeforeCommonWord(AnalysisCall& call, u16 common) {
         gWordLemmaRefs[names] = gWordLemmaRefs[i];
         ++names;
     }
-    u16 n = names;
-    for (u16 i = 0; i < kept && n < kAnalysisSlots; ++i, ++n) {
-        gWordTagCodes[n] = tags[i];
-        gWordAnalysisBytes[n] = bytes[i];
-        gWordLemmaRefs[n] = refs[i];
+    if (names > 0) {
+        *call.count = names;
+        return names;
     }
-    *call.count = n;
-    return n;
+    t.bytes[0] = LowerAscii(t.bytes[0]);
+    return LookupInto(call, t.s, call.mode);
 }
 
 Step EnglishCapitalised(AnalysisCall& call) {
@@ -484,7 +474,7 @@ Step EnglishCapitalised(AnalysisCall& call) {
                 return ReturnWith(0);
             }
         }
-        return Success(static_cast<i16>(NamesBeforeCommonWord(call, found)));
+        return Success(static_cast<i16>(NameOfCapitalisedNoun(call, found)));
     }
     if (Respelled(call, call.saved.s, true)) return Success(1);
     const i32 n = call.marked.Length();

@@ -581,9 +581,17 @@ V CoordinationTests(i32 i) {
 
 bool DeterminerOrGoverningVerb(i32 k) { return In(Cat(k), 7, 8) || (Cat(k) == 14 && Cls(k) != 242); }
 
-V AfterInfinitiveOrName(i32 i) {
-    const bool noun = (i > 1 && Cls(i - 1) == '@' && In(Cat(i - 2), 7, 8)) ||
-                      (i > 2 && Cls(i - 1) == '@' && In(Cls(i - 2), 'B', '.') && In(Cat(i - 3), 7, 8)) ||
+// A name after a determiner modifies the noun after it ("the Google
+// search engine is") while the clause has another verb; the clause's only
+// verb stays its verb ("The President wants peace.").
+bool NameModifiesNoun(const WalkState& s, i32 i) {
+    const bool named = (i > 1 && Cls(i - 1) == '@' && In(Cat(i - 2), 7, 8)) ||
+                       (i > 2 && Cls(i - 1) == '@' && In(Cls(i - 2), 'B', '.') && In(Cat(i - 3), 7, 8));
+    return named && s.verbCount > s.clauseCount;
+}
+
+V AfterInfinitiveOrName(const WalkState& s, i32 i) {
+    const bool noun = NameModifiesNoun(s, i) ||
                       OneReadingOf(i - 1, 13) ||
                       (i > 1 && Cat(i - 1) == 18 && OneReadingOf(i - 2, 13)) ||
                       (i > 1 && Readings(i - 2) == 1 && DeterminerOrGoverningVerb(i - 2) && Cat(i - 1) == 18) ||
@@ -641,7 +649,7 @@ bool VerbOrNounRules(const WalkState& s, i32 i) {
         if (v == V::kGoOn) v = CoordinationTests(i);
     }
     if (v == V::kStop) return true;
-    v = AfterInfinitiveOrName(i);
+    v = AfterInfinitiveOrName(s, i);
     if (v == V::kStop) return true;
     return AgreementTests(s, i) == V::kStop;
 }
