@@ -192,6 +192,10 @@ void MakeEitherAdjective(i32 i) {
     EitherNumberBefore(i);
 }
 
+// A name right after a capitalised noun-or-adjective word is the noun it
+// qualifies ("the English Government", "the Iraqi Army").
+bool NameAfterCapital(i32 i, i32 j) { return j == i + 1 && Cls(j) == '@' && Capital(i) && Capital(j); }
+
 // The linking-verb flags are set from the second pass on: before them every
 // verb would read as one that takes an object, so the noun reading after a
 // verb waits for them ("the crew was safe").
@@ -212,7 +216,7 @@ void NounOrAdjectiveClass(i32 i, i16 pass) {
     else if (i > 0 && Is(i - 1, "most")) w.ReadingClasses[0] = 'B';
     else if (Is(i - 1, "more")) w.ReadingClasses[0] = 'B';
     else if (const u16 number = NumberWordIndex(i); number >= 1 && number <= 29) SetReading0Full(i, 8, 'S', 0);
-    else if (Readings(j) == 1 && In(Cls(j), 'A', '+')) MakeEitherAdjective(i);
+    else if (Readings(j) == 1 && (In(Cls(j), 'A', '+') || NameAfterCapital(i, j))) MakeEitherAdjective(i);
     else if (i < n - 2 && Readings(i + 1) > 1 && In(Cls(i + 1, 1), 'A', '+') && OneReadingOf(i + 2, 14)) MakeEitherAdjective(i);
     else if (pass >= 1 && Readings(i - 1) == 1 && Cat(i - 1) == 14 && Mark(i - 1) < 128)
         w.ReadingClasses[0] = 'A';
