@@ -25,7 +25,7 @@ inline constexpr u16 kCaseMissingPeriod = 80;    // English abbreviation without
 // French first word followed by a name: an abbreviation stays the title
 // before the name ("Me Dupont"), not the common word ("Mes amis").
 // kLaterSentenceWord for any later word of the sentence: an English
-// capitalised noun there is first the name of that spelling.
+// capitalised noun there is the name of that spelling.
 inline constexpr u16 kLaterSentenceWord = 3;
 extern u16 gSentenceInitialWord;
 
