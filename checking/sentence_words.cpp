@@ -919,6 +919,13 @@ void CheckPairing(WordsStorage& st, i32 i, u16 r) {
 
 bool IsOpeningQuote(u8 c) { return c == 0xC7 || c == 0xD2 || c == '"'; }
 
+// A straight quote written against what stands before it closes a
+// quotation ('"I was there," Griffin said'): the word after it goes on
+// with the sentence.
+bool ClosesOnPrevious(i32 k) {
+    return k > 0 && gWords[k].WordText.data[0] == '"' && gWords[k - 1].EndOffset + 1 == gWords[k].StartOffset;
+}
+
 // Word i opens the sentence or a quotation inside it ("Il dit : « Va ...")
 // where a capital initial is expected: only punctuation stands before it,
 // or the punctuation right before it holds an opening quote.
@@ -926,7 +933,7 @@ bool OpensSentence(i32 i) {
     for (i32 k = i - 1; k >= 0; --k) {
         const BoundedString& t = gWords[k].WordText;
         if (!TextIsOneByte(t) || IsWordByte(t.data[0])) return false;
-        if (IsOpeningQuote(t.data[0])) return true;
+        if (IsOpeningQuote(t.data[0])) return !ClosesOnPrevious(k);
     }
     return true;
 }
@@ -993,7 +1000,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         u16 count = 0;
         // A quote taken off the word's front opens a quotation too.
         const bool opens = OpensSentence(i) || (w.QuoteFlags & 1) != 0;
-        gSentenceInitialWord = !opens ? 0 : FrenchTitleBeforeName(i) ? 2 : 1;
+        gSentenceInitialWord = !opens ? kLaterSentenceWord : FrenchTitleBeforeName(i) ? 2 : 1;
         r = static_cast<u16>(RememberedWordAnalysis(PlainMode(), st.lowered, count, st.workStrings));
         gSentenceInitialWord = 0;
         w.ReadingCount = count;

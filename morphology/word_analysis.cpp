@@ -417,6 +417,49 @@ Step HyphenPath(AnalysisCall& call) {
 
 // ---- Step 11: capitalised and reserved-section attempts ----------------------------------
 
+// A name reading: the proper-noun class; an abbreviation that takes its
+// period is none.
+bool NameReading(u16 slot) { return (gWordTagCodes[slot] >> 8) == 0x40 && gWordAnalysisBytes[slot] != '@'; }
+
+// A reading of a common noun (the English data's noun classes).
+bool CommonNounReading(u16 slot) {
+    const u8 cls = static_cast<u8>(gWordTagCodes[slot] >> 8);
+    return cls == 'A' || cls == '9';
+}
+
+// A word with a capital initial inside a sentence whose common word is a
+// noun only ("Griffin said", "the President") is the name the dictionary
+// holds under that spelling, as a name of the capitalised section is; the
+// common word (`common` readings in the slots) stays where the dictionary
+// has no such name. An adjective, a verb or a function word keeps its
+// common readings, as does the sentence's first word, whose capital hides
+// the common word. Only the sentence reader asks this: a lone word (a
+// suggestion weighed, a word service) stays the common word.
+u16 NameOfCapitalisedNoun(AnalysisCall& call, u16 common) {
+    if (gSentenceInitialWord != kLaterSentenceWord || (gCaseMode != 1 && gCaseMode != 2) || call.Operation() != 0)
+        return common;
+    for (u16 i = 0; i < common; ++i)
+        if (!CommonNounReading(i)) return common;
+    Work36& t = call.work;
+    t.Set(call.marked.s);
+    t.bytes[0] = UpperAscii(t.bytes[0]);
+    const u16 found = LookupInto(call, t.s, call.mode);
+    u16 names = 0;
+    for (u16 i = 0; i < found; ++i) {
+        if (!NameReading(i)) continue;
+        gWordTagCodes[names] = gWordTagCodes[i];
+        gWordAnalysisBytes[names] = gWordAnalysisBytes[i];
+        gWordLemmaRefs[names] = gWordLemmaRefs[i];
+        ++names;
+    }
+    if (names > 0) {
+        *call.count = names;
+        return names;
+    }
+    t.bytes[0] = LowerAscii(t.bytes[0]);
+    return LookupInto(call, t.s, call.mode);
+}
+
 Step EnglishCapitalised(AnalysisCall& call) {
     Work36& t = call.work;
     t.Set(call.marked.s);
@@ -431,7 +474,7 @@ Step EnglishCapitalised(AnalysisCall& call) {
                 return ReturnWith(0);
             }
         }
-        return Success(static_cast<i16>(found));
+        return Success(static_cast<i16>(NameOfCapitalisedNoun(call, found)));
     }
     if (Respelled(call, call.saved.s, true)) return Success(1);
     const i32 n = call.marked.Length();
@@ -475,7 +518,7 @@ Step ReservedSections(AnalysisCall& call) {
     gCaseMode = caseMode;
     // The sentence's first word with a capital initial: its lower-case
     // entry comes first.
-    if (!any && gSentenceInitialWord != 0 && (caseMode == 1 || caseMode == 2)) {
+    if (!any && (gSentenceInitialWord == 1 || gSentenceInitialWord == 2) && (caseMode == 1 || caseMode == 2)) {
         const u16 n = LookupInto(call, w, call.mode);
         if (n > 0) return Success(FirstTagRule(static_cast<i16>(n)));
     }

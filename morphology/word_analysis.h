@@ -24,6 +24,9 @@ inline constexpr u16 kCaseMissingPeriod = 80;    // English abbreviation without
 // a capitalised form of the reserved sections ("Va", not "VA"). 2 for a
 // French first word followed by a name: an abbreviation stays the title
 // before the name ("Me Dupont"), not the common word ("Mes amis").
+// kLaterSentenceWord for any later word of the sentence: an English
+// capitalised noun there is the name of that spelling.
+inline constexpr u16 kLaterSentenceWord = 3;
 extern u16 gSentenceInitialWord;
 
 // Analyses `word` under the mode (language << 8 | operation): 0 English,

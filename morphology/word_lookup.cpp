@@ -519,7 +519,8 @@ void WalkFrenchPlain(const Lookup& l, u16 baseline) {
 // an abbreviation that takes its period ("Dr") is left to them.
 bool SentenceInitialEnglishWord(const Lookup& l) {
     const i16 caseMode = SignedCaseMode();
-    if (gCheckingLanguage != 0 || gSentenceInitialWord == 0 || (caseMode != 1 && caseMode != 2)) return false;
+    const bool initial = gSentenceInitialWord == 1 || gSentenceInitialWord == 2;
+    if (gCheckingLanguage != 0 || !initial || (caseMode != 1 && caseMode != 2)) return false;
     const u16 baseline = *l.count;
     if (LookupEnglishPlain(l, baseline) != 0 && *l.count != baseline && gWordAnalysisBytes[baseline] != '@')
         return true;

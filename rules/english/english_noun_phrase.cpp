@@ -192,6 +192,10 @@ void MakeEitherAdjective(i32 i) {
     EitherNumberBefore(i);
 }
 
+// A name right after a capitalised noun-or-adjective word is the noun it
+// qualifies ("the English Government", "the Iraqi Army").
+bool NameAfterCapital(i32 i, i32 j) { return j == i + 1 && Cls(j) == '@' && Capital(i) && Capital(j); }
+
 // The linking-verb flags are set from the second pass on: before them every
 // verb would read as one that takes an object, so the noun reading after a
 // verb waits for them ("the crew was safe").
@@ -212,7 +216,7 @@ void NounOrAdjectiveClass(i32 i, i16 pass) {
     else if (i > 0 && Is(i - 1, "most")) w.ReadingClasses[0] = 'B';
     else if (Is(i - 1, "more")) w.ReadingClasses[0] = 'B';
     else if (const u16 number = NumberWordIndex(i); number >= 1 && number <= 29) SetReading0Full(i, 8, 'S', 0);
-    else if (Readings(j) == 1 && In(Cls(j), 'A', '+')) MakeEitherAdjective(i);
+    else if (Readings(j) == 1 && (In(Cls(j), 'A', '+') || NameAfterCapital(i, j))) MakeEitherAdjective(i);
     else if (i < n - 2 && Readings(i + 1) > 1 && In(Cls(i + 1, 1), 'A', '+') && OneReadingOf(i + 2, 14)) MakeEitherAdjective(i);
     else if (pass >= 1 && Readings(i - 1) == 1 && Cat(i - 1) == 14 && Mark(i - 1) < 128)
         w.ReadingClasses[0] = 'A';
@@ -581,9 +585,17 @@ V CoordinationTests(i32 i) {
 
 bool DeterminerOrGoverningVerb(i32 k) { return In(Cat(k), 7, 8) || (Cat(k) == 14 && Cls(k) != 242); }
 
-V AfterInfinitiveOrName(i32 i) {
-    const bool noun = (i > 1 && Cls(i - 1) == '@' && In(Cat(i - 2), 7, 8)) ||
-                      (i > 2 && Cls(i - 1) == '@' && In(Cls(i - 2), 'B', '.') && In(Cat(i - 3), 7, 8)) ||
+// A name after a determiner modifies the noun after it ("the Google
+// search engine is") while the clause has another verb; the clause's only
+// verb stays its verb ("The President wants peace.").
+bool NameModifiesNoun(const WalkState& s, i32 i) {
+    const bool named = (i > 1 && Cls(i - 1) == '@' && In(Cat(i - 2), 7, 8)) ||
+                       (i > 2 && Cls(i - 1) == '@' && In(Cls(i - 2), 'B', '.') && In(Cat(i - 3), 7, 8));
+    return named && s.verbCount > s.clauseCount;
+}
+
+V AfterInfinitiveOrName(const WalkState& s, i32 i) {
+    const bool noun = NameModifiesNoun(s, i) ||
                       OneReadingOf(i - 1, 13) ||
                       (i > 1 && Cat(i - 1) == 18 && OneReadingOf(i - 2, 13)) ||
                       (i > 1 && Readings(i - 2) == 1 && DeterminerOrGoverningVerb(i - 2) && Cat(i - 1) == 18) ||
@@ -641,7 +653,7 @@ bool VerbOrNounRules(const WalkState& s, i32 i) {
         if (v == V::kGoOn) v = CoordinationTests(i);
     }
     if (v == V::kStop) return true;
-    v = AfterInfinitiveOrName(i);
+    v = AfterInfinitiveOrName(s, i);
     if (v == V::kStop) return true;
     return AgreementTests(s, i) == V::kStop;
 }

@@ -367,9 +367,10 @@ void TwoLetterRules(i32 i) {
     } else if (Is(word, "so")) {
         SoRules(i);
     } else if (IsAnyCase(i, "us")) {
-        // "US" in capitals: the country.
+        // "US" in capitals: the country, a name ("The US wants peace."; as
+        // a noun-or-adjective it lost the verb after it to the noun).
         if (W(i).WordCaseMode >= 3 && W(i).WordCaseMode != 65535) {
-            SetReading0(i, 10, 'C');
+            SetReading0(i, 10, '@');
             SetFeatures(i, 0);
         }
     } else if (Is(word, "up")) {

@@ -235,10 +235,11 @@ TEST_F(EnglishDisambiguationTest, ShortWordsAndTheirPhrases) {
         {"go/#128.0.14.1 straight/B.12.10+#20.0.18 home/A.4.10 ./", 1, "20.0.18.0"},
         {"provided/#128.24.14.1+B.12.10~1 he/].4.1 comes/#128.1.14.1 ./", 0, "17.0.17.1"},
         // Capitals: word 0 written with a capital initial reads as the
-        // literal; words in capitals do not, "US" is asked for in them.
+        // literal; words in capitals do not, "US" is asked for in them (the
+        // country's name).
         {"At/#34.0.15~1 last/A.4.10+B.12.10 ,/ he/].4.1 came/#128.3.14.1 ./", 1, "26.0.18.0"},
         {"AT/#34.0.15~3 LAST/A.4.10+B.12.10~3 ./", 1, "65.4.10.0+66.12.10.0"},
-        {"US/A.4.10~3 ./", 0, "67.0.10.0"},
+        {"US/A.4.10~3 ./", 0, "64.0.10.0"},
         {"he/].4.1 came/#128.3.14.1 in/#34.0.15 May/#128.0.14.30~1 ./", 3, "65.4.10.44"},
         {"he/].4.1 came/#128.3.14.1 in/#34.0.15 MAY/#128.0.14.30~3 ./", 3, "65.4.10.44"},
         {"May/#128.0.14.30~1 I/U.5.1.9~1 go/#128.0.14.1 ?/", 0, "242.0.14.30"},
