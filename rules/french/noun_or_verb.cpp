@@ -12,6 +12,7 @@
 #include "rules/french/first_pass_readings.h"
 #include "rules/french/french_agreement.h"
 #include "rules/french/locution_rows.h"
+#include "rules/rule_words.h"
 
 namespace ambiguous {
 
@@ -152,6 +153,14 @@ bool HasThirdPersonReading(i32 i) {
     for (i32 r = 0; r < Count(i); ++r)
         if (Cat(i, r) == 14 && (ThirdPersonIn(i, r, 1) || ThirdPersonIn(i, r, 2))) return true;
     return false;
+}
+
+// The pronoun "ce" is the subject of "être" alone, or of a verb before
+// "être" ("ce fut long", "ce doit être vrai"): before any other verb it
+// is the determiner ("à cause de ce lit").
+bool VerbOfPronounCe(i32 i) {
+    if (!HasThirdPersonReading(i)) return false;
+    return NotLast(i) && Is(i + 1, MR("être")) ? true : rules::AnyReadingOf(i, [i](i32 r) { return Cls(i, r) == 131; });
 }
 
 // Word k can only be a conjugated verb.
@@ -447,7 +456,7 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     // leur offre rien").
     if (Count(p) == 1 && CatIs(p, 2)) return Verdict::kVerb;
     if (VerbBefore(i, 14) || VerbBefore(i, 11)) return Verdict::kNoun;
-    if (CatIs(p, 8) && !ClsIs(p, 'Q') && !Begins(p, "quel") && !(Is(p, "ce") && Gender(i) <= 1 && HasThirdPersonReading(i)))
+    if (CatIs(p, 8) && !ClsIs(p, 'Q') && !Begins(p, "quel") && !(Is(p, "ce") && Gender(i) <= 1 && VerbOfPronounCe(i)))
         return Verdict::kNoun;
     if (CatIs(p, 8) && Begins(p, "quel") && NounAgreeingWith(i, p)) return Verdict::kNoun;
     // "tout" and "tous" may be the subject of the word after them ("tout
