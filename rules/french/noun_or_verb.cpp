@@ -459,6 +459,12 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     if (CatIs(p, 8) && !ClsIs(p, 'Q') && !Begins(p, "quel") && !(Is(p, "ce") && Gender(i) <= 1 && VerbOfPronounCe(i)))
         return Verdict::kNoun;
     if (CatIs(p, 8) && Begins(p, "quel") && NounAgreeingWith(i, p)) return Verdict::kNoun;
+    // "tel" with no determiner before it is one ("telle pratique", "tel
+    // jour"), whose noun the group rule then checks; a form of "être"
+    // after it is its verb ("tel est le cas").
+    if (IsAny(p, "tel", "telle", "tels", "telles") && !(i >= 2 && CatIn(i - 2, 7, 9)) &&
+        !rules::AnyReadingOf(i, [i](i32 r) { return Cls(i, r) == 131; }))
+        return Verdict::kNoun;
     // "tout" and "tous" may be the subject of the word after them ("tout
     // change"); the determiner "toute" is never a subject ("en toute
     // rencontre").
