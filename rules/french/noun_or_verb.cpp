@@ -522,6 +522,19 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     return Verdict::kNone;
 }
 
+// Word x is the "que" of a restriction: a "ne" stands before it in its
+// clause with no word of negation between ("il ne dort qu'à cause de ce
+// lit", "ne présentant un rapport qu'à une distance"). It opens no clause.
+bool RestrictiveQue(i32 x) {
+    if (!IsAny(x, "que", "qu'")) return false;
+    for (i32 k = x - 1; k >= 0 && !CatIs(k, 5) && !CatIs(k, 17); --k) {
+        if (IsAny(k, "pas", "plus", "jamais", "rien", "personne", "point", MR("guère"), "aucun", "aucune", "ni"))
+            return false;
+        if (IsAny(k, "ne", "n'", "Ne", "N'")) return true;
+    }
+    return false;
+}
+
 // Conjugated verbs and clause introducers from the first verb on: true
 // when the introducers are at least as many.
 bool IntroducersOutnumberVerbs() {
@@ -536,9 +549,11 @@ bool IntroducersOutnumberVerbs() {
         if (NotLast(x) && Is(x, "quoique") && (ClsIs(x + 1, 'B') || ClsIs(x + 1, 'C'))) --introducers;
         // The "que" of a comparison opens no clause: "plus que", "tel
         // que", "la même chose que"; nor a "que" with no verb after it
-        // ("j'aime mieux ici que chez nous").
+        // ("j'aime mieux ici que chez nous"); nor the "que" of "ne ... que".
         if (Is(x, "que") && (IsAny(x - 1, "plus", "moins", "autant", "davantage") || Begins(x - 1, "tel") ||
                              (x >= 2 && IsAny(x - 2, MR("même"), MR("mêmes"))) || !VerbReadingFrom(x + 1, -1)))
+            --introducers;
+        else if (CatIs(x, 5) && RestrictiveQue(x))
             --introducers;
     }
     return introducers >= verbs;
