@@ -530,12 +530,21 @@ bool QualifiesNounBeforeDe(const Group& g, i32 c) {
     return Agree(OfGroupWord(p - 1), OfGroupWord(c));
 }
 
+// A fraction after "et" that completes the quantity before it ("43
+// manches et un tiers lancées", "trois heures et un quart passées").
+bool CompletingFraction(i32 k) {
+    static const char* const kFractions[] = {"tiers", "quart", nullptr};
+    return Is(k - 2, "et") && IsOneOf(k, kFractions);
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
-    // A word right after a time phrase ("un jour", "une fois") or an
-    // adverbial phrase that disagrees with it qualifies another word
-    // ("elles seraient un jour délaissées", "une fois brûlées", "un
-    // instant subjuguée").
-    if (c == g.first + 2 && CatIn(g.first, 7, 8) && (TimeNoun(g.first + 1) || AdverbialPhrase(g.first + 1)))
+    // A word right after a time phrase ("un jour", "une fois"), an
+    // adverbial phrase or a completing fraction that disagrees with it
+    // qualifies another word ("elles seraient un jour délaissées", "une
+    // fois brûlées", "un instant subjuguée", "et un tiers lancées").
+    const i32 second = g.first + 1;
+    if (c == g.first + 2 && CatIn(g.first, 7, 8) &&
+        (TimeNoun(second) || AdverbialPhrase(second) || CompletingFraction(second)))
         return true;
     if (AirAttribute(g, c) || TwoWordQualifier(g, c) || CompoundColour(c)) return true;
     i32 d = c - g.first;
