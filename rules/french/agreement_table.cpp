@@ -127,6 +127,17 @@ GenderNumber OfGroupWord(i32 c) {
 // noun is not the name's.
 bool NameOfCommonNoun(i32 c) { return c > 0 && W(c).WordCaseMode != 0 && Cat(c) == 10 && Cls(c) != '@'; }
 
+// A plural group opening the sentence whose noun is written with a capital
+// (or quoted) names one place or work ("Les Andalouses est une station balnéaire", "Les
+// Misérables est un roman") when a singular "être" and a singular article
+// follow it: the name leaves the number open.
+bool NameOfOneThing(i32 first, i32 last) {
+    if (first != 0 || last != first + 1 || !Is(first, "les") || Cat(last) != 10 || !NamesItsOwnThing(last)) return false;
+    static const char* const kEtre[] = {"est", MR("était"), "fut", "sera", "serait", nullptr};
+    static const char* const kArticles[] = {"le", "la", "l'", "un", "une", nullptr};
+    return IsOneOf(last + 1, kEtre) && IsOneOf(last + 2, kArticles);
+}
+
 // Class rank of a word for the head choice while a group is walked.
 u8 WalkRank(i32 c, bool first) {
     const u8 cls = Cls(c);
@@ -810,7 +821,7 @@ i32 BuildGroupRecord(i32 i, i32 r, HeldFindings& held, bool& markNext) {
     }
     rec.LastWord = static_cast<u8>(g.head);
     rec.SegmentKind = static_cast<u8>(g.kindFlag == -13 ? 10 : g.kindFlag == 1 ? 24 : 23);
-    if (g.kindFlag == 2) rec.Number = 0;
+    if (g.kindFlag == 2 || NameOfOneThing(g.first, g.last)) rec.Number = 0;
     markNext = false;
     MarkSubject(g, markNext);
     return g.last;
