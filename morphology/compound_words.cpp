@@ -521,8 +521,8 @@ bool PartIsWord(Compound& c, const u8* p, i32 n, BoundedArray<u16>& tags, u16& c
 
 // A compound that no step above reads is a word when each of its parts is
 // one (home-coming, healthy-looking, garde-champêtre, nu-tête): it takes
-// the analyses of its last part, or in French those of a first noun
-// before a second. English number words keep their own rule
+// the analyses of its last part (in French a first noun before a second
+// noun gives them its gender and plural). English number words keep their own rule
 // (twenty-seven, not seven-twenty).
 // French words after a hyphen that step 6 reads with the verb or noun
 // before them (dit-il, donne-le, celui-ci): their groups have rules of

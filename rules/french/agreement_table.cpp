@@ -128,11 +128,12 @@ GenderNumber OfGroupWord(i32 c) {
 bool NameOfCommonNoun(i32 c) { return c > 0 && W(c).WordCaseMode != 0 && Cat(c) == 10 && Cls(c) != '@'; }
 
 // A plural group opening the sentence whose noun is written with a capital
-// (or quoted) names one place or work ("Les Andalouses est une station balnéaire", "Les
-// Misérables est un roman") when a singular "être" and a singular article
-// follow it: the name leaves the number open.
+// (or quoted) names one place or work ("Les Andalouses est une station
+// balnéaire", "Les Misérables est un roman") when a singular "être" and a
+// singular article follow it: the name leaves the number open.
 bool NameOfOneThing(i32 first, i32 last) {
-    if (first != 0 || last != first + 1 || !Is(first, "les") || Cat(last) != 10 || !NamesItsOwnThing(last)) return false;
+    if (first != 0 || last != first + 1 || !Is(first, "les")) return false;
+    if (Cat(last) != 10 || !NamesItsOwnThing(last)) return false;
     static const char* const kEtre[] = {"est", MR("était"), "fut", "sera", "serait", nullptr};
     static const char* const kArticles[] = {"le", "la", "l'", "un", "une", nullptr};
     return IsOneOf(last + 1, kEtre) && IsOneOf(last + 2, kArticles);

@@ -127,7 +127,10 @@ bool TousAsPronoun(i32 k) { return !CatIs(k, 4) && !CatIn(k, 7, 9) && !ClsIs(k, 
 // where both are nouns too).
 bool BetweenInfinitives(i32 k) {
     if (!rules::HasReadingOfCategory(k - 2, 13) || !rules::HasReadingOfCategory(k, 13)) return false;
-    return !rules::AnyReadingOf(k, [k](i32 r) { return Cat(k, r) >= 7 && Cat(k, r) <= 10 && Feat(k, r) % 16 / 4 == 2; });
+    return !rules::AnyReadingOf(k, [k](i32 r) {
+        const bool nominal = Cat(k, r) >= 7 && Cat(k, r) <= 10;
+        return nominal && Feat(k, r) % 16 / 4 == 2;  // a plural
+    });
 }
 
 // "tous" or "toutes" before an article opens the group of that article

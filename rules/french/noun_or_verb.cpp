@@ -160,7 +160,7 @@ bool HasThirdPersonReading(i32 i) {
 // is the determiner ("à cause de ce lit").
 bool VerbOfPronounCe(i32 i) {
     if (!HasThirdPersonReading(i)) return false;
-    return NotLast(i) && Is(i + 1, MR("être")) ? true : rules::AnyReadingOf(i, [i](i32 r) { return Cls(i, r) == 131; });
+    return (NotLast(i) && Is(i + 1, MR("être"))) || rules::AnyReadingOf(i, [i](i32 r) { return Cls(i, r) == 131; });
 }
 
 // Word k can only be a conjugated verb.
@@ -530,7 +530,7 @@ bool RestrictiveQue(i32 x) {
     for (i32 k = x - 1; k >= 0 && !CatIs(k, 5) && !CatIs(k, 17); --k) {
         if (IsAny(k, "pas", "plus", "jamais", "rien", "personne", "point", MR("guère"), "aucun", "aucune", "ni"))
             return false;
-        if (IsAny(k, "ne", "n'", "Ne", "N'")) return true;
+        if (IsAny(k, "ne", "n'")) return true;
     }
     return false;
 }
