@@ -521,7 +521,8 @@ bool PartIsWord(Compound& c, const u8* p, i32 n, BoundedArray<u16>& tags, u16& c
 
 // A compound that no step above reads is a word when each of its parts is
 // one (home-coming, healthy-looking, garde-champêtre, nu-tête): it takes
-// the analyses of its last part. English number words keep their own rule
+// the analyses of its last part (in French a first noun before a second
+// noun gives them its gender and plural). English number words keep their own rule
 // (twenty-seven, not seven-twenty).
 // French words after a hyphen that step 6 reads with the verb or noun
 // before them (dit-il, donne-le, celui-ci): their groups have rules of
@@ -535,6 +536,39 @@ bool FrenchGroupWord(const u8* p, i32 n) {
     return ListIndex(gFrenchNumberWords, w.s, 40, 75) >= 0;
 }
 
+// The feature byte of a French first part that is a noun and no verb form
+// ("documentaire", "roman"; not "porte", "garde"), for the compound of two
+// nouns it heads; 0 when it is no such noun.
+u8 HeadNounFeature(const BoundedArray<u16>& tags, u16 count) {
+    u8 f = 0;
+    for (u16 k = 0; k < count; ++k) {
+        if (tags[k] >= 0x8000) return 0;
+        if (ClassOf(tags[k]) == 'A' && f == 0) f = LowOf(tags[k]);
+    }
+    return f;
+}
+
+// The compound of two nouns takes the gender of the first, its head, and
+// its plural: "un documentaire-fiction", "des documentaires-fiction", but
+// "des micro-pays" keeps the second's number.
+void TakeHeadGenderAndPlural(u8 head, BoundedArray<u16>& tags, u16 count) {
+    const u8 gender = static_cast<u8>(head & 0x30);
+    const bool gendered = gender == 0x10 || gender == 0x20;
+    const bool plural = (head & 0x0C) == 0x08;
+    for (u16 k = 0; k < count; ++k) {
+        u8 low = LowOf(tags[k]);
+        if (gendered) low = static_cast<u8>((low & ~0x30) | gender);
+        if (plural) low = static_cast<u8>((low & ~0x0C) | 0x08);
+        tags[k] = static_cast<u16>((tags[k] & 0xFF00) | low);
+    }
+}
+
+bool AllNounTags(const BoundedArray<u16>& tags, u16 count) {
+    for (u16 k = 0; k < count; ++k)
+        if (ClassOf(tags[k]) != 'A') return false;
+    return count > 0;
+}
+
 i16 EveryPartAWord(Compound& c, BoundedArray<u16>& tags, u16& count) {
     const i32 n = c.word.Length();
     i32 lastPart = n;
@@ -544,14 +578,17 @@ i16 EveryPartAWord(Compound& c, BoundedArray<u16>& tags, u16& count) {
         return 0;
     }
     i32 from = 0;
+    u8 head = 0;
     for (i32 i = 0; i <= n; ++i) {
         if (i < n && c.word.bytes[i] != kMarkHyphen) continue;
         if (!PartIsWord(c, c.word.bytes + from, i - from, tags, count)) {
             count = 0;
             return 0;
         }
+        if (from == 0 && c.french) head = HeadNounFeature(tags, count);
         from = i + 1;
     }
+    if (head != 0 && AllNounTags(tags, count)) TakeHeadGenderAndPlural(head, tags, count);
     // An English compound ending in a personal pronoun names a thing
     // ("post-it", "tag-you"): a noun, never the pronoun.
     if (!c.french && count > 0 && InRange(ClassOf(tags[0]), kFirstPersonalClass, kLastPersonalClass)) {

@@ -127,6 +127,18 @@ GenderNumber OfGroupWord(i32 c) {
 // noun is not the name's.
 bool NameOfCommonNoun(i32 c) { return c > 0 && W(c).WordCaseMode != 0 && Cat(c) == 10 && Cls(c) != '@'; }
 
+// A plural group opening the sentence whose noun is written with a capital
+// (or quoted) names one place or work ("Les Andalouses est une station
+// balnéaire", "Les Misérables est un roman") when a singular "être" and a
+// singular article follow it: the name leaves the number open.
+bool NameOfOneThing(i32 first, i32 last) {
+    if (first != 0 || last != first + 1 || !Is(first, "les")) return false;
+    if (Cat(last) != 10 || !NamesItsOwnThing(last)) return false;
+    static const char* const kEtre[] = {"est", MR("était"), "fut", "sera", "serait", nullptr};
+    static const char* const kArticles[] = {"le", "la", "l'", "un", "une", nullptr};
+    return IsOneOf(last + 1, kEtre) && IsOneOf(last + 2, kArticles);
+}
+
 // Class rank of a word for the head choice while a group is walked.
 u8 WalkRank(i32 c, bool first) {
     const u8 cls = Cls(c);
@@ -530,12 +542,21 @@ bool QualifiesNounBeforeDe(const Group& g, i32 c) {
     return Agree(OfGroupWord(p - 1), OfGroupWord(c));
 }
 
+// A fraction after "et" that completes the quantity before it ("43
+// manches et un tiers lancées", "trois heures et un quart passées").
+bool CompletingFraction(i32 k) {
+    static const char* const kFractions[] = {"tiers", "quart", nullptr};
+    return Is(k - 2, "et") && IsOneOf(k, kFractions);
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
-    // A word right after a time phrase ("un jour", "une fois") or an
-    // adverbial phrase that disagrees with it qualifies another word
-    // ("elles seraient un jour délaissées", "une fois brûlées", "un
-    // instant subjuguée").
-    if (c == g.first + 2 && CatIn(g.first, 7, 8) && (TimeNoun(g.first + 1) || AdverbialPhrase(g.first + 1)))
+    // A word right after a time phrase ("un jour", "une fois"), an
+    // adverbial phrase or a completing fraction that disagrees with it
+    // qualifies another word ("elles seraient un jour délaissées", "une
+    // fois brûlées", "un instant subjuguée", "et un tiers lancées").
+    const i32 second = g.first + 1;
+    if (c == g.first + 2 && CatIn(g.first, 7, 8) &&
+        (TimeNoun(second) || AdverbialPhrase(second) || CompletingFraction(second)))
         return true;
     if (AirAttribute(g, c) || TwoWordQualifier(g, c) || CompoundColour(c)) return true;
     i32 d = c - g.first;
@@ -801,7 +822,7 @@ i32 BuildGroupRecord(i32 i, i32 r, HeldFindings& held, bool& markNext) {
     }
     rec.LastWord = static_cast<u8>(g.head);
     rec.SegmentKind = static_cast<u8>(g.kindFlag == -13 ? 10 : g.kindFlag == 1 ? 24 : 23);
-    if (g.kindFlag == 2) rec.Number = 0;
+    if (g.kindFlag == 2 || NameOfOneThing(g.first, g.last)) rec.Number = 0;
     markNext = false;
     MarkSubject(g, markNext);
     return g.last;

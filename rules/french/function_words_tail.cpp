@@ -117,8 +117,16 @@ void EstLocutions(const Site& s) {
     }
 }
 
+// Word -1 is a dash written against "nord" or "sud" before it and the word
+// after it, as the hyphen of a compound is ("au nord--est de").
+bool AfterGluedDash(const Site& s) {
+    if (!s.exists(-2) || !(s.is(-1, "-") || s.is(-1, "--")) || !(s.is(-2, "nord") || s.is(-2, "sud"))) return false;
+    return s.word(-2).EndOffset + 1 == s.word(-1).StartOffset && s.word(-1).EndOffset + 1 == s.word(0).StartOffset;
+}
+
 u16 EstDitRules(const Site& s) {
     if (s.count(-1) == 1 && s.cat(-1) == kCatArticle) return NounForm(s), 0;
+    if (s.n == kEst && AfterGluedDash(s)) return NounForm(s), 0;
     if (s.n == kEst) {
         if (s.word(0).WordCaseMode > 0 && s.cat(-1) == kCatArticle) return NounForm(s), 0;
         s.set(0, kCatVerb, 0x83, 0x08);

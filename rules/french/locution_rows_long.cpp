@@ -122,6 +122,17 @@ bool TroisMots(i32 i, const char* a, const char* b) { return i >= 2 && Is(i - 2,
 // ("tous ceux") or numeral ("tous deux") that "tous" would open.
 bool TousAsPronoun(i32 k) { return !CatIs(k, 4) && !CatIn(k, 7, 9) && !ClsIs(k, 'R') && !ClsIs(k, 'S'); }
 
+// Between two infinitives, the second with no plural reading, "tous"
+// cannot determine the second: it is the pronoun ("à vouloir tous être",
+// where both are nouns too).
+bool BetweenInfinitives(i32 k) {
+    if (!rules::HasReadingOfCategory(k - 2, 13) || !rules::HasReadingOfCategory(k, 13)) return false;
+    return !rules::AnyReadingOf(k, [k](i32 r) {
+        const bool nominal = Cat(k, r) >= 7 && Cat(k, r) <= 10;
+        return nominal && Feat(k, r) % 16 / 4 == 2;  // a plural
+    });
+}
+
 // "tous" or "toutes" before an article opens the group of that article
 // ("à toutes les minutes", "toutes les requises"): the adverb grades an
 // adjective or an adverb, never an article, and goes.
@@ -518,7 +529,9 @@ const WordTest kFourBytes[] = {
     // the pronoun standing for the subject or object, not the determiner
     // of the word after it ("ils ont tous les livres" keeps it).
     {"55t", "tous", W,
-     [](i32 i, u16) { return i > 0 && Has(i + 1) && OneOf(i - 1, 13, 14) && TousAsPronoun(i + 1); },
+     [](i32 i, u16) {
+         return i > 0 && Has(i + 1) && (OneOf(i - 1, 13, 14) || BetweenInfinitives(i + 1)) && TousAsPronoun(i + 1);
+     },
      [](i32 i, u16) {
          KeepOne(i);
          Set(i, 6, 'K', 0x18);

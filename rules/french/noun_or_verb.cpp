@@ -12,6 +12,7 @@
 #include "rules/french/first_pass_readings.h"
 #include "rules/french/french_agreement.h"
 #include "rules/french/locution_rows.h"
+#include "rules/rule_words.h"
 
 namespace ambiguous {
 
@@ -152,6 +153,14 @@ bool HasThirdPersonReading(i32 i) {
     for (i32 r = 0; r < Count(i); ++r)
         if (Cat(i, r) == 14 && (ThirdPersonIn(i, r, 1) || ThirdPersonIn(i, r, 2))) return true;
     return false;
+}
+
+// The pronoun "ce" is the subject of "être" alone, or of a verb before
+// "être" ("ce fut long", "ce doit être vrai"): before any other verb it
+// is the determiner ("à cause de ce lit").
+bool VerbOfPronounCe(i32 i) {
+    if (!HasThirdPersonReading(i)) return false;
+    return (NotLast(i) && Is(i + 1, MR("être"))) || rules::AnyReadingOf(i, [i](i32 r) { return Cls(i, r) == 131; });
 }
 
 // Word k can only be a conjugated verb.
@@ -447,9 +456,15 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     // leur offre rien").
     if (Count(p) == 1 && CatIs(p, 2)) return Verdict::kVerb;
     if (VerbBefore(i, 14) || VerbBefore(i, 11)) return Verdict::kNoun;
-    if (CatIs(p, 8) && !ClsIs(p, 'Q') && !Begins(p, "quel") && !(Is(p, "ce") && Gender(i) <= 1 && HasThirdPersonReading(i)))
+    if (CatIs(p, 8) && !ClsIs(p, 'Q') && !Begins(p, "quel") && !(Is(p, "ce") && Gender(i) <= 1 && VerbOfPronounCe(i)))
         return Verdict::kNoun;
     if (CatIs(p, 8) && Begins(p, "quel") && NounAgreeingWith(i, p)) return Verdict::kNoun;
+    // "tel" with no determiner before it is one ("telle pratique", "tel
+    // jour"), whose noun the group rule then checks; a form of "être"
+    // after it is its verb ("tel est le cas").
+    if (IsAny(p, "tel", "telle", "tels", "telles") && !(i >= 2 && CatIn(i - 2, 7, 9)) &&
+        !rules::AnyReadingOf(i, [i](i32 r) { return Cls(i, r) == 131; }))
+        return Verdict::kNoun;
     // "tout" and "tous" may be the subject of the word after them ("tout
     // change"); the determiner "toute" is never a subject ("en toute
     // rencontre").
@@ -507,6 +522,19 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     return Verdict::kNone;
 }
 
+// Word x is the "que" of a restriction: a "ne" stands before it in its
+// clause with no word of negation between ("il ne dort qu'à cause de ce
+// lit", "ne présentant un rapport qu'à une distance"). It opens no clause.
+bool RestrictiveQue(i32 x) {
+    if (!IsAny(x, "que", "qu'")) return false;
+    for (i32 k = x - 1; k >= 0 && !CatIs(k, 5) && !CatIs(k, 17); --k) {
+        if (IsAny(k, "pas", "plus", "jamais", "rien", "personne", "point", MR("guère"), "aucun", "aucune", "ni"))
+            return false;
+        if (IsAny(k, "ne", "n'")) return true;
+    }
+    return false;
+}
+
 // Conjugated verbs and clause introducers from the first verb on: true
 // when the introducers are at least as many.
 bool IntroducersOutnumberVerbs() {
@@ -521,9 +549,11 @@ bool IntroducersOutnumberVerbs() {
         if (NotLast(x) && Is(x, "quoique") && (ClsIs(x + 1, 'B') || ClsIs(x + 1, 'C'))) --introducers;
         // The "que" of a comparison opens no clause: "plus que", "tel
         // que", "la même chose que"; nor a "que" with no verb after it
-        // ("j'aime mieux ici que chez nous").
+        // ("j'aime mieux ici que chez nous"); nor the "que" of "ne ... que".
         if (Is(x, "que") && (IsAny(x - 1, "plus", "moins", "autant", "davantage") || Begins(x - 1, "tel") ||
                              (x >= 2 && IsAny(x - 2, MR("même"), MR("mêmes"))) || !VerbReadingFrom(x + 1, -1)))
+            --introducers;
+        else if (CatIs(x, 5) && RestrictiveQue(x))
             --introducers;
     }
     return introducers >= verbs;

@@ -284,7 +284,9 @@ bool ObjectThroughQue(const Visit& v, VerbFindings& f, bool& done) {
     while (q > 0 && Kind(q) == 23 && Cat(First(q)) == 15) --q;
     q = BeforeIncise(q);
     if (Kind(q) != 22 && !ObjectLequel(q)) return false;
-    if (Seg(q).Gender >= 64) {
+    // (the number marks the packed pair: a first member of no gender, a
+    // name, leaves the gender below 64)
+    if (Seg(q).Gender >= 64 || Seg(q).Number >= 128) {
         OfferPacked(v, q, f);
         return true;
     }

@@ -383,10 +383,12 @@ TEST_F(SecondPassTest, NounOrVerbLines) {
         {"pour/#34.0.15 porte/A.36.10+#224.8.14 ./", 2, 1, noun},                         // 2
         {"il/W.0.1 voit/#224.8.14 bien/#20.0.18 porte/A.36.10+#224.8.14 ./", 2, 3, noun}, // 3
         {"il/W.0.1 a/#131.8.11 porte/A.36.10+#224.8.14 ./", 2, 2, noun},                  // 5
-        // 8: after a determiner; after "ce", a masculine word goes on
+        // 8: after a determiner; after "ce", a masculine word goes on only
+        // when its verb is "être", which "ce" may be the subject of
         {"cette/O.36.8 porte/A.36.10+#224.8.14 ./", 2, 1, noun},
         {"ce/O.20.8 porte/A.36.10+#224.8.14 ./", 2, 1, noun},
-        {"il/W.0.1 dort/#224.8.14 ce/O.20.8 livre/A.20.10+#224.8.14 ./", 2, 3, "65.20.10.0+224.8.14.0"},
+        {"il/W.0.1 dort/#224.8.14 ce/O.20.8 livre/A.20.10+#224.8.14 ./", 2, 3, "65.20.10.0"},
+        {"il/W.0.1 dit/#224.8.14 ce/O.20.8 fut/A.20.10+#131.8.14 ./", 2, 3, "65.20.10.0+131.8.14.0"},
         {"x/#20.0.18 porte/A.36.10+#224.8.14 y/a.0.2 ./", 2, 1, noun},                     // 9
         {"x/#20.0.18 porte/A.36.10+#224.8.14 qui/G.0.5 ./", 2, 1, noun},                  // 10
         // 11: by the verb model of a word in "s"
