@@ -150,7 +150,33 @@ bool GradesNext(i32 i) {
     return Readings(i + 1) == 1 && In(Cat(i + 1), 7, 8);
 }
 
+// After an adverb, an adjective-or-adverb word grades the word after it
+// rather than being graded by it when that is an adjective and no verb that
+// closes its group ("are still pretty new.", "is much less predictable
+// than"; "a very small number of" keeps the adjective).
+bool GradesAfterAdverb(i32 i) {
+    if (Last(i) || Cat(i - 1) != 18 || !AdjectiveNotNoun(i + 1) || AnyReadingOf(i + 1, [i](i32 r) { return VerbClass(i + 1, r); }))
+        return false;
+    return ClauseEndsAt(i + 2) || Is(i + 2, "than") || Is(i + 2, "to") || OneReadingOf(i + 2, 15);
+}
+
+// After "how", a word that may be an adverb asks about the clause that
+// follows it when a verb other than "be" follows, or a subject and such a
+// verb ("how long does it take", "how long you can go", "how fast they
+// move"; "how long is it", "how good he is" keep the adjective).
+bool AsksAboutClause(i32 i) {
+    if (i == 0 || Last(i) || !Is(i - 1, "how") || Readings(i + 1) != 1 || !HasReadingOfCategory(i, 18)) return false;
+    i32 k = i + 1;
+    if (In(Cat(k), 1, 3)) ++k;
+    while (k < Count() - 1 && VerbClass(k) && AuxiliaryModel(Model(k)) && Model(k) != 37 && k > i + 1) ++k;
+    return k < Count() && VerbClass(k) && Model(k) != 37 && !Ends(k, "ing");
+}
+
 void AdverbOrNoun(const WalkState& s, i32 i) {
+    if (Readings(i) > 1 && AsksAboutClause(i)) {
+        MakeAdverbLike(i);
+        return;
+    }
     if (Readings(i) == 2 && (Cat(i) == 18 || Cat(i, 1) == 18) && (Cat(i) == 10 || Cat(i, 1) == 10)) {
         const i32 m = FirstReadingOf(i, 10);
         const bool afterVerb = i > 1 && Cls(i - 1) > 127 && (Mark(i - 1) > 127 || (Mark(i - 1) == '0' && Letter(i - 1, 0) == 's'));
@@ -160,6 +186,7 @@ void AdverbOrNoun(const WalkState& s, i32 i) {
                                 (VerbClass(i + 1) || Cat(i + 1) == 18);
         if (i > 0 && Is(i - 1, "not") && Is(i, "just")) MakeAdverbLike(i);
         else if (gradesVerb) MakeAdverbLike(i);
+        else if (i > 0 && Cls(i, m) != 'A' && GradesAfterAdverb(i)) MakeAdverbLike(i);
         else if (i > 0 && In(Cat(i - 1), 7, 8, 15, 18)) CollapseAs(i, m, 10);
         else if (i > 1 && Cat(i - 1) == 10 && In(Cat(i - 2), 7, 8, 18)) CollapseAs(i, m, 10);
         else if (afterVerb && s.pass >= 1 && Cls(i, m) != 'A' && GradesNext(i)) MakeAdverbLike(i);
