@@ -413,6 +413,18 @@ bool ObjectAfterConjunction(i32 i) {
            !Is(i + 1, "no");
 }
 
+// An adjective never takes an article, a determiner or an object pronoun
+// after it: a verb-or-adjective word that the data reads adjective first is
+// the verb before one ("own the property", "correct him", "clean the
+// room").
+bool AdjectiveBeforeObject(i32 i) {
+    if (Last(i) || Cat(i, 1) != 10 || !In(Cls(i, 1), 'B', 'C', 'M', 'N')) return false;
+    if (Cat(i + 1) == 2) return true;
+    const u8 c = Letter(i + 1, 0);
+    return Readings(i + 1) == 1 && In(Cat(i + 1), 7, 8) && !(c >= '0' && c <= '9') && !Is(i + 1, "one") &&
+           !Is(i + 1, "no") && !Is(i + 1, "enough");
+}
+
 // A verb-or-adjective word in its base form right before a noun, with no
 // subject, modal or "to" before it, is the adjective of that noun ("Frequent travelers",
 // "has loose connections", "the direct access link"), whatever the data
@@ -450,13 +462,14 @@ bool VerbAfterSingularSubject(i32 i) {
     return infinitive || singularOnly || OneReadingOf(i + 1, 7) || Cat(i + 1) == 2;
 }
 
-// An adverb that stands between a subject and its verb: one in -ly or one
-// of the adverbs of time and frequency. Others stand in a noun group too
+// An adverb that stands between a subject and its verb: one in -ly, one
+// of the adverbs of time and frequency, or "here" and "there" placing the
+// subject ("People there own cars"). Others stand in a noun group too
 // ("oil well heads", "deal kinda stuff") or are a verb's particle ("check
 // out prices").
 bool MidAdverb(i32 k) {
-    static const char* const kMid[] = {"also", "still", "never", "always", "often", "already", "just", "even",
-                                       "then", "now", "ever", "sometimes", "seldom", "once", "soon", nullptr};
+    static const char* const kMid[] = {"also", "still", "never", "always", "often",  "already", "just", "even", "then",
+                                       "now",  "ever",  "sometimes", "seldom", "once", "soon", "here", "there", nullptr};
     return (Ends(k, "ly") && TextLength(k) > 4) || IsOneOf(k, kMid);
 }
 
@@ -520,7 +533,8 @@ V FeatureTests(const WalkState& s, i32 i) {
     if (GradedAdjective(i) || AdjectiveOfList(i)) return FirstNounReading(i);
     const bool two = Readings(i) == 2;
     if (two || (Readings(i) == 3 && i >= 1 && Cat(i - 1) != 14)) {
-        if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i) || ImperativeBeforeTo(i)))
+        if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i) || ImperativeBeforeTo(i) ||
+                              AdjectiveBeforeObject(i)))
             return Verb(i);
         if (Feat(i) >= 16) return ObjectAfterConjunction(i) ? Verb(i) : Noun(i);
         if ((Feat(i, 1) & 1) != 0) return Verb(i);
