@@ -399,19 +399,21 @@ V ZeroNibbleTests(const WalkState& s, i32 i) {
     return V::kGoOn;
 }
 
+// Word k opens an object: an object pronoun, or an article or determiner
+// of one reading that is no figure, "one" or "no".
+bool OpensObject(i32 k) {
+    if (Cat(k) == 2) return true;
+    const u8 c = Letter(k, 0);
+    return Readings(k) == 1 && In(Cat(k), 7, 8) && !(c >= '0' && c <= '9') && !Is(k, "one") && !Is(k, "no");
+}
+
 // A verb-or-noun word after a coordinating conjunction with an object
 // pronoun or a settled determiner after it is a second verb taking its
 // object ("and release those changes", "the car and get him"), whatever the
 // data says of the noun's frequency and whatever noun stands before the
 // conjunction. A number is no determiner here ("and Section 7"), nor "one",
 // as often the pronoun, nor "no" of a set pair ("no harm, no foul").
-bool ObjectAfterConjunction(i32 i) {
-    if (Last(i) || i == 0 || Cat(i - 1) != 16) return false;
-    if (Cat(i + 1) == 2) return true;
-    const u8 c = Letter(i + 1, 0);
-    return Readings(i + 1) == 1 && In(Cat(i + 1), 7, 8) && !(c >= '0' && c <= '9') && !Is(i + 1, "one") &&
-           !Is(i + 1, "no");
-}
+bool ObjectAfterConjunction(i32 i) { return !Last(i) && i > 0 && Cat(i - 1) == 16 && OpensObject(i + 1); }
 
 // An adjective never takes an article, a determiner or an object pronoun
 // after it: a verb-or-adjective word that the data reads adjective first is
@@ -419,10 +421,7 @@ bool ObjectAfterConjunction(i32 i) {
 // room").
 bool AdjectiveBeforeObject(i32 i) {
     if (Last(i) || Cat(i, 1) != 10 || !In(Cls(i, 1), 'B', 'C', 'M', 'N')) return false;
-    if (Cat(i + 1) == 2) return true;
-    const u8 c = Letter(i + 1, 0);
-    return Readings(i + 1) == 1 && In(Cat(i + 1), 7, 8) && !(c >= '0' && c <= '9') && !Is(i + 1, "one") &&
-           !Is(i + 1, "no") && !Is(i + 1, "enough");
+    return OpensObject(i + 1) && !Is(i + 1, "enough");
 }
 
 // A verb-or-adjective word in its base form right before a noun, with no
