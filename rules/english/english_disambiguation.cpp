@@ -716,31 +716,53 @@ void AdjectiveBeforeClause(i32 i) {
     KeepOne(i);
 }
 
+// Every reading of word k is a personal pronoun ("you", "it").
+bool PersonalPronoun(i32 k) {
+    for (i32 r = 0; r < Readings(k); ++r)
+        if (Cat(k, r) < 1 || Cat(k, r) > 3) return false;
+    return true;
+}
+
+// Word k, a form of "be" of one reading, with only adverbs between it and
+// word i, or opening a question with its subject pronoun right before word
+// i ("Are you ready?", "Is it true?"); -1 when none.
+i32 BeBefore(i32 i, bool& inverted) {
+    i32 k = i - 1;
+    inverted = k > 0 && PersonalPronoun(k);
+    if (inverted) --k;
+    else
+        while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
+    return (Readings(k) == 1 || inverted) && VerbFormOf(k, 37) ? k : -1;
+}
+
 // Word i, an adjective that is also a plain verb form ("complete",
 // "frequent", "clean"), after a form of "be" and any adverbs or "not"
 // between: the adjective it predicates ("It is not frequent."); no plain
 // verb form follows "be". Its other readings may only be nouns and verb
-// forms.
+// forms; after the subject of a question also adverbs ("Am I wrong?",
+// "Is it better to wait?"), and a noun-or-adjective class is the adjective
+// too ("Are you ready?").
 void AdjectiveAfterBe(i32 i) {
     if (i < 1 || Readings(i) < 2) return;
+    bool inverted = false;
+    if (BeBefore(i, inverted) < 0) return;
     i32 a = -1;
     bool plain = false;
     for (i32 r = 0; r < Readings(i); ++r) {
         const u8 c = Cat(i, r);
+        const u8 cls = Cls(i, r);
         const u8 model = static_cast<u8>(Mark(i, r) & 127);
-        if (c == 10 && Cls(i, r) == 'B' && a < 0) a = r;
+        if (c == 10 && (cls == 'B' || (inverted && cls == 'C')) && a < 0) a = r;
         if (VerbClass(i, r) && (c == 13 || (c == 14 && (Feat(i, r) & 15) == 0))) plain = true;
         // A modal ("is will have") or a word that is also an adverb or a
         // preposition ("is not like", "so long after") is left alone.
-        if (c != 10 && !(c >= 11 && c <= 14 && VerbClass(i, r))) return;
+        if (c != 10 && !(c >= 11 && c <= 14 && VerbClass(i, r)) && !(inverted && c == 18)) return;
         if (VerbClass(i, r) && AuxiliaryModel(model)) return;
     }
     if (a < 0 || !plain) return;
-    i32 k = i - 1;
-    while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
-    if (Readings(k) != 1 || !VerbFormOf(k, 37)) return;
     CopyReading(W(i), 0, a);
     KeepOne(i);
+    W(i).ReadingClasses[0] = 'B';
 }
 
 // The index of word i's reading as a present verb of the third person
@@ -1384,6 +1406,20 @@ bool Auxiliary(i32 k) { return VerbClass(k) && AuxiliaryModel(Model(k)); }
 
 bool Were(i32 v) { return Begins(v, "were") || (v == 0 && Begins(v, "Were")); }
 bool BeForm(i32 v) { return Mark(v) == '%' || Mark(v) == 165 || Were(v); }
+
+bool SpeltAsParticiple(i32 k) {
+    BoundedString& word = WorkWord();
+    TextCopy(word, W(k).WordText);
+    u16 count = 0;
+    AnalyseWordForms(0, word, count, WorkSlots());
+    for (i32 r = 0; r < count && r < static_cast<i32>(gWordTagCodes.count); ++r) {
+        const u16 tag = gWordTagCodes[r];
+        // Form 3 is the past that is also the participle ("decided"), form
+        // 4 a participle of its own ("done").
+        if ((tag >> 8) >= 128 && ((tag & 15) == 3 || (tag & 15) == 4)) return true;
+    }
+    return false;
+}
 
 bool HasVerbReading(i32 k) {
     for (i32 r = 0; r < Readings(k); ++r)

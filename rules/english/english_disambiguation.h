@@ -43,6 +43,9 @@ bool BeForm(i32 v);
 // Word k has a verb reading: a participle, an infinitive or a conjugated
 // verb.
 bool HasVerbReading(i32 k);
+// The text of word k is, in the dictionary, the past participle of a verb
+// ("decided", "done"), whatever reading the word keeps now.
+bool SpeltAsParticiple(i32 k);
 // Word k is a verb of thinking or saying, which takes a clause with its
 // "that" left out ("I think it's time", "She said they're friends").
 bool ClauseVerb(i32 k);

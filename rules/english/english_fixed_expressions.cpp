@@ -1201,7 +1201,10 @@ u16 FiveOrSixLetters(i32 h) {
     } else if (Is(hw, "there")) {
         There(h);
     } else if (Is(hw, "thing")) {
-        if (!Phrase(h, "first ^thing", kAdverbial)) Phrase(h, "quite the ^thing", kNominal);
+        // After an article, a determiner or a possessive "first thing" is
+        // a noun group ("the first thing I do"), not the adverb.
+        const bool determined = h >= 2 && (In(Cat(h - 2), 7, 8) || Cls(h - 2) == 'B');
+        if (determined || !Phrase(h, "first ^thing", kAdverbial)) Phrase(h, "quite the ^thing", kNominal);
     } else if (Is(hw, "these") || Is(hw, "those")) {
         TheseThose(h);
     } else if (Is(hw, "times")) {

@@ -150,7 +150,33 @@ bool GradesNext(i32 i) {
     return Readings(i + 1) == 1 && In(Cat(i + 1), 7, 8);
 }
 
+// After an adverb, an adjective-or-adverb word grades the word after it
+// rather than being graded by it when that is an adjective and no verb that
+// closes its group ("are still pretty new.", "is much less predictable
+// than"; "a very small number of" keeps the adjective).
+bool GradesAfterAdverb(i32 i) {
+    if (Last(i) || Cat(i - 1) != 18 || !AdjectiveNotNoun(i + 1) || AnyReadingOf(i + 1, [i](i32 r) { return VerbClass(i + 1, r); }))
+        return false;
+    return ClauseEndsAt(i + 2) || Is(i + 2, "than") || Is(i + 2, "to") || OneReadingOf(i + 2, 15);
+}
+
+// After "how", a word that may be an adverb asks about the clause that
+// follows it when a verb other than "be" follows, or a subject and such a
+// verb ("how long does it take", "how long you can go", "how fast they
+// move"; "how long is it", "how good he is" keep the adjective).
+bool AsksAboutClause(i32 i) {
+    if (i == 0 || Last(i) || !Is(i - 1, "how") || Readings(i + 1) != 1 || !HasReadingOfCategory(i, 18)) return false;
+    i32 k = i + 1;
+    if (In(Cat(k), 1, 3)) ++k;
+    while (k < Count() - 1 && VerbClass(k) && AuxiliaryModel(Model(k)) && Model(k) != 37 && k > i + 1) ++k;
+    return k < Count() && VerbClass(k) && Model(k) != 37 && !Ends(k, "ing");
+}
+
 void AdverbOrNoun(const WalkState& s, i32 i) {
+    if (Readings(i) > 1 && AsksAboutClause(i)) {
+        MakeAdverbLike(i);
+        return;
+    }
     if (Readings(i) == 2 && (Cat(i) == 18 || Cat(i, 1) == 18) && (Cat(i) == 10 || Cat(i, 1) == 10)) {
         const i32 m = FirstReadingOf(i, 10);
         const bool afterVerb = i > 1 && Cls(i - 1) > 127 && (Mark(i - 1) > 127 || (Mark(i - 1) == '0' && Letter(i - 1, 0) == 's'));
@@ -160,6 +186,7 @@ void AdverbOrNoun(const WalkState& s, i32 i) {
                                 (VerbClass(i + 1) || Cat(i + 1) == 18);
         if (i > 0 && Is(i - 1, "not") && Is(i, "just")) MakeAdverbLike(i);
         else if (gradesVerb) MakeAdverbLike(i);
+        else if (i > 0 && Cls(i, m) != 'A' && GradesAfterAdverb(i)) MakeAdverbLike(i);
         else if (i > 0 && In(Cat(i - 1), 7, 8, 15, 18)) CollapseAs(i, m, 10);
         else if (i > 1 && Cat(i - 1) == 10 && In(Cat(i - 2), 7, 8, 18)) CollapseAs(i, m, 10);
         else if (afterVerb && s.pass >= 1 && Cls(i, m) != 'A' && GradesNext(i)) MakeAdverbLike(i);
@@ -376,18 +403,29 @@ V ZeroNibbleTests(const WalkState& s, i32 i) {
     return V::kGoOn;
 }
 
+// Word k opens an object: an object pronoun, or an article or determiner
+// of one reading that is no figure, "one" or "no".
+bool OpensObject(i32 k) {
+    if (Cat(k) == 2) return true;
+    const u8 c = Letter(k, 0);
+    return Readings(k) == 1 && In(Cat(k), 7, 8) && !(c >= '0' && c <= '9') && !Is(k, "one") && !Is(k, "no");
+}
+
 // A verb-or-noun word after a coordinating conjunction with an object
 // pronoun or a settled determiner after it is a second verb taking its
 // object ("and release those changes", "the car and get him"), whatever the
 // data says of the noun's frequency and whatever noun stands before the
 // conjunction. A number is no determiner here ("and Section 7"), nor "one",
 // as often the pronoun, nor "no" of a set pair ("no harm, no foul").
-bool ObjectAfterConjunction(i32 i) {
-    if (Last(i) || i == 0 || Cat(i - 1) != 16) return false;
-    if (Cat(i + 1) == 2) return true;
-    const u8 c = Letter(i + 1, 0);
-    return Readings(i + 1) == 1 && In(Cat(i + 1), 7, 8) && !(c >= '0' && c <= '9') && !Is(i + 1, "one") &&
-           !Is(i + 1, "no");
+bool ObjectAfterConjunction(i32 i) { return !Last(i) && i > 0 && Cat(i - 1) == 16 && OpensObject(i + 1); }
+
+// An adjective never takes an article, a determiner or an object pronoun
+// after it: a verb-or-adjective word that the data reads adjective first is
+// the verb before one ("own the property", "correct him", "clean the
+// room").
+bool AdjectiveBeforeObject(i32 i) {
+    if (Last(i) || Cat(i, 1) != 10 || !In(Cls(i, 1), 'B', 'C', 'M', 'N')) return false;
+    return OpensObject(i + 1) && !Is(i + 1, "enough");
 }
 
 // A verb-or-adjective word in its base form right before a noun, with no
@@ -427,13 +465,14 @@ bool VerbAfterSingularSubject(i32 i) {
     return infinitive || singularOnly || OneReadingOf(i + 1, 7) || Cat(i + 1) == 2;
 }
 
-// An adverb that stands between a subject and its verb: one in -ly or one
-// of the adverbs of time and frequency. Others stand in a noun group too
+// An adverb that stands between a subject and its verb: one in -ly, one
+// of the adverbs of time and frequency, or "here" and "there" placing the
+// subject ("People there own cars"). Others stand in a noun group too
 // ("oil well heads", "deal kinda stuff") or are a verb's particle ("check
 // out prices").
 bool MidAdverb(i32 k) {
-    static const char* const kMid[] = {"also", "still", "never", "always", "often", "already", "just", "even",
-                                       "then", "now", "ever", "sometimes", "seldom", "once", "soon", nullptr};
+    static const char* const kMid[] = {"also", "still", "never", "always", "often",  "already", "just", "even", "then",
+                                       "now",  "ever",  "sometimes", "seldom", "once", "soon", "here", "there", nullptr};
     return (Ends(k, "ly") && TextLength(k) > 4) || IsOneOf(k, kMid);
 }
 
@@ -497,7 +536,8 @@ V FeatureTests(const WalkState& s, i32 i) {
     if (GradedAdjective(i) || AdjectiveOfList(i)) return FirstNounReading(i);
     const bool two = Readings(i) == 2;
     if (two || (Readings(i) == 3 && i >= 1 && Cat(i - 1) != 14)) {
-        if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i) || ImperativeBeforeTo(i)))
+        if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i) || ImperativeBeforeTo(i) ||
+                              AdjectiveBeforeObject(i)))
             return Verb(i);
         if (Feat(i) >= 16) return ObjectAfterConjunction(i) ? Verb(i) : Noun(i);
         if ((Feat(i, 1) & 1) != 0) return Verb(i);

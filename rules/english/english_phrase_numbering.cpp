@@ -276,7 +276,13 @@ void NumberWord(Numbering& n, i32 i) {
     switch (cat) {
         case 1: case 2: case 5: case 6:
             SetApart(n, i);
-            if (cat == 1 && i < Count() - 1 && Cat(i + 1) == 10) n.open = true;
+            // A subject pronoun opens the phrase of a noun right after it
+            // ("we Americans"), not of the adjective it is the subject of
+            // ("Is she happy?"). A participle read as an adjective still
+            // joins it ("Have you decided?"): its verb reading is not taken
+            // back here.
+            if (cat == 1 && i < Count() - 1 && Cat(i + 1) == 10 && (Cls(i + 1) != 'B' || SpeltAsParticiple(i + 1)))
+                n.open = true;
             return;
         case 3:
             if (i > 0 && Cat(i - 1) == 10) Join(n, i);

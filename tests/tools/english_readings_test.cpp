@@ -47,7 +47,7 @@ EnglishSources Sources() {
             "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n"
             "round\nrounds\nrounded\nrounding\nzitm\nzitms\n"
             "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n"
-            "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\n");
+            "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\nzfix\nzfixes\nzfixed\nzfixing\n");
     AddList(s, "american-words.10", "ztraveled\nztraveling\nztravelings\n");
     AddList(s, "british-words.10", "ztravelled\nztravelling\nztravellings\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
@@ -65,12 +65,13 @@ EnglishSources Sources() {
                          kWnNoun, s.wordnet);
     ReadWordNetExceptionText("zmen zman\nzlei zleu\n", kWnNoun, s.wordnet);
     ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\nzmass v 2 1 @ 2 0 0\n"
-                         "round v 7 1 @ 7 2 0\nzedit v 4 1 @ 4 0 0\nzconfirm v 5 1 @ 5 0 0\nzrecruit v 2 1 @ 2 0 0\nztravel v 6 1 @ 6 0 0\n", kWnVerb,
+                         "round v 7 1 @ 7 2 0\nzedit v 4 1 @ 4 0 0\nzconfirm v 5 1 @ 5 0 0\nzrecruit v 2 1 @ 2 0 0\nztravel v 6 1 @ 6 0 0\n"
+                         "zfix v 2 1 @ 2 0 0\n", kWnVerb,
                          s.wordnet);
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
                          "zcostly a 1 1 & 1 0 0\nztwenty a 1 1 & 1 0 0\nzcardinal a 1 1 & 1 0 0\nzforty a 1 1 & 1 0 0\n"
-                         "round a 3 1 & 3 3 0\nzguilty a 3 1 & 3 0 0\n",
+                         "round a 3 1 & 3 3 0\nzguilty a 3 1 & 3 0 0\nzfix a 1 1 & 1 0 0\n",
                          kWnAdj, s.wordnet);
     // A number word among the satellites of the head adjective "cardinal",
     // which wink does not tag; the head's own word is no number.
@@ -105,7 +106,8 @@ EnglishSources Sources() {
                              "zedit\t11\tNOUN:11\nzconfirm\t16\tVERB:13 NOUN:3\nzconfirms\t5\tNOUN:5\n"
                              "zrecruiting\t8\tNOUN:7 X:1\nzediting\t9\tVERB:8 NOUN:1\n"
                              "zhotline\t6\tNOUN:6\nzguilty\t6\tADJ:4 NOUN:2\n"
-                             "ztraveling\t9\tVERB:8 NOUN:1\nztravelling\t10\tVERB:7 NOUN:3\n");
+                             "ztraveling\t9\tVERB:8 NOUN:1\nztravelling\t10\tVERB:7 NOUN:3\n"
+                             "zfix\t20\tVERB:11 ADJ:9\n");
     return s;
 }
 
@@ -208,6 +210,14 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_GE(FirstClass(c.dict, "zquick"), 0x80);
     EXPECT_TRUE(HasClass(c.dict, "zquick", '8'));
     EXPECT_EQ(Find(c.dict, "zquick")->analyses.back().tag >> 8, 0x14);
+    // The verb's flags put the adjective first where the treebank counts it
+    // clearly more often than the verb ("best", "free"), not where the
+    // verb comes near or ahead ("zfix": 11 verbs, 9 adjectives).
+    EXPECT_EQ(Find(c.dict, "zquick")->analyses[0].tag & 0x10, 0x10);
+    ASSERT_NE(Find(c.dict, "zfix"), nullptr);
+    EXPECT_GE(FirstClass(c.dict, "zfix"), 0x80);
+    EXPECT_EQ(Find(c.dict, "zfix")->analyses[0].tag & 0x10, 0);
+    EXPECT_TRUE(HasClass(c.dict, "zfix", '8'));
     // An adverb the treebank counts clearly less often than the noun of its
     // spelling follows the noun ("item"); where the counts come near
     // ("round": 4 nouns, 3 adverbs) the adverb keeps its place before the

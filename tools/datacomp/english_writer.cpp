@@ -840,7 +840,14 @@ struct Writer {
                 if (tie && nounFirst) ++nounFirstByCounts;
                 drop[nounSg] = drop[nounPl] = true;
             } else if (adj != SIZE_MAX) {
-                v.flags = readings[adj].level < v.level ? kFlagAdjectiveFirst : kFlagAdjectiveSecond;
+                bool adjectiveFirst = readings[adj].level < v.level;
+                // As for the noun: where the treebank counts the base, the
+                // adjective comes first only when it is clearly the commoner
+                // (half as often again as the verb: "best", "free", "ready").
+                const std::string& base = v.forms[0];
+                if (in.ud != nullptr && UdCounted(*in.ud, base))
+                    adjectiveFirst = 2 * UdCount(*in.ud, base, "ADJ") > 3 * (UdCount(*in.ud, base, "VERB") + UdCount(*in.ud, base, "AUX"));
+                v.flags = adjectiveFirst ? kFlagAdjectiveFirst : kFlagAdjectiveSecond;
                 drop[adj] = true;
             } else if (nounPl != SIZE_MAX && nounSg == SIZE_MAX && mn == SIZE_MAX) {
                 v.flags = kFlagPluralNoun;
