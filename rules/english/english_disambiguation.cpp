@@ -1407,13 +1407,18 @@ bool ClauseVerb(i32 k) {
 }
 
 // Word i, a plural noun that is also a present verb of the third person,
-// right after a "you" that a verb takes as its object and at the end of
-// its clause: the noun that "you" determines, the address of a greeting
-// or thanks ("Thank you guys.", "love you folks,"); "you" as the subject
-// takes no verb of the third person. A verb of thinking or saying takes
-// "you" as the subject of its clause ("I think you likes it").
+// right after a "you" that a verb takes as its object, at the end of its
+// clause or before a preposition: the noun that "you" determines, the
+// address of a greeting or thanks ("Thank you guys.", "love you folks,",
+// "Thank you guys for coming."); "you" as the subject takes no verb of the
+// third person. A verb of thinking or saying takes "you" as the subject of
+// its clause ("I think you likes it").
 void NounAfterObjectYou(i32 i) {
-    if (i < 2 || !Is(i - 1, "you") || !EndsClause(i) || Cat(i - 2) != 14 || !VerbClass(i - 2) || ClauseVerb(i - 2)) return;
+    if (i < 2 || !Is(i - 1, "you") || Cat(i - 2) != 14 || !VerbClass(i - 2) || ClauseVerb(i - 2)) return;
+    // A verb that takes an object and a plain verb keeps the verb for the
+    // check before a preposition ("I saw you goes to school").
+    const bool preposition = i + 1 < Count() && Cat(i + 1) == 15 && !BareInfinitiveVerb(i - 2);
+    if (!EndsClause(i) && !preposition) return;
     const i32 n = NounReadingOf(i);
     if (n < 0 || ThirdPersonReading(i) < 0 || !PluralNounReading(i)) return;
     CopyReading(W(i), 0, n);
