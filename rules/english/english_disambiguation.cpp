@@ -548,6 +548,10 @@ void NounInNounGroup(i32 i) {
     const i32 lr = r < 0 ? -1 : GroupReading(left);
     if (lr < 0) return;
     if (IsAnyCase(left, "to")) return;
+    // "few" counts a plural, whatever number our data gives it: before a
+    // plain verb that takes an object it stands for the subject ("a few
+    // know it"), which the word loop settles.
+    if (IsAnyCase(left, "few") && ObjectOpens(i + 1)) return;
     bool determiner = false;
     const i32 before = WordBeforeGroup(left, determiner);
     const bool object = determiner && form == 0 && ObjectGroupVerb(before);
@@ -597,12 +601,21 @@ bool IsPlainVerbReading(i32 k, i32 r) {
     return VerbClass(k, r) && (Cat(k, r) == 13 || (Cat(k, r) == 14 && (Feat(k, r) & 15) == 0));
 }
 
-// The index of word k's plain verb reading; -1 when it has none.
+}  // namespace
+
 i32 PlainVerbReadingOf(i32 k) {
     for (i32 r = 0; r < Readings(k); ++r)
         if (IsPlainVerbReading(k, r)) return r;
     return -1;
 }
+
+bool ObjectOpens(i32 k) {
+    if (k >= Count()) return false;
+    const u8 c = Cat(k);
+    return c == 7 || c == 2 || c == 8 || Is(k, "you") || Is(k, "it");
+}
+
+namespace {
 
 // Word i, a plain verb form that is also a noun, whose participle is spelt
 // as its base, after word k: a form of "have", or "be", "being", "been".
@@ -910,15 +923,6 @@ void VerbAfterPluralDemonstrativeGroup(i32 i) {
     if (!demonstrative || !PluralNounReading(i - 1)) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
-}
-
-// Word k opens a noun group or stands for one in the object place: an
-// article, a determiner, or a pronoun of the object case ("the", "their",
-// "this", "them", "you", "it").
-bool ObjectOpens(i32 k) {
-    if (k >= Count()) return false;
-    const u8 c = Cat(k);
-    return c == 7 || c == 2 || c == 8 || Is(k, "you") || Is(k, "it");
 }
 
 // Word i, a noun not singular that is also a plain verb, right after "that"
@@ -1439,13 +1443,18 @@ bool ClauseVerb(i32 k) {
 }
 
 // Word i, a plural noun that is also a present verb of the third person,
-// right after a "you" that a verb takes as its object and at the end of
-// its clause: the noun that "you" determines, the address of a greeting
-// or thanks ("Thank you guys.", "love you folks,"); "you" as the subject
-// takes no verb of the third person. A verb of thinking or saying takes
-// "you" as the subject of its clause ("I think you likes it").
+// right after a "you" that a verb takes as its object, at the end of its
+// clause or before a preposition: the noun that "you" determines, the
+// address of a greeting or thanks ("Thank you guys.", "love you folks,",
+// "Thank you guys for coming."); "you" as the subject takes no verb of the
+// third person. A verb of thinking or saying takes "you" as the subject of
+// its clause ("I think you likes it").
 void NounAfterObjectYou(i32 i) {
-    if (i < 2 || !Is(i - 1, "you") || !EndsClause(i) || Cat(i - 2) != 14 || !VerbClass(i - 2) || ClauseVerb(i - 2)) return;
+    if (i < 2 || !Is(i - 1, "you") || Cat(i - 2) != 14 || !VerbClass(i - 2) || ClauseVerb(i - 2)) return;
+    // A verb that takes an object and a plain verb keeps the verb for the
+    // check before a preposition ("I saw you goes to school").
+    const bool preposition = i + 1 < Count() && Cat(i + 1) == 15 && !BareInfinitiveVerb(i - 2);
+    if (!EndsClause(i) && !preposition) return;
     const i32 n = NounReadingOf(i);
     if (n < 0 || ThirdPersonReading(i) < 0 || !PluralNounReading(i)) return;
     CopyReading(W(i), 0, n);

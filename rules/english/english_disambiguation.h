@@ -46,6 +46,13 @@ bool HasVerbReading(i32 k);
 // The text of word k is, in the dictionary, the past participle of a verb
 // ("decided", "done"), whatever reading the word keeps now.
 bool SpeltAsParticiple(i32 k);
+// The index of word k's plain verb reading (an infinitive or a base form);
+// -1 when it has none.
+i32 PlainVerbReadingOf(i32 k);
+// Word k opens a noun group or stands for one in the object place: an
+// article, a determiner, or a pronoun of the object case ("the", "their",
+// "this", "them", "you", "it").
+bool ObjectOpens(i32 k);
 // Word k is a verb of thinking or saying, which takes a clause with its
 // "that" left out ("I think it's time", "She said they're friends").
 bool ClauseVerb(i32 k);

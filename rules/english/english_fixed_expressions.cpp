@@ -311,8 +311,12 @@ void Few(i32 h) {
         const bool plural = PluralNounAhead(h + 1);
         W(h).ReadingClasses[0] = plural ? 'B' : 'A';
         // Standing alone, before a verb or a preposition ("a few were
-        // left", "a few of them"), it is a plural pronoun.
-        if (!plural && Readings(h + 1) == 1 && Cat(h + 1) != 10) W(h).ReadingFeatures[0] = 8;
+        // left", "a few of them"), it is a plural pronoun; so it is before
+        // a plain verb that is also a singular noun when an object opens
+        // after it ("a few know it"): that noun would break the count.
+        const bool verbBeforeObject = PlainVerbReadingOf(h + 1) >= 0 && ObjectOpens(h + 2);
+        if (!plural && ((Readings(h + 1) == 1 && Cat(h + 1) != 10) || verbBeforeObject))
+            W(h).ReadingFeatures[0] = 8;
         if (plural) W(h - 1).ReadingFeatures[0] = 8;
         if (plural && degree) W(h - 2).ReadingFeatures[0] = 8;
     }

@@ -625,6 +625,34 @@ V CoordinationTests(i32 i) {
 
 bool DeterminerOrGoverningVerb(i32 k) { return In(Cat(k), 7, 8) || (Cat(k) == 14 && Cls(k) != 242); }
 
+// A word after word i and before the end of its clause (a mark, a comma
+// or a coordinator) may be a verb, or is unknown.
+bool VerbLaterInClause(i32 i) {
+    for (i32 j = i + 1; j < Count() && !In(Cat(j), 20, 21, 16); ++j)
+        if (HasVerbReading(j) || Cat(j) == 32) return true;
+    return false;
+}
+
+// Word k, a modal or a form of "do" read as the helping verb, opens its
+// clause (the sentence's start, a comma, a conjunction or a question word
+// before it): it asks a question of the group after it, whose verb is the
+// plain form that ends the group ("Why should the Palestinians pay",
+// "Can the kids play outside?"), not its object. Where a verb may follow
+// in the clause, or an unknown word, the plain form may still be a noun of
+// the group ("Would the pilot light work?").
+bool QuestionAuxiliary(i32 k) {
+    if (Cls(k) != 242 || Model(k) == 37 || Model(k) == 38) return false;  // not "be" or "have"
+    const u8 c = k > 0 ? Cat(k - 1) : 0;
+    if (k > 0 && !(c == 21 || c == 16 || c == 17 || c == 5 || (c == 18 && k == 1))) return false;
+    // "do" is a verb of its own too ("do a course search."): only a
+    // question mark after it makes it the helping verb; a modal opening the sentence
+    // asks whatever closes it ("Would dinner Thursday work instead.").
+    static const char* const kDo[] = {"do", "does", "did", nullptr};
+    bool question = false;
+    for (i32 j = k + 1; j < Count() && !question; ++j) question = Cat(j) == 20 && Contains(j, "?");
+    return question || (k == 0 && !IsOneOfAnyCase(k, kDo));
+}
+
 // A name after a determiner modifies the noun after it ("the Google
 // search engine is") while the clause has another verb; the clause's only
 // verb stays its verb ("The President wants peace.").
@@ -657,6 +685,8 @@ V AfterInfinitiveOrName(const WalkState& s, i32 i) {
             return FirstNounReading(i);
         if (nouns > 0) KeepOne(i);
     } else if (OneReadingOf(k, 14) && !(k == i - 1 && EndsRelativeClause(k))) {
+        if (Cat(i) == 14 && Nib(i) == 0 && k < i - 1 && QuestionAuxiliary(k) && !VerbLaterInClause(i))
+            return Verb(i);
         return FirstNounReading(i);
     }
     return V::kGoOn;

@@ -77,6 +77,13 @@ bool VerbAfter(i32 a, i32 b) {
     return false;
 }
 
+// Words a + 1 to b - 1 are adverbs, and there is one at least.
+bool AdverbsBetween(i32 a, i32 b) {
+    for (i32 w = a + 1; w < b; ++w)
+        if (Cat(w) != 18) return false;
+    return a + 1 < b;
+}
+
 // "whom", "whose" and the like read as relative determiners (class 'I').
 void MarkRelativeDeterminer(i32 k, i32 f) {
     SegmentRecord& r = Seg(k);
@@ -143,9 +150,12 @@ void MarkWhich(i32 k, i32 f) {
     // is not good for them"): its number is left open.
     if (Is(f, "which") && f > 0 && Is(f - 1, ";")) r.Number = 0;
     // So after a comma when a verb stands between the nearest noun phrase
-    // and the comma: no noun ends the clause before it ("They retire the
-    // shuttles in 2010, which leaves them 18 flights").
-    if (Is(f, "which") && Comma(k - 1) && VerbAfter(Seg(m).LastWord, f)) r.Number = 0;
+    // and the comma: no noun ends the clause before it ("They left early,
+    // which leaves us time"); or an adverb or an adverbial phrase, after
+    // which "which" may take up the clause as well as the noun ("They
+    // retire the shuttles in 2010, which leaves them 18 flights").
+    const bool adverbial = AdverbsBetween(Seg(m).LastWord, Seg(k - 1).FirstWord);
+    if (Is(f, "which") && Comma(k - 1) && (VerbAfter(Seg(m).LastWord, f) || adverbial)) r.Number = 0;
 }
 
 // "that": a relative pronoun after a noun phrase, else a conjunction.

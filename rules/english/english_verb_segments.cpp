@@ -852,13 +852,14 @@ bool BareInfinitive(i32 v) {
     return v >= 2 && (Cat(v - 1) == 2 || (Is(v - 1, "not") && Cat(v - 2) == 14));
 }
 
-// The "do" at u ends a clause that "what", "whatever" or "all" opens
-// before its subject ("What they did seemed wise", "all he did was
-// wait"): the verb after it is the main clause's.
-bool DoEndsWhatClause(i32 u) {
-    static const char* const kDo[] = {"do", "does", "did", nullptr};
-    static const char* const kOpeners[] = {"what", "whatever", "all", nullptr};
-    if (!IsOneOf(u, kDo) || u < 2) return false;
+// The helping verb at u ("do", "be", "have" or a modal left without the
+// verb it would help) ends a clause that "what", "whatever", "whoever" or
+// "all" opens before its subject ("What they did seemed wise", "all he did
+// was wait", "Whoever it was came early", "What it was began to show"):
+// the verb after it is the main clause's.
+bool AuxiliaryEndsWhatClause(i32 u) {
+    static const char* const kOpeners[] = {"what", "whatever", "whoever", "all", nullptr};
+    if (u < 2) return false;
     i32 s = u - 1;
     if (Cat(s) == 1) --s;
     else
@@ -875,7 +876,7 @@ RuleCode CheckVerbAfterVerb(const ClauseCall& c, i32 k, i32 v, u16& out) {
     const i32 b = FirstWithQuote(k) - 1;
     if ((u < b && Cat(u + 1) >= 20) || Cat(b) >= 20) return 0;
     if (k == 2 && Seg(2).Number == 1 && (Seg(2).Person == 3 || Seg(2).Person == 5) && Is(0, "whoever")) return 0;
-    if (Cls(u) != 242 || DoEndsWhatClause(u)) return 0;
+    if (Cls(u) != 242 || AuxiliaryEndsWhatClause(u)) return 0;
     if (gLastRule == 40 && gLastErrorPos == v) {
         gErrorExtent = kNoCorrection;
         return 0;
