@@ -18,7 +18,9 @@
 // far rarer than the noun of its spelling follows it ("item"), and a
 // verb's row of readings keeps the noun its flags carry ("round"); the
 // plural of a capitalised-only adjective and noun is a plural noun
-// ("Americans"), a verb form the treebank counts as a noun is one
+// ("Americans"), a title-case name of a common word the treebank rarely
+// counts as a name is left to that word ("Help"), a verb form the treebank
+// counts as a noun is one
 // ("edit", "recruiting"), and a regional -ing noun follows the verb form
 // the treebank counts more often ("traveling", "travelling").
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ EnglishSources Sources() {
             "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\nzfix\nzfixes\nzfixed\nzfixing\n");
     AddList(s, "american-words.10", "ztraveled\nztraveling\nztravelings\n");
     AddList(s, "british-words.10", "ztravelled\nztravelling\nztravellings\n");
-    AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\n");
+    AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\nZwork\nZroad\nZthing\n");
     AddList(s, "english-abbreviations.60", "pm\netc\ninc\n");
     AddList(s, "english-upper.70", "Zabingdon\n");
     AddList(s, "english-words.80", "zbehoof\n");
@@ -107,7 +109,7 @@ EnglishSources Sources() {
                              "zrecruiting\t8\tNOUN:7 X:1\nzediting\t9\tVERB:8 NOUN:1\n"
                              "zhotline\t6\tNOUN:6\nzguilty\t6\tADJ:4 NOUN:2\n"
                              "ztraveling\t9\tVERB:8 NOUN:1\nztravelling\t10\tVERB:7 NOUN:3\n"
-                             "zfix\t20\tVERB:11 ADJ:9\n");
+                             "zfix\t20\tVERB:11 ADJ:9\nzroad\t10\tNOUN:6 PROPN:4\n");
     return s;
 }
 
@@ -192,6 +194,12 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_EQ(FirstClass(c.dict, "Zarab"), 'N');
     EXPECT_FALSE(HasClass(c.dict, "Zarab", 0x40));
     EXPECT_EQ(FirstClass(c.dict, "Zunni"), 0x40);
+    // A title-case name whose common word the treebank counts, under a
+    // tenth of the time as a name, is left to that word ("Job", "Help");
+    // one it counts as a name often enough, or does not count, stays.
+    EXPECT_EQ(Find(c.dict, "Zwork"), nullptr);
+    EXPECT_EQ(FirstClass(c.dict, "Zroad"), 0x40);
+    EXPECT_EQ(FirstClass(c.dict, "Zthing"), 0x40);
     // The plural the lists hold of such a word is its plural noun, no name
     // ("Americans").
     EXPECT_TRUE(HasTag(c.dict, "Americans", 0x3908));

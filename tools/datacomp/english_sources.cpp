@@ -1320,6 +1320,27 @@ std::string CapitalisedNounPlural(const MergeIndex& ix, const std::string& w) {
     return "";
 }
 
+// A title-case name entry ("Job", "Place", "Help", "Is") whose lower-case
+// spelling the lists hold as a common word that the treebank counts at least
+// five times, under a tenth of them as a name: capitalised inside a sentence
+// it is mostly that word in a title, so it files no name of its own ("Bush",
+// "Mark", "May", "President" stay names).
+bool CommonWordOverName(const MergeIndex& ix, const std::string& w) {
+    if (w.size() < 2 || w[0] < 'A' || w[0] > 'Z') return false;
+    for (std::size_t i = 1; i < w.size(); ++i)
+        if (w[i] < 'a' || w[i] > 'z') return false;
+    const std::string lower = Lower(w);
+    const auto common = ix.src.scowl.words.find(lower);
+    if (common == ix.src.scowl.words.end() ||
+        ((common->second.kinds >> static_cast<unsigned>(ScowlKind::Words)) & 1u) == 0)
+        return false;
+    const auto it = ix.src.ud.find(lower);
+    if (it == ix.src.ud.end()) return false;
+    u32 total = 0;
+    for (const auto& [cls, n] : it->second) total += n;
+    return total >= 5 && 10 * UdCount(ix.src.ud, lower, "PROPN") < total;
+}
+
 // The treebank counts the form in class `upos` at least twice and in a
 // quarter of its uses or more.
 bool CountedAs(const UdClassTable& ud, const std::string& w, const char* upos) {
@@ -1506,6 +1527,9 @@ std::vector<SourceForm> BuildEnglishForms(const EnglishSources& sources,
                 r[{w, "unknown"}];
                 if (sw.level <= 60) ++stats.unknownUpTo60;
             }
+        } else if (po == "proper" && CommonWordOverName(ix, w)) {
+            ++stats.commonOverName;
+            continue;
         } else if (po == "proper" && CapitalisedAdjective(ix, w)) {
             // "American", "Muslim", "Victorian": written with a capital
             // only, and an adjective (and a noun) by WordNet's lower-case
@@ -1580,6 +1604,7 @@ void ReportEnglishStats(const EnglishSources& sources, const EnglishFormStats& s
     line("British-only spellings (section 6)", stats.section6);
     line("American-only spellings (section 7)", stats.section7);
     line("regional spellings with their counterpart", stats.counterparts);
+    line("title-case names left to their common word", stats.commonOverName);
 }
 
 bool EnglishHasIs(const SourceForm& f, const std::string& value) {

@@ -322,6 +322,7 @@ struct EnglishFormStats {
     std::size_t section6 = 0;       // SCOWL words of section 6
     std::size_t section7 = 0;       // SCOWL words of section 7
     std::size_t counterparts = 0;   // section 6/7 words whose counterpart was found
+    std::size_t commonOverName = 0; // title-case names left to their common word
 };
 
 // Every reading of every SCOWL word, plus the medical WordNet words that no
