@@ -1,7 +1,9 @@
 // Capitalised words that belong to a name.
 #include "frame/records.h"
+#include "frame/mac_roman_literal.h"
 #include "frame/tables.h"
 #include "rules/french/french_rules.h"
+#include "rules/rule_words.h"
 
 namespace {
 
@@ -104,11 +106,33 @@ bool NounPairName(i32 i) {
     return (RunningWord(i - 1) || gWords[i - 1].WordText[0] == ',') && LowerCaseBefore(i);
 }
 
+// The languages an etymology cites a word of.
+constexpr const char* kLanguages[] = {"latin", "grec", "anglais", "allemand", "arabe", MR("hébreu"), "italien",
+                                      "espagnol", "portugais", MR("néerlandais"), "francique", "germanique",
+                                      "gaulois", "celte", "sanskrit", "persan", "turc", "russe", "occitan",
+                                      MR("provençal"), "breton", "basque", "japonais", "chinois", nullptr};
+
+// A word cited in an etymology, right after its language ("du latin
+// camera qui signifie", "du grec dis--double"): a foreign word, though a
+// French verb form shares its spelling. A comma, a dash, a bracket, a
+// quotation mark or the relative "qui" after it closes the citation; a
+// verb of the sentence stays one ("le mot du grec signifie double").
+bool CitedWord(i32 i) {
+    const WordRecord& w = gWords[i];
+    if (i < 2 || i + 1 >= static_cast<i32>(gWordCount) || w.ReadingCount == 0 || CapitalInitial(w)) return false;
+    if (!rules::IsOneOf(i - 1, kLanguages) || !(rules::Is(i - 2, "du") || rules::Is(i - 2, "l'"))) return false;
+    for (i32 r = 0; r < w.ReadingCount; ++r) {
+        if (w.ReadingClasses[r] < 128) return false;
+    }
+    const u8 c = gWords[i + 1].WordText[0];
+    return c == ',' || c == '-' || c == ')' || c == '"' || rules::Is(i + 1, "qui") || rules::Is(i + 1, MR("»"));
+}
+
 }  // namespace
 
 void MarkFrenchHiddenNames() {
     for (i32 i = 1; i < static_cast<i32>(gWordCount); ++i) {
-        if (HiddenName(i)) MakeName(gWords[i]);
+        if (HiddenName(i) || CitedWord(i)) MakeName(gWords[i]);
     }
 }
 
