@@ -172,8 +172,19 @@ bool AsksAboutClause(i32 i) {
     return k < Count() && VerbClass(k) && Model(k) != 37 && !Ends(k, "ing");
 }
 
+// A word that may be an adverb stands as one between "have" or a modal and
+// the verb form it helps, which can be no noun ("have long sought", "will
+// soon find"), and before "ago" ("not long ago").
+bool AdverbOfTime(i32 i) {
+    if (Last(i) || !HasReadingOfCategory(i, 18)) return false;
+    if (Is(i + 1, "ago")) return true;
+    if (i == 0) return false;
+    const bool helps = Readings(i - 1) == 1 && VerbClass(i - 1) && AuxiliaryModel(Model(i - 1)) && Model(i - 1) != 37;
+    return helps && !HasNounReading(i + 1) && AnyReadingOf(i + 1, [i](i32 r) { return VerbClass(i + 1, r); });
+}
+
 void AdverbOrNoun(const WalkState& s, i32 i) {
-    if (Readings(i) > 1 && AsksAboutClause(i)) {
+    if (Readings(i) > 1 && (AsksAboutClause(i) || AdverbOfTime(i))) {
         MakeAdverbLike(i);
         return;
     }
