@@ -609,6 +609,16 @@ i32 PlainVerbReadingOf(i32 k) {
     return -1;
 }
 
+// Word v is a form of a verb that takes an adjective as its complement
+// ("feel", "sounds", "looked").
+bool LinkingVerbForm(i32 v) {
+    if (v < 0 || Cat(v) != 14 || !VerbClass(v)) return false;
+    if (v > 0 && (Cat(v - 1) == 7 || Cat(v - 1) == 8)) return false;  // "this sounds": the noun may yet win
+    static const char* const kLinking[] = {"feel", "sound", "look", "seem", "smell", "taste",
+                                           "become", "remain", "stay", "appear", nullptr};
+    return VerbBaseIn(v, kLinking);
+}
+
 bool ObjectOpens(i32 k) {
     if (k >= Count()) return false;
     const u8 c = Cat(k);
@@ -685,16 +695,6 @@ i32 AdjectiveOfAdjectiveOrAdverb(i32 i) {
     const i32 a = Cat(i) == 10 ? 0 : 1;
     if (Cat(i, a) != 10 || Cls(i, a) != 'B' || Cat(i, 1 - a) != 18) return -1;
     return a;
-}
-
-// Word v is a form of a verb that takes an adjective as its complement
-// ("feel", "sounds", "looked").
-bool LinkingVerbForm(i32 v) {
-    if (v < 0 || Cat(v) != 14 || !VerbClass(v)) return false;
-    if (v > 0 && (Cat(v - 1) == 7 || Cat(v - 1) == 8)) return false;  // "this sounds": the noun may yet win
-    static const char* const kLinking[] = {"feel", "sound", "look", "seem", "smell", "taste",
-                                           "become", "remain", "stay", "appear", nullptr};
-    return VerbBaseIn(v, kLinking);
 }
 
 // Word i, an adjective-or-adverb word right after a verb, is the adjective
