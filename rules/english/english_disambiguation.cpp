@@ -609,6 +609,16 @@ i32 PlainVerbReadingOf(i32 k) {
     return -1;
 }
 
+// Word v is a form of a verb that takes an adjective as its complement
+// ("feel", "sounds", "looked").
+bool LinkingVerbForm(i32 v) {
+    if (v < 0 || Cat(v) != 14 || !VerbClass(v)) return false;
+    if (v > 0 && (Cat(v - 1) == 7 || Cat(v - 1) == 8)) return false;  // "this sounds": the noun may yet win
+    static const char* const kLinking[] = {"feel", "sound", "look", "seem", "smell", "taste",
+                                           "become", "remain", "stay", "appear", nullptr};
+    return VerbBaseIn(v, kLinking);
+}
+
 bool ObjectOpens(i32 k) {
     if (k >= Count()) return false;
     const u8 c = Cat(k);
@@ -628,6 +638,13 @@ void ParticipleAsBaseAfterAuxiliary(i32 i, i32 k) {
     CopyReading(W(i), 0, v);
     W(i).ReadingCategories[0] = 11;
     KeepOne(i);
+}
+
+// Every reading of word k is a personal pronoun ("you", "it").
+bool PersonalPronoun(i32 k) {
+    for (i32 r = 0; r < Readings(k); ++r)
+        if (Cat(k, r) < 1 || Cat(k, r) > 3) return false;
+    return true;
 }
 
 // Word i, a past participle that is also an adjective, after a form of
@@ -650,6 +667,9 @@ void ParticipleAfterAuxiliary(i32 i) {
         return;
     }
     if (!VerbClass(i, p)) return;
+    // "have" opening a question puts its subject pronoun before the
+    // participle ("Have you decided?").
+    if (k > 0 && k == i - 1 && PersonalPronoun(k) && past >= 0 && VerbFormOf(k - 1, 38)) --k;
     if (!(past >= 0 && VerbFormOf(k, 38)) && !VerbFormOf(k, 37)) return;
     CopyReading(W(i), 0, p);
     KeepOne(i);
@@ -675,16 +695,6 @@ i32 AdjectiveOfAdjectiveOrAdverb(i32 i) {
     const i32 a = Cat(i) == 10 ? 0 : 1;
     if (Cat(i, a) != 10 || Cls(i, a) != 'B' || Cat(i, 1 - a) != 18) return -1;
     return a;
-}
-
-// Word v is a form of a verb that takes an adjective as its complement
-// ("feel", "sounds", "looked").
-bool LinkingVerbForm(i32 v) {
-    if (v < 0 || Cat(v) != 14 || !VerbClass(v)) return false;
-    if (v > 0 && (Cat(v - 1) == 7 || Cat(v - 1) == 8)) return false;  // "this sounds": the noun may yet win
-    static const char* const kLinking[] = {"feel", "sound", "look", "seem", "smell", "taste",
-                                           "become", "remain", "stay", "appear", nullptr};
-    return VerbBaseIn(v, kLinking);
 }
 
 // Word i, an adjective-or-adverb word right after a verb, is the adjective
@@ -727,13 +737,6 @@ void AdjectiveBeforeClause(i32 i) {
     if (!make && !(opensInfinitive && VerbFormOf(i - 1, 37))) return;
     CopyReading(W(i), 0, a);
     KeepOne(i);
-}
-
-// Every reading of word k is a personal pronoun ("you", "it").
-bool PersonalPronoun(i32 k) {
-    for (i32 r = 0; r < Readings(k); ++r)
-        if (Cat(k, r) < 1 || Cat(k, r) > 3) return false;
-    return true;
 }
 
 // Word k, a form of "be" of one reading, with only adverbs between it and
@@ -1119,16 +1122,34 @@ void NounOpeningHeading() {
     KeepOne(0);
 }
 
+// Word i's reading as a modal or an auxiliary verb; -1 when it has none.
+i32 ModalReadingOf(i32 i) {
+    for (i32 r = 0; r < Readings(i); ++r) {
+        const u8 model = static_cast<u8>(Mark(i, r) & 127);
+        if (Cat(i, r) == 14 && VerbClass(i, r) && AuxiliaryModel(model)) return r;
+    }
+    return -1;
+}
+
+// Word i, a modal that is also a noun ("will", "can"), after "how" and the
+// word it asks about, before a subject pronoun or "the": the modal opening
+// the question ("How long will it last?", "How soon can we start?"); "how
+// long" is no adjective before a noun.
+void ModalAfterHow(i32 i) {
+    if (i < 2 || i + 1 >= Count() || Readings(i) < 2 || !IsAnyCase(i - 2, "how")) return;
+    if (!PersonalPronoun(i + 1) && !IsAnyCase(i + 1, "the")) return;
+    const i32 m = ModalReadingOf(i);
+    if (m < 0) return;
+    CopyReading(W(i), 0, m);
+    KeepOne(i);
+}
+
 // Word i, a modal that is also a noun ("may", "can", "will"), after "one"
 // and before a plain verb form: "one" is the pronoun subject of the modal
 // ("one may say", "one can see"), no number before a noun.
 void ModalAfterOne(i32 i) {
     if (i < 1 || i + 1 >= Count() || !IsAnyCase(i - 1, "one") || Readings(i) < 2) return;
-    i32 m = -1;
-    for (i32 r = 0; r < Readings(i) && m < 0; ++r) {
-        const u8 model = static_cast<u8>(Mark(i, r) & 127);
-        if (Cat(i, r) == 14 && VerbClass(i, r) && AuxiliaryModel(model)) m = r;
-    }
+    const i32 m = ModalReadingOf(i);
     const i32 p = ReadingOfCategory(i - 1, 6);
     if (m < 0 || p < 0) return;
     bool plain = false;
@@ -1522,6 +1543,7 @@ void NounsInNounGroups() {
         NounAfterPossessive(i);
         NounAfterMore(i);
         ModalAfterOne(i);
+        ModalAfterHow(i);
         VerbAfterQuestionDo(i);
         InfinitiveAfterCausative(i);
         AdjectiveAfterPreposition(i);

@@ -43,6 +43,9 @@ bool BeForm(i32 v);
 // Word k has a verb reading: a participle, an infinitive or a conjugated
 // verb.
 bool HasVerbReading(i32 k);
+// Word v is a form of a verb that takes an adjective as its complement
+// ("feel", "sounds", "looked").
+bool LinkingVerbForm(i32 v);
 // The text of word k is, in the dictionary, the past participle of a verb
 // ("decided", "done"), whatever reading the word keeps now.
 bool SpeltAsParticiple(i32 k);

@@ -160,6 +160,19 @@ bool GradesAfterAdverb(i32 i) {
     return ClauseEndsAt(i + 2) || Is(i + 2, "than") || Is(i + 2, "to") || OneReadingOf(i + 2, 15);
 }
 
+// After an adverb, a word the data reads as an adverb first stays the
+// adverb when neither a noun nor an adjective follows and no "be" or
+// linking verb comes before the adverbs ("so far,", "gone too far.",
+// "thus far"; "a very pretty house", "looked very pretty" keep the
+// adjective).
+bool AdverbAfterAdverb(i32 i) {
+    if (Cat(i) != 18 || Cat(i - 1) != 18) return false;
+    if (!Last(i) && (NounReadingFirst(i + 1) || AdjectiveNotNoun(i + 1))) return false;
+    i32 k = i - 1;
+    while (k > 0 && Cat(k) == 18) --k;
+    return !(VerbClass(k) && Model(k) == 37) && !LinkingVerbForm(k);
+}
+
 // After "how", a word that may be an adverb asks about the clause that
 // follows it when a verb other than "be" follows, or a subject and such a
 // verb ("how long does it take", "how long you can go", "how fast they
@@ -172,8 +185,19 @@ bool AsksAboutClause(i32 i) {
     return k < Count() && VerbClass(k) && Model(k) != 37 && !Ends(k, "ing");
 }
 
+// A word that may be an adverb stands as one between "have" or a modal and
+// the verb form it helps, which can be no noun ("have long sought", "will
+// soon find"), and before "ago" ("not long ago").
+bool AdverbOfTime(i32 i) {
+    if (Last(i) || !HasReadingOfCategory(i, 18)) return false;
+    if (Is(i + 1, "ago")) return true;
+    if (i == 0) return false;
+    const bool helps = Readings(i - 1) == 1 && VerbClass(i - 1) && AuxiliaryModel(Model(i - 1)) && Model(i - 1) != 37;
+    return helps && !HasNounReading(i + 1) && AnyReadingOf(i + 1, [i](i32 r) { return VerbClass(i + 1, r); });
+}
+
 void AdverbOrNoun(const WalkState& s, i32 i) {
-    if (Readings(i) > 1 && AsksAboutClause(i)) {
+    if (Readings(i) > 1 && (AsksAboutClause(i) || AdverbOfTime(i))) {
         MakeAdverbLike(i);
         return;
     }
@@ -187,6 +211,7 @@ void AdverbOrNoun(const WalkState& s, i32 i) {
         if (i > 0 && Is(i - 1, "not") && Is(i, "just")) MakeAdverbLike(i);
         else if (gradesVerb) MakeAdverbLike(i);
         else if (i > 0 && Cls(i, m) != 'A' && GradesAfterAdverb(i)) MakeAdverbLike(i);
+        else if (i > 0 && AdverbAfterAdverb(i)) MakeAdverbLike(i);
         else if (i > 0 && In(Cat(i - 1), 7, 8, 15, 18)) CollapseAs(i, m, 10);
         else if (i > 1 && Cat(i - 1) == 10 && In(Cat(i - 2), 7, 8, 18)) CollapseAs(i, m, 10);
         else if (afterVerb && s.pass >= 1 && Cls(i, m) != 'A' && GradesNext(i)) MakeAdverbLike(i);
