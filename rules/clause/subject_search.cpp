@@ -1286,6 +1286,14 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     return Scan::kGoOn;
 }
 
+// The relative "qui" right before verb i clashed with it, and the search
+// reached the verb of the clause that holds its antecedent ("C'est une
+// touche qui y ajoutent du sens"): a group before that verb is its
+// subject, not the relative's.
+bool VerbBeforeClashingQui(const ClauseFrame& f, i32 i, i32 k) {
+    return Kind(k) == 14 && f.clashSubject > k && RelativeQuiBefore(i, f.clashSubject);
+}
+
 // A clause opened by "t'" before a verb of the second person singular,
 // past "y" or "en", has familiar writing's elided "tu" for subject ("t'as
 // raison", "parce que t'en veux"); after a subject the "t'" is an object
@@ -1396,6 +1404,7 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
         const i32 opening = First(k + 1) - 1;
         if (gLastRule == 15 && Cat(opening) == 20 && Begins(opening, ":")) return Report(f, i, out);
         if (ClosedStatement(k)) break;
+        if (VerbBeforeClashingQui(f, i, k)) break;
         f.bracketCount = Brackets(i, k);
         KeepCounts(f, i, k);
         switch (Candidate(f, i, k)) {

@@ -109,6 +109,25 @@ u16 PairedForm(i32 s) {
     return static_cast<u16>(form * 257);
 }
 
+// Verb p is the last of the verbs of a clause opened by a subject "qui"
+// that "et" or "ou" join, maybe with their complements ("Le chat qui
+// mange et dort est gris"): the verb after it belongs to the clause
+// around.
+bool EndsJoinedQuiClause(i32 p) {
+    bool joined = false;
+    for (i32 k = p - 1; k >= 0; --k) {
+        const i32 w = First(k);
+        if (Kind(k) == 24 && Is(w, "qui")) return joined;
+        if (Kind(k) == 16 && (Is(w, "et") || Is(w, "ou"))) {
+            joined = true;
+            continue;
+        }
+        if (Kind(k) == 24 || Kind(k) == 16 || Kind(k) == 17 || Kind(k) == 21 || Kind(k) == 22 || Cat(w) == 5)
+            return false;
+    }
+    return false;
+}
+
 // Step 4 of the second walk: a conjugated verb right after another with
 // no clause link between them. 0 when the rule does not apply.
 RuleCode VerbAfterVerb(ClauseFrame& f, i32 i, u16& out) {
@@ -120,6 +139,7 @@ RuleCode VerbAfterVerb(ClauseFrame& f, i32 i, u16& out) {
     if (i == 2 && Seg(2).Number == 1 && (Seg(2).Person == 3 || Seg(2).Person == 5) &&
         (Is(0, "qui") || Is(0, "quiconque")))
         return 0;
+    if (EndsJoinedQuiClause(p)) return 0;
     const u8 c = Cls(First(p));
     RuleReport r = ReportAt(kCodeSubjectVerbAgreement, v);
     if (c != 131 && c != 194) {

@@ -120,6 +120,18 @@ bool CoordinatedAntecedent(i32 a) {
     return a >= 2 && Kind(a - 1) == 16 && IsOneOf(First(a - 1), kLinks) && NounLike(a - 2) && Cat(First(a - 2)) != 2;
 }
 
+// A relative right after an aside in brackets stands for the group
+// before the aside ("Le chat (noir) qui dort"): that group, or -1.
+i32 AntecedentBeforeBrackets(i32 s, i32 w) {
+    if (w < 2 || !Is(w - 1, ")")) return -1;
+    i32 open = w - 2;
+    while (open > 0 && !Is(open, "(")) --open;
+    if (open <= 0) return -1;
+    return Back(s - 1, [&](i32 k) {
+        return First(k) < open && (Kind(k) == 24 || (Kind(k) == 23 && Cat(First(k)) != 2 && Seg(k).State != 4));
+    });
+}
+
 void RelativeQui(i32 s, i32 w) {
     if (const i32 p = RepeatedRelative(s); p >= 0) {
         // Another relative pronoun holds no agreement of its own: its
@@ -133,6 +145,7 @@ void RelativeQui(i32 s, i32 w) {
     }
     if (s > 0 && Kind(s - 1) != 13 && Kind(s - 1) != 14) {
         i32 a = AntecedentBeforeAside(s);
+        if (a < 0) a = AntecedentBeforeBrackets(s, w);
         if (a < 0) a = Back(s - 1, [](i32 k) {
             return Kind(k) == 24 || (Kind(k) == 23 && Cat(First(k)) != 2 && Seg(k).State != 4);
         });
@@ -145,6 +158,13 @@ void RelativeQui(i32 s, i32 w) {
         if (Cls(First(a)) == 0x5C) Seg(s).Number = 2;
         W(w).FunctionCode = 79;
         OpenWhereTheyDiffer(s, a, true);
+        // The complement in "de" right before "qui" may be its antecedent
+        // as well ("un de ces passages qui relient", "l'impossibilité de
+        // ces choses qui").
+        if (const i32 c = s - 1; c > a && Kind(c) == 23 && Seg(c).State == 4) {
+            if (Seg(c).Gender != Seg(s).Gender) Seg(s).Gender = 0;
+            if (Seg(c).Number != Seg(s).Number) Seg(s).Number = 0;
+        }
         if (CoordinatedAntecedent(a)) {
             Seg(s).Gender = 0;
             Seg(s).Number = 0;
