@@ -813,14 +813,21 @@ void VerbAfterName(i32 i) {
     KeepOne(i);
 }
 
+// Word k has a plural noun reading.
+bool PluralNounReading(i32 k) {
+    return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && (Feat(k, r) & 8) != 0; });
+}
+
 // Word i, a present verb of the third person that is also a plural noun,
 // right before a pronoun of the object case alone ("me", "him", "us",
 // "them"): the verb that takes it ("sure makes me want", "which gives them
-// hope"); no noun group runs on into such a pronoun.
+// hope"); no noun group runs on into such a pronoun. So is a plain form
+// after a plural noun ("the kids egg him on").
 void VerbBeforeObjectPronoun(i32 i) {
     static const char* const kObjectOnly[] = {"me", "him", "us", "them", nullptr};
     if (i + 1 >= Count() || !IsOneOf(i + 1, kObjectOnly)) return;
-    const i32 v = ThirdPersonReading(i);
+    i32 v = ThirdPersonReading(i);
+    if (v < 0 && i >= 1 && PluralNounReading(i - 1)) v = PlainVerbReadingOf(i);
     if (v < 0 || NounReadingOf(i) < 0) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
@@ -902,11 +909,6 @@ void InfinitiveAfterContractedHad(i32 i) {
     CopyReading(W(i), 0, v);
     W(i).ReadingCategories[0] = 13;
     KeepOne(i);
-}
-
-// Word k has a plural noun reading.
-bool PluralNounReading(i32 k) {
-    return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && (Feat(k, r) & 8) != 0; });
 }
 
 // Word i, a singular noun that is also a plain verb, right after a plural

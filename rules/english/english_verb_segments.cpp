@@ -271,8 +271,13 @@ bool OptativeSubject(i32 subject) { return WishSubject(Last(subject)); }
 // Any other verb against its subject s.
 // Subject segment j comes right after the modal or the "do" that opens a
 // question: the verb after it is the plain form that auxiliary takes ("Will
-// the death of the slayer bring him back?").
+// the death of the slayer bring him back?"). A name of one word after the
+// group there places it in time, the group before it being the subject
+// ("Would dinner Thursday work instead?").
 bool AfterQuestionAuxiliary(i32 j) {
+    if (j >= 2 && rules::Cls(First(j)) == '@' && (Kind(j - 1) == 10 || Kind(j - 1) == 24) &&
+        Last(j - 1) + 1 == First(j) && j + 1 < N() && First(j + 1) == First(j) + 1)
+        --j;
     if (j < 1 || Kind(j - 1) != 14 || Last(j - 1) + 1 != First(j)) return false;
     return Between(Mark(Last(j - 1)), 28, 34);
 }
