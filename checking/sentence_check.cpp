@@ -287,7 +287,12 @@ void ReportFindings(const SentenceArguments& a, DriverStorage& st, const KeptFie
         ComputeErrorSpan(code, first, last);
         const u16 detail = gErrorDetail;
         const u16 kind = gErrorKind;
+        const i16 resumeAt = gLastErrorPos;
         const u16 count = BuildSuggestions(a, st, code, first, last);
+        // Composing a correction may try the words again and leave the
+        // resume point before the finding; the next call would then return
+        // the same finding ("the We talk with the You": "the You" twice).
+        if (code != kCodeMissingVerb && gLastRule == code && gLastErrorPos < resumeAt) gLastErrorPos = resumeAt;
         if (code == kCodeMissingVerb) {
             first = last = gLastErrorPos;
             gLastErrorPos = static_cast<i16>(gWordCount);

@@ -380,8 +380,8 @@ void TakeSubject(i32 k, i32 subject, i32 v) {
 // whose own number is the phrase's and that no noun or number follows
 // ("there was nothing", "a place where pictures are" are left alone). A
 // phrase with a word of quantity ("there are a few", "there's lots of"), a
-// singular one without a determiner or with a number ("there were four
-// more", "three pretty ones"), or that "of" or a coordination continues,
+// singular one with a number ("there were four more", "three pretty
+// ones"), or that "of" or a coordination continues,
 // leaves the number open ("there are a lot of people", "there are a dog
 // and a cat"). Alternatives joined by "or" or "nor" ("either", "neither"
 // may open them) name one thing: two singular phrases keep the singular
@@ -430,7 +430,9 @@ i32 ExistentialPhrase(i32 there, i32 v) {
         if (w < head && Cat(w) != 7 && Cat(w) != 8 && Cat(w) != 10) return -1;
         if ((n == 1 && Cat(w) == 8) || IsOneOf(w, kQuantity)) return -1;
     }
-    if (n == 1 && Cat(open) != 7) return -1;
+    // A bare singular noun keeps its number ("there were problem with
+    // it"), but not a group noun ("there are police outside").
+    if (n == 1 && Cat(open) != 7 && CollectiveNoun(head)) return -1;
     const i32 after = head + 1;
     if (after >= rules::Count() || Cat(after) == 10 || Cat(after) == 8) return after >= rules::Count() ? np : -1;
     if (n == 1 && SingularAlternative(after)) return np;
