@@ -7,6 +7,7 @@
 #include "checking/correction_common.h"
 #include "checking/correction_forms.h"
 #include "checking/dispatcher.h"
+#include "checking/explanation_texts.h"
 #include "checking/kept_tables.h"
 #include "checking/word_access.h"
 #include "frame/bounded_string.h"
@@ -226,21 +227,18 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             return true;
         case 'h':
         case 'w': {
-            // "then" for "than", "every" for "ever", "though" for "thought",
-            // "new" for "knew", "quiet" for "quite", "rally" for "really",
-            // "exited" for "excited", "where" for "were" or the reverse, the word before kept.
+            // A word written for one that sounds or looks alike ("then" for
+            // "than", "where" for "were"), the word before kept.
             TextCopy(first, t);
             CasedQuoted(i, first);
             const BoundedString& x = gWords[i + 1].WordText;
-            CopyCString(a.s, TextEquals(x, "then")     ? "than"
-                             : TextEquals(x, "every")  ? "ever"
-                             : TextEquals(x, "though") ? "thought"
-                             : TextEquals(x, "new")    ? "knew"
-                             : TextEquals(x, "quiet")  ? "quite"
-                             : TextEquals(x, "rally")  ? "really"
-                             : TextEquals(x, "exited")    ? "excited"
-                             : TextEquals(x, "where")  ? "were"
-                                                       : "where");
+            const char* meant = "where";  // for "were" or a spelling no row has
+            for (const SwappedWord& e : kSwappedWords) {
+                if (!TextEquals(x, e.written)) continue;
+                meant = e.meant;
+                break;
+            }
+            CopyCString(a.s, meant);
             CasedQuoted(i + 1, a.s);
             JoinUnderLimit(first, a.s, 1);
             gErrorExtent = static_cast<u16>(i);

@@ -349,15 +349,17 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'H': Say(b, kT40EnWorthTo); break;
         case 'O': Say(b, kT40EnOfHave); break;
         case 'n': Say(b, kT40EnNounForVerb); break;
-        case 'h': {
-            static constexpr WordText kSwapped[] = {{"then", kT40EnThenThan}, {"every", kT40EnEveryEver},
-                                                    {"though", kT40EnThoughThought}, {"new", kT40EnNewKnew},
-                                                    {"quiet", kT40EnQuietQuite}, {"rally", kT40EnRallyReally},
-                                                    {"exited", kT40EnExitedExcited}};
-            Say(b, FirstMatch(p, kSwapped));
+        case 'h':
+        case 'w': {
+            TextId id = kTextCount;
+            for (const SwappedWord& e : kSwappedWords) {
+                if (!TextIs(p, e.written) && !TextIsLoosely(p, e.written)) continue;
+                id = e.text;
+                break;
+            }
+            Say(b, id);
             break;
         }
-        case 'w': Say(b, TextIs(p, "where") || TextIsLoosely(p, "where") ? kT40EnWhereWere : kT40EnWereWhere); break;
         case 'e': Say(b, TextIs(p, "effect") || TextIsLoosely(p, "effect") ? kT40EnEffect : kT40EnAffect); break;
         case 'E': Say(b, kT40EnBeBe); break;
         case 'F': Say(b, kT40EnOneOf); break;

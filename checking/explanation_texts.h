@@ -113,3 +113,20 @@ const char* CategoryNameText(u32 index, u16 french);
 // adverb.
 const char* FixedExpressionNameText(u16 french);
 const char* AdverbNameText(u16 french);
+
+// A word the English word-sequence check finds written for another that
+// sounds or looks alike ("then" for "than", "where" for "were"), the word
+// meant, and the passage that explains the pair: the correction and the
+// explanation read the same row.
+struct SwappedWord {
+    const char* written;
+    const char* meant;
+    TextId text;
+};
+inline constexpr SwappedWord kSwappedWords[] = {
+    {"then", "than", kT40EnThenThan},      {"every", "ever", kT40EnEveryEver},
+    {"though", "thought", kT40EnThoughThought}, {"new", "knew", kT40EnNewKnew},
+    {"quiet", "quite", kT40EnQuietQuite},  {"rally", "really", kT40EnRallyReally},
+    {"exited", "excited", kT40EnExitedExcited}, {"where", "were", kT40EnWhereWere},
+    {"were", "where", kT40EnWereWhere},
+};
