@@ -330,6 +330,51 @@ struct SlotLengthTable {
 };
 SlotLengthTable gSlotLengths;
 
+// The first bytes of the endings of every (model, length), one bit per
+// value of the low five bits (all bits where an ending is not in its list),
+// for the rows of gSlotLengths and the ending lists they were read from.
+struct SlotOpenerTable {
+    const EndingRow* rows = nullptr;
+    u32 installCount = 0;
+    const u8* lists[10] = {};
+    u32 listCounts[10] = {};
+    BoundedArray<u32> bits;
+};
+SlotOpenerTable gSlotOpeners;
+
+u32 OpenerBit(u8 b) { return 1u << (b & 31u); }
+
+bool OpenersHold(u32 length) {
+    const SlotOpenerTable& o = gSlotOpeners;
+    const BoundedString& list = *kCurrentEndingLists[length - 1];
+    return o.rows == gSlotLengths.rows && o.installCount == gSlotLengths.installCount &&
+           o.bits.count == gSlotLengths.bits.count && o.lists[length - 1] == list.data &&
+           o.listCounts[length - 1] == list.count;
+}
+
+void DeriveSlotOpeners() {
+    SlotOpenerTable& o = gSlotOpeners;
+    const SlotLengthTable& t = gSlotLengths;
+    o.rows = t.rows;
+    o.installCount = t.installCount;
+    for (u32 l = 0; l < 10; ++l) {
+        o.lists[l] = kCurrentEndingLists[l]->data;
+        o.listCounts[l] = kCurrentEndingLists[l]->count;
+    }
+    o.bits.Allocate(t.count * kSlotLengths);
+    for (u32 m = 0; m < t.count; ++m) {
+        const EndingRow& row = gEndingRows.data[m];
+        for (u32 slot = 0; slot < kFrenchSlotCount; ++slot) {
+            const u32 length = row.EndingLengths[static_cast<i32>(slot)];
+            if (length < 1 || length >= kSlotLengths) continue;
+            const BoundedString& list = *kCurrentEndingLists[length - 1];
+            const u64 index = row.EndingIndexes[static_cast<i32>(slot)];
+            const bool held = (index + 1) * length <= list.count;
+            o.bits.data[m * kSlotLengths + length] |= held ? OpenerBit(list.data[index * length]) : ~0u;
+        }
+    }
+}
+
 void DeriveSlotLengths() {
     SlotLengthTable& t = gSlotLengths;
     t.rows = gEndingRows.data;
@@ -353,6 +398,24 @@ u64 FrenchSlotsOfLength(u32 model, u32 length) {
         DeriveSlotLengths();
     if (model >= t.count || length >= kSlotLengths) return 0;
     return t.bits.data[model * kSlotLengths + length];
+}
+
+u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first) {
+    const u64 slots = FrenchSlotsOfLength(model, length);
+    if (slots == 0 || length < 1 || length > 10) return slots;
+    if (!OpenersHold(length)) DeriveSlotOpeners();
+    if ((gSlotOpeners.bits.data[model * kSlotLengths + length] & OpenerBit(first)) == 0) return 0;
+    const BoundedString& list = *kCurrentEndingLists[length - 1];
+    const EndingRow& row = gEndingRows.data[model];
+    u64 kept = 0;
+    for (u64 rest = slots; rest != 0; rest &= rest - 1) {
+        const u32 t = static_cast<u32>(__builtin_ctzll(rest));
+        const u64 index = row.EndingIndexes[static_cast<i32>(t)];
+        // An ending the list does not hold is kept: its fault is reported
+        // where it is read.
+        if ((index + 1) * length > list.count || list.data[index * length] == first) kept |= u64{1} << t;
+    }
+    return kept;
 }
 
 u32 FrenchItemRemainders(bool verb, u8 byte) {

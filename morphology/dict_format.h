@@ -185,6 +185,10 @@ bool FrenchSlotMatches(u32 model, u32 slot, const KeyText& key, u32 r);
 // for the slots of length r (length 1 when r is 0). Derived from the rows
 // on first use after they were converted.
 u64 FrenchSlotsOfLength(u32 model, u32 length);
+// The slots of FrenchSlotsOfLength(model, length), length 1 or more, whose
+// ending may begin with `first`, the first of the key's last `length`
+// bytes: the endings of the others begin with another byte.
+u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first);
 
 // Number of French model rows loaded (models 0..count-1 exist).
 u32 FrenchModelCount();

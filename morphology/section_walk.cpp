@@ -493,8 +493,11 @@ ItemOutcome ReadFrenchVerbItem(Walk& w, const EntryState& s, u32 p) {
     u8 high = static_cast<u8>(0x80 | ((flags >> 5) & 7) << 4 | (modelFlag ? 1 : 0));
     if (model == 16) high = 0x83;
     if (model == 17) high = 0xC2;
-    // Only the slots whose ending has the remainder's length can match.
-    for (u64 slots = FrenchSlotsOfLength(model, r == 0 ? 1 : r); slots != 0; slots &= slots - 1) {
+    // Only the slots whose ending has the remainder's length, and opens
+    // with the remainder's first letter, can match.
+    const u64 candidates = r == 0 ? FrenchSlotsOfLength(model, 1)
+                                  : FrenchSlotsOfLengthOpening(model, r, w.key.At(w.key.length - r));
+    for (u64 slots = candidates; slots != 0; slots &= slots - 1) {
         const u32 t = static_cast<u32>(__builtin_ctzll(slots));
         if (modelFlag && t >= 3 && t <= 5) continue;
         if (!FrenchSlotMatches(model, t, w.key, r)) continue;

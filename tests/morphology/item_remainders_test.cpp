@@ -139,4 +139,46 @@ TEST_F(ItemRemaindersTest, EveryFrenchVerbSlotEndingIsInItsModelsSet) {
     EXPECT_EQ(FrenchItemRemainders(true, 125), 1u);
 }
 
+// The walk tries only the slots whose ending opens with the remainder's
+// first byte: for every byte, exactly the slots of the length whose ending
+// begins with it, read from the ending lists in use when the lists change.
+TEST_F(ItemRemaindersTest, FrenchSlotsByFirstByteAreThoseWhoseEndingOpensWithIt) {
+    French();
+    auto expected = [](u32 model, u32 length, u8 first) {
+        const EndingRow& row = gEndingRows.data[model];
+        u64 slots = 0;
+        for (u64 all = FrenchSlotsOfLength(model, length); all != 0; all &= all - 1) {
+            const u32 t = static_cast<u32>(__builtin_ctzll(all));
+            const u8* text = EndingText(length, row.EndingIndexes[static_cast<i32>(t)]);
+            if (text == nullptr || text[0] == first) slots |= u64{1} << t;
+        }
+        return slots;
+    };
+    u32 kept = 0, dropped = 0;
+    for (u32 model = 0; model < FrenchModelCount() && model < 125; ++model) {
+        for (u32 length = 1; length <= kFrenchMaxVerbRemainder; ++length) {
+            for (u32 b = 0; b < 256; ++b) {
+                const u64 got = FrenchSlotsOfLengthOpening(model, length, static_cast<u8>(b));
+                ASSERT_EQ(got, expected(model, length, static_cast<u8>(b))) << "model " << model << " length " << length
+                                                                            << " byte " << b;
+                kept += got != 0;
+                dropped += got == 0 && FrenchSlotsOfLength(model, length) != 0;
+            }
+        }
+    }
+    EXPECT_GT(kept, 0u);
+    EXPECT_GT(dropped, 0u);
+    // Other ending lists of two letters, all opening with 'z': every slot
+    // of that length opens with it, and no longer with anything else.
+    BoundedString saved = std::move(gEndings2);
+    std::vector<u8> list(saved.count, 'z');
+    gEndings2.View(list.data(), static_cast<u32>(list.size()));
+    for (u32 model = 0; model < FrenchModelCount() && model < 125; ++model) {
+        EXPECT_EQ(FrenchSlotsOfLengthOpening(model, 2, 'z'), FrenchSlotsOfLength(model, 2)) << "model " << model;
+        EXPECT_EQ(FrenchSlotsOfLengthOpening(model, 2, 'e'), 0u) << "model " << model;
+    }
+    gEndings2 = std::move(saved);
+    EXPECT_EQ(FrenchSlotsOfLengthOpening(0, 2, 'e'), expected(0, 2, 'e'));
+}
+
 }  // namespace
