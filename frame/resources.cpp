@@ -1,6 +1,7 @@
 // Module handle, virtual file numbers and the embedded block registry.
 #include "frame/resources.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__linux__)
@@ -52,12 +53,16 @@ bool FindVirtualBlock(u16 number, const u8** data, u32* size) {
 // looked up in the other language's dictionary would make all of it
 // resident, and the code of the other language's rules would be mapped with
 // the code that runs. Each page of a large block, and each page of the
-// library's code when the library is a shared object of its own, gets a
-// mapping of its own, so that a read maps no more than the page it reads:
-// alternate pages take the two values of a flag that changes nothing else
-// (such pages are left out of core dumps by default already), and two
-// neighbours that differ in it are never merged. It runs before the other
-// initialisers of the library, some of which read blocks.
+// library's code that a check seldom runs when the library is a shared
+// object of its own, gets a mapping of its own, so that a read maps no more
+// than the page it reads: alternate mappings take the two values of a flag
+// that changes nothing else (such pages are left out of core dumps by
+// default already), and two neighbours that differ in it are never merged.
+// The code a check runs lies in three groups at the start of the code (that
+// of both languages, of French, of English: cmake/CodeOrder.cmake), each
+// mapped as a whole, so that the first check of a process maps the code it
+// runs in a few faults of many pages rather than one fault a page. It runs
+// before the other initialisers of the library, some of which read blocks.
 #if defined(__linux__)
 constexpr u32 kOwnMappingBytes = 64 * 1024;
 
@@ -69,11 +74,60 @@ void MapPageByPage(uintptr_t begin, uintptr_t end, uintptr_t page) {
     for (uintptr_t at = from; at < to; at += 2 * page) madvise(reinterpret_cast<void*>(at), page, MADV_DONTDUMP);
 }
 
+// Gives [from, to) (whole pages) mappings of its own, one a page or one for
+// all when `whole`, each with the other value of the flag than the one
+// before it; `flagged` is the value of the mapping before, then of the last.
+void MapApart(uintptr_t from, uintptr_t to, uintptr_t page, bool whole, bool& flagged) {
+    for (uintptr_t at = from; at < to;) {
+        const uintptr_t next = whole ? to : at + page;
+        flagged = !flagged;
+        if (flagged) madvise(reinterpret_cast<void*>(at), next - at, MADV_DONTDUMP);
+        at = next;
+    }
+}
+
+}  // namespace
+
+// The starts of the groups of the code a check runs and the end of the last
+// (the link's code order script); null when the library is linked without it.
+extern "C" {
+extern const char krz_code_common[] __attribute__((weak, visibility("hidden")));
+extern const char krz_code_french[] __attribute__((weak, visibility("hidden")));
+extern const char krz_code_english[] __attribute__((weak, visibility("hidden")));
+extern const char krz_code_end[] __attribute__((weak, visibility("hidden")));
+}
+
+namespace {
+
+// The code segment [begin, end): the groups of the code a check runs, each a
+// mapping; the rest page by page.
+void MapCode(uintptr_t begin, uintptr_t end, uintptr_t page) {
+    const uintptr_t mask = page - 1;
+    const uintptr_t from = (begin + mask) & ~mask;
+    const uintptr_t to = end & ~mask;
+    uintptr_t bounds[4] = {};  // common, French, English, end; pages holding a start go to its group
+    const char* const marks[4] = {krz_code_common, krz_code_french, krz_code_english, krz_code_end};
+    uintptr_t last = from;
+    for (int i = 0; i < 4; ++i) {
+        const uintptr_t at = reinterpret_cast<uintptr_t>(marks[i]);
+        if (at < begin || at > end) {
+            MapPageByPage(begin, end, page);
+            return;
+        }
+        bounds[i] = std::min(std::max((i == 3 ? at + mask : at) & ~mask, last), to);
+        last = bounds[i];
+    }
+    bool flagged = false;
+    MapApart(from, bounds[0], page, false, flagged);
+    for (int i = 0; i < 3; ++i) MapApart(bounds[i], bounds[i + 1], page, true, flagged);
+    MapApart(bounds[3], to, page, false, flagged);
+}
+
 void GiveLargeBlocksTheirMapping();
 
 // The code segment of the shared object that holds this function; nothing
 // when the library is linked into the program (whose code is not ours).
-int MapOwnCodePageByPage(dl_phdr_info* info, size_t, void* page) {
+int MapOwnCode(dl_phdr_info* info, size_t, void* page) {
     const uintptr_t self = reinterpret_cast<uintptr_t>(&GiveLargeBlocksTheirMapping);
     for (u32 i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& h = info->dlpi_phdr[i];
@@ -82,7 +136,7 @@ int MapOwnCodePageByPage(dl_phdr_info* info, size_t, void* page) {
         const uintptr_t end = begin + h.p_memsz;
         if (self < begin || self >= end) continue;
         const bool program = info->dlpi_name == nullptr || info->dlpi_name[0] == 0;
-        if (!program) MapPageByPage(begin, end, *static_cast<uintptr_t*>(page));
+        if (!program) MapCode(begin, end, *static_cast<uintptr_t*>(page));
         return 1;
     }
     return 0;
@@ -97,7 +151,7 @@ __attribute__((constructor(101))) void GiveLargeBlocksTheirMapping() {
         if (static_cast<u32>(b.end - b.begin) < kOwnMappingBytes) continue;
         MapPageByPage(reinterpret_cast<uintptr_t>(b.begin), reinterpret_cast<uintptr_t>(b.end), page);
     }
-    dl_iterate_phdr(MapOwnCodePageByPage, &page);
+    dl_iterate_phdr(MapOwnCode, &page);
 }
 #endif
 
