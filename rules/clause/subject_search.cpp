@@ -682,9 +682,15 @@ bool RightAfterVerb(const ClauseFrame& f, i32 i, i32 k) {
     // The infinitive's object pronoun may stand alone in its segment ("que
     // ne pouvait le croire Marie") as well as in a pronoun pair, or after
     // the preposition that opens the infinitive.
-    return k == i + 3 && Kind(k - 1) == 13 &&
-           (f.infinitiveNext == 1 || ObjectPronounsOnly(i, k - 1) || f.participleNext == 2 ||
-            PrepositionAndPronouns(i + 1));
+    if (k == i + 3 && Kind(k - 1) == 13 &&
+        (f.infinitiveNext == 1 || ObjectPronounsOnly(i, k - 1) || f.participleNext == 2 ||
+         PrepositionAndPronouns(i + 1)))
+        return true;
+    // The verb group runs over all its participles, those of a passive
+    // compound tense included ("De cela a toujours été faite notre vie").
+    i32 s = i + 1;
+    while (s < k && (Kind(s) == 10 || Kind(s) == 11) && Cat(First(s)) == 11 && Cls(First(s)) >= 128) ++s;
+    return s == k && k > i + 2;
 }
 
 bool InvertedGroup(const ClauseFrame& f, i32 i, i32 k) {
@@ -986,7 +992,11 @@ i32 ApproximateCountBefore(i32 i) {
 // Step 8: no subject before the verb.
 RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     const i32 v = First(i);
-    if (Is(v, "a") && f.pendingSegment != -1) f.pendingSegment = i;
+    // Held for the missing-link rule only where that rule may report it,
+    // or right after a preposition, where "a" is the letter ("de a à z");
+    // an auxiliary keeps its subject-verb report.
+    if (Is(v, "a") && f.pendingSegment != -1 && (MissingLinkSite(i) || (v > 0 && Cat(v - 1) == 15)))
+        f.pendingSegment = i;
     NextSegmentFlags(f, i);
     if (ClauseSubjectAfter(f, i)) return 0;
     if (InfinitiveSubjectAfter(i)) {
@@ -1072,6 +1082,20 @@ bool ClosedStatement(i32 k) {
         if (Begins(w, "!") && !(w >= 2 && Is(w - 2, ","))) return true;
     }
     return false;
+}
+
+// Words quoted from the opening of the sentence, or after a colon, close
+// right before a comma and verb i: the verb of the incise that reports
+// them, whose subject stands after it ("« Il pleut », a ajouté le jury");
+// the words before it belong to the quotation. A quoted name or phrase
+// within the sentence is one of its groups ("de « quinze de profondeur »,
+// existaient").
+bool QuotationBeforeIncise(i32 i, i32 k) {
+    i32 w = First(i - 1) - 1;
+    if (k != i - 2 || Kind(i - 1) != 21 || !Is(First(i - 1), ",") || w < 0) return false;
+    if (W(w).QuoteFlags >= 8192 || (W(w).QuoteFlags & 2) == 0) return false;
+    while (w > 0 && (W(w).QuoteFlags >= 8192 || (W(w).QuoteFlags & 1) == 0)) --w;
+    return (W(w).QuoteFlags & 1) != 0 && (w == 0 || Begins(w - 1, ":"));
 }
 
 // Coordinator k opens the clause of verb i with only complements opened by
@@ -1344,6 +1368,19 @@ bool ImpersonalPhrase(i32 i) {
     static const char* const kQue[] = {"que", "qu'", nullptr};
     const i32 v = First(i);
     if (v >= 2 && Is(v, "est") && Is(v - 1, "tant") && Is(v - 2, "si") && IsOneOf(v + 1, kQue)) return true;
+    // Familiar "y a" and "y en a" without "il" ("Y'en a marre", "y a
+    // pas photo").
+    static const char* const kAvoir[] = {"a", "avait", "aura", "aurait", "eut", nullptr};
+    if (IsOneOf(v, kAvoir)) {
+        i32 y = v - 1;
+        if (y > 0 && Is(y, "en")) --y;
+        if (y < 0 || (!Is(y, "y") && !Is(y, "Y"))) return false;
+        i32 w = y - 1;
+        if (w >= 0 && (Is(w, "ne") || Is(w, "n'"))) --w;
+        if (w < 0) return true;
+        const u8 c = Cat(w);
+        return c == 16 || c == 17 || c == 20 || c == 21;
+    }
     if (!IsOneOf(v, kFalloir)) return false;
     if (v >= 2 && Is(v - 1, "en") && Is(v - 2, "s'")) return true;
     i32 w = v - 1;
@@ -1403,7 +1440,7 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     for (i32 k = i - 1; k >= 0; --k) {
         const i32 opening = First(k + 1) - 1;
         if (gLastRule == 15 && Cat(opening) == 20 && Begins(opening, ":")) return Report(f, i, out);
-        if (ClosedStatement(k)) break;
+        if (ClosedStatement(k) || QuotationBeforeIncise(i, k)) break;
         if (VerbBeforeClashingQui(f, i, k)) break;
         f.bracketCount = Brackets(i, k);
         KeepCounts(f, i, k);

@@ -379,9 +379,7 @@ RuleCode SecondWalk(ClauseFrame& f, u16& out) {
 // verbs than clause links.
 RuleCode MissingClauseLink(const ClauseFrame& f, u16& out) {
     const i32 p = f.pendingSegment;
-    if (p < 1 || f.subordinateCount + 1 >= f.verbClauseCount) return 0;
-    const u8 next = Kind(p + 1);
-    if (next != 13 && next != 24 && next != 23 && next != 10) return 0;
+    if (p < 1 || f.subordinateCount + 1 >= f.verbClauseCount || !MissingLinkSite(p)) return 0;
     const i32 w = First(p);
     if (!MayReport(kCodeWordSequence, w)) return 0;
     RuleReport r = ReportAt(kCodeWordSequence, w);
