@@ -849,9 +849,21 @@ bool UnknownWordBefore(i32 i) {
     return w >= 0 && (i == 0 || w > Last(i - 1)) && UnknownWord(w);
 }
 
+// A closing bracket before verb i that no bracket in the text opens: the
+// text begins inside an aside cut from a longer sentence ("GD) est une
+// des divisions"), and the verb's subject stands before the aside.
+bool AsideOpenedBeforeText(i32 i) {
+    i32 depth = 0;
+    for (i32 w = 0; w < First(i); ++w) {
+        if (Is(w, "(")) ++depth;
+        else if (Is(w, ")") && --depth < 0) return true;
+    }
+    return false;
+}
+
 RuleCode ReportUnlessCut(const ClauseFrame& f, i32 i, u16& out) {
     const bool none = f.clashSubject < 0 || CutObjectPronoun(f.clashSubject);
-    return none && (CutSentence() || UnknownWordBefore(i)) ? 0 : Report(f, i, out);
+    return none && (CutSentence() || UnknownWordBefore(i) || AsideOpenedBeforeText(i)) ? 0 : Report(f, i, out);
 }
 
 // The forward search of step 8.
@@ -1215,6 +1227,38 @@ bool RelativeInvertedSubject(i32 k) {
     return Kind(j) == 14 && W(Last(j)).LinkedWord == k && RelativeOpening(j - 1);
 }
 
+// Segment s is a complement opened by "de" ("de la théorie", "des
+// puissances").
+bool DeComplement(i32 s) {
+    static const char* const kDe[] = {"de", "d'", "du", "des", nullptr};
+    return Kind(s) == 23 && IsOneOf(First(s), kDe);
+}
+
+// The relative "qui" right before the attributive verb i stands for one
+// of the nouns of a chain of "de" complements ("une partie de la théorie
+// de l'équilibre des puissances qui est apparue"): the one the verb and
+// its participle or attribute agree with. Candidate k, a member of that
+// chain, is passed over when the participle after the verb refuses its
+// gender and a noun before it in the chain takes verb and participle.
+bool OtherChainMember(i32 i, i32 k) {
+    const i32 p = i + 1;
+    if (LastSegment(i) || Mark(First(i)) <= 128 || !DeComplement(k)) return false;
+    if ((Kind(p) != 10 && Kind(p) != 11) || Cat(First(p)) != 11 || Cls(First(p)) < 128) return false;
+    const u8 gender = Seg(p).Gender;
+    if (!Opposite(gender, Seg(k).Gender)) return false;
+    i32 s = k + 1;
+    while (s < i && DeComplement(s)) ++s;
+    if (s >= i || Kind(s) != 24 || !Is(First(s), "qui") || !ObjectPronounsOnly(s, i)) return false;
+    for (i32 m = k - 1; m >= 0; --m) {
+        const u8 c = Cat(First(m));
+        if (Kind(m) != 23 && Kind(m) != 24) return false;
+        if (Seg(m).Gender == gender && AgreesWith(i, m)) return true;
+        if (!DeComplement(m)) return false;
+        if (c != 15 && c != 9) return false;
+    }
+    return false;
+}
+
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
@@ -1265,7 +1309,7 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
             return Scan::kGoOn;
         }
         f.matchFound = 0;
-        if (PersonsAgree(verbPerson, Seg(k).Person)) return Scan::kFound;
+        if (PersonsAgree(verbPerson, Seg(k).Person)) return OtherChainMember(i, k) ? Scan::kGoOn : Scan::kFound;
         if (PersonsAgree(verbPerson, 3) && GovernedPronounRelative(k)) return Scan::kFound;
         if (const u8 p = AmongPerson(i, k); p != 0 && Seg(i).Number == 2 && PersonsAgree(verbPerson, p))
             return Scan::kFound;
