@@ -357,7 +357,14 @@ Next ImperativesAndForms(ClauseFrame& f, i32 i, u16& out, RuleCode& code) {
 RuleCode SecondWalk(ClauseFrame& f, u16& out) {
     for (i32 i = 1; i < SegCount(); ++i) {
         f.currentSegment = i;
-        if (Kind(i) != 14 || (Cls(First(i)) & 7) >= 4) continue;
+        if (Kind(i) != 14) continue;
+        if ((Cls(First(i)) & 7) >= 4) {
+            // A verb that carries its subject pronoun asks the question
+            // ("Comment lui dirais-je : ..."): the verbs after it have their
+            // subjects where a statement's verbs do ("..., qui nous a élus").
+            if (french_verb::FusedSubject(First(i))) f.questionFlag = 0;
+            continue;
+        }
         ++f.verbClauseCount;
         if (f.verbClauseCount > f.clauseOpeningCount + 1)
             if (const RuleCode r = VerbAfterVerb(f, i, out); r != 0) return r;
