@@ -46,6 +46,15 @@ void MarkImperative(ClauseFrame& f, i32 i);
 // there again, and a finding that names it offers no correction.
 inline bool AfterRule40At(i32 word) { return gLastRule == kCodeWordSequence && gLastErrorPos == word; }
 
+// The verb "a" of segment p stands where the preposition "à" would, before
+// an infinitive, a noun group or a noun ("Je pense a toi", "apte a
+// courir"); the missing-link rule may name it. Before a participle it is
+// the auxiliary ("Les femmes a parlé").
+inline bool MissingLinkSite(i32 p) {
+    const u8 next = Kind(p + 1);
+    return next == 13 || next == 24 || next == 23 || next == 10;
+}
+
 // A report of the verb stages at word `pos`; the fields a rule does not
 // name keep what the earlier reports left.
 rules::RuleReport ReportAt(RuleCode code, i32 pos);

@@ -682,9 +682,15 @@ bool RightAfterVerb(const ClauseFrame& f, i32 i, i32 k) {
     // The infinitive's object pronoun may stand alone in its segment ("que
     // ne pouvait le croire Marie") as well as in a pronoun pair, or after
     // the preposition that opens the infinitive.
-    return k == i + 3 && Kind(k - 1) == 13 &&
-           (f.infinitiveNext == 1 || ObjectPronounsOnly(i, k - 1) || f.participleNext == 2 ||
-            PrepositionAndPronouns(i + 1));
+    if (k == i + 3 && Kind(k - 1) == 13 &&
+        (f.infinitiveNext == 1 || ObjectPronounsOnly(i, k - 1) || f.participleNext == 2 ||
+         PrepositionAndPronouns(i + 1)))
+        return true;
+    // The verb group runs over all its participles, those of a passive
+    // compound tense included ("De cela a toujours été faite notre vie").
+    i32 s = i + 1;
+    while (s < k && (Kind(s) == 10 || Kind(s) == 11) && Cat(First(s)) == 11 && Cls(First(s)) >= 128) ++s;
+    return s == k && k > i + 2;
 }
 
 bool InvertedGroup(const ClauseFrame& f, i32 i, i32 k) {
@@ -843,9 +849,21 @@ bool UnknownWordBefore(i32 i) {
     return w >= 0 && (i == 0 || w > Last(i - 1)) && UnknownWord(w);
 }
 
+// A closing bracket before verb i that no bracket in the text opens: the
+// text begins inside an aside cut from a longer sentence ("GD) est une
+// des divisions"), and the verb's subject stands before the aside.
+bool AsideOpenedBeforeText(i32 i) {
+    i32 depth = 0;
+    for (i32 w = 0; w < First(i); ++w) {
+        if (Is(w, "(")) ++depth;
+        else if (Is(w, ")") && --depth < 0) return true;
+    }
+    return false;
+}
+
 RuleCode ReportUnlessCut(const ClauseFrame& f, i32 i, u16& out) {
     const bool none = f.clashSubject < 0 || CutObjectPronoun(f.clashSubject);
-    return none && (CutSentence() || UnknownWordBefore(i)) ? 0 : Report(f, i, out);
+    return none && (CutSentence() || UnknownWordBefore(i) || AsideOpenedBeforeText(i)) ? 0 : Report(f, i, out);
 }
 
 // The forward search of step 8.
@@ -986,7 +1004,11 @@ i32 ApproximateCountBefore(i32 i) {
 // Step 8: no subject before the verb.
 RuleCode NoSubjectBefore(ClauseFrame& f, i32 i, u16& out) {
     const i32 v = First(i);
-    if (Is(v, "a") && f.pendingSegment != -1) f.pendingSegment = i;
+    // Held for the missing-link rule only where that rule may report it,
+    // or right after a preposition, where "a" is the letter ("de a à z");
+    // an auxiliary keeps its subject-verb report.
+    if (Is(v, "a") && f.pendingSegment != -1 && (MissingLinkSite(i) || (v > 0 && Cat(v - 1) == 15)))
+        f.pendingSegment = i;
     NextSegmentFlags(f, i);
     if (ClauseSubjectAfter(f, i)) return 0;
     if (InfinitiveSubjectAfter(i)) {
@@ -1072,6 +1094,20 @@ bool ClosedStatement(i32 k) {
         if (Begins(w, "!") && !(w >= 2 && Is(w - 2, ","))) return true;
     }
     return false;
+}
+
+// Words quoted from the opening of the sentence, or after a colon, close
+// right before a comma and verb i: the verb of the incise that reports
+// them, whose subject stands after it ("« Il pleut », a ajouté le jury");
+// the words before it belong to the quotation. A quoted name or phrase
+// within the sentence is one of its groups ("de « quinze de profondeur »,
+// existaient").
+bool QuotationBeforeIncise(i32 i, i32 k) {
+    i32 w = First(i - 1) - 1;
+    if (k != i - 2 || Kind(i - 1) != 21 || !Is(First(i - 1), ",") || w < 0) return false;
+    if (W(w).QuoteFlags >= 8192 || (W(w).QuoteFlags & 2) == 0) return false;
+    while (w > 0 && (W(w).QuoteFlags >= 8192 || (W(w).QuoteFlags & 1) == 0)) --w;
+    return (W(w).QuoteFlags & 1) != 0 && (w == 0 || Begins(w - 1, ":"));
 }
 
 // Coordinator k opens the clause of verb i with only complements opened by
@@ -1191,6 +1227,38 @@ bool RelativeInvertedSubject(i32 k) {
     return Kind(j) == 14 && W(Last(j)).LinkedWord == k && RelativeOpening(j - 1);
 }
 
+// Segment s is a complement opened by "de" ("de la théorie", "des
+// puissances").
+bool DeComplement(i32 s) {
+    static const char* const kDe[] = {"de", "d'", "du", "des", nullptr};
+    return Kind(s) == 23 && IsOneOf(First(s), kDe);
+}
+
+// The relative "qui" right before the attributive verb i stands for one
+// of the nouns of a chain of "de" complements ("une partie de la théorie
+// de l'équilibre des puissances qui est apparue"): the one the verb and
+// its participle or attribute agree with. Candidate k, a member of that
+// chain, is passed over when the participle after the verb refuses its
+// gender and a noun before it in the chain takes verb and participle.
+bool OtherChainMember(i32 i, i32 k) {
+    const i32 p = i + 1;
+    if (LastSegment(i) || Mark(First(i)) <= 128 || !DeComplement(k)) return false;
+    if ((Kind(p) != 10 && Kind(p) != 11) || Cat(First(p)) != 11 || Cls(First(p)) < 128) return false;
+    const u8 gender = Seg(p).Gender;
+    if (!Opposite(gender, Seg(k).Gender)) return false;
+    i32 s = k + 1;
+    while (s < i && DeComplement(s)) ++s;
+    if (s >= i || Kind(s) != 24 || !Is(First(s), "qui") || !ObjectPronounsOnly(s, i)) return false;
+    for (i32 m = k - 1; m >= 0; --m) {
+        const u8 c = Cat(First(m));
+        if (Kind(m) != 23 && Kind(m) != 24) return false;
+        if (Seg(m).Gender == gender && AgreesWith(i, m)) return true;
+        if (!DeComplement(m)) return false;
+        if (c != 15 && c != 9) return false;
+    }
+    return false;
+}
+
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
@@ -1241,7 +1309,7 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
             return Scan::kGoOn;
         }
         f.matchFound = 0;
-        if (PersonsAgree(verbPerson, Seg(k).Person)) return Scan::kFound;
+        if (PersonsAgree(verbPerson, Seg(k).Person)) return OtherChainMember(i, k) ? Scan::kGoOn : Scan::kFound;
         if (PersonsAgree(verbPerson, 3) && GovernedPronounRelative(k)) return Scan::kFound;
         if (const u8 p = AmongPerson(i, k); p != 0 && Seg(i).Number == 2 && PersonsAgree(verbPerson, p))
             return Scan::kFound;
@@ -1344,6 +1412,19 @@ bool ImpersonalPhrase(i32 i) {
     static const char* const kQue[] = {"que", "qu'", nullptr};
     const i32 v = First(i);
     if (v >= 2 && Is(v, "est") && Is(v - 1, "tant") && Is(v - 2, "si") && IsOneOf(v + 1, kQue)) return true;
+    // Familiar "y a" and "y en a" without "il" ("Y'en a marre", "y a
+    // pas photo").
+    static const char* const kAvoir[] = {"a", "avait", "aura", "aurait", "eut", nullptr};
+    if (IsOneOf(v, kAvoir)) {
+        i32 y = v - 1;
+        if (y > 0 && Is(y, "en")) --y;
+        if (y < 0 || (!Is(y, "y") && !Is(y, "Y"))) return false;
+        i32 w = y - 1;
+        if (w >= 0 && (Is(w, "ne") || Is(w, "n'"))) --w;
+        if (w < 0) return true;
+        const u8 c = Cat(w);
+        return c == 16 || c == 17 || c == 20 || c == 21;
+    }
     if (!IsOneOf(v, kFalloir)) return false;
     if (v >= 2 && Is(v - 1, "en") && Is(v - 2, "s'")) return true;
     i32 w = v - 1;
@@ -1403,7 +1484,7 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     for (i32 k = i - 1; k >= 0; --k) {
         const i32 opening = First(k + 1) - 1;
         if (gLastRule == 15 && Cat(opening) == 20 && Begins(opening, ":")) return Report(f, i, out);
-        if (ClosedStatement(k)) break;
+        if (ClosedStatement(k) || QuotationBeforeIncise(i, k)) break;
         if (VerbBeforeClashingQui(f, i, k)) break;
         f.bracketCount = Brackets(i, k);
         KeepCounts(f, i, k);

@@ -357,7 +357,14 @@ Next ImperativesAndForms(ClauseFrame& f, i32 i, u16& out, RuleCode& code) {
 RuleCode SecondWalk(ClauseFrame& f, u16& out) {
     for (i32 i = 1; i < SegCount(); ++i) {
         f.currentSegment = i;
-        if (Kind(i) != 14 || (Cls(First(i)) & 7) >= 4) continue;
+        if (Kind(i) != 14) continue;
+        if ((Cls(First(i)) & 7) >= 4) {
+            // A verb that carries its subject pronoun asks the question
+            // ("Comment lui dirais-je : ..."): the verbs after it have their
+            // subjects where a statement's verbs do ("..., qui nous a élus").
+            if (french_verb::FusedSubject(First(i))) f.questionFlag = 0;
+            continue;
+        }
         ++f.verbClauseCount;
         if (f.verbClauseCount > f.clauseOpeningCount + 1)
             if (const RuleCode r = VerbAfterVerb(f, i, out); r != 0) return r;
@@ -379,9 +386,7 @@ RuleCode SecondWalk(ClauseFrame& f, u16& out) {
 // verbs than clause links.
 RuleCode MissingClauseLink(const ClauseFrame& f, u16& out) {
     const i32 p = f.pendingSegment;
-    if (p < 1 || f.subordinateCount + 1 >= f.verbClauseCount) return 0;
-    const u8 next = Kind(p + 1);
-    if (next != 13 && next != 24 && next != 23 && next != 10) return 0;
+    if (p < 1 || f.subordinateCount + 1 >= f.verbClauseCount || !MissingLinkSite(p)) return 0;
     const i32 w = First(p);
     if (!MayReport(kCodeWordSequence, w)) return 0;
     RuleReport r = ReportAt(kCodeWordSequence, w);

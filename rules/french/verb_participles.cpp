@@ -366,10 +366,24 @@ bool ObjectPronoun(const Visit& v, VerbFindings& f) {
     return true;
 }
 
-// The 44 of a verb that agrees with no subject before it.
+// Record s is a comma that opens an aside of groups closed by a comma
+// ("auraient dit, selon le site, des agents"): the record after the
+// closing comma, else s.
+i32 PastAside(i32 s) {
+    if (Kind(s) != 21 || !Is(First(s), ",")) return s;
+    for (i32 t = s + 1; t < SegCount() - 1; ++t) {
+        const u8 kind = Kind(t);
+        if (kind == 21 && Is(First(t), ",")) return t > s + 1 ? t + 1 : s;
+        if (kind != 23 && kind != 24 && kind != 32) return s;
+    }
+    return s;
+}
+
+// The 44 of a verb that agrees with no subject before it. A group after
+// the participle, past an aside or not, may be its inverted subject.
 void MissingSubject(const Visit& v, VerbFindings& f) {
     const i32 p = v.p;
-    if (FusedSubject(First(p)) || LastClause(v) || Kind(v.s + 1) >= 23) return;
+    if (FusedSubject(First(p)) || LastClause(v) || Kind(PastAside(v.s + 1)) >= 23) return;
     RuleReport r = Report(kCodeSubjectVerbAgreement, First(p));
     r.variant = 0;
     r.number = Seg(p).Number;
