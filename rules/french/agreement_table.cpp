@@ -7,6 +7,7 @@
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/settings.h"
+#include "lexicon/litdict.h"
 #include "morphology/section_walk.h"
 #include "morphology/word_analysis.h"
 #include "morphology/word_lookup.h"
@@ -335,6 +336,23 @@ bool QualifyingNounBeforeDe(const Group& g, i32 c) {
     return n.gender == g.gender && (n.number == 0 || n.number == g.number);
 }
 
+// A word that the reference dictionary gives as a noun and never as an
+// adjective, whatever adjective readings the word list adds ("satellite",
+// "retraite"): right after a noun it names a second thing, as a noun
+// does ("les photos satellite", "des prestations retraite"). A plural is
+// looked up in its singular.
+bool NounOfReference(i32 c) {
+    Work36 lower;
+    CopyLowerCase(lower.s, W(c).WordText);
+    u8 kinds = LitDictWordKinds(lower.s);
+    const i32 n = lower.Length();
+    if (kinds == 0 && n > 3 && (lower.At(n - 1) == 's' || lower.At(n - 1) == 'x')) {
+        lower.s.data[n - 1] = 0;
+        kinds = LitDictWordKinds(lower.s);
+    }
+    return (kinds & kLitDictNoun) != 0 && (kinds & kLitDictAdjective) == 0;
+}
+
 // The held 41 at word c of the group (the first of the sentence that passes
 // its gate is kept).
 void NoteDisagreement(const Group& g, i32 c, GenderNumber w, bool genderConflict, bool numberConflict,
@@ -355,7 +373,9 @@ void NoteDisagreement(const Group& g, i32 c, GenderNumber w, bool genderConflict
     for (i32 k = g.first; k < c - 1 && prenominal; ++k)
         prenominal = (Cat(k) == 8 || Is(k, "de") || Is(k, "d'")) && OfGroupWord(k).gender == 0;
     const bool nounAfterNoun =
-        Cls(c) == 'A' && (Cls(c - 1) == 'A' || (Cls(c - 1) == 'C' && !numberConflict && !prenominal));
+        (Cls(c) == 'A' && (Cls(c - 1) == 'A' || (Cls(c - 1) == 'C' && !numberConflict && !prenominal))) ||
+        (Cls(c - 1) == 'A' && c - 1 > g.first && (Cls(c) == 'B' || Cls(c) == 'C' || Cls(c) == 'M' || Cls(c) == 'N') &&
+         NounOfReference(c));
     if (nounAfterNoun) {
         W(c).FunctionCode = 92;
         return;
