@@ -35,6 +35,28 @@ bool NamedColour(i32 c) {
 // caller clears it).
 bool NamesItsOwnThing(i32 c) { return W(c).QuoteFlags != 0 || (c > 0 && W(c).WordCaseMode != 0); }
 
+// The dictionary's hyphenated forms looked up in fixed scratch, allocated
+// once.
+struct CompoundScratch {
+    BoundedString key;
+    BoundedArray<u16> tags;
+    CompoundScratch() {
+        key.Allocate(64);
+        tags.Allocate(kAnalysisSlots);
+    }
+};
+
+bool WrittenApartCompound(i32 c, u16* tag) {
+    if (c < 0 || c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return false;
+    if (IsLetterMacRoman(Letter(c, 0)) == 0 || IsLetterMacRoman(Letter(c + 1, 0)) == 0) return false;
+    static CompoundScratch s;
+    HyphenPairKey(s.key, "77", W(c).WordText, W(c + 1).WordText);
+    u16 count = 0;
+    LookupInDictSection(800, 7, s.key, s.tags, count);
+    if (count > 0 && tag != nullptr) *tag = s.tags.data[0];
+    return count > 0;
+}
+
 namespace {
 
 // A feature byte as the groups read it: without the mark of a form used
@@ -80,34 +102,16 @@ bool EndsWithApostrophe(const BoundedString& t) {
 }
 bool Elided(i32 c) { return EndsWithApostrophe(W(c).WordText) || EndsWithApostrophe(W(c).SeparatorText); }
 
-// The dictionary's hyphenated forms looked up in fixed scratch, allocated
-// once.
-struct CompoundScratch {
-    BoundedString key;
-    BoundedArray<u16> tags;
-    CompoundScratch() {
-        key.Allocate(64);
-        tags.Allocate(kAnalysisSlots);
-    }
-};
-
 // A noun written apart from the next word where the dictionary knows the
 // two joined by a hyphen ("une arrière grand-mère", "une arrière
 // boutique"): the first is a prefix of the compound, not a noun of the
 // group (the hyphen rule reports the pair). Both halves of such a noun
-// stand in its group, and the second is a word of letters: only such a
-// pair is looked up.
+// stand in its group.
 bool FirstPartOfCompound(i32 c) {
-    if (c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return false;
-    if (W(c + 1).ClauseNumber != W(c).ClauseNumber || IsLetterMacRoman(Letter(c + 1, 0)) == 0) return false;
+    if (c + 1 >= static_cast<i32>(gWordCount) || W(c + 1).ClauseNumber != W(c).ClauseNumber) return false;
     bool noun = false;
     for (i32 r = 0; r < Readings(c); ++r) noun = noun || Cls(c, r) == 'A';
-    if (!noun) return false;
-    static CompoundScratch s;
-    HyphenPairKey(s.key, "77", W(c).WordText, W(c + 1).WordText);
-    u16 count = 0;
-    LookupInDictSection(800, 7, s.key, s.tags, count);
-    return count > 0;
+    return noun && WrittenApartCompound(c);
 }
 
 GenderNumber OfGroupWord(i32 c) {
