@@ -42,3 +42,12 @@ u16 ReadDictEntry(u16 mode, const BoundedString& word, BoundedArray<BoundedStrin
 // The same with rows counted in 32 bits (the exports' window may exceed i16).
 u16 ReadDictEntryRows(u16 mode, const BoundedString& word, BoundedArray<BoundedString>& rows, u32& first,
                       u32& rowCount, u32& entry);
+
+// The word kinds the reference dictionary gives a word (Mac Roman, lower
+// case) in the header of its entries, or 0 when it has no entry of that
+// spelling.
+inline constexpr u8 kLitDictNoun = 1;
+inline constexpr u8 kLitDictAdjective = 2;
+inline constexpr u8 kLitDictVerb = 4;
+inline constexpr u8 kLitDictOtherKind = 8;
+u8 LitDictWordKinds(const BoundedString& word);

@@ -366,3 +366,56 @@ KRZ_API int16_t KRZLitDictOffset(uint32_t entry, LitDictResultRecord* results, i
 }
 
 }  // extern "C"
+
+namespace {
+
+// The labels of a row's header ("satellite <nom>", "passager <adjectif,
+// nom, verbe>"): the word kinds of the entry.
+u8 RowWordKinds(const BoundedString& row) {
+    u32 i = 2 + row.data[1];
+    while (i < row.count && row.data[i] == ' ') ++i;
+    if (i >= row.count || row.data[i] != '<') return 0;
+    u8 kinds = 0;
+    u32 start = ++i;
+    for (; i < row.count && row.data[i] != 0; ++i) {
+        const u8 c = row.data[i];
+        if (c != ',' && c != '>') continue;
+        while (start < i && row.data[start] == ' ') ++start;
+        const u32 n = i - start;
+        const char* label = reinterpret_cast<const char*>(row.data + start);
+        if (n == 3 && std::memcmp(label, "nom", 3) == 0) kinds |= kLitDictNoun;
+        else if (n == 8 && std::memcmp(label, "adjectif", 8) == 0) kinds |= kLitDictAdjective;
+        else if (n == 5 && std::memcmp(label, "verbe", 5) == 0) kinds |= kLitDictVerb;
+        else kinds |= kLitDictOtherKind;
+        if (c == '>') return kinds;
+        start = i + 1;
+    }
+    return 0;
+}
+
+bool RowHeadwordIs(const BoundedString& row, const BoundedString& word) {
+    const u32 n = row.data[1];
+    for (u32 i = 0; i < n; ++i)
+        if (2 + i >= row.count || i >= word.count || row.data[2 + i] != word.data[i]) return false;
+    return n < word.count && word.data[n] == 0;
+}
+
+}  // namespace
+
+u8 LitDictWordKinds(const BoundedString& word) {
+    if (EntryTotal() == 0 || word.count == 0 || word.data[0] == 0) return 0;
+    // Rows read once per call in scratch allocated once: homographs that
+    // fold to one key stand next to one another.
+    static BoundedArray<BoundedString> rows;
+    if (rows.count == 0) InitByteMatrix(rows, 4, kLitDictRowBytes);
+    bool exact = false;
+    i32 block = 1;
+    const u32 e = LocateWord(word, exact, block);
+    if (!exact) return 0;
+    u32 first = 0;
+    const u32 filled = ReadWindow(block, e + 1, rows, 4, first);
+    u8 kinds = 0;
+    for (u32 r = 0; r < filled; ++r)
+        if (first + r >= e && RowHeadwordIs(rows.data[r], word)) kinds |= RowWordKinds(rows.data[r]);
+    return kinds;
+}

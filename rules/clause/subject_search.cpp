@@ -241,12 +241,30 @@ bool ComplementListMember(i32 i, i32 k) {
 
 bool ListLink(i32 s);
 
+// After verb k and its complements the list of verbs goes on: commas and
+// more verbs, up to "et", "ou", "mais" or "puis" and the last one.
+bool VerbListGoesOn(i32 k) {
+    for (i32 s = k + 1; s + 1 < SegCount(); ++s) {
+        const u8 kind = Kind(s);
+        if (kind == 10 || kind == 11 || kind == 13 || kind == 23) continue;
+        if (!ListLink(s)) return false;
+        i32 v = s + 1;
+        while (v + 1 < SegCount() && (Kind(v) == 26 || (Kind(v) == 23 && Cat(First(v)) == 2))) ++v;
+        if (Kind(v) != 14) return false;
+        if (Kind(s) == 16) return true;
+        s = v;
+    }
+    return false;
+}
+
 // Verb segment k follows "et", "ou", "mais" or "puis" right after an
 // earlier verb and that verb's complements: the two share one subject
 // and make one clause ("le chat qui mange et dort est gris", "qui ont été
-// et continuent à être les victimes").
+// et continuent à être les victimes"). So does a verb after a comma in a
+// list of verbs that such a link closes ("qui mange, boit et dort").
 bool JoinedVerb(i32 k) {
-    if (k < 2 || Kind(k - 1) != 16 || !ListLink(k - 1)) return false;
+    if (k < 2 || !ListLink(k - 1)) return false;
+    if (Kind(k - 1) != 16 && !VerbListGoesOn(k)) return false;
     for (i32 s = k - 2; s >= 0; --s) {
         const u8 kind = Kind(s);
         if (kind == 14) return true;

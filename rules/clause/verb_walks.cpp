@@ -112,7 +112,8 @@ u16 PairedForm(i32 s) {
 // Verb p is the last of the verbs of a clause opened by a subject "qui"
 // that "et" or "ou" join, maybe with their complements ("Le chat qui
 // mange et dort est gris"): the verb after it belongs to the clause
-// around.
+// around. Commas may part the verbs before the last "et" ("qui mange,
+// boit et dort").
 bool EndsJoinedQuiClause(i32 p) {
     bool joined = false;
     for (i32 k = p - 1; k >= 0; --k) {
@@ -122,6 +123,7 @@ bool EndsJoinedQuiClause(i32 p) {
             joined = true;
             continue;
         }
+        if (joined && Kind(k) == 21 && Is(w, ",") && Kind(k + 1) == 14) continue;
         if (Kind(k) == 24 || Kind(k) == 16 || Kind(k) == 17 || Kind(k) == 21 || Kind(k) == 22 || Cat(w) == 5)
             return false;
     }

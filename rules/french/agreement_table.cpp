@@ -7,6 +7,7 @@
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/settings.h"
+#include "lexicon/litdict.h"
 #include "morphology/section_walk.h"
 #include "morphology/word_analysis.h"
 #include "morphology/word_lookup.h"
@@ -33,6 +34,28 @@ bool NamedColour(i32 c) {
 // "le onze novembre", "le deux", gives the group no number either: the
 // caller clears it).
 bool NamesItsOwnThing(i32 c) { return W(c).QuoteFlags != 0 || (c > 0 && W(c).WordCaseMode != 0); }
+
+// The dictionary's hyphenated forms looked up in fixed scratch, allocated
+// once.
+struct CompoundScratch {
+    BoundedString key;
+    BoundedArray<u16> tags;
+    CompoundScratch() {
+        key.Allocate(64);
+        tags.Allocate(kAnalysisSlots);
+    }
+};
+
+bool WrittenApartCompound(i32 c, u16* tag) {
+    if (c < 0 || c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return false;
+    if (IsLetterMacRoman(Letter(c, 0)) == 0 || IsLetterMacRoman(Letter(c + 1, 0)) == 0) return false;
+    static CompoundScratch s;
+    HyphenPairKey(s.key, "77", W(c).WordText, W(c + 1).WordText);
+    u16 count = 0;
+    LookupInDictSection(800, 7, s.key, s.tags, count);
+    if (count > 0 && tag != nullptr) *tag = s.tags.data[0];
+    return count > 0;
+}
 
 namespace {
 
@@ -79,34 +102,16 @@ bool EndsWithApostrophe(const BoundedString& t) {
 }
 bool Elided(i32 c) { return EndsWithApostrophe(W(c).WordText) || EndsWithApostrophe(W(c).SeparatorText); }
 
-// The dictionary's hyphenated forms looked up in fixed scratch, allocated
-// once.
-struct CompoundScratch {
-    BoundedString key;
-    BoundedArray<u16> tags;
-    CompoundScratch() {
-        key.Allocate(64);
-        tags.Allocate(kAnalysisSlots);
-    }
-};
-
 // A noun written apart from the next word where the dictionary knows the
 // two joined by a hyphen ("une arrière grand-mère", "une arrière
 // boutique"): the first is a prefix of the compound, not a noun of the
 // group (the hyphen rule reports the pair). Both halves of such a noun
-// stand in its group, and the second is a word of letters: only such a
-// pair is looked up.
+// stand in its group.
 bool FirstPartOfCompound(i32 c) {
-    if (c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return false;
-    if (W(c + 1).ClauseNumber != W(c).ClauseNumber || IsLetterMacRoman(Letter(c + 1, 0)) == 0) return false;
+    if (c + 1 >= static_cast<i32>(gWordCount) || W(c + 1).ClauseNumber != W(c).ClauseNumber) return false;
     bool noun = false;
     for (i32 r = 0; r < Readings(c); ++r) noun = noun || Cls(c, r) == 'A';
-    if (!noun) return false;
-    static CompoundScratch s;
-    HyphenPairKey(s.key, "77", W(c).WordText, W(c + 1).WordText);
-    u16 count = 0;
-    LookupInDictSection(800, 7, s.key, s.tags, count);
-    return count > 0;
+    return noun && WrittenApartCompound(c);
 }
 
 GenderNumber OfGroupWord(i32 c) {
@@ -335,6 +340,23 @@ bool QualifyingNounBeforeDe(const Group& g, i32 c) {
     return n.gender == g.gender && (n.number == 0 || n.number == g.number);
 }
 
+// A word that the reference dictionary gives as a noun and never as an
+// adjective, whatever adjective readings the word list adds ("satellite",
+// "retraite"): right after a noun it names a second thing, as a noun
+// does ("les photos satellite", "des prestations retraite"). A plural is
+// looked up in its singular.
+bool NounOfReference(i32 c) {
+    Work36 lower;
+    CopyLowerCase(lower.s, W(c).WordText);
+    u8 kinds = LitDictWordKinds(lower.s);
+    const i32 n = lower.Length();
+    if (kinds == 0 && n > 3 && (lower.At(n - 1) == 's' || lower.At(n - 1) == 'x')) {
+        lower.s.data[n - 1] = 0;
+        kinds = LitDictWordKinds(lower.s);
+    }
+    return (kinds & kLitDictNoun) != 0 && (kinds & kLitDictAdjective) == 0;
+}
+
 // The held 41 at word c of the group (the first of the sentence that passes
 // its gate is kept).
 void NoteDisagreement(const Group& g, i32 c, GenderNumber w, bool genderConflict, bool numberConflict,
@@ -355,7 +377,9 @@ void NoteDisagreement(const Group& g, i32 c, GenderNumber w, bool genderConflict
     for (i32 k = g.first; k < c - 1 && prenominal; ++k)
         prenominal = (Cat(k) == 8 || Is(k, "de") || Is(k, "d'")) && OfGroupWord(k).gender == 0;
     const bool nounAfterNoun =
-        Cls(c) == 'A' && (Cls(c - 1) == 'A' || (Cls(c - 1) == 'C' && !numberConflict && !prenominal));
+        (Cls(c) == 'A' && (Cls(c - 1) == 'A' || (Cls(c - 1) == 'C' && !numberConflict && !prenominal))) ||
+        (Cls(c - 1) == 'A' && c - 1 > g.first && (Cls(c) == 'B' || Cls(c) == 'C' || Cls(c) == 'M' || Cls(c) == 'N') &&
+         NounOfReference(c));
     if (nounAfterNoun) {
         W(c).FunctionCode = 92;
         return;

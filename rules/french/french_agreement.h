@@ -43,6 +43,11 @@ inline bool KeepsFullFormBefore(const BoundedString& w) {
            TextStartsWith(w, "ouat") || LowerRomanOrdinal(w);
 }
 
+// Words c and c + 1, written apart, are a compound the dictionary knows
+// joined by a hyphen ("grand chose", "arrière boutique"): the hyphen rule
+// reports the pair. `tag` receives the compound's first tag.
+bool WrittenApartCompound(i32 c, u16* tag = nullptr);
+
 // Findings the group table holds back until the call is over: a group
 // disagreement (41, completed once the table stands) and a form used only
 // before a consonant standing before a vowel (52, returned last, so that

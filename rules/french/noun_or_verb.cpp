@@ -648,6 +648,16 @@ void NounOrVerb(i32 i, u16 mode) {
     // A word of verb readings only is no noun-or-verb word: the rule would
     // put its second verb reading first ("il ouvre" read as a subjunctive).
     if (FirstOfCategory(i, 10) == Count(i)) return;
+    // The second half of a compound written apart ("pour pas grand chose",
+    // "une arrière boutique"; the hyphen rule reports the pair) is no verb.
+    // Of a compound other than a noun ("grand-chose") it has the gender and
+    // number, which its own noun reading does not give.
+    if (u16 tag = 0; i > 0 && french_agreement::WrittenApartCompound(i - 1, &tag) && (tag >> 8) < 128) {
+        Noun(i, true);
+        const u8 cls = static_cast<u8>(tag >> 8);
+        if (cls != 'A' && cls != 'C' && cls != 'M' && cls != 'N') SetFeat(i, static_cast<u8>((tag & 0x3C) | (Feat(i) & 3)));
+        return;
+    }
     switch (ByNeighbours(i, mode)) {
         case Verdict::kNoun: return Noun(i, true);
         case Verdict::kVerb: return Verb(i);
