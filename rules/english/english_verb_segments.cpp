@@ -636,6 +636,14 @@ bool ImperativeAfterMark(i32 v) {
     return c == ',' || c == ';' || c == ':' || c == '(';
 }
 
+// A plain form that opens a quotation starts the quoted words, an order or
+// a motto that has no subject of its own ("goals include \"Don't be evil\"",
+// "a sign saying \"Keep out\"").
+bool QuotedImperative(i32 v) {
+    const u16 q = W(v).QuoteFlags;
+    return Feat(v) == 0 && q < 8192 && (q & 1) != 0;
+}
+
 // `mark` false keeps the subject's kind: a subject after the verb of a
 // relative clause is no subject for the verbs after the clause ("the box
 // in which were two keys was lost").
@@ -677,7 +685,7 @@ RuleCode NoSubjectBefore(ClauseCall& c, Search& s, u16& out) {
         }
         if (Kind(0) == 14 && Feat(First(0)) == 0) return 0;
     }
-    if (Feat(v) == 12 || ImperativeAfterMark(v)) return 0;
+    if (Feat(v) == 12 || ImperativeAfterMark(v) || QuotedImperative(v)) return 0;
     // "don't" with no subject before it and a base form right after is an
     // imperative ("my advice is: don't dose it").
     if (Is(v, "do") && Is(v + 1, "not") && k < N() - 1 && Kind(k + 1) == 13 && First(k + 1) == v + 2) return 0;
@@ -805,6 +813,12 @@ RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
     // subject, and its subject, if any, follows it ("it works (see below)",
     // "(is it true?)").
     if (s.v >= 1 && Letter(s.v - 1, 0) == '(') return ComplementStep(c, s, out);
+    // A quotation opened by a plain form after a verb or a mark is an
+    // order or a motto, the object of that verb or words on their own, with
+    // no subject to agree with ("goals include \"Don't be evil\"", "he
+    // said: \"Go\"").
+    if (s.v >= 1 && QuotedImperative(s.v) && (Cat(s.v - 1) == 14 || Cat(s.v - 1) == 21 || Is(s.v - 1, ":")))
+        return 0;
     for (i32 j = k - 1; j >= 0; --j) {
         // "you" and "it" after a preposition are its object ("pride in
         // you is"), also where the preposition was read as an adverb.
