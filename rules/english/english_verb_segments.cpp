@@ -126,6 +126,22 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     return (Cat(f) == 1 || demonstrative) && Even(s.clauses) && Even(paren) && r.State != 2;
 }
 
+// "like" before a noun phrase with the verb right after it, after a verb
+// and maybe its object, is the conjunction that opens a clause of
+// comparison, not a preposition: the phrase, record j, is the verb's
+// subject ("had blue eyes like Frank Sinatra did", "sings like my mother
+// does"). After a subject, or before a quotation, it is the preposition of
+// an example ("places like Dartmouth are", "songs like \"Yesterday\""); a
+// phrase that ends in no noun leaves the preposition ("looks like that
+// function is").
+bool LikeClauseSubject(const Search& s, i32 j) {
+    const i32 f = First(j);
+    if (s.clauses != 0 || j != s.k - 1 || Kind(j) != 23 || !Is(f, "like") || Last(j) == f || Last(j) + 1 != s.v ||
+        Cat(f + 1) == 2 || Cat(Last(j)) != 10 || (W(f + 1).QuoteFlags & 1) != 0)
+        return false;
+    return (j >= 1 && Kind(j - 1) == 14) || (j >= 2 && Kind(j - 1) != 24 && Kind(j - 2) == 14);
+}
+
 // Whether a semicolon or a colon stands among words a..b: a clause ends
 // there, and no subject after it belongs to a verb before it.
 bool ClauseMarkBetween(i32 a, i32 b) {
@@ -842,6 +858,7 @@ RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
             if (Even(paren)) ++s.clauses;
         }
         if (!s.relative && j >= 2 && Kind(k - 1) == 23 && (Kind(k - 2) == 14 || Kind(k - 2) == 13)) s.relative = true;
+        if (LikeClauseSubject(s, j)) Seg(j).SegmentKind = 24;
         if (Kind(j) == 24 && Seg(j).State == 0 && Even(s.clauses) && Even(paren)) ++s.clean;
         if (Accepted(s, j, paren)) {
             TakeSubject(k, j, s.v);
