@@ -837,8 +837,13 @@ RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
         return 0;
     for (i32 j = k - 1; j >= 0; --j) {
         // "you" and "it" after a preposition are its object ("pride in
-        // you is"), also where the preposition was read as an adverb.
-        if (First(j) > 0 && AfterPreposition(First(j)) && (Is(First(j), "you") || Is(First(j), "it"))) continue;
+        // you is"), also where the preposition was read as an adverb; so
+        // they are after a form in -ing, read as a verb or as the noun of
+        // its action, where a word parts them from the verb ("try googling
+        // it or type it"; "assuming it's" keeps its subject).
+        const i32 f = First(j);
+        const bool afterIng = f > 0 && Ends(f - 1, "ing") && TextLength(f - 1) > 5 && Last(j) + 1 < s.v;
+        if (f > 0 && (AfterPreposition(f) || afterIng) && (Is(f, "you") || Is(f, "it"))) continue;
         if (InvertedBeforeComma(j, s.v)) break;
         const i32 paren = Parentheses(j, s.v);
         if (j > 1 && Kind(j + 1) == 21 && Kind(j + 2) == 14 && Kind(j - 1) == 24 && Kind(j - 2) == 21) {
