@@ -583,6 +583,28 @@ V FeatureTests(const WalkState& s, i32 i) {
     return V::kGoOn;
 }
 
+// A form in -s right after a name, or after a noun phrase opened by an
+// article, that itself follows a noun or a word standing for one, and
+// right before a singular verb, is the verb of a relative clause that has
+// lost its "that" ("every move Google makes brings", "all the US wants
+// is", "the threat Israel faces is"): read as the plural noun it would
+// agree with no singular verb after it, while a subject and its antecedent
+// stand before it.
+bool VerbOfContactRelative(i32 i) {
+    if (i < 2 || Last(i) || Nib(i) != 1 || !OneReadingOf(i + 1, 14)) return false;
+    if (Nib(i + 1) != 1 && !Is(i + 1, "was")) return false;
+    static const char* const kStandIns[] = {"all", "what", "everything", "something", "anything", "nothing", nullptr};
+    // A plural antecedent disagrees with that verb whichever reading the
+    // word takes: the noun reading keeps the report.
+    auto antecedent = [](i32 a) {
+        return (Cat(a) == 10 && Cls(a) == 'A' && (Feat(a) & 12) != 8) || IsOneOfAnyCase(a, kStandIns);
+    };
+    if (!OneReadingOf(i - 1, 10)) return false;
+    const bool name = Cls(i - 1) == '@';
+    if (OneReadingOf(i - 2, 7)) return i >= 3 && (name || (Feat(i - 1) & 12) != 8) && antecedent(i - 3);
+    return name && antecedent(i - 2);
+}
+
 V NeighbourTests(i32 i) {
     if (i > 1 && Readings(i - 1) == 1 && (In(Cls(i - 1), 'B', '.') || (Cls(i - 1) == 'C' && In(Cat(i - 2), 7, 8)))) {
         i32 k = i - 1;
@@ -739,6 +761,7 @@ V AgreementTests(const WalkState& s, i32 i) {
 bool VerbOrNounRules(const WalkState& s, i32 i) {
     V v = LowNibbleTests(i);
     if (v == V::kGoOn) v = ZeroNibbleTests(s, i);
+    if (v == V::kGoOn && VerbOfContactRelative(i)) v = Verb(i);
     if (v == V::kGoOn && i >= 2 && Readings(i - 1) == 1 && s.verbCount > s.clauseCount + 1 &&
         (Last(i) || Cat(i + 1) != 7) && In(Cat(i - 2), 7, 8) && In(Cls(i - 1), 'M', 'N'))
         v = Noun(i);

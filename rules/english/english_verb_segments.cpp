@@ -126,6 +126,22 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     return (Cat(f) == 1 || demonstrative) && Even(s.clauses) && Even(paren) && r.State != 2;
 }
 
+// "like" before a noun phrase with the verb right after it, after a verb
+// and maybe its object, is the conjunction that opens a clause of
+// comparison, not a preposition: the phrase, record j, is the verb's
+// subject ("had blue eyes like Frank Sinatra did", "sings like my mother
+// does"). After a subject, or before a quotation, it is the preposition of
+// an example ("places like Dartmouth are", "songs like \"Yesterday\""); a
+// phrase that ends in no noun leaves the preposition ("looks like that
+// function is").
+bool LikeClauseSubject(const Search& s, i32 j) {
+    const i32 f = First(j);
+    if (s.clauses != 0 || j != s.k - 1 || Kind(j) != 23 || !Is(f, "like") || Last(j) == f || Last(j) + 1 != s.v ||
+        Cat(f + 1) == 2 || Cat(Last(j)) != 10 || (W(f + 1).QuoteFlags & 1) != 0)
+        return false;
+    return (j >= 1 && Kind(j - 1) == 14) || (j >= 2 && Kind(j - 1) != 24 && Kind(j - 2) == 14);
+}
+
 // Whether a semicolon or a colon stands among words a..b: a clause ends
 // there, and no subject after it belongs to a verb before it.
 bool ClauseMarkBetween(i32 a, i32 b) {
@@ -636,6 +652,14 @@ bool ImperativeAfterMark(i32 v) {
     return c == ',' || c == ';' || c == ':' || c == '(';
 }
 
+// A plain form that opens a quotation starts the quoted words, an order or
+// a motto that has no subject of its own ("goals include \"Don't be evil\"",
+// "a sign saying \"Keep out\"").
+bool QuotedImperative(i32 v) {
+    const u16 q = W(v).QuoteFlags;
+    return Feat(v) == 0 && q < 8192 && (q & 1) != 0;
+}
+
 // `mark` false keeps the subject's kind: a subject after the verb of a
 // relative clause is no subject for the verbs after the clause ("the box
 // in which were two keys was lost").
@@ -677,7 +701,7 @@ RuleCode NoSubjectBefore(ClauseCall& c, Search& s, u16& out) {
         }
         if (Kind(0) == 14 && Feat(First(0)) == 0) return 0;
     }
-    if (Feat(v) == 12 || ImperativeAfterMark(v)) return 0;
+    if (Feat(v) == 12 || ImperativeAfterMark(v) || QuotedImperative(v)) return 0;
     // "don't" with no subject before it and a base form right after is an
     // imperative ("my advice is: don't dose it").
     if (Is(v, "do") && Is(v + 1, "not") && k < N() - 1 && Kind(k + 1) == 13 && First(k + 1) == v + 2) return 0;
@@ -805,10 +829,21 @@ RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
     // subject, and its subject, if any, follows it ("it works (see below)",
     // "(is it true?)").
     if (s.v >= 1 && Letter(s.v - 1, 0) == '(') return ComplementStep(c, s, out);
+    // A quotation opened by a plain form after a verb or a mark is an
+    // order or a motto, the object of that verb or words on their own, with
+    // no subject to agree with ("goals include \"Don't be evil\"", "he
+    // said: \"Go\"").
+    if (s.v >= 1 && QuotedImperative(s.v) && (Cat(s.v - 1) == 14 || Cat(s.v - 1) == 21 || Is(s.v - 1, ":")))
+        return 0;
     for (i32 j = k - 1; j >= 0; --j) {
         // "you" and "it" after a preposition are its object ("pride in
-        // you is"), also where the preposition was read as an adverb.
-        if (First(j) > 0 && AfterPreposition(First(j)) && (Is(First(j), "you") || Is(First(j), "it"))) continue;
+        // you is"), also where the preposition was read as an adverb; so
+        // they are after a form in -ing, read as a verb or as the noun of
+        // its action, where a word parts them from the verb ("try googling
+        // it or type it"; "assuming it's" keeps its subject).
+        const i32 f = First(j);
+        const bool afterIng = f > 0 && Ends(f - 1, "ing") && TextLength(f - 1) > 5 && Last(j) + 1 < s.v;
+        if (f > 0 && (AfterPreposition(f) || afterIng) && (Is(f, "you") || Is(f, "it"))) continue;
         if (InvertedBeforeComma(j, s.v)) break;
         const i32 paren = Parentheses(j, s.v);
         if (j > 1 && Kind(j + 1) == 21 && Kind(j + 2) == 14 && Kind(j - 1) == 24 && Kind(j - 2) == 21) {
@@ -828,6 +863,7 @@ RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
             if (Even(paren)) ++s.clauses;
         }
         if (!s.relative && j >= 2 && Kind(k - 1) == 23 && (Kind(k - 2) == 14 || Kind(k - 2) == 13)) s.relative = true;
+        if (LikeClauseSubject(s, j)) Seg(j).SegmentKind = 24;
         if (Kind(j) == 24 && Seg(j).State == 0 && Even(s.clauses) && Even(paren)) ++s.clean;
         if (Accepted(s, j, paren)) {
             TakeSubject(k, j, s.v);
