@@ -687,6 +687,19 @@ bool NameModifiesNoun(const WalkState& s, i32 i) {
     return named && s.verbCount > s.clauseCount;
 }
 
+// Word i, a past participle that is also an adjective, right after the
+// noun or the name that ends the object of a verb and before a
+// preposition: the participle of a clause that qualifies that noun ("revised
+// the language based on our talks", "described the codes used for the
+// targets"). An adjective stands before its noun, and one put after it
+// takes no preposition of its own.
+bool ParticipleQualifyingNoun(i32 i) {
+    if (Cat(i) != 14 || (Nib(i) != 3 && Nib(i) != 4) || Last(i) || Cat(i + 1) != 15) return false;
+    const i32 a = FirstReadingOf(i, 10);
+    if (a < 0 || Cls(i, a) != 'B') return false;  // a noun: "a breeding ground for"
+    return Readings(i - 1) == 1 && Cat(i - 1) == 10 && In(Cls(i - 1), 'A', '@');
+}
+
 V AfterInfinitiveOrName(const WalkState& s, i32 i) {
     const bool noun = NameModifiesNoun(s, i) ||
                       OneReadingOf(i - 1, 13) ||
@@ -712,6 +725,7 @@ V AfterInfinitiveOrName(const WalkState& s, i32 i) {
     } else if (OneReadingOf(k, 14) && !(k == i - 1 && EndsRelativeClause(k))) {
         if (Cat(i) == 14 && Nib(i) == 0 && k < i - 1 && QuestionAuxiliary(k) && !VerbLaterInClause(i))
             return Verb(i);
+        if (ParticipleQualifyingNoun(i)) return Verb(i);
         return FirstNounReading(i);
     }
     return V::kGoOn;
