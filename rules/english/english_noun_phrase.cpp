@@ -668,7 +668,8 @@ bool VerbLaterInClause(i32 i) {
 bool QuestionAuxiliary(i32 k) {
     if (Cls(k) != 242 || Model(k) == 37 || Model(k) == 38) return false;  // not "be" or "have"
     const u8 c = k > 0 ? Cat(k - 1) : 0;
-    if (k > 0 && !(c == 21 || c == 16 || c == 17 || c == 5 || (c == 18 && k == 1))) return false;
+    const bool opener = c == 18 && (k == 1 || IsAnyCase(k - 1, "why"));
+    if (k > 0 && !(c == 21 || c == 16 || c == 17 || c == 5 || opener)) return false;
     // "do" is a verb of its own too ("do a course search."): only a
     // question mark after it makes it the helping verb; a modal opening the sentence
     // asks whatever closes it ("Would dinner Thursday work instead.").
