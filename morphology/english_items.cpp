@@ -162,7 +162,9 @@ constexpr ClosedRow kClosedRows[] = {
     {"then now once", {0x1100, 0x3A00}, kReplace},
     {"wherefore", {0x1100, 0x3900}, kReplace},
     {"if", {0x1100, 0x4104}, kReplace},
-    {"why", {0x1100, 0x3A00, 0x3904}, kReplace},
+    // "why" asks its question as an adverb whether it opens the sentence or
+    // a clause ("Why did he leave?", "I know why he left").
+    {"why", {0x3A00, 0x1100, 0x3904}, kReplace},
     {"tho thru via qua per from into with along among across amidst during unlike "
      "against amongst despite through underneath",
      {0x2200}, kReplace},

@@ -690,7 +690,8 @@ bool VerbLaterInClause(i32 i) {
 bool QuestionAuxiliary(i32 k) {
     if (Cls(k) != 242 || Model(k) == 37 || Model(k) == 38) return false;  // not "be" or "have"
     const u8 c = k > 0 ? Cat(k - 1) : 0;
-    if (k > 0 && !(c == 21 || c == 16 || c == 17 || c == 5 || (c == 18 && k == 1))) return false;
+    const bool opener = c == 18 && (k == 1 || IsAnyCase(k - 1, "why"));
+    if (k > 0 && !(c == 21 || c == 16 || c == 17 || c == 5 || opener)) return false;
     // "do" is a verb of its own too ("do a course search."): only a
     // question mark after it makes it the helping verb; a modal opening the sentence
     // asks whatever closes it ("Would dinner Thursday work instead.").
@@ -707,6 +708,19 @@ bool NameModifiesNoun(const WalkState& s, i32 i) {
     const bool named = (i > 1 && Cls(i - 1) == '@' && In(Cat(i - 2), 7, 8)) ||
                        (i > 2 && Cls(i - 1) == '@' && In(Cls(i - 2), 'B', '.') && In(Cat(i - 3), 7, 8));
     return named && s.verbCount > s.clauseCount;
+}
+
+// Word i, a past participle that is also an adjective, right after the
+// noun or the name that ends the object of a verb and before a
+// preposition: the participle of a clause that qualifies that noun ("revised
+// the language based on our talks", "described the codes used for the
+// targets"). An adjective stands before its noun, and one put after it
+// takes no preposition of its own.
+bool ParticipleQualifyingNoun(i32 i) {
+    if (Cat(i) != 14 || (Nib(i) != 3 && Nib(i) != 4) || Last(i) || Cat(i + 1) != 15) return false;
+    const i32 a = FirstReadingOf(i, 10);
+    if (a < 0 || Cls(i, a) != 'B') return false;  // a noun: "a breeding ground for"
+    return Readings(i - 1) == 1 && Cat(i - 1) == 10 && In(Cls(i - 1), 'A', '@');
 }
 
 V AfterInfinitiveOrName(const WalkState& s, i32 i) {
@@ -734,6 +748,7 @@ V AfterInfinitiveOrName(const WalkState& s, i32 i) {
     } else if (OneReadingOf(k, 14) && !(k == i - 1 && EndsRelativeClause(k))) {
         if (Cat(i) == 14 && Nib(i) == 0 && k < i - 1 && QuestionAuxiliary(k) && !VerbLaterInClause(i))
             return Verb(i);
+        if (ParticipleQualifyingNoun(i)) return Verb(i);
         return FirstNounReading(i);
     }
     return V::kGoOn;

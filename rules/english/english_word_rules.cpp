@@ -223,6 +223,17 @@ i32 ThirdPersonReading(i32 j) {
     return -1;
 }
 
+// A capital after "to" makes a name of a verb form ("went to Bath"), but
+// not where the text writes its words in capitals: a word in capitals
+// throughout, or one after a capitalised word that does not open the
+// sentence, is the infinitive of a title or a heading ("A Charge to Keep",
+// "HOW TO POST").
+bool CapitalsOfTitle(i32 i) {
+    const u16 mode = W(i + 1).WordCaseMode;
+    if (mode >= 3 && mode != 65535) return true;
+    return i >= 2 && W(i - 1).WordCaseMode >= 1 && W(i - 1).WordCaseMode != 65535;
+}
+
 void ToVerb(i32 i) {
     const i32 n = Count();
     if (const i32 r = ThirdPersonReading(i + 1); r >= 0 && W(i + 1).WordCaseMode < 1 && ThirdPersonBeforeObject(i + 1)) {
@@ -231,7 +242,7 @@ void ToVerb(i32 i) {
         return;
     }
     if (Cat(i + 1) == 13 || (Cat(i + 1) == 14 && (Feat(i + 1) & 15) == 0)) {
-        if (W(i + 1).WordCaseMode < 1) {
+        if (W(i + 1).WordCaseMode < 1 || CapitalsOfTitle(i)) {
             if (i + 1 < n && NounCompoundAfterTo(i + 1)) return;
             W(i).ReadingCategories[0] = 18;
             W(i + 1).ReadingCategories[0] = 13;

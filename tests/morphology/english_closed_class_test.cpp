@@ -64,7 +64,7 @@ const std::vector<Row>& Rows() {
         {{0x1100, 0x3A00}, false, {"then", "now", "once"}},
         {{0x1100, 0x3900}, false, {"whereas", "wherefore"}},
         {{0x1100, 0x4104}, false, {"if"}},
-        {{0x1100, 0x3A00, 0x3904}, false, {"why"}},
+        {{0x3A00, 0x1100, 0x3904}, false, {"why"}},
         {{0x2200}, false, {"tho", "thru", "via", "qua", "per", "from", "into", "with", "about", "along",
                            "among", "across", "amidst", "during", "unlike", "against", "amongst", "despite",
                            "through", "underneath"}},
