@@ -5,10 +5,11 @@
 // modal (40 'O'), a form of "be" right after another (40 'E'), a singular
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
 // opening imperative (40 'A'), a word written for its homophone where only
-// the other fits ("longer then", "we every", "I though", "she new": 40
-// 'h'; "quiet remarkable", "is rally trying", "are exited about": 40 'h'; "they where", "know were": 40 'w'), a preterite after the auxiliary
-// "do" (47), and a preterite that is no participle after the perfect
-// "have" or a passive "be" (46).
+// the other fits ("longer then", "we every", "I though", "she new",
+// "quiet remarkable", "is rally trying", "are exited about": 40 'h';
+// "they where", "know were": 40 'w'), a preterite after the auxiliary "do"
+// (47), and a preterite that is no participle after the perfect "have" or
+// a passive "be" (46).
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
@@ -17,6 +18,7 @@
 #include "frame/tables.h"
 #include "inflection/english_notes.h"
 #include "inflection/inflect.h"
+#include "morphology/english_grades.h"
 #include "morphology/word_lookup.h"
 #include "rules/rule_words.h"
 
@@ -311,18 +313,18 @@ bool FiledAsGraded(BoundedString& stem) {
 }
 
 bool GradedWithEnding(i32 w) {
-    Work36 form, stem;
+    Work36 form, stem, graded;
     if (TextLength(w) < 5 || !Ends(w, "er") || !LowerText(w, form.s)) return false;
     const u32 n = TextLen(form.s);
-    // "long-er", "late-r", "earl-ier" + y, "big-g-er"
+    // The stems the word may come from: "long-er", "late-r", "earl-ier" from
+    // "early", "big-ger"; one that takes the ending and builds the word.
     const u32 cuts[] = {2, 1, 3, 3};
     for (u32 k = 0; k < 4; ++k) {
         TextCopy(stem.s, form.s);
         TextCut(stem.s, n - cuts[k]);
-        if (k == 2 && !Ends(w, "ier")) continue;
         if (k == 2) AppendCString(stem.s, "y");
-        if (k == 3 && form.s.data[n - 3] != form.s.data[n - 4]) continue;
-        if (FiledAsGraded(stem.s)) return true;
+        if (EnglishGradedForm(stem.s, false, graded.s) && TextSame(graded.s, form.s) && FiledAsGraded(stem.s))
+            return true;
     }
     return false;
 }
