@@ -15,6 +15,7 @@
 #include "frame/mac_roman_literal.h"
 #include "frame/settings.h"
 #include "frame/tagged_words.h"
+#include "inflection/inflect.h"
 #include "inflection/verb_forms.h"
 #include "morphology/correction_finishing.h"
 #include "morphology/english_grades.h"
@@ -112,6 +113,23 @@ void TakeCapitals(BoundedString& text, const BoundedString& written) {
     for (u32 k = 0; k < n && all; ++k)
         if (IsLetterMacRoman(written.data[k]) != 0 && IsUpperMacRoman(written.data[k]) == 0) all = false;
     for (u32 k = 0; k < (all ? m : 1); ++k) text.data[k] = ToUpperMacRoman(text.data[k]);
+}
+
+// The plain form of the verb whose conjugated form `word` is (its first
+// infinitive other than itself: "went" -> "go", "eats" -> "eat").
+bool PlainFormOf(const BoundedString& word, BoundedString& out) {
+    static StringList verbs;
+    if (verbs.valid == 0) InitByteMatrix(verbs, 8, 36);
+    Work36 form;
+    CopyLowerCase(form.s, word);
+    u16 n = 0;
+    InflectWord(static_cast<u32>(gCheckingLanguage << 8) | 1, form.s, n, verbs);
+    for (u16 k = 0; k < n && k < verbs.count; ++k) {
+        if (TextSame(verbs[k], form.s) || TextLen(verbs[k]) == 0) continue;
+        TextCopy(out, verbs[k]);
+        return true;
+    }
+    return false;
 }
 
 // ---- English fixed recipes ----------------------------------------------------------
@@ -230,6 +248,18 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             TextCopy(first, t);
             CasedQuoted(i, first);
             if (!english::VerbSpellingOfNoun(i + 1, a.s)) {
+                gErrorExtent = kNoCorrection;
+                return true;
+            }
+            CasedQuoted(i + 1, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
+        case 'b':
+            // "to" and the plain form of the conjugated verb after it.
+            TextCopy(first, t);
+            CasedQuoted(i, first);
+            if (!PlainFormOf(gWords[i + 1].WordText, a.s)) {
                 gErrorExtent = kNoCorrection;
                 return true;
             }
