@@ -11,9 +11,11 @@
 #include "checking/kept_tables.h"
 #include "checking/word_access.h"
 #include "frame/bounded_string.h"
+#include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/settings.h"
 #include "frame/tagged_words.h"
+#include "inflection/inflect.h"
 #include "inflection/verb_forms.h"
 #include "morphology/correction_finishing.h"
 #include "morphology/english_grades.h"
@@ -100,6 +102,34 @@ void Finished(i32 k, BoundedString& out) { FinishedWordText(k, out); }
 void CasedQuoted(i32 k, BoundedString& s) {
     ApplyWordCase(k, s);
     ApplyWordQuotes(k, s);
+}
+
+// The capitals of `written` on `text`: every letter raised when the word is
+// written in capitals, else the first one when it opens with one.
+void TakeCapitals(BoundedString& text, const BoundedString& written) {
+    const u32 n = TextLen(written), m = TextLen(text);
+    if (n == 0 || m == 0 || IsUpperMacRoman(written.data[0]) == 0) return;
+    bool all = n > 1;
+    for (u32 k = 0; k < n && all; ++k)
+        if (IsLetterMacRoman(written.data[k]) != 0 && IsUpperMacRoman(written.data[k]) == 0) all = false;
+    for (u32 k = 0; k < (all ? m : 1); ++k) text.data[k] = ToUpperMacRoman(text.data[k]);
+}
+
+// The plain form of the verb whose conjugated form `word` is (its first
+// infinitive other than itself: "went" -> "go", "eats" -> "eat").
+bool PlainFormOf(const BoundedString& word, BoundedString& out) {
+    static StringList verbs;
+    if (verbs.valid == 0) InitByteMatrix(verbs, 8, 36);
+    Work36 form;
+    CopyLowerCase(form.s, word);
+    u16 n = 0;
+    InflectWord(static_cast<u32>(gCheckingLanguage << 8) | 1, form.s, n, verbs);
+    for (u16 k = 0; k < n && k < verbs.count; ++k) {
+        if (TextSame(verbs[k], form.s) || TextLen(verbs[k]) == 0) continue;
+        TextCopy(out, verbs[k]);
+        return true;
+    }
+    return false;
 }
 
 // ---- English fixed recipes ----------------------------------------------------------
@@ -225,20 +255,36 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             JoinUnderLimit(first, a.s, 1);
             gErrorExtent = static_cast<u16>(i);
             return true;
+        case 'b':
+            // "to" and the plain form of the conjugated verb after it.
+            TextCopy(first, t);
+            CasedQuoted(i, first);
+            if (!PlainFormOf(gWords[i + 1].WordText, a.s)) {
+                gErrorExtent = kNoCorrection;
+                return true;
+            }
+            CasedQuoted(i + 1, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
         case 'h':
         case 'w': {
             // A word written for one that sounds or looks alike ("then" for
             // "than", "where" for "were"), the word before kept.
             TextCopy(first, t);
             CasedQuoted(i, first);
+            // The row is found whatever the written word's capitals, and
+            // the word meant takes them ("longer Then" -> "longer Than").
             const BoundedString& x = gWords[i + 1].WordText;
+            CopyLowerCase(b.s, x);
             const char* meant = "where";  // for "were" or a spelling no row has
             for (const SwappedWord& e : kSwappedWords) {
-                if (!TextEquals(x, e.written)) continue;
+                if (!TextEquals(b.s, e.written)) continue;
                 meant = e.meant;
                 break;
             }
             CopyCString(a.s, meant);
+            TakeCapitals(a.s, x);
             CasedQuoted(i + 1, a.s);
             JoinUnderLimit(first, a.s, 1);
             gErrorExtent = static_cast<u16>(i);

@@ -20,6 +20,7 @@
 #include "morphology/word_analysis.h"
 #include "morphology/word_lookup.h"
 #include "rules/clause/clause_rules.h"
+#include "rules/english/english_verb_patterns.h"
 
 namespace {
 
@@ -664,6 +665,9 @@ void EnglishConfusionTests(i32 d) {
         gErrorExtent = static_cast<u16>(d);
     } else if (WordCategory(e) == 2 || WordCategory(e) == 1 || WordIs(e, "some")) {
         gErrorExtent = static_cast<u16>(d);
+    } else if (WordIs(e, "to") && english::ConjugatedVerbAfterTo(d)) {
+        gErrorVariant = 'b';
+        gErrorExtent = static_cast<u16>(e);
     } else if (WordCategory(d) == 1 || WordIs(d, "their")) {
         gErrorVariant = 'A';
         gErrorExtent = static_cast<u16>(d - 1);

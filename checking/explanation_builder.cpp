@@ -349,6 +349,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'H': Say(b, kT40EnWorthTo); break;
         case 'O': Say(b, kT40EnOfHave); break;
         case 'n': Say(b, kT40EnNounForVerb); break;
+        case 'b': Say(b, kT40EnConjugatedAfterTo); break;
         case 'h':
         case 'w': {
             TextId id = kTextCount;

@@ -330,6 +330,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : l'infinitif après « to » est la forme simple du verbe."
      "\n\nExemple incorrect : to breath deeply."
      "\nExemple correct : to breathe deeply.")},
+    {kT40EnConjugatedAfterTo,
+     MR("Questionable construction: a conjugated verb after “to”."
+     "\nRule: the infinitive after “to” is the plain form of a verb."
+     "\n\nCounterexample: he wants to eats it."
+     "\nCorrect example: he wants to eat it."),
+     MR("Séquence suspecte : un verbe conjugué après « to »."
+     "\nRègle : l'infinitif après « to » est la forme simple du verbe."
+     "\n\nExemple incorrect : he wants to eats it."
+     "\nExemple correct : he wants to eat it.")},
     {kT40EnThenThan,
      MR("Instead of “then” (an adverb of time), did you mean to write “than” (after a comparative)?"
      "\n\nCounterexample: one was longer then the other"

@@ -443,6 +443,19 @@ bool EndsClause(i32 i) {
 // parents works hard."): a compound noun followed by an adjective alone is
 // no sentence. A compound noun ("The weapons stockpiles in Iraq were
 // destroyed") leaves its clause a verb of its own.
+// The group that ends at word last opens with "every" or "each", which
+// count one of many: no title or heading names its things so. A group of
+// time stands as an adverb ("every day free", "each week now").
+bool EverySubject(i32 last) {
+    static const char* const kTime[] = {"day", "night", "morning", "evening", "week", "weekend", "month",
+                                        "year", "time", "hour", "minute", "second", nullptr};
+    if (IsOneOf(last, kTime)) return false;
+    i32 k = last;
+    while (k > 0 && GroupWord(k - 1)) --k;
+    if (k > 0 && (Cat(k - 1) == 7 || Cat(k - 1) == 8)) --k;
+    return IsAnyCase(k, "every") || IsAnyCase(k, "each");
+}
+
 bool ClauseVerbAfterPluralGroup(i32 i, i32 before) {
     if (before >= 0 && Cat(before) != 21) return false;
     const i32 j = i + 1;
@@ -575,7 +588,17 @@ void NounInNounGroup(i32 i) {
     const bool plural = (number & 8) != 0;
     bool noun = false;
     if (Cls(left, lr) == 'B') noun = true;
-    else if (agreement && form == 0 && !plural && (number & 4) != 0) noun = true;
+    else if (agreement && form == 0 && !plural && (number & 4) != 0) {
+        // A singular group that opens the clause before a plain verb form
+        // that nothing after could relieve is its subject ("Every dog
+        // bark.", "The kid play in the garden."): agreement tells.
+        if (ClauseVerbAfterPluralGroup(i, before) && EverySubject(left) &&
+            !AnyReadingOf(i, [i](i32 q) { return Cat(i, q) == 18 || (Cat(i, q) == 10 && Cls(i, q) == 'B'); })) {
+            KeepOne(i);
+            return;
+        }
+        noun = true;
+    }
     else if (agreement && form == 1 && plural) {
         if (ClauseVerbAfterPluralGroup(i, before)) {
             KeepOne(i);  // reading 0 is the verb form checked above

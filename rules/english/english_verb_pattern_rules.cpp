@@ -5,10 +5,11 @@
 // modal (40 'O'), a form of "be" right after another (40 'E'), a singular
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
 // opening imperative (40 'A'), a word written for its homophone where only
-// the other fits ("longer then", "we every", "I though", "she new": 40
-// 'h'; "quiet remarkable", "is rally trying", "are exited about": 40 'h'; "they where", "know were": 40 'w'), a preterite after the auxiliary
-// "do" (47), and a preterite that is no participle after the perfect
-// "have" or a passive "be" (46).
+// the other fits ("longer then", "we every", "I though", "she new",
+// "quiet remarkable", "is rally trying", "are exited about": 40 'h';
+// "they where", "know were": 40 'w'), a preterite after the auxiliary "do"
+// (47), and a preterite that is no participle after the perfect "have" or
+// a passive "be" (46).
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
@@ -17,6 +18,7 @@
 #include "frame/tables.h"
 #include "inflection/english_notes.h"
 #include "inflection/inflect.h"
+#include "morphology/english_grades.h"
 #include "morphology/word_lookup.h"
 #include "rules/rule_words.h"
 
@@ -311,18 +313,18 @@ bool FiledAsGraded(BoundedString& stem) {
 }
 
 bool GradedWithEnding(i32 w) {
-    Work36 form, stem;
+    Work36 form, stem, graded;
     if (TextLength(w) < 5 || !Ends(w, "er") || !LowerText(w, form.s)) return false;
     const u32 n = TextLen(form.s);
-    // "long-er", "late-r", "earl-ier" + y, "big-g-er"
+    // The stems the word may come from: "long-er", "late-r", "earl-ier" from
+    // "early", "big-ger"; one that takes the ending and builds the word.
     const u32 cuts[] = {2, 1, 3, 3};
     for (u32 k = 0; k < 4; ++k) {
         TextCopy(stem.s, form.s);
         TextCut(stem.s, n - cuts[k]);
-        if (k == 2 && !Ends(w, "ier")) continue;
         if (k == 2) AppendCString(stem.s, "y");
-        if (k == 3 && form.s.data[n - 3] != form.s.data[n - 4]) continue;
-        if (FiledAsGraded(stem.s)) return true;
+        if (EnglishGradedForm(stem.s, false, graded.s) && TextSame(graded.s, form.s) && FiledAsGraded(stem.s))
+            return true;
     }
     return false;
 }
@@ -1046,6 +1048,75 @@ bool NounForVerbAfterTo(i32 w) {
     return VerbSpellingOfNoun(w, verb);
 }
 
+// Word w after "to" is a verb form that is conjugated (an -s form, a
+// preterite, a participle) and no plain form ("to eats", "to went"; not
+// "to put", "to read").
+bool ConjugatedFormAfterTo(i32 w, VerbForms& v) {
+    if (w < 1 || !Is(w - 1, "to") || W(w).WordCaseMode != 0 || TextLength(w) < 2) return false;
+    v = FormsOf(w);
+    return (v.third || v.past || v.participle) && !v.base && !v.ing;
+}
+
+// Word k, before "to", may govern an infinitive after it: a verb other than
+// "be" and the verbs that link an adjective to their subject ("had to",
+// "going to", "wants to"; not "is to", "felt to"), or an object pronoun
+// ("want you to").
+bool GovernsInfinitive(i32 k) {
+    static const char* const kLinking[] = {
+        "be", "am", "is", "are", "was", "were", "been", "being", "'m", "'s", "'re", "seem", "seems", "seemed",
+        "feel", "feels", "felt", "look", "looks", "looked", "get", "gets", "got", "become", "becomes",
+        "became", "sound", "sounds", "sounded", "appear", "appears", "appeared", "remain", "remains",
+        "remained", "grow", "grows", "grew", nullptr};
+    if (k < 0 || IsOneOfAnyCase(k, kLinking)) return false;
+    if (Cat(k) == 2 && !Is(k, "it")) return true;
+    const VerbForms v = FormsOf(k);
+    return Cat(k) == 12 || Cat(k) == 13 || Cat(k) == 14 || v.base || v.third || v.past || v.ing;
+}
+
+// Word k is a form of a verb whose object is an infinitive with "to"
+// ("wants to", "attempts to", "had to", "going to").
+bool TakesInfinitive(i32 k) {
+    static const char* const kStems[] = {"want", "need", "tried", "tries", "try", "attempt", "decide", "plan",
+                                         "hope", "going", "agree", "refuse", "manage", "fail", "learn",
+                                         "seek", "sought", "wish", "expect", "intend", "promise", nullptr};
+    static const char* const kForms[] = {"have", "has", "had", "having", "ought", "able", "unable", nullptr};
+    return k >= 0 && (BeginsOneOf(k, kStems) || IsOneOf(k, kForms));
+}
+
+// A participle may qualify the noun or adjective after it ("return to
+// explored areas"); our data files a regular -ed form as the preterite.
+bool ParticipleBeforeNoun(i32 w, const VerbForms& v) {
+    return (v.participle || Ends(w, "ed")) && w + 1 < Count() && Cat(w + 1) == 10;
+}
+
+// 40 'b' on a pair the readings already refuse ("had to expanded", "you to
+// worried"): the conjugated form is the verb meant in its plain form,
+// unless it is also an adjective after a word that takes no infinitive,
+// where "too" was meant ("it's to tired", "way to complicated").
+bool ConjugatedVerbAfterTo(i32 w) {
+    VerbForms v;
+    if (!ConjugatedFormAfterTo(w, v) || ParticipleBeforeNoun(w, v)) return false;
+    return !(v.adjective || v.noun) || GovernsInfinitive(w - 2);
+}
+
+// 40 'b': "he wants to eats it", "attempts to captures the context", "I
+// went to ate": a conjugated form after "to" where the readings let the
+// pair pass. A form that is also a noun ("to updates", "to changes") or an
+// adjective ("to limited", "to advanced users") may follow the preposition:
+// it is the verb only after a word that governs an infinitive and before
+// an object.
+bool ConjugatedAfterTo(i32 w) {
+    static const char* const kPronouns[] = {"me", "him", "us", "them", "it", "you", nullptr};
+    VerbForms v;
+    if (!ConjugatedFormAfterTo(w, v) || !GovernsInfinitive(w - 2) || ParticipleBeforeNoun(w, v)) return false;
+    if (!(v.noun || v.adjective || v.other)) return true;
+    // A noun after a verb that takes "to" may open a clause without its
+    // relative ("refer to changes the team made"): only a pronoun object,
+    // or an object after a verb that takes the infinitive, tells the verb.
+    if (w + 1 < Count() && IsOneOf(w + 1, kPronouns)) return true;
+    return OpensObject(w + 1) && !OpensTimeAdverb(w + 1) && TakesInfinitive(w - 2);
+}
+
 RuleCode CheckWordSequencePatterns(u16& out) {
     for (i32 i = 1; i < Count(); ++i) {
         u8 variant = 0;
@@ -1065,6 +1136,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
+        else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  ExitedForExcited(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
@@ -1081,7 +1153,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             return Commit(r, out);
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
-        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'h' || variant == 'w') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'h' || variant == 'w') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
     return 0;

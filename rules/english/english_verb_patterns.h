@@ -4,7 +4,7 @@
 
 namespace english {
 
-// 0, or 40 (told apart by gErrorVariant: 'G', 'T', 'H', 'O', 'E', 'F', 'A';
+// 0, or 40 (told apart by gErrorVariant: 'G', 'T', 'H', 'O', 'E', 'F', 'A', 'b';
 // none, naming the kinds of two words: an article and a possessive, a modal
 // and a word that is no verb) with `out` and the report globals.
 RuleCode CheckWordSequencePatterns(u16& out);
@@ -37,6 +37,12 @@ bool WishSubject(i32 w);
 // form and as no noun ("breath": "breathe", "advice": "advise"), written
 // into `verb` (allocated by the caller); false when none.
 bool VerbSpellingOfNoun(i32 i, BoundedString& verb);
+// Word w after "to" is a conjugated verb form (an -s form, a preterite, a
+// participle) and no plain form, the verb meant in its plain form: one
+// that is also a noun or an adjective only after a word that governs an
+// infinitive ("had to expanded", "want you to worried"; "it's to tired"
+// stands for "too").
+bool ConjugatedVerbAfterTo(i32 w);
 // Word i has a plural noun among its dictionary forms.
 bool PluralNounForm(i32 i);
 // The dictionary gives word i as a verb's base form.

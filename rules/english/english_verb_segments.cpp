@@ -439,6 +439,11 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     const i32 open = paired ? start + 1 : start;
     i32 head = open;
     while (head < Last(np) && (Cat(head + 1) == 7 || Cat(head + 1) == 8 || Cat(head + 1) == 10)) ++head;
+    // A bare noun leaves its group's number open; a singular one gives
+    // it ("there were problem with it").
+    if (Seg(np).Number == 0 && Cat(open) == 10 && Cat(head) == 10 && Cls(head) == 'A' &&
+        Feat(head) == 4)
+        Seg(np).Number = 1;
     const u8 n = Seg(np).Number;
     if (Cat(head) != 10 || Cls(head) != 'A' || Feat(head) != (n == 1 ? 4 : 8)) return -1;
     static const char* const kQuantity[] = {"few", "couple", "many", "dozen", "lot", "lots", "number", "more", nullptr};

@@ -389,6 +389,28 @@ TEST_F(CorrectionTest, SubjectVerbAgreementInEnglish) {
     KRZEnd();
 }
 
+// A word written for its look-alike is replaced by the word meant, which
+// keeps the written word's capitals; the word before stays as written.
+TEST_F(CorrectionTest, SwappedWordKeepsItsCapitals) {
+    gCheckingLanguage = 0;
+    struct Case {
+        const char* words;
+        u8 variant;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"longer then", 'h', "longer than"},
+        {"longer Then", 'h', "longer Than"},
+        {"Longer THEN", 'h', "Longer THAN"},
+        {"they Where", 'w', "they Were"},
+        {"know Were", 'w', "know Where"},
+    };
+    for (const Case& c : cases) {
+        Build(c.words);
+        EXPECT_EQ(Compose(40, 0, 0, 2, c.variant), c.expected) << c.words;
+    }
+}
+
 }  // namespace
 
 namespace {
