@@ -11,6 +11,9 @@
 #include "krzlib.h"
 #include "lexicon/synonyms.h"
 #include "lexicon/user_lexicon_state.h"
+#include "morphology/entry_list_memo.h"
+#include "morphology/section_memo.h"
+#include "morphology/word_memo.h"
 
 namespace {
 
@@ -41,6 +44,11 @@ KRZ_API void KRZInit(int32_t initialLanguage, int32_t loadEnglish) {
         // sentence of a French start (it reads the whole reference
         // dictionary: an English start leaves it to a first French check).
         if (initialLanguage == 3) ReferenceDictionaryHasRegisters();
+        // The memos' tables a question's hash picks a page of, in one
+        // request each instead of a fault a page through the first sentences.
+        ReadyWordMemo();
+        ReadySectionMemo();
+        ReadyEntryListMemo();
         gInitCount = 1;
     } catch (...) {
         // Out of memory: the count stays 0, so the next KRZInit loads again.

@@ -157,6 +157,21 @@ __attribute__((constructor(101))) void GiveLargeBlocksTheirMapping() {
 
 }  // namespace
 
+void MakeResident(void* at, u32 bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const long size = sysconf(_SC_PAGESIZE);
+    if (size <= 0) return;
+    const uintptr_t mask = static_cast<uintptr_t>(size) - 1;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(at) + mask) & ~mask;
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(at) + bytes) & ~mask;
+    // An older system refuses the request, which changes nothing.
+    if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)at;
+    (void)bytes;
+#endif
+}
+
 bool MapVirtualFileNumber(u16 number, const char** type, u16* id) {
     for (const VirtualRange& r : kVirtualRanges) {
         if (number >= r.first && number <= r.last) {

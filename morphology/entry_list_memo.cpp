@@ -2,6 +2,7 @@
 #include "morphology/entry_list_memo.h"
 
 #include "frame/loader.h"
+#include "frame/resources.h"
 
 namespace {
 
@@ -97,3 +98,5 @@ void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& kno
     s.fourth = fourth;
     s.known = known;
 }
+
+void ReadyEntryListMemo() { MakeResident(gMemo.places, sizeof gMemo.places); }

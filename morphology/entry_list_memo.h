@@ -62,3 +62,6 @@ static_assert(sizeof(KnownEntryLists) == 24);
 // is known; `known` then holds it.
 bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known);
 void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& known);
+
+// Makes the memo's places resident (a question's hash picks their page).
+void ReadyEntryListMemo();

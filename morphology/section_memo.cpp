@@ -6,6 +6,7 @@
 
 #include "frame/bounded_string.h"
 #include "frame/loader.h"
+#include "frame/resources.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
 #include "morphology/asked_questions.h"
@@ -247,4 +248,10 @@ i16 RememberedSectionWalk(SectionWalkFn walk, u16 mode, i16 section, const Bound
     s.answer = answer;
     s.countOut = count;
     return answer;
+}
+
+void ReadySectionMemo() {
+    Memo& m = TheMemo();
+    MakeResident(m.places, sizeof m.places);
+    MakeResident(m.asked.marks, sizeof m.asked.marks);
 }

@@ -72,3 +72,7 @@ using SectionWalkFn = i16 (*)(u16 mode, i16 section, const BoundedString& key, B
 // (GetStringLength), which the caller has measured already.
 i16 RememberedSectionWalk(SectionWalkFn walk, u16 mode, i16 section, const BoundedString& key,
                           u32 keyLength, BoundedArray<u16>& tags, u16& count);
+
+// Makes the memo's places and marks resident (a walk's hash picks their
+// page).
+void ReadySectionMemo();

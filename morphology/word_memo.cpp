@@ -7,6 +7,7 @@
 
 #include "frame/bounded_string.h"
 #include "frame/report.h"
+#include "frame/resources.h"
 #include "frame/tables.h"
 #include "morphology/answer_context.h"
 #include "morphology/asked_questions.h"
@@ -490,3 +491,9 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList
 }
 
 void ForgetWordAnalyses() { Forget(TheMemo()); }
+
+void ReadyWordMemo() {
+    Memo& m = TheMemo();
+    MakeResident(m.ways, sizeof m.ways);
+    MakeResident(m.asked.marks, sizeof m.asked.marks);
+}

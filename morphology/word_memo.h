@@ -35,3 +35,8 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList
 // Forgets every remembered analysis (tests, and a caller that changed what
 // the context does not show).
 void ForgetWordAnalyses();
+
+// Makes the memo's ways and marks resident: a question's hash picks their
+// page, so the first sentence of a process would touch one page of them a
+// word.
+void ReadyWordMemo();
