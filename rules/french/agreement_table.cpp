@@ -293,7 +293,11 @@ void MarkTimeAndDate(const Group& g, i32 c) {
         if (TimeNoun(c + 1)) rec.State = 2;
         else if (Cls(c + 1) == 'A' && BeginsOneOf(c + 2, kFollowing)) rec.State = 2;
     }
-    if (Numeral(c) && c > 0 && CatIn(c - 1, 7, 10) && ((GroupFeat(c) >> 2) & 3) == 1 && (GroupFeat(c) >> 4) == 0 &&
+    // A day of the month: a singular numeral of no gender, or one written
+    // in figures, which the data gives both genders and numbers ("le 18
+    // mai").
+    const bool day = (((GroupFeat(c) >> 2) & 3) == 1 && (GroupFeat(c) >> 4) == 0) || Letter(c, 0) < 65;
+    if (Numeral(c) && c > 0 && CatIn(c - 1, 7, 10) && day &&
         (BeginsOneOf(c + 1, kMonths) || Is(c + 1, "mars") || Is(c + 1, "mai")))
         rec.State = 2;
 }
