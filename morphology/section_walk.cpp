@@ -468,7 +468,9 @@ void AddParticipleReadings(Walk& w, u32 slot, u8 flags, bool modelFlag, u32 ref)
     }
 }
 
-ItemOutcome ReadFrenchVerbItem(Walk& w, const EntryState& s, u32 p) {
+// Kept out of line: inlined into the list reader, it crowds the loop that
+// every walk of either language runs for each byte.
+__attribute__((noinline)) ItemOutcome ReadFrenchVerbItem(Walk& w, const EntryState& s, u32 p) {
     const u8 modelByte = DictBodyByte(p);
     const u8 flags = DictBodyByte(p + 1);
     const bool modelFlag = (modelByte & 0x80) != 0;
