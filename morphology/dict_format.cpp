@@ -305,6 +305,13 @@ constexpr u8 kEmptyEndingMarker = '$';
 
 }  // namespace
 
+const u8* HeldEndingText(u32 length, u32 index) {
+    if (length < 1 || length > 10) return nullptr;
+    const BoundedString& list = *kCurrentEndingLists[length - 1];
+    if ((static_cast<u64>(index) + 1) * length > list.count) return nullptr;
+    return list.data + static_cast<u64>(index) * length;
+}
+
 const u8* EndingText(u32 length, u32 index) {
     if (length < 1 || length > 10) return nullptr;
     const BoundedString& list = *kCurrentEndingLists[length - 1];

@@ -174,6 +174,8 @@ bool MatchFrenchEnding(u8 code, const KeyText& key, u32 r, EndingReading& out);
 // Text of ending `index` of the current ending list of `length` (1..10)
 // characters; null when the list has no such ending (a fault).
 const u8* EndingText(u32 length, u32 index);
+// The same without the fault: null when the list has no such ending.
+const u8* HeldEndingText(u32 length, u32 index);
 
 // True when slot `slot` of French model `model` ends the key with its last r
 // characters (r = 0: the slot's ending is the empty-ending marker "$").

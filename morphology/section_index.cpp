@@ -35,14 +35,15 @@ const u8* SectionRecord(i16 section, const SectionIndexView*& view) {
 // What an English entry with an empty stem can spell (EmptyStemForms),
 // added to `o`; false when only its walk can tell.
 bool EmptyStemOpenersOf(const IndexedCursor& c, u32 listEnd, ListOpeners& o) {
-    if (gCheckingLanguage != 0) return false;
     IndexedCursor next = c;
     next.Next();
     const u32 to = c.Last() ? listEnd : next.start;
     EmptyStemOpeners e;
-    if (!EmptyStemForms(c.start, to, e)) return false;
+    const bool known = gCheckingLanguage != 0 ? FrenchEmptyStemForms(c.start, to, e) : EmptyStemForms(c.start, to, e);
+    if (!known) return false;
     o.firsts |= e.letterFirsts;
     o.pairs |= e.pairs;
+    if (e.nothingLeft) o.emptyRemainders = static_cast<u8>(o.emptyRemainders | 1u);
     return true;
 }
 

@@ -468,7 +468,9 @@ void AddParticipleReadings(Walk& w, u32 slot, u8 flags, bool modelFlag, u32 ref)
     }
 }
 
-ItemOutcome ReadFrenchVerbItem(Walk& w, const EntryState& s, u32 p) {
+// Kept out of line: inlined into the list reader, it crowds the loop that
+// every walk of either language runs for each byte.
+__attribute__((noinline)) ItemOutcome ReadFrenchVerbItem(Walk& w, const EntryState& s, u32 p) {
     const u8 modelByte = DictBodyByte(p);
     const u8 flags = DictBodyByte(p + 1);
     const bool modelFlag = (modelByte & 0x80) != 0;
@@ -508,6 +510,31 @@ ItemOutcome ReadFrenchVerbItem(Walk& w, const EntryState& s, u32 p) {
         if (merged) break;
     }
     return {};
+}
+
+// What the items of a French verb model with no letter before them can
+// read: their endings, each the key's whole rest. False when an ending
+// lies outside its list (the walk reports it).
+bool AddFrenchModelForms(u32 model, EmptyStemOpeners& out) {
+    if (model == 127 || model == 125) {
+        out.nothingLeft = true;
+        return true;
+    }
+    if (model >= FrenchModelCount()) return false;
+    const EndingRow& row = gEndingRows.data[model];
+    for (u32 t = 0; t < kFrenchSlotCount; ++t) {
+        const u32 length = row.EndingLengths[static_cast<i32>(t)];
+        if (length == 0 || length > kFrenchMaxVerbRemainder) continue;
+        const u8* text = HeldEndingText(length, row.EndingIndexes[static_cast<i32>(t)]);
+        if (text == nullptr) return false;
+        if (length == 1) {
+            if (text[0] == '$') out.nothingLeft = true;
+            else if (text[0] != '0') out.letterFirsts |= 1u << StemCodeOf(text[0]);
+        } else {
+            out.pairs |= u64{1} << PairBit(text[0], text[1]);
+        }
+    }
+    return true;
 }
 
 // ---- English items ------------------------------------------------------------------
@@ -878,6 +905,47 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
     const i16 answer = RememberedSectionWalk(WalkSection, mode, section, key, k.length, tags, count);
     gListsHint.set = false;
     return answer;
+}
+
+bool FrenchEmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
+    // The walk's reading of control codes, stem letters and items, as far
+    // as it decides which keys an entry can spell.
+    const u8* classes = kDictByteClasses.of[1];
+    bool group = false;
+    u32 letters = 0;  // stem letters of the entry in hand
+    u8 first = 0;     // the first of them
+    i32 items = 1;
+    for (u32 p = from; p < to; ++p) {
+        const u8 b = DictBodyByte(p);
+        const u8 cls = group ? kDictByteOther : classes[b];
+        if (cls == kDictByteControl) {
+            if (b >= kGroupCodeFirst && b <= kGroupCodeLast) {
+                items = b - 121;
+                group = true;
+            } else if (b >= kCountCodeFirst && b <= kCountCodeLast) {
+                items = b - 129;
+            }
+            continue;
+        }
+        if (cls == kDictByteLetter) {
+            // A key spells the entry's letters from its rest's first byte.
+            if (letters == 1) out.pairs |= u64{1} << PairBit(first, b);
+            first = b;
+            ++letters;
+            continue;
+        }
+        const bool verb = group;
+        group = false;
+        --items;
+        if (letters == 1) out.letterFirsts |= 1u << StemCodeOf(first);
+        if (letters == 0 && (!verb || !AddFrenchModelForms(b & 0x7Fu, out))) return false;
+        ++p;  // the item's second byte
+        if (items < 2) {
+            letters = 0;
+            items = 1;
+        }
+    }
+    return true;
 }
 
 // ---- Defective and irregular verb forms -------------------------------------------------

@@ -108,8 +108,13 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r);
 struct EmptyStemOpeners {
     u32 letterFirsts = 0;
     u64 pairs = 0;
+    bool nothingLeft = false;  // a key with no byte after its fourth
 };
 bool EmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out);
+// The same for a French entry: the forms of the verb models of its items
+// with no letter before them, whose endings are then the key's whole rest.
+// False when it holds an ending item with no letter before it.
+bool FrenchEmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out);
 
 // The key remainders an English item can read: bit r is set when the item
 // may give a reading, or report a data fault, with r key letters left after
