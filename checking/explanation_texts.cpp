@@ -346,6 +346,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « then » (adverbe de temps), ne vouliez-vous pas écrire « than » (après un comparatif) ?"
      "\n\nExemple incorrect : one was longer then the other"
      "\nExemple correct : one was longer than the other")},
+    {kT40EnThatThan,
+     MR("Instead of “that”, did you mean to write “than” (after a comparative)?"
+     "\n\nCounterexample: one was longer that the other"
+     "\nCorrect example: one was longer than the other"),
+     MR("À la place de « that », ne vouliez-vous pas écrire « than » (après un comparatif) ?"
+     "\n\nExemple incorrect : one was longer that the other"
+     "\nExemple correct : one was longer than the other")},
     {kT40EnEveryEver,
      MR("Instead of “every” (a determiner before a noun), did you mean to write “ever” (an adverb: at any time)?"
      "\n\nCounterexample: did you every see it"

@@ -354,6 +354,30 @@ bool ThenForThan(i32 w) {
     return Comparative(w - 1) && !ClauseFrom(w + 1);
 }
 
+// 40 'h': "that" right after the -er form of an adjective or adverb,
+// before a noun group ("slower that the same one", "longer that screen
+// height", "bigger that 1024", "better that others"): the second term of
+// a comparison. "that" that opens a clause ("better that you go", "bigger
+// that it fails") is the conjunction, and so is "that" after "so" or
+// "such" ("so much bigger that").
+bool ThatForThan(i32 w) {
+    static const char* const kResult[] = {"so", "such", nullptr};
+    static const char* const kDemonstratives[] = {"this", "that", "these", "those", nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "that") || !GradedWithEnding(w - 1)) return false;
+    if (!HasReadingOfCategory(w - 1, 10) && !HasReadingOfCategory(w - 1, 18) && Cat(w - 1) != 30) return false;
+    for (i32 k = w - 2; k >= 0 && k >= w - 4; --k)
+        if (IsOneOfAnyCase(k, kResult)) return false;
+    // After a determiner or a noun the word is the noun or an adjective
+    // that qualifies one ("a version number that", "the bigger that").
+    if (w >= 2 && (Cat(w - 2) == 7 || Cat(w - 2) == 8 || (Cat(w - 2) == 10 && Cls(w - 2) == 'A'))) return false;
+    // Before a singular noun "that" may be the demonstrative ("easier that
+    // way"); it points at no plural nor a compound's first noun.
+    const u8 c = Cat(w + 1);
+    const bool group = c == 7 || c == 8 ||
+                       (c == 10 && Cls(w + 1) == 'A' && (Feat(w + 1) == 8 || (w + 2 < Count() && Cat(w + 2) == 10)));
+    return group && !IsOneOf(w + 1, kDemonstratives) && !ClauseFrom(w + 1);
+}
+
 // 40 'w': "where" right after "we", "they", or "you" opening its clause,
 // before a word ("They where happy"): an adverb of place has no place
 // between the subject and what is said of it; "you" after a verb is its
@@ -1137,7 +1161,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
         else if (ConjugatedAfterTo(i)) variant = 'b';
-        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
+        else if (ThenForThan(i) || ThatForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  ExitedForExcited(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
         bool types = false;
