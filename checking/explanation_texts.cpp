@@ -339,6 +339,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : l'infinitif après « to » est la forme simple du verbe."
      "\n\nExemple incorrect : he wants to eats it."
      "\nExemple correct : he wants to eat it.")},
+    {kT40EnReflexiveApart,
+     MR("Questionable construction: a reflexive pronoun written in two words."
+     "\nRule: “myself”, “yourself”, “himself”, “herself”, “itself”, “ourselves”, “yourselves” and “themselves” are one word each."
+     "\n\nCounterexample: trust your self."
+     "\nCorrect example: trust yourself."),
+     MR("Séquence suspecte : un pronom réfléchi écrit en deux mots."
+     "\nRègle : « myself », « yourself », « himself », « herself », « itself », « ourselves », « yourselves » et « themselves » s'écrivent chacun en un mot."
+     "\n\nExemple incorrect : trust your self."
+     "\nExemple correct : trust yourself.")},
     {kT40EnThenThan,
      MR("Instead of “then” (an adverb of time), did you mean to write “than” (after a comparative)?"
      "\n\nCounterexample: one was longer then the other"

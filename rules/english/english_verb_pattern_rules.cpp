@@ -378,6 +378,17 @@ bool ThatForThan(i32 w) {
     return group && !IsOneOf(w + 1, kDemonstratives) && !ClauseFrom(w + 1);
 }
 
+// 40 'f': "self" or "selves" apart from the pronoun before it ("trust
+// your self", "ask them selves"): the reflexive pronoun is one word. A
+// hyphen after it joins a compound ("your self - worth"), and "self"
+// before its verb is the noun, the subject ("your self is what matters").
+bool ReflexiveApart(i32 w) {
+    static const char* const kPronouns[] = {"my", "your", "him", "his", "her", "it", "its", "our", "their", "them",
+                                            nullptr};
+    if (w < 1 || !(Is(w, "self") || Is(w, "selves")) || !IsOneOf(w - 1, kPronouns)) return false;
+    return w + 1 >= Count() || (Letter(w + 1, 0) != '-' && Cat(w + 1) != 14);
+}
+
 // 40 'w': "where" right after "we", "they", or "you" opening its clause,
 // before a word ("They where happy"): an adverb of place has no place
 // between the subject and what is said of it; "you" after a verb is its
@@ -1161,6 +1172,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
         else if (ConjugatedAfterTo(i)) variant = 'b';
+        else if (ReflexiveApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  ExitedForExcited(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
@@ -1177,7 +1189,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             return Commit(r, out);
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
-        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'h' || variant == 'w') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
     return 0;
