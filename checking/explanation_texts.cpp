@@ -362,6 +362,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « that », ne vouliez-vous pas écrire « than » (après un comparatif) ?"
      "\n\nExemple incorrect : one was longer that the other"
      "\nExemple correct : one was longer than the other")},
+    {kT40EnMayMany,
+     MR("Instead of “may” (a modal verb), did you mean to write “many” (a great number)?"
+     "\n\nCounterexample: may of them agreed"
+     "\nCorrect example: many of them agreed"),
+     MR("À la place de « may » (verbe modal), ne vouliez-vous pas écrire « many » (un grand nombre) ?"
+     "\n\nExemple incorrect : may of them agreed"
+     "\nExemple correct : many of them agreed")},
     {kT40EnEveryEver,
      MR("Instead of “every” (a determiner before a noun), did you mean to write “ever” (an adverb: at any time)?"
      "\n\nCounterexample: did you every see it"

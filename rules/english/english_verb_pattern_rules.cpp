@@ -5,11 +5,13 @@
 // modal (40 'O'), a form of "be" right after another (40 'E'), a singular
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
 // opening imperative (40 'A'), a word written for its homophone where only
-// the other fits ("longer then", "we every", "I though", "she new",
-// "quiet remarkable", "is rally trying", "are exited about": 40 'h';
+// the other fits ("longer then", "longer that", "so may of us", "we
+// every", "I though", "she new", "quiet remarkable", "is rally trying",
+// "are exited about": 40 'h';
 // "they where", "know were": 40 'w'), a preterite after the auxiliary "do"
 // (47), and a preterite that is no participle after the perfect "have" or
-// a passive "be" (46).
+// a passive "be" (46). Also a conjugated verb after "to" (40 'b') and a
+// reflexive pronoun written in two words (40 'f').
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
@@ -376,6 +378,17 @@ bool ThatForThan(i32 w) {
     const bool group = c == 7 || c == 8 ||
                        (c == 10 && Cls(w + 1) == 'A' && (Feat(w + 1) == 8 || (w + 2 < Count() && Cat(w + 2) == 10)));
     return group && !IsOneOf(w + 1, kDemonstratives) && !ClauseFrom(w + 1);
+}
+
+// 40 'h': "may" before "of" and a pronoun or a determiner ("so may of
+// us", "like may of you", "may of the files"): the modal takes no "of";
+// "many" was meant.
+bool MayForMany(i32 w) {
+    static const char* const kAfter[] = {"them", "us", "you", "these", "those", "the", "my", "our", "your",
+                                         "their", "his", "her", "its", nullptr};
+    // The correction keeps the word before: a mark there gives none.
+    if (w < 1 || Cat(w - 1) == 20 || Cat(w - 1) == 21) return false;
+    return w + 2 < Count() && Is(w, "may") && Is(w + 1, "of") && IsOneOf(w + 2, kAfter);
 }
 
 // 40 'f': "self" or "selves" apart from the pronoun before it ("trust
@@ -1173,7 +1186,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (NounForVerbAfterTo(i)) variant = 'n';
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i)) variant = 'f';
-        else if (ThenForThan(i) || ThatForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
+        else if (ThenForThan(i) || ThatForThan(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  ExitedForExcited(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
         bool types = false;
