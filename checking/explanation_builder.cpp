@@ -350,6 +350,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'O': Say(b, kT40EnOfHave); break;
         case 'n': Say(b, kT40EnNounForVerb); break;
         case 'b': Say(b, kT40EnConjugatedAfterTo); break;
+        case 'f': Say(b, kT40EnReflexiveApart); break;
         case 'h':
         case 'w': {
             TextId id = kTextCount;

@@ -339,6 +339,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : l'infinitif après « to » est la forme simple du verbe."
      "\n\nExemple incorrect : he wants to eats it."
      "\nExemple correct : he wants to eat it.")},
+    {kT40EnReflexiveApart,
+     MR("Questionable construction: a reflexive pronoun written in two words."
+     "\nRule: “myself”, “yourself”, “himself”, “herself”, “itself”, “ourselves”, “yourselves” and “themselves” are one word each."
+     "\n\nCounterexample: trust your self."
+     "\nCorrect example: trust yourself."),
+     MR("Séquence suspecte : un pronom réfléchi écrit en deux mots."
+     "\nRègle : « myself », « yourself », « himself », « herself », « itself », « ourselves », « yourselves » et « themselves » s'écrivent chacun en un mot."
+     "\n\nExemple incorrect : trust your self."
+     "\nExemple correct : trust yourself.")},
     {kT40EnThenThan,
      MR("Instead of “then” (an adverb of time), did you mean to write “than” (after a comparative)?"
      "\n\nCounterexample: one was longer then the other"
@@ -346,6 +355,20 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « then » (adverbe de temps), ne vouliez-vous pas écrire « than » (après un comparatif) ?"
      "\n\nExemple incorrect : one was longer then the other"
      "\nExemple correct : one was longer than the other")},
+    {kT40EnThatThan,
+     MR("Instead of “that”, did you mean to write “than” (after a comparative)?"
+     "\n\nCounterexample: one was longer that the other"
+     "\nCorrect example: one was longer than the other"),
+     MR("À la place de « that », ne vouliez-vous pas écrire « than » (après un comparatif) ?"
+     "\n\nExemple incorrect : one was longer that the other"
+     "\nExemple correct : one was longer than the other")},
+    {kT40EnMayMany,
+     MR("Instead of “may” (a modal verb), did you mean to write “many” (a great number)?"
+     "\n\nCounterexample: may of them agreed"
+     "\nCorrect example: many of them agreed"),
+     MR("À la place de « may » (verbe modal), ne vouliez-vous pas écrire « many » (un grand nombre) ?"
+     "\n\nExemple incorrect : may of them agreed"
+     "\nExemple correct : many of them agreed")},
     {kT40EnEveryEver,
      MR("Instead of “every” (a determiner before a noun), did you mean to write “ever” (an adverb: at any time)?"
      "\n\nCounterexample: did you every see it"

@@ -5,11 +5,13 @@
 // modal (40 'O'), a form of "be" right after another (40 'E'), a singular
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
 // opening imperative (40 'A'), a word written for its homophone where only
-// the other fits ("longer then", "we every", "I though", "she new",
-// "quiet remarkable", "is rally trying", "are exited about": 40 'h';
+// the other fits ("longer then", "longer that", "so may of us", "we
+// every", "I though", "she new", "quiet remarkable", "is rally trying",
+// "are exited about": 40 'h';
 // "they where", "know were": 40 'w'), a preterite after the auxiliary "do"
 // (47), and a preterite that is no participle after the perfect "have" or
-// a passive "be" (46).
+// a passive "be" (46). Also a conjugated verb after "to" (40 'b') and a
+// reflexive pronoun written in two words (40 'f').
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
@@ -352,6 +354,52 @@ bool ThenForThan(i32 w) {
     if (w < 1 || w + 1 >= Count() || !Is(w, "then") || Cat(w + 1) >= 20) return false;
     if ((Cat(w + 1) == 13 || Cat(w + 1) == 14) && !Is(w - 1, "rather")) return false;
     return Comparative(w - 1) && !ClauseFrom(w + 1);
+}
+
+// 40 'h': "that" right after the -er form of an adjective or adverb,
+// before a noun group ("slower that the same one", "longer that screen
+// height", "bigger that 1024", "better that others"): the second term of
+// a comparison. "that" that opens a clause ("better that you go", "bigger
+// that it fails") is the conjunction, and so is "that" after "so" or
+// "such" ("so much bigger that").
+bool ThatForThan(i32 w) {
+    static const char* const kResult[] = {"so", "such", nullptr};
+    static const char* const kDemonstratives[] = {"this", "that", "these", "those", nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "that") || !GradedWithEnding(w - 1)) return false;
+    if (!HasReadingOfCategory(w - 1, 10) && !HasReadingOfCategory(w - 1, 18) && Cat(w - 1) != 30) return false;
+    for (i32 k = w - 2; k >= 0 && k >= w - 4; --k)
+        if (IsOneOfAnyCase(k, kResult)) return false;
+    // After a determiner or a noun the word is the noun or an adjective
+    // that qualifies one ("a version number that", "the bigger that").
+    if (w >= 2 && (Cat(w - 2) == 7 || Cat(w - 2) == 8 || (Cat(w - 2) == 10 && Cls(w - 2) == 'A'))) return false;
+    // Before a singular noun "that" may be the demonstrative ("easier that
+    // way"); it points at no plural nor a compound's first noun.
+    const u8 c = Cat(w + 1);
+    const bool group = c == 7 || c == 8 ||
+                       (c == 10 && Cls(w + 1) == 'A' && (Feat(w + 1) == 8 || (w + 2 < Count() && Cat(w + 2) == 10)));
+    return group && !IsOneOf(w + 1, kDemonstratives) && !ClauseFrom(w + 1);
+}
+
+// 40 'h': "may" before "of" and a pronoun or a determiner ("so may of
+// us", "like may of you", "may of the files"): the modal takes no "of";
+// "many" was meant.
+bool MayForMany(i32 w) {
+    static const char* const kAfter[] = {"them", "us", "you", "these", "those", "the", "my", "our", "your",
+                                         "their", "his", "her", "its", nullptr};
+    // The correction keeps the word before: a mark there gives none.
+    if (w < 1 || Cat(w - 1) == 20 || Cat(w - 1) == 21) return false;
+    return w + 2 < Count() && Is(w, "may") && Is(w + 1, "of") && IsOneOf(w + 2, kAfter);
+}
+
+// 40 'f': "self" or "selves" apart from the pronoun before it ("trust
+// your self", "ask them selves"): the reflexive pronoun is one word. A
+// hyphen after it joins a compound ("your self - worth"), and "self"
+// before its verb is the noun, the subject ("your self is what matters").
+bool ReflexiveApart(i32 w) {
+    static const char* const kPronouns[] = {"my", "your", "him", "his", "her", "it", "its", "our", "their", "them",
+                                            nullptr};
+    if (w < 1 || !(Is(w, "self") || Is(w, "selves")) || !IsOneOf(w - 1, kPronouns)) return false;
+    return w + 1 >= Count() || (Letter(w + 1, 0) != '-' && Cat(w + 1) != 14);
 }
 
 // 40 'w': "where" right after "we", "they", or "you" opening its clause,
@@ -1137,7 +1185,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
         else if (ConjugatedAfterTo(i)) variant = 'b';
-        else if (ThenForThan(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
+        else if (ReflexiveApart(i)) variant = 'f';
+        else if (ThenForThan(i) || ThatForThan(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  ExitedForExcited(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
         bool types = false;
@@ -1153,7 +1202,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             return Commit(r, out);
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
-        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'h' || variant == 'w') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
     return 0;

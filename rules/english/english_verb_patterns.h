@@ -4,7 +4,7 @@
 
 namespace english {
 
-// 0, or 40 (told apart by gErrorVariant: 'G', 'T', 'H', 'O', 'E', 'F', 'A', 'b';
+// 0, or 40 (told apart by gErrorVariant: 'G', 'T', 'H', 'O', 'E', 'F', 'A', 'b', 'f';
 // none, naming the kinds of two words: an article and a possessive, a modal
 // and a word that is no verb) with `out` and the report globals.
 RuleCode CheckWordSequencePatterns(u16& out);

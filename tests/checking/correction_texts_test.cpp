@@ -358,6 +358,30 @@ TEST_F(CorrectionSentenceTest, EnglishPhraseAgreementCorrectsTheRightWord) {
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
 
+// Word sequences that the correction rewrites whole: a conjugated verb
+// after "to" takes its plain form (a preterite its verb's, not its own
+// spelling), "self" joins its pronoun in the written case, "that" after a
+// comparative becomes "than".
+TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
+    KRZSetLanguage(0);
+    struct Case {
+        const char* text;
+        uint32_t start;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"He wants to eats it.", 9, "to eat"},
+        {"I had to expanded my horizon.", 6, "to expand"},
+        {"I tried to ate it.", 8, "to eat"},
+        {"Trust your self a little more.", 6, "yourself"},
+        {"They asked them selves why.", 11, "themselves"},
+        {"YOUR SELF will thank you.", 0, "-"},
+        {"Please pace YOUR SELF today.", 12, "YOURSELF"},
+        {"The window can be longer that screen height.", 18, "longer than"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
+}
+
 TEST_F(CorrectionSentenceTest, EnglishUnknownWordGetsItsSpelling) {
     KRZSetLanguage(0);
     const std::string got = FirstSuggestion("The house is beautifull.", 13, true);
