@@ -68,6 +68,12 @@ bool EnglishQuestionMarkWithoutQuestion() {
     bool verb = false;
     for (i32 k = 0; k < last && !verb; ++k) verb = WordCategory(k) == 14;
     if (!verb) return false;
+    // "Anyone know a good dentist?", "Anybody else find it odd?": the
+    // question has left its "does" out before the pronoun and its verb.
+    if (IsFolded(0, "anyone") || IsFolded(0, "anybody")) {
+        const i32 v = WordIs(1, "else") ? 2 : 1;
+        if (WordCategory(v) == 14) return false;
+    }
     // The words before the final "?".
     for (i32 k = 0; k < last; ++k) {
         // A double quote, as a word of its own or joined to a word,

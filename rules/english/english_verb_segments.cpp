@@ -298,6 +298,18 @@ bool AfterQuestionAuxiliary(i32 j) {
     return Between(Mark(Last(j - 1)), 28, 34);
 }
 
+// Subject segment j is "anyone" or "anybody" (maybe with "else") opening
+// a question, right before its verb v: the question has left its "does"
+// out ("Anyone know a good dentist?", "Anybody else find it odd?"), and the
+// plain form is the verb that helper would take.
+bool QuestionWithoutDo(i32 j, i32 v) {
+    static const char* const kPronouns[] = {"anyone", "anybody", nullptr};
+    const i32 w = First(j);
+    if (!rules::AfterOpeningSigns(w) || !IsOneOf(w, kPronouns)) return false;
+    const i32 next = Is(w + 1, "else") ? w + 2 : w + 1;
+    return next == v && Begins(rules::ClosingMark(), "?");
+}
+
 Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
     const i32 v = s.v;
     const u8 f = ReducedFeatures(v);
@@ -307,7 +319,7 @@ Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
         if (ModalForm(v) || (m == '$' && Is(v + 1, "not")) || m == 26 || p != 3 || n != 1) return Verdict::kOk;
         if (BaseMayBePast(v) || (Is(v + 1, "not") && ((m != '"' && m != '&') || NotWrittenApart(v)))) return Verdict::kOk;
         if (MandativeClause(subject) || InsideName(v) || SemiModal(subject, v) || OptativeSubject(subject) ||
-            AfterQuestionAuxiliary(subject))
+            AfterQuestionAuxiliary(subject) || QuestionWithoutDo(subject, v))
             return Verdict::kOk;
         s.detail = 3;
         return Verdict::kMismatch;
