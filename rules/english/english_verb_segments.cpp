@@ -730,6 +730,9 @@ RuleCode NoSubjectBefore(ClauseCall& c, Search& s, u16& out) {
     const bool objectNoun = Feat(v) == 0 && k == N() - 1 && v == Last(k) && v >= 1 &&
                             ((Cat(v - 1) == 15 && !Is(v - 1, "to")) || IsOneOf(v - 1, kTime));
     if (objectNoun || (v >= 1 && (Is(v - 1, "what") || Is(v - 1, "who")))) return 0;
+    // "as follows" is set: its verb keeps the singular with no subject,
+    // whatever it announces ("The steps are as follows:").
+    if (v >= 1 && Is(v - 1, "as") && Is(v, "follows")) return 0;
     const bool last = k == N() - 1;
     if (!last) {
         const i32 next = First(k + 1);
