@@ -1471,6 +1471,19 @@ bool SpeltAsParticiple(i32 k) {
     return false;
 }
 
+bool SpeltAsPresentParticiple(i32 k) {
+    if (!Ends(k, "ing")) return false;
+    BoundedString& word = WorkWord();
+    TextCopy(word, W(k).WordText);
+    u16 count = 0;
+    AnalyseWordForms(0, word, count, WorkSlots());
+    for (i32 r = 0; r < count && r < static_cast<i32>(gWordTagCodes.count); ++r) {
+        const u16 tag = gWordTagCodes[r];
+        if ((tag >> 8) >= 128 && (tag & 15) == 2) return true;
+    }
+    return false;
+}
+
 bool HasVerbReading(i32 k) {
     for (i32 r = 0; r < Readings(k); ++r)
         if (Cat(k, r) >= 11 && Cat(k, r) <= 14 && VerbClass(k, r)) return true;

@@ -49,6 +49,8 @@ bool LinkingVerbForm(i32 v);
 // The text of word k is, in the dictionary, the past participle of a verb
 // ("decided", "done"), whatever reading the word keeps now.
 bool SpeltAsParticiple(i32 k);
+// Word k is spelt as the present participle of a verb ("carrying").
+bool SpeltAsPresentParticiple(i32 k);
 // The index of word k's plain verb reading (an infinitive or a base form);
 // -1 when it has none.
 i32 PlainVerbReadingOf(i32 k);

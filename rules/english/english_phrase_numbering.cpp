@@ -193,10 +193,29 @@ void NumberDeterminer(Numbering& n, i32 i) {
     else Open(n, i);
 }
 
+bool SentenceHasVerb() {
+    for (i32 k = 0; k < Count(); ++k)
+        if (Cat(k) == 14) return true;
+    return false;
+}
+
 // A word of an open phrase: it joins, and a few words start a phrase of
 // their own right away.
 void NumberInOpenPhrase(Numbering& n, i32 i) {
     const u8 cls = Cls(i);
+    // A present participle after the phrase's noun, before the words it
+    // takes, heads a clause of its own: the phrase ends at the noun ("saw a
+    // man carrying bags", "made a case involving allegations"). Where no
+    // word of the sentence reads as its verb, the noun before may be that
+    // verb misread ("It pretty much covers dating stuff"): the phrase is
+    // left whole.
+    if (n.head && cls == 'B' && i + 1 < Count() && (Cat(i + 1) == 10 || Cat(i + 1) == 7 || Cat(i + 1) == 8) &&
+        SentenceHasVerb() && SpeltAsPresentParticiple(i)) {
+        SetApart(n, i);
+        Advance(n);
+        n.open = true;
+        return;
+    }
     Join(n, i);
     if (cls == 'A' || cls == '+' || cls == '@' || cls == 'C') n.head = true;
     if ((cls == '@' || W(i).WordCaseMode >= 1) && i > 0 && (Cls(i - 1) == 'A' || Cls(i - 1) == '+')) {
