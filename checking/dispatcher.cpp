@@ -711,9 +711,21 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
     RunAfterTrial(true);
     // The closing run may end on another rule, or on none; the person and
     // number the held finding's message names are those of its own run.
+    // A held participle finding keeps all its run's fields: which rule of
+    // agreement it breaks (the variant) and the form it wants (gender,
+    // number, extent), which its message and correction read; the closing
+    // run's fields belong to another word or another rule ("la gestion et
+    // la hausse ont convaincus" wants "convaincu", not "convaincues").
     if (keptFields.code == kept) {
         gErrorPerson = keptFields.person;
         gErrorNumber = keptFields.number;
+        if (kept == kCodeParticipleAgreement) {
+            gErrorVariant = keptFields.variant;
+            gErrorDetail = keptFields.detail;
+            gErrorKind = keptFields.kind;
+            gErrorGender = keptFields.gender;
+            gErrorExtent = keptFields.extent;
+        }
     }
     return true;
 }

@@ -344,8 +344,12 @@ bool VerbAfterInsertion(i32 i, i32 ignored) {
     if (i < 3 || !(Begins(i - 1, ",") || Begins(i - 1, ")"))) return false;
     const i32 next = i + 1;
     if (!(CatIs(next, 15) || CatIs(next, 18) || IsAny(next, "que", "qu'") || CatIn(next, 7, 9))) return false;
+    // The sign before the word closes the insertion: an earlier one opens
+    // it. A lone comma after the subject opens an aside instead, whose
+    // word is then a participle or an adjective ("Le club, défait lors du
+    // barrage, devra").
     bool comma = false;
-    for (i32 k = 1; k < i && !comma; ++k) comma = Begins(k, ",") || Begins(k, "(");
+    for (i32 k = 1; k < i - 1 && !comma; ++k) comma = Begins(k, ",") || Begins(k, "(");
     if (!comma) return false;
     const i32 n = SubjectGroupNumber(i, ignored);
     if (n < 0) return false;

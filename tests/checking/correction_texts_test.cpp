@@ -304,6 +304,12 @@ TEST_F(CorrectionSentenceTest, FrenchFindingsReachTheHostWithTheirCorrections) {
         // present of the relative's antecedent.
         {"Celui qui r\xE9ussi sera r\xE9compens\xE9.", 10, false, "r\xE9ussit"},
         {"Celles qui venues hier repartent.", 11, false, "viennent"},
+        // A participle finding held after every reading of an ambiguous
+        // word erred is corrected by its own run's rule, not by whatever the
+        // closing run last reported: no preceding object after "avoir"
+        // keeps the masculine singular; one before it gives its agreement.
+        {"La gestion et la hausse ont convaincus certains \xE9lecteurs.", 28, false, "convaincu"},
+        {"certains fruits que tu as achet\xE9" "es sont pourris", 26, false, "achet\xE9s"},
         // A word alone: no sentence weighs its forms, the closest comes
         // first (a verb form no longer wins for being a verb).
         {"chassis", 0, false, "ch\xE2ssis"},
