@@ -125,8 +125,13 @@ SectionIndexStatus ReadSectionIndex(bool french, const u8* data, u32 size, const
     const u64 sections = ReadU32(data + 16);
     const u64 slots = ReadU32(data + 20);
     const u64 entries = ReadU32(data + 24);
-    const u64 whole = kSectionIndexHeaderBytes + sections * kSectionIndexSectionBytes + slots * 2 + entries;
-    if (whole != size) return kSectionIndexOtherFormat;
+    const u64 lists = kSectionIndexHeaderBytes + sections * kSectionIndexSectionBytes + slots * 2 + entries;
+    if (lists + 8 + kKeyFilterSections > size) return kSectionIndexOtherFormat;
+    const u64 words = ReadU32(data + lists);
+    const u64 pairs = ReadU32(data + lists + 4);
+    if ((pairs & (pairs - 1)) != 0 || (words != 0) != (pairs != 0) ||
+        lists + 8 + kKeyFilterSections + pairs + words * 8 != size)
+        return kSectionIndexOtherFormat;
     const BoundedString& body = french ? gFrenchDictBody : gEnglishDictBody;
     if (ReadU32(data + 8) != body.count || prefix == nullptr ||
         ReadU32(data + 12) != PrefixIndexChecksum(prefix, prefixSize))
@@ -137,6 +142,13 @@ SectionIndexStatus ReadSectionIndex(bool french, const u8* data, u32 size, const
     v.slotCount = static_cast<u32>(slots);
     v.entries = v.slots + slots * 2;
     v.entryBytes = static_cast<u32>(entries);
+    if (words != 0) {
+        v.filterLevels = data + lists + 8;
+        v.filterPairs = v.filterLevels + kKeyFilterSections;
+        v.filterPairCount = static_cast<u32>(pairs);
+        v.filterWords = v.filterPairs + pairs;
+        v.filterWordCount = static_cast<u32>(words);
+    }
     return kSectionIndexInstalled;
 }
 

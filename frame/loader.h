@@ -114,9 +114,14 @@ u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u3
 //     entries, then where they end (a list of no entries is read byte by
 //     byte);
 //   E entry bytes: the entries of every list, 3 bytes each (their layout
-//     in morphology/section_index.h), 3 more for each run one opens.
+//     in morphology/section_index.h), 3 more for each run one opens;
+//   the key filter of the reserved sections: u32 words W (0: none), u32
+//     pair places P (a power of two), 16 section bytes (one per section
+//     0..15), P pair bytes, W words of 8 bytes, little-endian (their
+//     layout in morphology/section_index.h).
 inline constexpr u8 kSectionIndexMagic[4] = {'K', 'R', 'Z', 'I'};
-inline constexpr u16 kSectionIndexVersion = 3;
+inline constexpr u16 kSectionIndexVersion = 4;
+inline constexpr u32 kKeyFilterSections = 16;
 inline constexpr u32 kSectionIndexHeaderBytes = 28;
 inline constexpr u32 kSectionIndexSectionBytes = 12;
 inline constexpr u8 kSectionIndexed = 1;        // section flag: its lists are indexed
@@ -130,6 +135,11 @@ struct SectionIndexView {
     u32 slotCount = 0;
     const u8* entries = nullptr;
     u32 entryBytes = 0;
+    const u8* filterLevels = nullptr;  // kKeyFilterSections bytes; null: no key filter
+    const u8* filterPairs = nullptr;
+    u32 filterPairCount = 0;
+    const u8* filterWords = nullptr;
+    u32 filterWordCount = 0;
     DictStamp dict;  // the dictionary it belongs to: the language's body, the install count
 };
 // [0] English, [1] French.

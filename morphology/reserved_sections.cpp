@@ -1,17 +1,36 @@
 // Lookups in the reserved sections of a dictionary.
 #include "morphology/reserved_sections.h"
 
+#include <bit>
 #include <cstring>
 
 #include "frame/bounded_string.h"
 #include "frame/loader.h"
 #include "frame/settings.h"
+#include "morphology/section_index.h"
 #include "morphology/section_walk.h"
 
 // Longest key: a prefix of at most four bytes, a word of 35 and the
 // terminator; no dictionary entry spells a longer one.
 static_assert(kReservedKeyCapacity >= 4 + 35 + 1);
+// The filter reads eight key bytes from the third.
+static_assert(kReservedKeyCapacity >= 2 + 8);
 constexpr u32 kKeyCapacity = kReservedKeyCapacity;
+
+namespace {
+
+// Most words are in no reserved section: the section index's filter tells
+// most of them apart before the section's lists are looked for. `key`
+// holds eight bytes or more from its start.
+bool Refused(i16 section, const u8* key, u32 length) {
+    if (length < 4) return false;
+    u64 bytes;
+    std::memcpy(&bytes, key + 2, 8);
+    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+    return KeyFilterRefuses(section, bytes, length);
+}
+
+}  // namespace
 
 i16 WalkReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength, const u8* text,
                     u32 n, BoundedArray<u16>& tags, u16& count) {
@@ -20,6 +39,7 @@ i16 WalkReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength, c
     std::memcpy(bytes, prefix, prefixLength);
     if (n > 0) std::memcpy(bytes + prefixLength, text, n);
     bytes[prefixLength + n] = 0;
+    if (Refused(section, bytes, prefixLength + n)) return 0;
     BoundedString key;
     key.View(bytes, prefixLength + n + 1);
     return LookupInDictSection(mode, section, key, prefixLength + n, tags, count);
@@ -41,6 +61,7 @@ i16 WalkPlacedReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLen
         return WalkReservedKey(mode, section, prefix, prefixLength, w.bytes + kReservedPrefixRoom, n, tags, count);
     u8* bytes = w.bytes + kReservedPrefixRoom - prefixLength;
     for (u32 i = 0; i < prefixLength; ++i) bytes[i] = prefix[i];
+    if (Refused(section, bytes, prefixLength + n)) return 0;
     BoundedString key;
     key.View(bytes, prefixLength + n + 1);
     return LookupInDictSection(mode, section, key, prefixLength + n, tags, count);

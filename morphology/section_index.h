@@ -166,6 +166,61 @@ inline bool KeyMayOpenAny(const ListOpeners& o, const u8* rest, u32 n) {
     return n >= 2 && (o.pairs >> PairBit(rest[0], rest[1]) & 1u) != 0;
 }
 
+// ---- The key filter of the reserved sections ----
+// Most words are in none of the reserved sections, which every lookup
+// asks in turn. The filter tells at once, for most keys that no entry of
+// the section can spell, that the walk would give nothing, before the
+// section's lists are looked for.
+//
+// An entry can spell a key only when the key's rest (its bytes after the
+// fourth) opens with the entry's stem and some item reads what is left
+// (EntryMaySpell). The compiler files each entry of a reserved section as
+// openings: a text the rest must open with, and the numbers of letters
+// left after it (bit r for r, bit 7 for seven or more) some item reads.
+// A tested stem is one opening; an entry with an empty stem has one per
+// item, the letters before the item, or for a verb model with none the
+// whole forms of the model, each the rest entire; an entry only its walk
+// can tell, and every list the index leaves out, open with nothing and
+// take what their remainders say (all for a list left out).
+//
+// An opening is kept under its level, the length of its text up to
+// kKeyFilterLongest (a longer one is kept at that level by its first
+// bytes, whatever is left after it), in a bloom filter over all sections:
+// the key's third and fourth bytes, which pick its lists, and the level's
+// text, hashed with the section, the level and what is left. A key is
+// refused when no level its lists hold finds its bits: then no entry of
+// the section can spell it. The levels of the lists of each section and
+// pair of bytes are kept in the place of the pair's hash (KeyFilterPair),
+// bit l for level l, those of pairs that share a place together (0: no
+// list); the section byte is kKeyFilterHeld when the section is filtered
+// (a section whose lists met a fault is not).
+inline constexpr u32 kKeyFilterLongest = 6;
+inline constexpr u32 kKeyFilterAnyLeft = 8;
+inline constexpr u8 kKeyFilterHeld = 0x80;
+// The hash of an opening: `bytes` holds the key's third and fourth bytes
+// and the level's text, the first in the low byte, zeros above them.
+inline u64 KeyFilterHash(u32 section, u64 bytes, u32 level, u32 left) {
+    const u64 h = (bytes ^ (static_cast<u64>(section << 8 | level << 4 | left) * 0x9E3779B97F4A7C15ull)) *
+                  0xD6E8FEB86659FD93ull;
+    return h ^ (h >> 32);
+}
+// The place of a section's pair of bytes among `places` (a power of two).
+inline u32 KeyFilterPair(u32 section, u32 third, u32 fourth, u32 places) {
+    return ((section << 16 | third << 8 | fourth) * 0x9E3779B1u >> 12) & (places - 1);
+}
+// The word of `words` the hash falls in, and its two bits there.
+inline u32 KeyFilterWord(u64 hash, u32 words) {
+    return static_cast<u32>(((hash >> 32) * words) >> 32);
+}
+inline u64 KeyFilterBits(u64 hash) { return u64{1} << (hash & 63) | u64{1} << ((hash >> 6) & 63); }
+
+// True when the filter of the dictionary in use says that no entry of
+// reserved section `section` can spell the key of `length` bytes (four or
+// more) whose bytes from its third are `bytes` (eight of them, the first
+// in the low byte; those past the key's end are not read): its walk would
+// give nothing.
+bool KeyFilterRefuses(i16 section, u64 bytes, u32 length);
+
 // The indexed entries of `list` (a list NextEntryList returned for
 // `section` of the current dictionary); false when the dictionary has no
 // index for it (then the caller walks the list byte by byte).

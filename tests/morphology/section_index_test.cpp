@@ -4,14 +4,22 @@
 // with the same answers.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "frame/loader.h"
 #include "frame/resources.h"
 #include "frame/settings.h"
+#include "frame/tables.h"
 #include "krzlib.h"
+#include "morphology/section_walk.h"
+#include "morphology/word_lookup.h"
 #include "tools/datacomp/section_index_writer.h"
 
 namespace {
@@ -58,6 +66,58 @@ std::vector<std::string> Answers(const Language& l) {
     return out;
 }
 
+// The lower-case words of the language's texts, letters a to z alone.
+std::vector<std::string> TextWords(bool french) {
+    std::set<std::string> words;
+    for (const char* name : french ? std::vector<const char*>{"hugo_miserables_fr.txt", "ligthart_entre_nous_fr.txt"}
+                                   : std::vector<const char*>{"austen_pride_en.txt", "kjv_ruth_jonah_en.txt"}) {
+        std::ifstream in(std::string(KRZ_TEST_DATA_DIR) + "/text/" + name, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string w;
+        for (const char c : text + " ") {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (u < 128 && std::isalpha(u)) {
+                w += static_cast<char>(std::tolower(u));
+            } else {
+                if (w.size() >= 2 && w.size() <= 30) words.insert(w);
+                w.clear();
+            }
+        }
+    }
+    return {words.begin(), words.end()};
+}
+
+// What the lookup of each word gives: its answer, then its tags and bytes.
+std::vector<std::string> Lookups(bool french, const std::vector<std::string>& words) {
+    BoundedString word;
+    word.Allocate(48);
+    std::vector<std::string> out;
+    for (const std::string& w : words) {
+        std::memset(word.data, 0, word.count);
+        std::memcpy(word.data, w.data(), w.size());
+        u16 count = 0;
+        const i16 answer = LookupWordForm(french ? kModeFrenchPlain : kModeEnglishPlain, word, gWordTagCodes, count);
+        std::string s = w + ":" + std::to_string(answer);
+        for (u16 i = 0; i < count; ++i)
+            s += " " + std::to_string(gWordTagCodes[i]) + "/" + std::to_string(gWordAnalysisBytes[i]);
+        out.push_back(s);
+    }
+    word.Release();
+    return out;
+}
+
+// The block without its key filter: the lists alone.
+Bytes WithoutKeyFilter(Bytes block) {
+    const auto u32at = [&](size_t at) {
+        return static_cast<size_t>(block[at]) << 24 | static_cast<size_t>(block[at + 1]) << 16 |
+               static_cast<size_t>(block[at + 2]) << 8 | block[at + 3];
+    };
+    const size_t lists = kSectionIndexHeaderBytes + u32at(16) * kSectionIndexSectionBytes + u32at(20) * 2 + u32at(24);
+    block.resize(lists);
+    block.resize(lists + 8 + kKeyFilterSections, 0);
+    return block;
+}
+
 class SectionIndexTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -70,6 +130,24 @@ TEST_F(SectionIndexTest, TheBuiltInIndexIsWhatTheCompilerWritesFromTheBuiltInDic
         Start(l);
         EXPECT_NE(gSectionIndexViews[l.french ? 1 : 0].sections, nullptr) << l.french;
         EXPECT_EQ(WriteSectionIndex(Embedded(l.prefix)), Embedded(l.index)) << l.french;
+    }
+}
+
+TEST_F(SectionIndexTest, TheKeyFilterLeavesEveryLookupAsTheWalksAlone) {
+    for (const Language& l : kLanguages) {
+        const std::vector<std::string> words = TextWords(l.french);
+        Start(l);
+        ASSERT_NE(gSectionIndexViews[l.french ? 1 : 0].filterLevels, nullptr) << l.french;
+        const std::vector<std::string> filtered = Lookups(l.french, words);
+        // The same lookups, every reserved section walked.
+        Start(l);
+        const Bytes block = WithoutKeyFilter(Embedded(l.index));
+        const Bytes prefix = Embedded(l.prefix);
+        ASSERT_EQ(InstallSectionIndex(l.french, block.data(), static_cast<u32>(block.size()), prefix.data(),
+                                      static_cast<u32>(prefix.size())),
+                  kSectionIndexInstalled);
+        ASSERT_EQ(gSectionIndexViews[l.french ? 1 : 0].filterLevels, nullptr);
+        EXPECT_EQ(Lookups(l.french, words), filtered) << l.french;
     }
 }
 
@@ -86,6 +164,11 @@ TEST_F(SectionIndexTest, ABlockOfAnotherFormatOrDictionaryIsRefused) {
         {"cut short", kSectionIndexOtherFormat, [](Bytes& b, Bytes&) { b.pop_back(); }},
         {"a header shorter than its own", kSectionIndexOtherFormat, [](Bytes& b, Bytes&) { b.resize(20); }},
         {"more entries than it holds", kSectionIndexOtherFormat, [](Bytes& b, Bytes&) { b[24] = 0xFF; }},
+        {"a filter without pair places", kSectionIndexOtherFormat,
+         [](Bytes& b, Bytes&) {
+             const size_t places = WithoutKeyFilter(b).size() - kKeyFilterSections - 4;
+             for (size_t i = 0; i < 4; ++i) b[places + i] = 0;
+         }},
         {"another body", kSectionIndexOtherDictionary, [](Bytes& b, Bytes&) { b[11] ^= 1; }},
         {"another prefix index", kSectionIndexOtherDictionary, [](Bytes&, Bytes& p) { p[7] ^= 1; }},
     };

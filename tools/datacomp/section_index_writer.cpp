@@ -198,6 +198,208 @@ bool ReadSectionHeader(const DictSectionSpan& span, SectionLists& x) {
     return true;
 }
 
+// ---- The key filter ----
+
+// The openings of the reserved sections (section_index.h), as the hashes
+// the filter keeps, and the levels each section holds.
+struct FilterOpenings {
+    u32 section = 0;
+    u8 third = 0, fourth = 0;
+    u8 levels = 0;  // of the pair in hand
+    std::vector<u64> hashes;
+
+    // The rest opens with `text` (n bytes), then `left` (bit r: r letters,
+    // bit 7: seven or more) may be left; nothing when no remainder is.
+    void Add(const u8* text, u32 n, u32 left) {
+        left &= 0xFFu;
+        if (left == 0) return;
+        const u32 level = n < kKeyFilterLongest ? n : kKeyFilterLongest;
+        u64 bytes = static_cast<u64>(third) | static_cast<u64>(fourth) << 8;
+        for (u32 i = 0; i < level; ++i) bytes |= static_cast<u64>(text[i]) << (8 * (i + 2));
+        levels = static_cast<u8>(levels | 1u << level);
+        if (level == kKeyFilterLongest) {
+            hashes.push_back(KeyFilterHash(section, bytes, level, kKeyFilterAnyLeft));
+            return;
+        }
+        for (u32 r = 0; r < 8; ++r)
+            if ((left >> r & 1u) != 0) hashes.push_back(KeyFilterHash(section, bytes, level, r));
+    }
+};
+
+// Remainders above seven letters folded into bit 7.
+u32 FoldedRemainders(u32 bits) { return (bits & 0x7Fu) | ((bits >> 7) != 0 ? 0x80u : 0u); }
+
+// The forms of a verb model whose items have no letter before them: each
+// is the key's whole rest (nothing left after it). False when only the
+// walk can tell (a model or an ending the tables do not hold).
+bool AddModelForms(bool french, u32 model, FilterOpenings& o) {
+    const auto one = [&](const u8* text, u32 length) {
+        if (length != 1) {
+            o.Add(text, length, 1u);
+        } else if (text[0] == '$') {
+            o.Add(text, 0, 1u);  // the stem alone
+        } else if (text[0] != '0') {
+            o.Add(text, 1, 1u);
+        }
+    };
+    if (french) {
+        if (model == 127 || model == 125) {
+            o.Add(nullptr, 0, 1u);
+            return true;
+        }
+        if (model >= FrenchModelCount()) return false;
+        const EndingRow& row = gEndingRows.data[model];
+        for (u32 t = 0; t < kFrenchSlotCount; ++t) {
+            const u32 length = row.EndingLengths[static_cast<i32>(t)];
+            if (length == 0 || length > kFrenchMaxVerbRemainder) continue;
+            const u8* text = HeldEndingText(length, row.EndingIndexes[static_cast<i32>(t)]);
+            if (text == nullptr) return false;
+            one(text, length);
+        }
+        return true;
+    }
+    if (model >= gEnglishEndingRows.count) return false;
+    const EnglishEndingRow& row = gEnglishEndingRows.data[model];
+    for (i32 t = 0; t < 5; ++t) {
+        const u32 length = row.EndingLengths[t];
+        if (length == 0 || length > kEnglishMaxVerbRemainder) continue;
+        const u8* text = HeldEndingText(length, row.EndingIndexes[t]);
+        if (text == nullptr) return false;
+        one(text, length);
+    }
+    return true;
+}
+
+// The openings of an entry with an empty stem, [from, to), read as the
+// walk reads it: each item takes the letters read since the entry began.
+// False when only its walk can tell.
+bool AddEmptyStemOpenings(bool french, u32 from, u32 to, FilterOpenings& o) {
+    const u8* classes = kDictByteClasses.of[french ? 1 : 0];
+    bool group = false;
+    std::vector<u8> letters;
+    i32 items = 1;
+    for (u32 p = from; p < to; ++p) {
+        const u8 b = DictBodyByte(p);
+        const u8 cls = group ? kDictByteOther : classes[b];
+        if (cls == kDictByteControl) {
+            if (b >= kGroupCodeFirst && b <= kGroupCodeLast) {
+                items = b - 121;
+                group = true;
+            } else if (b >= kCountCodeFirst && b <= kCountCodeLast) {
+                items = b - 129;
+            } else if (b == kMarkApostrophe) {
+                return false;  // it moves the key position the letters are read at
+            }
+            continue;
+        }
+        if (cls == kDictByteLetter) {
+            letters.push_back(b);
+            continue;
+        }
+        const bool verb = group;
+        group = false;
+        --items;
+        const u32 reads = french ? FrenchItemRemainders(verb, b) : EnglishItemRemainders(verb, b);
+        if (!letters.empty() || !verb) {
+            o.Add(letters.data(), static_cast<u32>(letters.size()), FoldedRemainders(reads));
+        } else if (!AddModelForms(french, b & 0x7Fu, o)) {
+            return false;
+        }
+        ++p;  // the item's second byte
+        if (items < 2) {
+            letters.clear();
+            items = 1;
+        }
+    }
+    return true;
+}
+
+// The openings of one entry list of the pair.
+void AddListOpenings(bool french, const EntryListSpan& list, FilterOpenings& o) {
+    const std::vector<Entry> entries = ReadEntries(list.begin, list.end, french);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const u32 to = i + 1 < entries.size() ? entries[i + 1].start : list.end;
+        // A list the index leaves out is walked byte by byte.
+        if (to - entries[i].start == 0 || to - entries[i].start > kMaxEntrySize) {
+            o.Add(nullptr, 0, 0xFFu);
+            return;
+        }
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        const u32 to = i + 1 < entries.size() ? entries[i + 1].start : list.end;
+        if (e.stemLength == kAlwaysWalked) {
+            o.Add(nullptr, 0, 0xFFu);
+        } else if (e.stemLength == 0) {
+            if (!AddEmptyStemOpenings(french, e.start, to, o)) o.Add(nullptr, 0, e.remainders);
+        } else {
+            std::vector<u8> stem(e.stemLength);
+            for (u32 k = 0; k < e.stemLength; ++k) stem[k] = DictBodyByte(e.start + k);
+            o.Add(stem.data(), e.stemLength, e.remainders);
+        }
+    }
+}
+
+// The filter of the reserved sections: its level bytes and its words.
+void WriteKeyFilter(bool french, std::vector<u8>& out) {
+    std::vector<u8> levels(kKeyFilterSections, 0);
+    std::vector<u64> hashes;
+    struct PairLevels {
+        u32 section, third, fourth;
+        u8 levels;
+    };
+    std::vector<PairLevels> pairLevels;
+    constexpr u32 kLastReserved = 10;
+    for (u32 s = 1; s <= kLastReserved && s < gDictSectionCount && s < kKeyFilterSections; ++s) {
+        const u32 faults = gDictFaultCount;
+        const u16 last = gDictLastFault;
+        FilterOpenings o;
+        o.section = s;
+        std::vector<PairLevels> mine;
+        DictSectionSpan span;
+        bool read = GetDictSection(static_cast<i32>(s), span);
+        // Every pair of bytes the walk may look for, as the walk finds its lists.
+        for (u32 pair = 0; read && pair < 0x10000; ++pair) {
+            o.third = static_cast<u8>(pair >> 8);
+            o.fourth = static_cast<u8>(pair);
+            EntryListCursor cursor;
+            if (!OpenSectionEntryLists(static_cast<i16>(s), span, o.third, o.fourth, cursor)) continue;
+            EntryListSpan list;
+            o.levels = 0;
+            bool any = false;
+            while (NextEntryList(cursor, list)) {
+                AddListOpenings(french, list, o);
+                any = true;
+            }
+            if (any) mine.push_back({s, o.third, o.fourth, o.levels});
+        }
+        // A section whose lists meet a fault is left to its walk, which reports it.
+        read = read && gDictFaultCount == faults;
+        gDictFaultCount = faults;
+        gDictLastFault = last;
+        if (!read) continue;
+        levels[s] = kKeyFilterHeld;
+        hashes.insert(hashes.end(), o.hashes.begin(), o.hashes.end());
+        pairLevels.insert(pairLevels.end(), mine.begin(), mine.end());
+    }
+    // About four places a pair: few pairs share one.
+    u32 places = 256;
+    while (places < 4 * pairLevels.size()) places *= 2;
+    std::vector<u8> pairs(places, 0);
+    for (const PairLevels& p : pairLevels)
+        pairs[KeyFilterPair(p.section, p.third, p.fourth, places)] |= p.levels;
+    // About sixteen bits an opening, three of them set in one word.
+    const u32 words = static_cast<u32>(hashes.size() / 4 + 1);
+    std::vector<u64> bits(words, 0);
+    for (const u64 h : hashes) bits[KeyFilterWord(h, words)] |= KeyFilterBits(h);
+    PutU32(out, words);
+    PutU32(out, places);
+    out.insert(out.end(), levels.begin(), levels.end());
+    out.insert(out.end(), pairs.begin(), pairs.end());
+    for (const u64 w : bits)
+        for (u32 i = 0; i < 8; ++i) out.push_back(static_cast<u8>(w >> (8 * i)));
+}
+
 }  // namespace
 
 std::vector<u8> WriteSectionIndex(const std::vector<u8>& prefixIndex) {
@@ -240,6 +442,7 @@ std::vector<u8> WriteSectionIndex(const std::vector<u8>& prefixIndex) {
     out.insert(out.end(), sections.begin(), sections.end());
     out.insert(out.end(), slots.begin(), slots.end());
     out.insert(out.end(), entries.begin(), entries.end());
+    WriteKeyFilter(french, out);
     return out;
 }
 
