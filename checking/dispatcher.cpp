@@ -520,11 +520,15 @@ RuleCode RunCascadeOnKeptTables(u16& pos) {
 // (its result unused). In analysis mode only the run that ends the trial
 // keeps its tables, so the next listed word is still at its index and the
 // sentence ends up normalised once.
-void RunAfterTrial(bool endsTrial) {
+// Returns the run's finding and its word.
+RuleCode RunAfterTrial(bool endsTrial, u16& pos) {
     gClauseMark = 0;
+    pos = 0;
+    return endsTrial ? RunCascade(pos) : RunCascadeOnKeptTables(pos);
+}
+void RunAfterTrial(bool endsTrial) {
     u16 pos = 0;
-    if (endsTrial) RunCascade(pos);
-    else RunCascadeOnKeptTables(pos);
+    RunAfterTrial(endsTrial, pos);
 }
 
 u8 Saturated(u32 v) { return v > 255 ? 255 : static_cast<u8>(v); }
@@ -708,12 +712,19 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
     gLastErrorPos = static_cast<i16>(keptPos);
     s.held = kept;
     s.heldPos = keptPos;
-    RunAfterTrial(true);
+    u16 closingPos = 0;
+    const RuleCode closing = RunAfterTrial(true, closingPos);
     // The closing run may end on another rule, or on none; the person and
     // number the held finding's message names are those of its own run.
+    // In English so is its variant when the closing run ended elsewhere: a
+    // finding further on must not lend it its own (the silent enumeration
+    // variant of a later comma dropped "like may of you" ahead of it). The
+    // French messages keep the variant of the closing run, whose side of the
+    // group they name.
     if (keptFields.code == kept) {
         gErrorPerson = keptFields.person;
         gErrorNumber = keptFields.number;
+        if (gCheckingLanguage == 0 && (closing != kept || closingPos != keptPos)) gErrorVariant = keptFields.variant;
     }
     return true;
 }
