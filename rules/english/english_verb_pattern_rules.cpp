@@ -1008,11 +1008,14 @@ RuleCode CheckPreteriteAfterPerfect(u16& out) {
 // object ("to effect change", "effect a cure"). "affect" is the noun
 // after a determiner, maybe with adjectives or singular nouns between
 // ("an affect on", "the placebo affect"), after "take" or "into" ("take
-// affect", "come into affect") and after "cause and".
+// affect", "come into affect") and after "cause and"; "affects" is the
+// noun's plural wherever the readings made a noun of it.
 bool AffectForEffect(i32 w) {
     static const char* const kDeterminers[] = {"a", "an", "the", "no", "any", "its", "their", "his", "our",
                                                "your", "my", nullptr};
     static const char* const kBefore[] = {"take", "takes", "took", "taken", "taking", "into", nullptr};
+    // ("special affects", "sound affects were added")
+    if (w >= 1 && IsAnyCase(w, "affects") && OneReadingOf(w, 10)) return true;
     if (w < 1 || !IsAnyCase(w, "affect")) return false;
     if (IsOneOf(w - 1, kBefore)) return true;
     if (w >= 2 && Is(w - 1, "and") && IsAnyCase(w - 2, "cause")) return true;
