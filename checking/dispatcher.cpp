@@ -520,11 +520,15 @@ RuleCode RunCascadeOnKeptTables(u16& pos) {
 // (its result unused). In analysis mode only the run that ends the trial
 // keeps its tables, so the next listed word is still at its index and the
 // sentence ends up normalised once.
-void RunAfterTrial(bool endsTrial) {
+// Returns the run's finding and its word.
+RuleCode RunAfterTrial(bool endsTrial, u16& pos) {
     gClauseMark = 0;
+    pos = 0;
+    return endsTrial ? RunCascade(pos) : RunCascadeOnKeptTables(pos);
+}
+void RunAfterTrial(bool endsTrial) {
     u16 pos = 0;
-    if (endsTrial) RunCascade(pos);
-    else RunCascadeOnKeptTables(pos);
+    RunAfterTrial(endsTrial, pos);
 }
 
 u8 Saturated(u32 v) { return v > 255 ? 255 : static_cast<u8>(v); }
@@ -708,7 +712,8 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
     gLastErrorPos = static_cast<i16>(keptPos);
     s.held = kept;
     s.heldPos = keptPos;
-    RunAfterTrial(true);
+    u16 closingPos = 0;
+    const RuleCode closing = RunAfterTrial(true, closingPos);
     // The closing run may end on another rule, or on none; the person and
     // number the held finding's message names are those of its own run.
     // A held participle finding keeps all its run's fields: which rule of
@@ -716,6 +721,11 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
     // number, extent), which its message and correction read; the closing
     // run's fields belong to another word or another rule ("la gestion et
     // la hausse ont convaincus" wants "convaincu", not "convaincues").
+    // In English any held finding keeps its variant when the closing run
+    // ended elsewhere: a finding further on must not lend it its own (the
+    // silent enumeration variant of a later comma dropped "like may of you"
+    // ahead of it). The other French messages keep the variant of the
+    // closing run, whose side of the group they name.
     if (keptFields.code == kept) {
         gErrorPerson = keptFields.person;
         gErrorNumber = keptFields.number;
@@ -725,6 +735,8 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
             gErrorKind = keptFields.kind;
             gErrorGender = keptFields.gender;
             gErrorExtent = keptFields.extent;
+        } else if (gCheckingLanguage == 0 && (closing != kept || closingPos != keptPos)) {
+            gErrorVariant = keptFields.variant;
         }
     }
     return true;

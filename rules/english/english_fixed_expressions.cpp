@@ -1250,6 +1250,11 @@ u16 SevenLetters(i32 h) {
     if (Is(hw, "between")) {
         if (Last(h) || Cat(h + 1) == 21) Setting(h, 18, 20, 0, 14, true);
         else if (In(Cat(h + 1), 7, 8, 10) || In(Cat(h + 1), 2, 4)) KeepOne(h);
+    } else if (Is(hw, "follows")) {
+        // "as follows" opening the sentence, before a mark or at the end
+        // ("are as follows:") is an adverb phrase with no subject to agree
+        // with.
+        if (h == 1 || (h > 1 && (Last(h) || In(Cat(h + 1), 20, 21)))) Phrase(h, "as ^follows", kAdverbial, kZeroAll);
     } else if (Is(hw, "further")) {
         if ((h > 0 && OneReadingOf(h - 1, 14)) || (Exists(h + 1) && OneReadingOf(h + 1, 14)))
             Setting(h, 18, 20, 0, 18, true);

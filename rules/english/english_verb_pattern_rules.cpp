@@ -1008,11 +1008,14 @@ RuleCode CheckPreteriteAfterPerfect(u16& out) {
 // object ("to effect change", "effect a cure"). "affect" is the noun
 // after a determiner, maybe with adjectives or singular nouns between
 // ("an affect on", "the placebo affect"), after "take" or "into" ("take
-// affect", "come into affect") and after "cause and".
+// affect", "come into affect") and after "cause and"; "affects" is the
+// noun's plural wherever the readings made a noun of it.
 bool AffectForEffect(i32 w) {
     static const char* const kDeterminers[] = {"a", "an", "the", "no", "any", "its", "their", "his", "our",
                                                "your", "my", nullptr};
     static const char* const kBefore[] = {"take", "takes", "took", "taken", "taking", "into", nullptr};
+    // ("special affects", "sound affects were added")
+    if (w >= 1 && IsAnyCase(w, "affects") && OneReadingOf(w, 10)) return true;
     if (w < 1 || !IsAnyCase(w, "affect")) return false;
     if (IsOneOf(w - 1, kBefore)) return true;
     if (w >= 2 && Is(w - 1, "and") && IsAnyCase(w - 2, "cause")) return true;
@@ -1024,9 +1027,9 @@ bool AffectForEffect(i32 w) {
 
 // 40 'e': "effect" where a verb's plain form stands: after a modal, the
 // "to" of an infinitive, "do" or a subject pronoun, "not" or an adverb
-// maybe between ("will effect prices", "doesn't effect older devices",
-// "droughts severely effect"), unless the object is a change or
-// indefinite, or none follows.
+// maybe between, or both ("will effect prices", "doesn't effect older
+// devices", "won't immediately effect", "droughts severely effect"),
+// unless the object is a change or indefinite, or none follows.
 bool EffectForAffect(i32 w) {
     static const char* const kSubjects[] = {"i", "we", "they", "you", nullptr};
     static const char* const kDo[] = {"do", "does", "did", "to", nullptr};
@@ -1034,8 +1037,11 @@ bool EffectForAffect(i32 w) {
     if (w < 1 || !IsAnyCase(w, "effect") || AtEnd(w + 1) || IsOneOf(w + 1, kObjects)) return false;
     if (Cat(w + 1) == 15 || Cat(w + 1) == 16 || Cat(w + 1) == 17) return false;
     i32 p = w - 1;
-    const bool adverb = p > 0 && (Is(p, "not") || Is(p, "never") || Ends(p, "ly") || Ends(p, "n't"));
-    if (adverb) --p;
+    bool adverb = false;
+    for (i32 n = 0; n < 2 && p > 0 && (Is(p, "not") || Is(p, "never") || Ends(p, "ly") || Ends(p, "n't")); ++n) {
+        adverb = true;
+        --p;
+    }
     if (Ends(p, "n't") || ModalAt(p) || IsOneOfAnyCase(p, kDo) || IsOneOfAnyCase(p, kSubjects)) return true;
     return adverb && Cat(p) == 10 && PluralNounForm(p);
 }

@@ -302,7 +302,7 @@ TEST_F(CorrectionSentenceTest, FrenchFindingsReachTheHostWithTheirCorrections) {
         {"Il a vingt deux ans.", 5, false, "vingt-deux"},
         // A participle written for the verb after the subject "qui": the
         // present of the relative's antecedent.
-        {"Celui qui r\xE9ussi sera r\xE9compens\xE9.", 10, false, "r\xE9ussit"},
+        {"Celui qui r\xE9ussi sera r\xE9" "compens\xE9.", 10, false, "r\xE9ussit"},
         {"Celles qui venues hier repartent.", 11, false, "viennent"},
         // A participle finding held after every reading of an ambiguous
         // word erred is corrected by its own run's rule, not by whatever the
