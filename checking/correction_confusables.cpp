@@ -115,9 +115,10 @@ void TakeCapitals(BoundedString& text, const BoundedString& written) {
     for (u32 k = 0; k < (all ? m : 1); ++k) text.data[k] = ToUpperMacRoman(text.data[k]);
 }
 
-// The plain form of the verb whose conjugated form `word` is (its first
+// The plain form of the verb whose conjugated form word `at` is (its first
 // infinitive other than itself: "went" -> "go", "eats" -> "eat").
-bool PlainFormOf(const BoundedString& word, BoundedString& out) {
+bool PlainFormOf(i32 at, BoundedString& out) {
+    const BoundedString& word = gWords[at].WordText;
     static StringList verbs;
     if (verbs.valid == 0) InitByteMatrix(verbs, 8, 36);
     Work36 form;
@@ -244,22 +245,12 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             gErrorExtent = static_cast<u16>(i);
             return true;
         case 'n':
-            // "to" and the verb spelling of the noun after it.
-            TextCopy(first, t);
-            CasedQuoted(i, first);
-            if (!english::VerbSpellingOfNoun(i + 1, a.s)) {
-                gErrorExtent = kNoCorrection;
-                return true;
-            }
-            CasedQuoted(i + 1, a.s);
-            JoinUnderLimit(first, a.s, 1);
-            gErrorExtent = static_cast<u16>(i);
-            return true;
         case 'b':
-            // "to" and the plain form of the conjugated verb after it.
+            // "to" and the verb after it: the verb spelling of a noun ('n'),
+            // the plain form of a conjugated verb ('b').
             TextCopy(first, t);
             CasedQuoted(i, first);
-            if (!PlainFormOf(gWords[i + 1].WordText, a.s)) {
+            if (!(gErrorVariant == 'n' ? english::VerbSpellingOfNoun(i + 1, a.s) : PlainFormOf(i + 1, a.s))) {
                 gErrorExtent = kNoCorrection;
                 return true;
             }
