@@ -997,6 +997,19 @@ void Please(i32 h) {
     }
 }
 
+// "thanks" opening its clause has no subject to be the verb of: it is the
+// noun of the formula ("Thanks for your help", "No, thanks", "- thanks
+// again"), read first and alone.
+void Thanks(i32 h) {
+    if (h > 0 && !In(Cat(h - 1), 20, 21) && !Is(h - 1, "-") && !Is(h - 1, "--") && !Is(h - 1, "no")) return;
+    for (i32 r = 1; r < Readings(h); ++r)
+        if (Cls(h, r) == 'A') {
+            CopyReading(W(h), 0, r);
+            KeepOne(h);
+            return;
+        }
+}
+
 void Within(i32 h) {
     if (Exists(h + 1) && Begins(h + 1, "limit")) MarkWords(h, h, 2, kAdverbial, 0);
     else if (Cat(h + 1) == 16 && Is(h + 2, "without") && Exists(h + 2)) MarkWords(h, h, 3, kAdverbial, 0);
@@ -1230,6 +1243,8 @@ u16 FiveOrSixLetters(i32 h) {
         Extent(h);
     } else if (Is(hw, "please")) {
         Please(h);
+    } else if (Is(hw, "thanks") || Is(hw, "Thanks")) {
+        Thanks(h);
     } else if (Is(hw, "single")) {
         if (!Last(h) && !Is(h + 1, "out")) Setting(h, 10, 'C', 4, '%', true);
     } else if (IsAnyCase(h, "states")) {
