@@ -847,9 +847,20 @@ i32 PastAdverbs(i32 k) {
 // auxiliary opening it with "be" after "there", asks whether something is
 // ("Is there a way?", '"Is there one?"', "Should there be a penalty?");
 // after a subject the verb stands before the adverb ("The dog is there").
+// So does a form of "be" after a comma, a conjunction or a question word
+// that opens a clause, before a determiner or an indefinite pronoun ("If
+// not, is there someone", "and is there any way", "what is there to").
+bool OpensQuestionAfter(i32 v, i32 h) {
+    if (v < 1 || !Exists(h + 1)) return false;
+    const u8 before = Cat(v - 1);
+    if (!(before == 16 || before == 17 || before == 5 || (before == 21 && Letter(v - 1, 0) == ','))) return false;
+    return In(Cat(h + 1), 6, 7, 8) || Is(h + 1, "to");
+}
+
 bool AfterOpeningBe(i32 h) {
     const i32 v = h - 1;
-    if (v < 0 || !VerbForm(v) || Cat(v) != 14 || !(v == 0 || AfterOpeningSigns(v))) return false;
+    if (v < 0 || !VerbForm(v) || Cat(v) != 14 || !(v == 0 || AfterOpeningSigns(v) || OpensQuestionAfter(v, h)))
+        return false;
     const u8 model = ModelOf(v);
     const i32 be = PastAdverbs(h + 1);
     return model == 37 || (model >= 28 && model <= 38 && Exists(be) && VerbForm(be) && ModelOf(be) == 37);
