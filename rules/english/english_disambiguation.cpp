@@ -223,6 +223,14 @@ bool StrandedPreposition(i32 left, i32 right) {
     return c == 15 || c == 17;
 }
 
+// A preposition right after a verb is its particle ("came across", "set
+// up") when a second preposition follows it: the second keeps its reading
+// and opens the phrase ("came across as a friend", "ran out before the
+// end").
+bool PrepositionAfterParticle(i32 left, i32 right) {
+    return left >= 1 && OneReadingOf(left, 15) && Cat(right) == 15 && HasVerbReading(left - 1);
+}
+
 // Forward or backward test of reading r of word i; true when the reading
 // was removed.
 bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
@@ -242,6 +250,7 @@ bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
     }
     PairCount c;
     if (!EveryNeighbourReadingClashes(c, a, nb, forward, s.pass)) return false;
+    if (!forward && a == 15 && PrepositionAfterParticle(nb, i)) return false;
     if (Readings(i) > 1) {
         RemoveReading(W(i), r);
         ++removed;

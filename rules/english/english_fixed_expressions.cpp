@@ -847,9 +847,20 @@ i32 PastAdverbs(i32 k) {
 // auxiliary opening it with "be" after "there", asks whether something is
 // ("Is there a way?", '"Is there one?"', "Should there be a penalty?");
 // after a subject the verb stands before the adverb ("The dog is there").
+// So does a form of "be" after a comma, a conjunction or a question word
+// that opens a clause, before a determiner or an indefinite pronoun ("If
+// not, is there someone", "and is there any way", "what is there to").
+bool OpensQuestionAfter(i32 v, i32 h) {
+    if (v < 1 || !Exists(h + 1)) return false;
+    const u8 before = Cat(v - 1);
+    if (!(before == 16 || before == 17 || before == 5 || (before == 21 && Letter(v - 1, 0) == ','))) return false;
+    return In(Cat(h + 1), 6, 7, 8) || Is(h + 1, "to");
+}
+
 bool AfterOpeningBe(i32 h) {
     const i32 v = h - 1;
-    if (v < 0 || !VerbForm(v) || Cat(v) != 14 || !(v == 0 || AfterOpeningSigns(v))) return false;
+    if (v < 0 || !VerbForm(v) || Cat(v) != 14 || !(v == 0 || AfterOpeningSigns(v) || OpensQuestionAfter(v, h)))
+        return false;
     const u8 model = ModelOf(v);
     const i32 be = PastAdverbs(h + 1);
     return model == 37 || (model >= 28 && model <= 38 && Exists(be) && VerbForm(be) && ModelOf(be) == 37);
@@ -995,6 +1006,19 @@ void Please(i32 h) {
     } else {
         KeepOne(h);
     }
+}
+
+// "thanks" opening its clause has no subject to be the verb of: it is the
+// noun of the formula ("Thanks for your help", "No, thanks", "- thanks
+// again"), read first and alone.
+void Thanks(i32 h) {
+    if (h > 0 && !In(Cat(h - 1), 20, 21) && !Is(h - 1, "-") && !Is(h - 1, "--") && !Is(h - 1, "no")) return;
+    for (i32 r = 1; r < Readings(h); ++r)
+        if (Cls(h, r) == 'A') {
+            CopyReading(W(h), 0, r);
+            KeepOne(h);
+            return;
+        }
 }
 
 void Within(i32 h) {
@@ -1230,6 +1254,8 @@ u16 FiveOrSixLetters(i32 h) {
         Extent(h);
     } else if (Is(hw, "please")) {
         Please(h);
+    } else if (Is(hw, "thanks") || Is(hw, "Thanks")) {
+        Thanks(h);
     } else if (Is(hw, "single")) {
         if (!Last(h) && !Is(h + 1, "out")) Setting(h, 10, 'C', 4, '%', true);
     } else if (IsAnyCase(h, "states")) {

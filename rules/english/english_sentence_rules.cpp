@@ -80,16 +80,24 @@ RuleCode TenseAfterIf(u16& out) {
     return Commit(r, out);
 }
 
+// Thanks given with the noun make a whole sentence without a verb ("Thanks
+// for your help.", "No, thanks.", "My thanks to all who came.").
+bool ThanksFormula() {
+    for (i32 i = 0; i < Count(); ++i)
+        if (Cls(i) == 'A' && (Is(i, "thanks") || Is(i, "Thanks"))) return true;
+    return false;
+}
+
 }  // namespace
 
 // Rules 55 and 61 write no position: their gates test the word count.
 RuleCode CheckSentenceRules(const ClauseCall& c, u16& out) {
     if (const RuleCode r = TenseAfterIf(out); r != 0) return r;
-        // A heading written in capitals, or an exclamation, is no sentence
+    // A heading written in capitals, or an exclamation, is no sentence
     // that lacks its verb.
     const bool heading = (W(0).WordCaseMode >= 3 && TextLength(0) > 1) || Letter(Count() - 1, 0) == '!';
     if (!heading && c.attached >= c.verbSegments && Kind(0) != 13 && Letter(0, 0) > 64 &&
-        MayReport(kCodeMissingVerb, Count()) && gAnalysisMode == 0)
+        MayReport(kCodeMissingVerb, Count()) && gAnalysisMode == 0 && !ThanksFormula())
         return kCodeMissingVerb;
     if (c.attached > 4 && MayReport(kCodeTooManyRelatives, Count())) {
         gErrorDetail = static_cast<u16>(c.attached);
