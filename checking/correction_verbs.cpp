@@ -457,6 +457,13 @@ void FrenchSubjectVerbText(BoundedString& first, BoundedString& second, u16 rule
         InvertedSubject(first, i, *seg);
         return;
     }
+    // The subject the finding names agrees with the verb as written: the
+    // fault lies in the sentence's build, not in the verb's ending, and no
+    // form of the verb mends it.
+    if (gErrorVariant == 0 && gErrorExtent != 127 && target == current) {
+        gErrorExtent = kNoCorrection;
+        return;
+    }
     RunConjugationStage(first, second, rule, i, gWords[i].WordText, ModelOf(i), current, target);
 }
 

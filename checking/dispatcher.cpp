@@ -739,6 +739,14 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
             gErrorVariant = keptFields.variant;
         }
     }
+    // A held subject-verb finding names its subject by the subject's index
+    // in the clause table. The closing run builds that table again from the
+    // best reading, but the gate refuses it the report at the same word, so
+    // the index is the one the best reading's own run found ("ils paient
+    // une alliance et la scelle" wants "scellent", from "ils"). French only:
+    // the English subject search names its subject otherwise.
+    if (keptFields.code == kept && kept == kCodeSubjectVerbAgreement && gCheckingLanguage != 0)
+        gErrorExtent = keptFields.extent;
     return true;
 }
 

@@ -616,13 +616,19 @@ i32 SubjectBeforeCompletive(const ClauseFrame& f, i32 i) {
     return AgreesWith(i, k) ? k : -1;
 }
 
+// The subject verb i shares with the verb before it, in a list or after
+// a conjunction, or -1.
+i32 ListSubject(const ClauseFrame& f, i32 i) {
+    const bool joined = f.coordinatedVerb == 1 && f.subjectVerb >= 0 && f.subjectVerb == i - 2 && Kind(i - 1) == 16;
+    return joined || ListedVerb(f, i) ? f.verbSubject : -1;
+}
+
 // A verb after a conjunction and a verb whose subject was found shares
 // that subject ("les parents qui travaillent et n'ont pas de
 // place"): k, or -1 when the two do not agree.
 i32 SharedSubject(const ClauseFrame& f, i32 i) {
-    const bool joined = f.coordinatedVerb == 1 && f.subjectVerb >= 0 && f.subjectVerb == i - 2 && Kind(i - 1) == 16;
-    if (!joined && !ListedVerb(f, i)) return -1;
-    const i32 k = f.verbSubject;
+    const i32 k = ListSubject(f, i);
+    if (k < 0) return -1;
     if (!AgreesWith(i, k)) return SubjectBeforeCompletive(f, i);
     return k;
 }
@@ -650,6 +656,9 @@ i32 ReportedSubject(const ClauseFrame& f, i32 i) {
 }
 
 u16 ReportExtent(const ClauseFrame& f, i32 i) {
+    // A verb of a list that disagrees with the subject of the list names
+    // that subject ("ils paient une alliance et la scelle").
+    if (const i32 k = ListSubject(f, i); k >= 0) return static_cast<u16>(k);
     if (const i32 s = ReportedSubject(f, i); s >= 0) return static_cast<u16>(s);
     const i32 n = SegCount();
     const u8 c = Cat(First(i + 1));

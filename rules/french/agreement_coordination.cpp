@@ -165,8 +165,14 @@ Merge CoordinatedGroups(i32 s) {
     const u8 lastCat = Cat(First(s) - 1);
     if (lastCat == 20 || lastCat == 21 || gAnalysisMode != 0) return Merge::Stay;
     if (Seg(n).State == 2) return Merge::Simple;
-    const bool last = n == SegCount() - 1;
-    if (last || Kind(s + 2) == 14 || Cat(First(s + 2)) == 2) return Merge::Stay;
+    if (n == SegCount() - 1) return Merge::Stay;
+    // A verb after the second group, or after the complements that a
+    // preposition opens on it, has that group for subject: the first one
+    // belongs to the clause before ("le fisc ne prend que le rendement et
+    // la participation aux bénéfices est exemptée").
+    i32 t = s + 2;
+    while (t < SegCount() - 1 && Kind(t) == 23 && (Cat(First(t)) == 15 || Cat(First(t)) == 9)) ++t;
+    if (Kind(s + 2) == 14 || Cat(First(s + 2)) == 2 || (t > s + 2 && Kind(t) == 14)) return Merge::Stay;
     return Merge::Full;
 }
 

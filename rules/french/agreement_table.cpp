@@ -144,6 +144,15 @@ bool NameOfOneThing(i32 first, i32 last) {
     return IsOneOf(last + 1, kEtre) && IsOneOf(last + 2, kArticles);
 }
 
+// A product of numbers ("3 fois 5", "deux fois trois") names a number: it
+// has no gender, and its verb may take either number ("deux fois deux
+// font quatre", "trois fois cinq fait quinze").
+bool ProductOfNumbers(i32 first, i32 last) {
+    for (i32 k = first + 1; k <= last && k + 1 < Count(); ++k)
+        if (Is(k, "fois") && Numeral(k - 1) && Numeral(k + 1)) return true;
+    return false;
+}
+
 // Class rank of a word for the head choice while a group is walked.
 u8 WalkRank(i32 c, bool first) {
     const u8 cls = Cls(c);
@@ -851,6 +860,7 @@ i32 BuildGroupRecord(i32 i, i32 r, HeldFindings& held, bool& markNext) {
     rec.LastWord = static_cast<u8>(g.head);
     rec.SegmentKind = static_cast<u8>(g.kindFlag == -13 ? 10 : g.kindFlag == 1 ? 24 : 23);
     if (g.kindFlag == 2 || NameOfOneThing(g.first, g.last)) rec.Number = 0;
+    if (ProductOfNumbers(g.first, g.last)) rec.Gender = rec.Number = 0;
     markNext = false;
     MarkSubject(g, markNext);
     return g.last;

@@ -211,20 +211,32 @@ bool CleftComplement(const Site& s) {
 }
 
 // "ne ... que" restricts: "il n'a que vingt ans", "n'ayant que l'intention
-// de", "il ne fait que passer". Between "ne" and "que" stand only the verb,
-// its participle and object pronouns; a negation word between ("ne dit
-// pas que") leaves the conjunction, and an infinitive after ("je ne sais
-// que faire") the pronoun.
+// de", "il ne fait que passer". Between "ne" and "que" stand the verb, its
+// participle and object pronouns; after the verb also what completes it
+// without a determiner: the noun of a verbal locution ("il ne tient compte
+// que de", "le fisc ne prend en compte que le rendement"), a name ("il ne
+// voit Marie que le dimanche"), an adverb ("il ne fait souvent que
+// passer"). A negation word between ("ne dit pas que") leaves the
+// conjunction, and an infinitive after ("je ne sais que faire") the
+// pronoun.
+constexpr const char* kNegationAdverbs[] = {"pas", "plus", "jamais", "point", MR("guère"), "rien", nullptr};
 bool RestrictiveQue(const Site& s) {
     if (s.exists(1) && (s.cat(1) == kCatInfinitive || s.cat1(1) == kCatInfinitive)) return false;
     bool verb = false;
-    for (i32 p = -1; p >= -4 && s.exists(p); --p) {
+    for (i32 p = -1; p >= -5 && s.exists(p); --p) {
         if (s.is(p, "ne") || s.is(p, "n'")) return verb;
         const u8 c = s.cat(p);
-        if (c == kCatVerb || c == kCatPastParticiple || c == kCatPresentParticiple || c == kCatInfinitive)
+        if (c == kCatVerb || c == kCatPastParticiple || c == kCatPresentParticiple || c == kCatInfinitive) {
             verb = !s.starts(p, MR("empêch"));  // "il n'empêche que": a conjunction
-        else if (c != kCatObjectPronoun)
-            return false;
+            continue;
+        }
+        if (c == kCatObjectPronoun) continue;
+        if (verb || s.isOneOf(p, kNegationAdverbs)) return false;
+        const u8 before = s.exists(p - 1) ? s.cat(p - 1) : u8{kCatNone};
+        const bool bareNoun =
+            c == kCatNoun && before != kCatArticle && before != kCatDeterminer && before != kCatContracted;
+        const bool locutionPreposition = c == kCatPreposition && p < -1 && s.cat(p + 1) == kCatNoun;
+        if (c != kCatAdverb && !bareNoun && !locutionPreposition) return false;
     }
     return false;
 }
