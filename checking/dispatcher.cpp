@@ -737,16 +737,17 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
             gErrorExtent = keptFields.extent;
         } else if (gCheckingLanguage == 0 && (closing != kept || closingPos != keptPos)) {
             gErrorVariant = keptFields.variant;
+        } else if (kept == kCodeSubjectVerbAgreement && gCheckingLanguage != 0) {
+            // A French subject-verb finding names its subject by the
+            // subject's index in the clause table. The closing run builds
+            // that table again from the best reading, but the gate refuses
+            // it the report at the same word, so the index is the one the
+            // best reading's own run found ("ils paient une alliance et la
+            // scelle" wants "scellent", from "ils"); the English subject
+            // search names its subject otherwise.
+            gErrorExtent = keptFields.extent;
         }
     }
-    // A held subject-verb finding names its subject by the subject's index
-    // in the clause table. The closing run builds that table again from the
-    // best reading, but the gate refuses it the report at the same word, so
-    // the index is the one the best reading's own run found ("ils paient
-    // une alliance et la scelle" wants "scellent", from "ils"). French only:
-    // the English subject search names its subject otherwise.
-    if (keptFields.code == kept && kept == kCodeSubjectVerbAgreement && gCheckingLanguage != 0)
-        gErrorExtent = keptFields.extent;
     return true;
 }
 
