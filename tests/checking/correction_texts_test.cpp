@@ -310,6 +310,9 @@ TEST_F(CorrectionSentenceTest, FrenchFindingsReachTheHostWithTheirCorrections) {
         // keeps the masculine singular; one before it gives its agreement.
         {"La gestion et la hausse ont convaincus certains \xE9lecteurs.", 28, false, "convaincu"},
         {"certains fruits que tu as achet\xE9" "es sont pourris", 26, false, "achet\xE9s"},
+        // A verb of a list that disagrees with the list's subject gets that
+        // subject's form, not the form of the last reading tried.
+        {"Ils ne livrent pas le royaume mais paient une alliance et la scelle.", 61, false, "scellent"},
         // A word alone: no sentence weighs its forms, the closest comes
         // first (a verb form no longer wins for being a verb).
         {"chassis", 0, false, "ch\xE2ssis"},
