@@ -647,7 +647,7 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
 }
 
 // The forms of one verb model that a rest of two to seven bytes can be.
-bool AddModelForms(u32 model, EmptyStemOpeners& out) {
+bool AddEnglishModelForms(u32 model, EmptyStemOpeners& out) {
     if (model >= gEnglishEndingRows.count) return false;
     const EnglishEndingRow& row = gEnglishEndingRows.data[model];
     for (i32 t = 0; t < 5; ++t) {
@@ -657,50 +657,6 @@ bool AddModelForms(u32 model, EmptyStemOpeners& out) {
         const u8* text = EndingText(length, row.EndingIndexes[t]);
         if (text == nullptr) continue;
         out.pairs |= u64{1} << PairBit(text[0], text[1]);
-    }
-    return true;
-}
-
-bool EmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
-    // The walk's reading of control codes, stem letters and items, as far
-    // as it decides which keys an entry can spell.
-    const u8* classes = kDictByteClasses.of[0];
-    bool group = false;
-    u32 letters = 0;  // stem letters of the entry in hand
-    u8 first = 0;     // the first of them
-    i32 items = 1;
-    for (u32 p = from; p < to; ++p) {
-        const u8 b = DictBodyByte(p);
-        const u8 cls = group ? kDictByteOther : classes[b];
-        if (cls == kDictByteControl) {
-            if (b >= kGroupCodeFirst && b <= kGroupCodeLast) {
-                items = b - 121;
-                group = true;
-            } else if (b >= kCountCodeFirst && b <= kCountCodeLast) {
-                items = b - 129;
-            } else if (b == kMarkApostrophe) {
-                return false;  // it moves the key position the letters are read at
-            }
-            continue;
-        }
-        if (cls == kDictByteLetter) {
-            // A key spells the entry's letters from its rest's first byte.
-            if (letters == 1) out.pairs |= u64{1} << PairBit(first, b);
-            first = b;
-            ++letters;
-            continue;
-        }
-        const bool verb = group;
-        group = false;
-        --items;
-        if (letters == 1) out.letterFirsts |= 1u << StemCodeOf(first);
-        // An item with no stem letter before it: a verb model's forms.
-        if (letters == 0 && (!verb || !AddModelForms(b & 0x7Fu, out))) return false;
-        ++p;  // the item's second byte
-        if (items < 2) {
-            letters = 0;
-            items = 1;
-        }
     }
     return true;
 }

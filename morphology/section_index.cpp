@@ -42,7 +42,7 @@ bool EmptyStemOpenersOf(const IndexedCursor& c, u32 listEnd, ListOpeners& o) {
     next.Next();
     const u32 to = c.Last() ? listEnd : next.start;
     EmptyStemOpeners e;
-    const bool known = gCheckingLanguage != 0 ? FrenchEmptyStemForms(c.start, to, e) : EmptyStemForms(c.start, to, e);
+    const bool known = EmptyStemForms(c.start, to, e);
     if (!known) return false;
     o.firsts |= e.letterFirsts;
     o.pairs |= e.pairs;

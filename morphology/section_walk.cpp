@@ -907,10 +907,11 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
     return answer;
 }
 
-bool FrenchEmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
+bool EmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
     // The walk's reading of control codes, stem letters and items, as far
     // as it decides which keys an entry can spell.
-    const u8* classes = kDictByteClasses.of[1];
+    const bool french = gCheckingLanguage != 0;
+    const u8* classes = kDictByteClasses.of[french ? 1 : 0];
     bool group = false;
     u32 letters = 0;  // stem letters of the entry in hand
     u8 first = 0;     // the first of them
@@ -924,6 +925,8 @@ bool FrenchEmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
                 group = true;
             } else if (b >= kCountCodeFirst && b <= kCountCodeLast) {
                 items = b - 129;
+            } else if (!french && b == kMarkApostrophe) {
+                return false;  // it moves the key position the letters are read at
             }
             continue;
         }
@@ -938,7 +941,9 @@ bool FrenchEmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
         group = false;
         --items;
         if (letters == 1) out.letterFirsts |= 1u << StemCodeOf(first);
-        if (letters == 0 && (!verb || !AddFrenchModelForms(b & 0x7Fu, out))) return false;
+        // An item with no stem letter before it: a verb model's forms.
+        if (letters == 0 && (!verb || !(french ? AddFrenchModelForms(b & 0x7Fu, out) : AddEnglishModelForms(b & 0x7Fu, out))))
+            return false;
         ++p;  // the item's second byte
         if (items < 2) {
             letters = 0;

@@ -99,22 +99,23 @@ void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 ope
 // First slot of English model `model` that ends the key with its last r
 // characters, or -1.
 i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r);
-// What an English entry with an empty stem (body bytes [from, to)) can
-// spell of the key's rest after its fourth byte: the first two bytes of
-// its stem letters (bits PairBit; the first alone, bits StemCodeOf, for a
-// stem of one letter) and, for items with no letter before them, which
-// must be verb models, of the forms of their slots. False when it holds
-// anything else: the walk alone can tell then.
+// What an entry of the checking language with an empty stem (body bytes
+// [from, to)) can spell of the key's rest after its fourth byte: the first
+// two bytes of its stem letters (bits PairBit; the first alone, bits
+// StemCodeOf, for a stem of one letter) and, for items with no letter
+// before them, which must be verb models, of the forms of their slots (in
+// French their endings are then the key's whole rest). False when it holds
+// anything else (an ending item with no letter before it; in English an
+// apostrophe mark): the walk alone can tell then.
 struct EmptyStemOpeners {
     u32 letterFirsts = 0;
     u64 pairs = 0;
     bool nothingLeft = false;  // a key with no byte after its fourth
 };
 bool EmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out);
-// The same for a French entry: the forms of the verb models of its items
-// with no letter before them, whose endings are then the key's whole rest.
-// False when it holds an ending item with no letter before it.
-bool FrenchEmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out);
+// The forms an English verb model's slots can spell, into `out`; false
+// when a slot is read by rules of its own.
+bool AddEnglishModelForms(u32 model, EmptyStemOpeners& out);
 
 // The key remainders an English item can read: bit r is set when the item
 // may give a reading, or report a data fault, with r key letters left after
