@@ -1466,32 +1466,25 @@ bool Auxiliary(i32 k) { return VerbClass(k) && AuxiliaryModel(Model(k)); }
 bool Were(i32 v) { return Begins(v, "were") || (v == 0 && Begins(v, "Were")); }
 bool BeForm(i32 v) { return Mark(v) == '%' || Mark(v) == 165 || Were(v); }
 
-bool SpeltAsParticiple(i32 k) {
+// True when one of the word's verb analyses is a form in `forms` (bit f
+// for form f of the tag's low bits).
+bool SpeltAsVerbForm(i32 k, u32 forms) {
     BoundedString& word = WorkWord();
     TextCopy(word, W(k).WordText);
     u16 count = 0;
     AnalyseWordForms(0, word, count, WorkSlots());
     for (i32 r = 0; r < count && r < static_cast<i32>(gWordTagCodes.count); ++r) {
         const u16 tag = gWordTagCodes[r];
-        // Form 3 is the past that is also the participle ("decided"), form
-        // 4 a participle of its own ("done").
-        if ((tag >> 8) >= 128 && ((tag & 15) == 3 || (tag & 15) == 4)) return true;
+        if ((tag >> 8) >= 128 && ((forms >> (tag & 15)) & 1u) != 0) return true;
     }
     return false;
 }
 
-bool SpeltAsPresentParticiple(i32 k) {
-    if (!Ends(k, "ing")) return false;
-    BoundedString& word = WorkWord();
-    TextCopy(word, W(k).WordText);
-    u16 count = 0;
-    AnalyseWordForms(0, word, count, WorkSlots());
-    for (i32 r = 0; r < count && r < static_cast<i32>(gWordTagCodes.count); ++r) {
-        const u16 tag = gWordTagCodes[r];
-        if ((tag >> 8) >= 128 && (tag & 15) == 2) return true;
-    }
-    return false;
-}
+// Form 3 is the past that is also the participle ("decided"), form 4 a
+// participle of its own ("done").
+bool SpeltAsParticiple(i32 k) { return SpeltAsVerbForm(k, 1u << 3 | 1u << 4); }
+
+bool SpeltAsPresentParticiple(i32 k) { return Ends(k, "ing") && SpeltAsVerbForm(k, 1u << 2); }
 
 bool HasVerbReading(i32 k) {
     for (i32 r = 0; r < Readings(k); ++r)
