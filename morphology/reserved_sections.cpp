@@ -53,18 +53,67 @@ void PlaceReservedWord(PlacedReservedWord& w, const u8* text, u32 n) {
     w.bytes[kReservedPrefixRoom + n] = 0;
 }
 
+namespace {
+
+// The placed word's key under `prefix` (prefixLength bytes, at most the
+// room before the word), written in place.
+u8* PlacePrefix(PlacedReservedWord& w, const u8* prefix, u32 prefixLength) {
+    u8* bytes = w.bytes + kReservedPrefixRoom - prefixLength;
+    for (u32 i = 0; i < prefixLength; ++i) bytes[i] = prefix[i];
+    return bytes;
+}
+
+i16 WalkPlacedKey(u16 mode, i16 section, const u8* bytes, u32 length, BoundedArray<u16>& tags, u16& count) {
+    BoundedString key;
+    key.View(const_cast<u8*>(bytes), length + 1);
+    return LookupInDictSection(mode, section, key, length, tags, count);
+}
+
+}  // namespace
+
 i16 WalkPlacedReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength,
                           PlacedReservedWord& w, BoundedArray<u16>& tags, u16& count) {
     const u32 n = w.length;
     if (prefixLength + n + 1 > kKeyCapacity) return 0;
     if (prefixLength > kReservedPrefixRoom)
         return WalkReservedKey(mode, section, prefix, prefixLength, w.bytes + kReservedPrefixRoom, n, tags, count);
-    u8* bytes = w.bytes + kReservedPrefixRoom - prefixLength;
-    for (u32 i = 0; i < prefixLength; ++i) bytes[i] = prefix[i];
+    const u8* bytes = PlacePrefix(w, prefix, prefixLength);
     if (Refused(section, bytes, prefixLength + n)) return 0;
-    BoundedString key;
-    key.View(bytes, prefixLength + n + 1);
-    return LookupInDictSection(mode, section, key, prefixLength + n, tags, count);
+    return WalkPlacedKey(mode, section, bytes, prefixLength + n, tags, count);
+}
+
+u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
+    const SectionIndexView* v = IndexViewOfDictInUse();
+    if (v == nullptr || v->filterLevels == nullptr) return sections;
+    // The key's bytes from its third are the prefix's from its third, then
+    // the word's: the word's first eight bytes moved up behind them.
+    u64 text;
+    std::memcpy(&text, w.bytes + kReservedPrefixRoom, 8);
+    if constexpr (std::endian::native == std::endian::big) text = __builtin_bswap64(text);
+    u32 through = 0;
+    for (u32 left = sections; left != 0; left &= left - 1) {
+        const u32 section = static_cast<u32>(__builtin_ctz(left));
+        const u32 prefixLength = ReservedKeyPrefixLength(static_cast<i16>(section));
+        const u32 length = prefixLength + w.length;
+        if (section == 0 || section >= kKeyFilterSections || prefixLength < 2 || length < 4) {
+            through |= 1u << section;
+            continue;
+        }
+        const char* prefix = ReservedKeyPrefix(static_cast<i16>(section));
+        u64 bytes = text << (8 * (prefixLength - 2));
+        for (u32 i = 2; i < prefixLength; ++i) bytes |= u64{static_cast<u8>(prefix[i])} << (8 * (i - 2));
+        if (!KeyFilterRefusesIn(*v, section, bytes, length)) through |= 1u << section;
+    }
+    return through;
+}
+
+i16 WalkLetThroughReservedKey(u16 mode, i16 section, PlacedReservedWord& w, BoundedArray<u16>& tags,
+                              u16& count) {
+    const u32 prefixLength = ReservedKeyPrefixLength(section);
+    const u32 n = w.length;
+    if (prefixLength + n + 1 > kKeyCapacity) return 0;
+    const u8* prefix = reinterpret_cast<const u8*>(ReservedKeyPrefix(section));
+    return WalkPlacedKey(mode, section, PlacePrefix(w, prefix, prefixLength), prefixLength + n, tags, count);
 }
 
 bool LookupReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength,

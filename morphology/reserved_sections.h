@@ -52,6 +52,17 @@ void PlaceReservedWord(PlacedReservedWord& w, const u8* text, u32 n);
 i16 WalkPlacedReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength,
                           PlacedReservedWord& w, BoundedArray<u16>& tags, u16& count);
 
+// The reserved sections among `sections` (bit s for section s) that the
+// key filter of the dictionary in use lets the placed word through under
+// their own prefixes: the walk of any other would give nothing. A lookup
+// that asks several sections reads the filter for them at once, then
+// walks those left with WalkLetThroughReservedKey.
+u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections);
+// WalkPlacedReservedKey under the section's own prefix, for a section that
+// ReservedSectionsLetThrough let the word through in the same dictionary.
+i16 WalkLetThroughReservedKey(u16 mode, i16 section, PlacedReservedWord& w, BoundedArray<u16>& tags,
+                              u16& count);
+
 // Reserved section `section` of the current dictionary under its own key
 // prefix, or under a prefix of raw bytes (the medical sections). True when
 // the count rose or the walk answered.

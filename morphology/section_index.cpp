@@ -8,13 +8,6 @@
 #include "frame/settings.h"
 #include "morphology/section_walk.h"
 
-const SectionIndexView* IndexViewOfDictInUse() {
-    const DictStamp now = CurrentDictStamp();
-    for (const SectionIndexView& v : gSectionIndexViews)
-        if (v.sections != nullptr && v.dict == now) return &v;
-    return nullptr;
-}
-
 namespace {
 
 u32 BigU16(const u8* p) { return static_cast<u32>(p[0]) << 8 | p[1]; }
@@ -57,25 +50,7 @@ bool KeyFilterRefuses(i16 section, u64 bytes, u32 length) {
     if (v == nullptr || v->filterLevels == nullptr || section <= 0 ||
         static_cast<u32>(section) >= kKeyFilterSections)
         return false;
-    if ((v->filterLevels[section] & kKeyFilterHeld) == 0) return false;
-    const u32 n = length - 4;
-    // The levels the key's lists hold that the key is long enough for.
-    u32 levels = v->filterPairs[KeyFilterPair(static_cast<u32>(section), bytes & 0xFF, (bytes >> 8) & 0xFF,
-                                              v->filterPairCount)];
-    levels &= (2u << (n < kKeyFilterLongest ? n : kKeyFilterLongest)) - 1;
-    for (; levels != 0; levels &= levels - 1) {
-        const u32 l = static_cast<u32>(__builtin_ctz(levels));
-        const u32 left = l == kKeyFilterLongest ? kKeyFilterAnyLeft : (n - l < 7 ? n - l : 7);
-        const u32 kept = 8 * (l + 2);
-        const u64 text = kept >= 64 ? bytes : bytes & ((u64{1} << kept) - 1);
-        const u64 h = KeyFilterHash(static_cast<u32>(section), text, l, left);
-        u64 word;
-        std::memcpy(&word, v->filterWords + 8 * KeyFilterWord(h, v->filterWordCount), 8);
-        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-        const u64 bits = KeyFilterBits(h);
-        if ((word & bits) == bits) return false;
-    }
-    return true;
+    return KeyFilterRefusesIn(*v, static_cast<u32>(section), bytes, length);
 }
 
 bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u8 fourth,

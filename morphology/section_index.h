@@ -18,14 +18,23 @@
 // without an index (none built in, or one of another format or body) is
 // walked byte by byte, with the same answers. Nothing here allocates.
 #pragma once
+#include <bit>
+#include <cstring>
+
 #include "frame/loader.h"
 #include "frame/types.h"
 #include "morphology/dict_format.h"
 
 // The index written for the dictionary in use, whatever the checking
 // language says (a caller may look a word up in the other language's
-// dictionary); null when that dictionary has none installed.
-const SectionIndexView* IndexViewOfDictInUse();
+// dictionary); null when that dictionary has none installed. Every probe
+// of a lookup asks, so it stays inline.
+inline const SectionIndexView* IndexViewOfDictInUse() {
+    const DictStamp now = CurrentDictStamp();
+    for (const SectionIndexView& v : gSectionIndexViews)
+        if (v.dict.body == now.body && v.sections != nullptr && v.dict == now) return &v;
+    return nullptr;
+}
 
 // Bytes of an opening stem that is not tested: the entry is always walked.
 inline constexpr u32 kAlwaysWalked = 31;
@@ -220,6 +229,30 @@ inline u64 KeyFilterBits(u64 hash) { return u64{1} << (hash & 63) | u64{1} << ((
 // in the low byte; those past the key's end are not read): its walk would
 // give nothing.
 bool KeyFilterRefuses(i16 section, u64 bytes, u32 length);
+
+// KeyFilterRefuses in the index `v`, which holds a filter, for a section
+// of 1..kKeyFilterSections - 1: for a lookup that asks for several
+// sections of one dictionary.
+inline bool KeyFilterRefusesIn(const SectionIndexView& v, u32 section, u64 bytes, u32 length) {
+    if ((v.filterLevels[section] & kKeyFilterHeld) == 0) return false;
+    const u32 n = length - 4;
+    // The levels the key's lists hold that the key is long enough for.
+    u32 levels = v.filterPairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, v.filterPairCount)];
+    levels &= (2u << (n < kKeyFilterLongest ? n : kKeyFilterLongest)) - 1;
+    for (; levels != 0; levels &= levels - 1) {
+        const u32 l = static_cast<u32>(__builtin_ctz(levels));
+        const u32 left = l == kKeyFilterLongest ? kKeyFilterAnyLeft : (n - l < 7 ? n - l : 7);
+        const u32 kept = 8 * (l + 2);
+        const u64 text = kept >= 64 ? bytes : bytes & ((u64{1} << kept) - 1);
+        const u64 h = KeyFilterHash(section, text, l, left);
+        u64 word;
+        std::memcpy(&word, v.filterWords + 8 * KeyFilterWord(h, v.filterWordCount), 8);
+        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+        const u64 bits = KeyFilterBits(h);
+        if ((word & bits) == bits) return false;
+    }
+    return true;
+}
 
 // The indexed entries of `list` (a list NextEntryList returned for
 // `section` of the current dictionary); false when the dictionary has no

@@ -64,6 +64,14 @@ i16 WalkReserved(const Lookup& l, u16 mode, i16 section, u16& count) {
 }
 i16 WalkReserved(const Lookup& l, i16 section) { return WalkReserved(l, l.mode, section, *l.count); }
 
+constexpr u32 SectionBit(i16 section) { return 1u << section; }
+// WalkReserved for a section whose bit ReservedSectionsLetThrough was
+// asked for: nothing when the key filter did not let the word through.
+i16 WalkReservedLetThrough(const Lookup& l, u32 through, i16 section) {
+    if ((through >> section & 1u) == 0) return 0;
+    return WalkLetThroughReservedKey(l.mode, section, l.reserved, *l.tags, *l.count);
+}
+
 // The two-letter section of the word through the letter codes; 0 when a
 // first or second byte has no code or the pair has no section. `coded` is
 // false when a byte has no code.
@@ -337,8 +345,9 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
     const KeyText& t = l.text;
     const u32 n = t.length;
     i16 answer = 0;
+    u32 through = 0;
     auto walk = [&](i16 section) {
-        const i16 a = WalkReserved(l, section);
+        const i16 a = WalkReservedLetThrough(l, through, section);
         if (a > answer) answer = a;
     };
     if (ModeOperation(l.mode) == 34) {
@@ -358,6 +367,14 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
         AppendFixed(l, 0x3A00, 0, 0);
         return 1;
     } else {
+        // The filter is read for the sections walked below at once.
+        u32 sections = SectionBit(kSectionAll3) | SectionBit(kSectionAll4) | SectionBit(kSectionAll5) |
+                       SectionBit(kSectionCapital) | SectionBit(kSectionNoElision);
+        if (n <= 3) sections |= SectionBit(kSectionShort);
+        if (n == 3 || n == 4 || EndsInEs(t)) sections |= SectionBit(kSectionShortVerbs);
+        if (gActiveVariantB != 1) sections |= SectionBit(kSectionHyphen);
+        if (n >= 4 && gActiveVariantA != 1) sections |= SectionBit(kSectionLong);
+        through = ReservedSectionsLetThrough(l.reserved, sections);
         if (n <= 3) walk(kSectionShort);
         if (n == 3 || n == 4) walk(kSectionShortVerbs);
         walk(kSectionAll3);
@@ -497,14 +514,22 @@ bool OneLetterFrench(const Lookup& l) {
 // section, the lexicon).
 void WalkFrenchPlain(const Lookup& l, u16 baseline) {
     const u32 n = l.text.length;
-    if (n <= 3) WalkReserved(l, kSectionShort);
-    if (n == 3 || n == 4) WalkReserved(l, kSectionShortVerbs);
-    WalkReserved(l, kSectionAll3);
-    WalkReserved(l, kSectionAll4);
-    if (n > 1) WalkReserved(l, kSectionAll5);
-    if (ModeOperation(l.mode) != 33) WalkReserved(l, kSectionNoElision);
+    // The filter is read for the sections walked below at once.
+    u32 sections = SectionBit(kSectionAll3) | SectionBit(kSectionAll4);
+    if (n <= 3) sections |= SectionBit(kSectionShort);
+    if (n == 3 || n == 4) sections |= SectionBit(kSectionShortVerbs);
+    if (n > 1) sections |= SectionBit(kSectionAll5);
+    if (ModeOperation(l.mode) != 33) sections |= SectionBit(kSectionNoElision);
+    if (n >= 4) sections |= SectionBit(kSectionLong);
+    const u32 through = ReservedSectionsLetThrough(l.reserved, sections);
+    if (n <= 3) WalkReservedLetThrough(l, through, kSectionShort);
+    if (n == 3 || n == 4) WalkReservedLetThrough(l, through, kSectionShortVerbs);
+    WalkReservedLetThrough(l, through, kSectionAll3);
+    WalkReservedLetThrough(l, through, kSectionAll4);
+    if (n > 1) WalkReservedLetThrough(l, through, kSectionAll5);
+    if (ModeOperation(l.mode) != 33) WalkReservedLetThrough(l, through, kSectionNoElision);
     if (n >= 4) {
-        WalkReserved(l, kSectionLong);
+        WalkReservedLetThrough(l, through, kSectionLong);
         bool coded = false;
         const i32 section = TwoLetterSection(l.text, coded);
         if (!coded) return;  // no section can hold the word, nor can the lexicon
