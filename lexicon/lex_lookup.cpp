@@ -16,11 +16,7 @@ void BuildLexKey(const BoundedString& word, u8 classByte, BoundedString& key) {
     NormaliseLexKey(key, classByte);
 }
 
-namespace {
-
 bool LexiconAnswers() { return LexLookupSuspended == 0 && LexEntryCount != 0; }
-
-}  // namespace
 
 i16 FindLexForms(const BoundedString& word, BoundedArray<FormEntry>& results, u8 classByte) {
     if (!LexiconAnswers()) return 0;

@@ -10,6 +10,9 @@
 #include "frame/records.h"
 #include "frame/types.h"
 
+// False while the lookups below find nothing (suspended, or no entry):
+// a caller that builds keys of its own can spare them.
+bool LexiconAnswers();
 // Normalises word into a key with classByte appended and fills results (an
 // array of at least 4 initialised entries); the number found, 0 to 4.
 i16 FindLexForms(const BoundedString& word, BoundedArray<FormEntry>& results, u8 classByte);

@@ -88,7 +88,7 @@ i32 TwoLetterSection(const KeyText& text, bool& coded) {
 
 i16 WalkTwoLetterSection(const Lookup& l, i32 section) {
     if (section <= 0 || section >= gDictSectionCount) return 0;
-    return LookupInDictSection(l.mode, static_cast<i16>(section), *l.word, *l.tags, *l.count);
+    return LookupInDictSection(l.mode, static_cast<i16>(section), *l.word, l.text.length, *l.tags, *l.count);
 }
 
 bool HoldsHyphen(const KeyText& text) {
@@ -138,6 +138,7 @@ BoundedArray<FormEntry>& ProbeRecords() {
 
 // Operation path: found or not, under the markers in order.
 bool ProbeLexEntry(const Lookup& l, const u8* markers, u32 markerCount) {
+    if (!LexiconAnswers()) return false;
     u8 bytes[kLexKeyCapacity];
     BoundedString key;
     key.View(bytes, kLexKeyCapacity);
@@ -158,6 +159,7 @@ bool ProbeLexEntry(const Lookup& l) {
 }
 
 u32 ProbeLexRecords(const Lookup& l, bool hyphenPath) {
+    if (!LexiconAnswers()) return 0;
     u8 bytes[kLexKeyCapacity];
     BoundedString key;
     key.View(bytes, kLexKeyCapacity);
@@ -391,7 +393,8 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
             const i32 section = EnglishTwoLetterSection(t, lettered);
             if (lettered && section >= kEnglishSectionLimit) return 0;
             if (lettered && section > 0 && section < gDictSectionCount) {
-                const i16 a = LookupInDictSection(l.mode, static_cast<i16>(section), *l.word, *l.tags, *l.count);
+                const i16 a =
+                    LookupInDictSection(l.mode, static_cast<i16>(section), *l.word, t.length, *l.tags, *l.count);
                 if (a > answer) answer = a;
             }
         }
