@@ -116,7 +116,12 @@ u32 DropInvisibleInWord(u8* text, u32 n) {
     const bool softHyphen = gMacRomanMode != 1;
     const u8* table = gSpecialChars.data;  // the writes below may not move it
     u32 out = 0;
-    for (u32 k = 0; k < n; ++k) {
+    if (whole) {
+        // Most words hold no such character: they are read, not rewritten.
+        while (out < n && !((text[out] == kSoftHyphenByte && softHyphen) || table[text[out]] == 1)) ++out;
+        if (out == n) return n;
+    }
+    for (u32 k = out; k < n; ++k) {
         const u8 c = text[k];
         const bool invisible =
             whole ? (c == kSoftHyphenByte && softHyphen) || table[c] == 1 : IsInvisibleInWord(c);
