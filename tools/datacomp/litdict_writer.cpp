@@ -100,6 +100,7 @@ struct Coded {
     std::string key;    // the folded rest
     std::vector<u8> codes;  // type byte, headword codes, end code
     std::string reason;     // why it was dropped, when codes is empty
+    u32 tail = 0;           // the last characters, written one code each before the end code
 };
 
 // Appends the codes of d[from..]; false when a character has no code.
@@ -129,40 +130,46 @@ Coded EncodeHeadword(const std::string& d) {
     const u8 d0 = static_cast<u8>(d[0]), d1 = static_cast<u8>(d[1]);
     const bool acc0 = LdAccentIndex(d0) >= 0, acc1 = LdAccentIndex(d1) >= 0;
     std::vector<u8>& c = r.codes;
+    // The rest of the headword from `from` on, one code a character.
+    const auto rest = [&](size_t from) {
+        r.tail = static_cast<u32>(d.size() - from);
+        return AppendRest(d, from, c);
+    };
     bool ok = false;
     if (d0 == kMrCCedilla && d1 == kMrAGrave && d.size() == 2) {
         c = {kLdTypeSecondMark, kLdAGrave, kLdEnd};
         ok = true;
     } else if (IsLigature(d0) && (IsPlainLetter(d1) || acc1)) {
         c = {static_cast<u8>(d0 == kMrAe ? 11 : 13), CodeOf(d1)};
-        ok = AppendRest(d, 2, c);
+        ok = rest(2);
     } else if (IsPlainLetter(d0) && IsLigature(d1)) {
         c = {static_cast<u8>(d1 == kMrAe ? 12 : 14)};
-        ok = AppendRest(d, 2, c);
+        ok = rest(2);
     } else if (IsPlainLetter(d0) && acc1) {
         c = {kLdTypeSecondMark, CodeOf(d1)};
-        if (d1 == kMrAGrave && d.size() == 2) ok = d0 != 'c' && AppendRest(d, 2, c);
-        else if (d1 == kMrAGrave) ok = d[2] == '-' && (c.push_back(kLdHyphen), AppendRest(d, 3, c));
-        else ok = AppendRest(d, 2, c);
+        if (d1 == kMrAGrave && d.size() == 2) ok = d0 != 'c' && rest(2);
+        else if (d1 == kMrAGrave) ok = d[2] == '-' && (c.push_back(kLdHyphen), rest(3));
+        else ok = rest(2);
     } else if (d0 == kMrAGrave && d1 == '-') {
         c = {kLdTypeFirstMark, kLdAGrave};
-        ok = d.size() > 3 && AppendRest(d, 2, c);
+        ok = d.size() > 3 && rest(2);
     } else if (acc0 && IsPlainLetter(d1)) {
         c = {kLdTypeFirstMark, CodeOf(d0)};
-        ok = AppendRest(d, 2, c);
+        ok = rest(2);
     } else if (IsPlainLetter(d0) && IsPlainLetter(d1)) {
         if (d.size() == 2) {
             c = {kLdEnd};
             ok = true;
         } else if (IsLigature(static_cast<u8>(d[2]))) {
             c = {static_cast<u8>(static_cast<u8>(d[2]) == kMrAe ? 9 : 10)};
-            ok = AppendRest(d, 3, c);
+            ok = rest(3);
         } else {
-            ok = AppendRest(d, 2, c);
+            ok = rest(2);
         }
     }
     if (!ok) {
         c.clear();
+        r.tail = 0;
         r.reason = "a letter the headword codes cannot express here";
     }
     return r;
@@ -768,11 +775,92 @@ void MakeContinuations(std::vector<Entry>& entries, Tables& t) {
     }
 }
 
+// A character a headword token may hold: the reader folds a token's
+// letters apart from the headword's codes, and these it folds alike.
+bool HeadwordTokenChar(u8 c) { return IsPlainLetter(c) || c == 0x89 || c == 0x8E || c == 0x8F || c == 0x95; }
+
+// The end of an entry's headword that a token may write: its last
+// characters written one code each, as far back as they are such letters.
+std::string TokenTail(const Entry& e) {
+    const std::string& d = e.display;
+    size_t from = d.size() - std::min<size_t>(e.coded.tail, d.size());
+    while (from < d.size() && !HeadwordTokenChar(static_cast<u8>(d[from]))) ++from;
+    for (size_t i = d.size(); i > from; --i)
+        if (!HeadwordTokenChar(static_cast<u8>(d[i - 1]))) return d.substr(i);
+    return d.substr(from);
+}
+
+// Headwords end with a token where one fits (its code closes the headword
+// in place of the end code): the free headword tokens take the endings that
+// save the most bytes, given the body tokens headwords can use as well.
+// The stem of a continuation keeps its end code (the continuation reads
+// the stem without the token).
+void AddHeadwordEndings(std::vector<Entry>& entries, Tables& t) {
+    std::vector<std::string> tails(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].coded.codes.size() >= 2 && entries[i].coded.codes.back() == kLdEnd)
+            tails[i] = TokenTail(entries[i]);
+    for (size_t i = 0, stem = 0; i < entries.size(); ++i) {
+        if (entries[i].coded.codes.front() != kLdTypeContinuation) stem = i;
+        else tails[stem].clear();
+    }
+    const auto usable = [](const std::string& s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return HeadwordTokenChar(static_cast<u8>(c)); });
+    };
+    const auto ends = [](const std::string& tail, const std::string& s) {
+        return s.size() <= tail.size() && tail.compare(tail.size() - s.size(), s.size(), s) == 0;
+    };
+    // Bytes a tail saves with the tokens so far: its longest token ending.
+    std::vector<u32> saved(entries.size(), 0);
+    const auto update = [&](const std::string& s) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (ends(tails[i], s)) saved[i] = std::max(saved[i], static_cast<u32>(s.size()));
+    };
+    for (const std::string& s : t.tokens)
+        if (usable(s)) update(s);
+    std::map<std::string, std::vector<u32>> candidates;
+    for (size_t i = 0; i < entries.size(); ++i)
+        for (size_t k = 0; k < tails[i].size(); ++k)
+            if (tails[i].size() - k <= kLdStringMax) candidates[tails[i].substr(k)].push_back(static_cast<u32>(i));
+    const auto saving = [&](const std::string& s, const std::vector<u32>& list) {
+        i64 bytes = 0;
+        for (const u32 i : list) bytes += s.size() > saved[i] ? static_cast<i64>(s.size() - saved[i]) : 0;
+        return bytes - static_cast<i64>(s.size());
+    };
+    for (u32 slot = kFirstHeadwordToken; slot < kLdTokenCount; ++slot) {
+        if (!t.tokens[slot].empty()) continue;
+        i64 best = 0;
+        const std::string* pick = nullptr;
+        for (const auto& [s, list] : candidates) {
+            if (static_cast<i64>(s.size()) * static_cast<i64>(list.size()) <= best) continue;
+            const i64 v = saving(s, list);
+            if (v > best) {
+                best = v;
+                pick = &s;
+            }
+        }
+        if (pick == nullptr) break;
+        t.tokens[slot] = *pick;
+        update(*pick);
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (saved[i] == 0) continue;
+        std::vector<u8>& codes = entries[i].coded.codes;
+        const std::string ending = tails[i].substr(tails[i].size() - saved[i]);
+        // The first token of the longest ending (a body token before a headword one).
+        u32 token = 0;
+        while (t.tokens[token] != ending) ++token;
+        codes.resize(codes.size() - 1 - saved[i]);
+        codes.push_back(static_cast<u8>(kLdFirstToken + token));
+    }
+}
+
 LitDictBlocks CompileLitDict(const std::vector<ThesaurusHeadword>& source) {
     LitDictBlocks out;
     std::vector<Entry> entries = CollectEntries(source, out);
     Tables tables = BuildTables(entries);
     MakeContinuations(entries, tables);
+    AddHeadwordEndings(entries, tables);
     out.tokens = StringTable(tables.tokens, 192);
     out.phrases = StringTable(tables.phrases, 257);
     struct Record {
