@@ -175,6 +175,14 @@ Coded EncodeHeadword(const std::string& d) {
     return r;
 }
 
+// A character a headword token may hold: the reader folds a token's
+// letters apart from the headword's codes, and these it folds alike.
+bool HeadwordTokenChar(u8 c) { return IsPlainLetter(c) || c == 0x89 || c == 0x8E || c == 0x8F || c == 0x95; }
+
+bool HeadwordTokenText(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return HeadwordTokenChar(static_cast<u8>(c)); });
+}
+
 // ---- Body ------------------------------------------------------------------
 
 struct Meaning {
@@ -612,6 +620,9 @@ Tables BuildTables(const std::vector<Entry>& entries) {
     std::erase_if(endings, [&](const std::string& s) {
         return t.token.count(s) != 0 || s == "$" || s == ":" || std::count(labelPhrases.begin(), labelPhrases.end(), s) != 0;
     });
+    // Tokens and phrases cost the body alike, but a headword can end only
+    // with a token: the endings a headword can use go first.
+    std::stable_partition(endings.begin(), endings.end(), HeadwordTokenText);
     size_t next = 0;
     for (int i = 0; i < static_cast<int>(kLdBodyTokenCount); ++i) {
         if (!t.tokens[i].empty() || next >= endings.size()) continue;
@@ -775,10 +786,6 @@ void MakeContinuations(std::vector<Entry>& entries, Tables& t) {
     }
 }
 
-// A character a headword token may hold: the reader folds a token's
-// letters apart from the headword's codes, and these it folds alike.
-bool HeadwordTokenChar(u8 c) { return IsPlainLetter(c) || c == 0x89 || c == 0x8E || c == 0x8F || c == 0x95; }
-
 // The end of an entry's headword that a token may write: its last
 // characters written one code each, as far back as they are such letters.
 std::string TokenTail(const Entry& e) {
@@ -804,9 +811,6 @@ void AddHeadwordEndings(std::vector<Entry>& entries, Tables& t) {
         if (entries[i].coded.codes.front() != kLdTypeContinuation) stem = i;
         else tails[stem].clear();
     }
-    const auto usable = [](const std::string& s) {
-        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return HeadwordTokenChar(static_cast<u8>(c)); });
-    };
     const auto ends = [](const std::string& tail, const std::string& s) {
         return s.size() <= tail.size() && tail.compare(tail.size() - s.size(), s.size(), s) == 0;
     };
@@ -817,7 +821,7 @@ void AddHeadwordEndings(std::vector<Entry>& entries, Tables& t) {
             if (ends(tails[i], s)) saved[i] = std::max(saved[i], static_cast<u32>(s.size()));
     };
     for (const std::string& s : t.tokens)
-        if (usable(s)) update(s);
+        if (HeadwordTokenText(s)) update(s);
     std::map<std::string, std::vector<u32>> candidates;
     for (size_t i = 0; i < entries.size(); ++i)
         for (size_t k = 0; k < tails[i].size(); ++k)
