@@ -852,8 +852,7 @@ void AddHeadwordEndings(std::vector<Entry>& entries, Tables& t) {
         std::vector<u8>& codes = entries[i].coded.codes;
         const std::string ending = tails[i].substr(tails[i].size() - saved[i]);
         // The first token of the longest ending (a body token before a headword one).
-        u32 token = 0;
-        while (t.tokens[token] != ending) ++token;
+        const auto token = std::find(t.tokens.begin(), t.tokens.end(), ending) - t.tokens.begin();
         codes.resize(codes.size() - 1 - saved[i]);
         codes.push_back(static_cast<u8>(kLdFirstToken + token));
     }
