@@ -4,6 +4,7 @@
 // expansion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "frame/bounded_string.h"
 #include "frame/report.h"
 #include "frame/tables.h"
+#include "lexicon/litdict_codes.h"
 #include "lexicon/synonyms.h"
 #include "tests/checking/word_table_fixture.h"
 #include "tools/datacomp/litdict_writer.h"
@@ -115,12 +117,32 @@ TEST(LitDictWriter, HeadwordShapesOfTheCodes) {
         "Paris|1\n(Nom)|capitale\n"
         "a priori|1\n(Adverbe)|d'abord\n"
         "x|1\n(Nom)|inconnue\n"
-        "etc.|1\n(Adverbe)|et cetera\n";
+        "etc.|1\n(Adverbe)|et cetera\n"
+        // Endings shared by headwords of several shapes, which a headword
+        // token then closes.
+        "sœur|1\n(Nom)|frangine\n"
+        "établissement|1\n(Nom)|fondation\n"
+        "rétablissement|1\n(Nom)|guérison\n"
+        "aboiement|1\n(Nom)|jappement\n"
+        "abattement|1\n(Nom)|accablement\n";
     const LitDictBlocks b = CompileLitDict(Parse(source));
     EXPECT_EQ(b.dropped.at("multi-word"), 1u);
     EXPECT_EQ(b.dropped.at("one letter"), 1u);
     EXPECT_EQ(b.dropped.at("dotted"), 1u);
-    ASSERT_EQ(b.entries, 16u);
+    ASSERT_EQ(b.entries, 21u);
+    // The headwords a token closes: the first code of 64 or more after the
+    // entry's separator (every type byte and headword code is below 64) is
+    // a token's, not the end code.
+    std::vector<std::string> closedByToken;
+    for (size_t i = 1, e = 0; i < b.text.size(); ++i) {
+        if (b.text[i - 1] != 0 || b.text[i] == 0) continue;
+        size_t k = i;
+        while (k < b.text.size() && b.text[k] < kLdEnd) ++k;
+        if (k < b.text.size() && b.text[k] > kLdEnd) closedByToken.push_back(b.headwords[e]);
+        ++e;
+    }
+    for (const char* word : {"s\xCFur", "\x8Etablissement", "r\x8Etablissement", "aboiement", "abattement"})
+        EXPECT_NE(std::find(closedByToken.begin(), closedByToken.end(), word), closedByToken.end()) << MacRomanToUtf8(word);
     EXPECT_EQ(b.headwords[0], "a\x88");  // "à", shown through the reader's note
     const std::vector<std::string> diffs = CheckLitDict(b);
     EXPECT_TRUE(diffs.empty()) << diffs.front();

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <queue>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "frame/bounded_string.h"
 #include "frame/loader.h"
@@ -98,6 +100,7 @@ struct Coded {
     std::string key;    // the folded rest
     std::vector<u8> codes;  // type byte, headword codes, end code
     std::string reason;     // why it was dropped, when codes is empty
+    u32 tail = 0;           // the last characters, written one code each before the end code
 };
 
 // Appends the codes of d[from..]; false when a character has no code.
@@ -127,43 +130,57 @@ Coded EncodeHeadword(const std::string& d) {
     const u8 d0 = static_cast<u8>(d[0]), d1 = static_cast<u8>(d[1]);
     const bool acc0 = LdAccentIndex(d0) >= 0, acc1 = LdAccentIndex(d1) >= 0;
     std::vector<u8>& c = r.codes;
+    // The rest of the headword from `from` on, one code a character.
+    const auto rest = [&](size_t from) {
+        r.tail = static_cast<u32>(d.size() - from);
+        return AppendRest(d, from, c);
+    };
     bool ok = false;
     if (d0 == kMrCCedilla && d1 == kMrAGrave && d.size() == 2) {
         c = {kLdTypeSecondMark, kLdAGrave, kLdEnd};
         ok = true;
     } else if (IsLigature(d0) && (IsPlainLetter(d1) || acc1)) {
         c = {static_cast<u8>(d0 == kMrAe ? 11 : 13), CodeOf(d1)};
-        ok = AppendRest(d, 2, c);
+        ok = rest(2);
     } else if (IsPlainLetter(d0) && IsLigature(d1)) {
         c = {static_cast<u8>(d1 == kMrAe ? 12 : 14)};
-        ok = AppendRest(d, 2, c);
+        ok = rest(2);
     } else if (IsPlainLetter(d0) && acc1) {
         c = {kLdTypeSecondMark, CodeOf(d1)};
-        if (d1 == kMrAGrave && d.size() == 2) ok = d0 != 'c' && AppendRest(d, 2, c);
-        else if (d1 == kMrAGrave) ok = d[2] == '-' && (c.push_back(kLdHyphen), AppendRest(d, 3, c));
-        else ok = AppendRest(d, 2, c);
+        if (d1 == kMrAGrave && d.size() == 2) ok = d0 != 'c' && rest(2);
+        else if (d1 == kMrAGrave) ok = d[2] == '-' && (c.push_back(kLdHyphen), rest(3));
+        else ok = rest(2);
     } else if (d0 == kMrAGrave && d1 == '-') {
         c = {kLdTypeFirstMark, kLdAGrave};
-        ok = d.size() > 3 && AppendRest(d, 2, c);
+        ok = d.size() > 3 && rest(2);
     } else if (acc0 && IsPlainLetter(d1)) {
         c = {kLdTypeFirstMark, CodeOf(d0)};
-        ok = AppendRest(d, 2, c);
+        ok = rest(2);
     } else if (IsPlainLetter(d0) && IsPlainLetter(d1)) {
         if (d.size() == 2) {
             c = {kLdEnd};
             ok = true;
         } else if (IsLigature(static_cast<u8>(d[2]))) {
             c = {static_cast<u8>(static_cast<u8>(d[2]) == kMrAe ? 9 : 10)};
-            ok = AppendRest(d, 3, c);
+            ok = rest(3);
         } else {
-            ok = AppendRest(d, 2, c);
+            ok = rest(2);
         }
     }
     if (!ok) {
         c.clear();
+        r.tail = 0;
         r.reason = "a letter the headword codes cannot express here";
     }
     return r;
+}
+
+// A character a headword token may hold: the reader folds a token's
+// letters apart from the headword's codes, and these it folds alike.
+bool HeadwordTokenChar(u8 c) { return IsPlainLetter(c) || c == 0x89 || c == 0x8E || c == 0x8F || c == 0x95; }
+
+bool HeadwordTokenText(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return HeadwordTokenChar(static_cast<u8>(c)); });
 }
 
 // ---- Body ------------------------------------------------------------------
@@ -265,13 +282,71 @@ void PutPhrase(std::vector<u8>& n, int index) {
     n.insert(n.end(), {kLdNibblePhrase, static_cast<u8>((index + 1) >> 4), static_cast<u8>((index + 1) & 15)});
 }
 
-// Writes a string: as a token, a phrase, or character by character.
-void PutString(std::vector<u8>& n, const Tables& t, const std::string& s) {
-    auto tk = t.token.find(s);
-    if (tk != t.token.end()) return PutEscape(n, kLdEscFirstToken + tk->second);
-    auto ph = t.phrase.find(s);
-    if (ph != t.phrase.end()) return PutPhrase(n, ph->second);
-    CharNibbles(s, n);
+// The 4-bit codes of one character (CharNibbles'), 0 when it has none.
+u32 CharCost(u8 c) {
+    if (c == ' ' || NibbleLetter(c) >= 0) return 1;
+    return EscapedCode(c) >= 0 ? 3 : 0;
+}
+
+// A token or a phrase is three codes.
+constexpr u32 kTableStringCost = 3;
+
+// Writes a string in the fewest codes: characters one by one (", " as the
+// comma-and-blank code), and a table string wherever one ends before a
+// blank or at the end (the blank the expansion puts after a table string
+// stands for the one of the text). Returns true when a table string is
+// the last code, that is when the written text ends with a blank.
+bool PutString(std::vector<u8>& n, const Tables& t, const std::string& s) {
+    constexpr u32 kNone = 0xFFFFFFFFu;
+    const size_t len = s.size();
+    const auto commaBlank = [&](size_t i) { return s[i] == ',' && i + 1 < len && s[i + 1] == ' '; };
+    // best[i]: the fewest codes of s[i..]; take[i]: the length of the table
+    // string that opens it, 0 for one character or the comma and blank.
+    std::vector<u32> best(len + 2, kNone);
+    std::vector<size_t> take(len + 1, 0);
+    best[len] = 0;
+    for (size_t i = len; i-- > 0;) {
+        if (commaBlank(i)) {
+            if (best[i + 2] != kNone) best[i] = kTableStringCost + best[i + 2];
+        } else {
+            const u32 one = CharCost(static_cast<u8>(s[i]));
+            if (one != 0 && best[i + 1] != kNone) best[i] = one + best[i + 1];
+        }
+        for (size_t j = i + 1; j <= len && j - i <= kLdStringMax; ++j) {
+            if (j < len && s[j] != ' ') continue;
+            const size_t next = j < len ? j + 1 : len;
+            if (best[next] == kNone || kTableStringCost + best[next] >= best[i]) continue;
+            const std::string part = s.substr(i, j - i);
+            if (t.token.count(part) == 0 && t.phrase.count(part) == 0) continue;
+            best[i] = kTableStringCost + best[next];
+            take[i] = j - i;
+        }
+    }
+    bool lastIsTable = false;
+    for (size_t i = 0; i < len;) {
+        lastIsTable = take[i] != 0;
+        if (take[i] != 0) {
+            const std::string part = s.substr(i, take[i]);
+            auto tk = t.token.find(part);
+            if (tk != t.token.end()) PutEscape(n, kLdEscFirstToken + tk->second);
+            else PutPhrase(n, t.phrase.at(part));
+            i += take[i] + (i + take[i] < len ? 1 : 0);
+        } else if (commaBlank(i)) {
+            PutEscape(n, kLdEscCommaBlank);
+            i += 2;
+        } else {
+            CharNibbles(s.substr(i, 1), n);
+            ++i;
+        }
+    }
+    return lastIsTable;
+}
+
+// A meaning's synonyms as the text shows them.
+std::string SynonymLine(const Meaning& m) {
+    std::string line;
+    for (size_t k = 0; k < m.synonyms.size(); ++k) line += (k > 0 ? ", " : "") + m.synonyms[k];
+    return line;
 }
 
 // The body's 4-bit codes, in units that must not be split by a re-aligning
@@ -293,25 +368,22 @@ std::vector<std::vector<u8>> BodyUnits(const Entry& e, const Tables& t) {
         CharNibbles(e.pointer, u);
         units.push_back(u);
     }
+    bool endsWithBlank = false;
     for (size_t m = 0; m < e.meanings.size(); ++m) {
         const Meaning& mm = e.meanings[m];
         std::vector<u8> u;
         if (m > 0) {
             // A blank always stands before a line break (the synonym lists
             // cut groups there).
-            const std::string& prev = e.meanings[m - 1].synonyms.back();
-            if (t.token.count(prev) == 0 && t.phrase.count(prev) == 0) u.push_back(kLdNibbleBlank);
+            if (!endsWithBlank) u.push_back(kLdNibbleBlank);
             PutEscape(u, kLdEscLineBreak);
         }
         if (!mm.label.empty() && !(m == 0 && e.verbOnly)) PutString(u, t, mm.label);
         PutPhrase(u, t.phrase.at("$"));
         units.push_back(u);
-        for (size_t s = 0; s < mm.synonyms.size(); ++s) {
-            std::vector<u8> v;
-            if (s > 0) PutEscape(v, kLdEscCommaBlank);
-            PutString(v, t, mm.synonyms[s]);
-            units.push_back(v);
-        }
+        std::vector<u8> v;
+        endsWithBlank = PutString(v, t, SynonymLine(mm));
+        units.push_back(v);
     }
     return units;
 }
@@ -384,7 +456,7 @@ std::string ExpectedText(const Entry& e, const Tables& /*t*/) {
         const std::string label = (m == 0 && e.verbOnly) ? "" : mm.label;
         if (!label.empty()) s += label + " ";
         s += m == 0 ? "\n SYN : * " : "SYN : * ";
-        for (size_t k = 0; k < mm.synonyms.size(); ++k) s += (k > 0 ? ", " : "") + mm.synonyms[k];
+        s += SynonymLine(mm);
     }
     while (!s.empty() && s.back() == ' ') s.pop_back();
     if (s.back() != '.' && s.back() != '>') s += '.';
@@ -418,17 +490,99 @@ bool FitEntry(Entry& e, const Tables& t) {
     }
 }
 
-// Greedy tables: labels first (the verb label at token 50), then the
-// strings that save the most, tokens before phrases; phrase 0 is the
-// synonym mark "$".
+// The word endings worth a table string, best first. A table string is
+// followed by a blank when it is expanded, so it can stand for the end of
+// a word with the blank after it, or with the comma and blank after it when
+// the word ends a synonym that another follows; a word is then written as
+// characters and at most one ending. Chosen greedily: the ending that
+// saves the most codes over all uses of the words it ends, given the
+// endings already chosen, less its own bytes in the table.
+std::vector<std::string> ChooseEndings(const std::vector<Entry>& entries, size_t wanted) {
+    // What follows a word: nothing, a blank (the next word, or the line
+    // break of the next meaning), or the comma and blank of a next synonym.
+    enum After : u32 { kNothing, kBlank, kComma };
+    constexpr u32 kAfterCodes[3] = {0, 1, kTableStringCost};
+    std::map<std::pair<std::string, u32>, u32> uses;
+    for (const Entry& e : entries)
+        for (size_t m = 0; m < e.meanings.size(); ++m) {
+            const std::vector<std::string>& synonyms = e.meanings[m].synonyms;
+            for (size_t k = 0; k < synonyms.size(); ++k) {
+                const std::string& s = synonyms[k];
+                for (size_t from = 0; from < s.size();) {
+                    size_t to = s.find(' ', from);
+                    if (to == std::string::npos) to = s.size();
+                    const u32 after = to < s.size() ? kBlank
+                                      : k + 1 < synonyms.size()      ? kComma
+                                      : m + 1 < e.meanings.size()    ? kBlank
+                                                                     : kNothing;
+                    if (to > from) ++uses[{s.substr(from, to - from), after}];
+                    from = to + 1;
+                }
+            }
+        }
+    struct Word {
+        u32 uses = 0;
+        u32 codes = 0;  // as written so far, with what follows it
+    };
+    std::vector<Word> words;
+    // Per ending: the words it ends, with the codes they would then take.
+    std::unordered_map<std::string, std::vector<std::pair<u32, u32>>> ends;
+    for (const auto& [key, n] : uses) {
+        const auto& [w, after] = key;
+        std::vector<u32> before(w.size() + 1, 0);
+        for (size_t i = 0; i < w.size(); ++i) before[i + 1] = before[i] + CharCost(static_cast<u8>(w[i]));
+        const u32 index = static_cast<u32>(words.size());
+        words.push_back({n, before[w.size()] + kAfterCodes[after]});
+        for (size_t i = 0; i < w.size(); ++i) {
+            const std::string ending = w.substr(i);
+            const u32 codes = before[i] + kTableStringCost;
+            if (ending.size() <= kLdStringMax)
+                ends[ending].push_back({index, codes + (after == kComma ? kTableStringCost : 0)});
+            if (after == kComma && ending.size() < kLdStringMax) ends[ending + ","].push_back({index, codes});
+        }
+    }
+    const auto saving = [&](const std::string& ending) {
+        i64 codes = 0;
+        for (const auto& [w, c] : ends.at(ending))
+            if (c < words[w].codes) codes += static_cast<i64>(words[w].uses) * (words[w].codes - c);
+        return codes - 2 * static_cast<i64>(ending.size());
+    };
+    // Savings only fall as endings are chosen: a saving taken from the
+    // queue is checked again before it is trusted.
+    using Candidate = std::pair<i64, std::string>;
+    const auto later = [](const Candidate& a, const Candidate& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    };
+    std::priority_queue<Candidate, std::vector<Candidate>, decltype(later)> queue(later);
+    for (const auto& [ending, list] : ends) {
+        const i64 v = saving(ending);
+        if (v > 0) queue.push({v, ending});
+    }
+    std::vector<std::string> chosen;
+    while (!queue.empty() && chosen.size() < wanted) {
+        Candidate top = queue.top();
+        queue.pop();
+        top.first = saving(top.second);
+        if (top.first <= 0) continue;
+        if (!queue.empty() && later(top, queue.top())) {
+            queue.push(top);
+            continue;
+        }
+        for (const auto& [w, c] : ends.at(top.second)) words[w].codes = std::min(words[w].codes, c);
+        chosen.push_back(top.second);
+    }
+    return chosen;
+}
+
+// Tables: labels first (the verb label at token 50), then the word endings
+// that save the most, tokens before phrases; phrase 0 is the synonym mark
+// "$".
 Tables BuildTables(const std::vector<Entry>& entries) {
     Tables t;
-    std::map<std::string, u32> labelUse, use;
+    std::map<std::string, u32> labelUse;
     for (const Entry& e : entries)
-        for (const Meaning& m : e.meanings) {
+        for (const Meaning& m : e.meanings)
             if (!m.label.empty()) ++labelUse[m.label];
-            for (const std::string& s : m.synonyms) ++use[s];
-        }
     t.tokens[50] = "<verbe>";
     t.token["<verbe>"] = 50;
     bool marks = false;
@@ -457,22 +611,23 @@ Tables BuildTables(const std::vector<Entry>& entries) {
             labelPhrases.push_back(s);
         }
     }
-    std::vector<std::pair<long, std::string>> candidates;
-    for (const auto& [s, n] : use) {
-        if (s.size() > kLdStringMax) continue;
-        std::vector<u8> nib;
-        CharNibbles(s, nib);
-        const long saving = static_cast<long>(n) * (static_cast<long>(nib.size()) - 3) - 2 * static_cast<long>(s.size());
-        if (saving > 0) candidates.push_back({saving, s});
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    size_t free = 0;
+    for (u32 i = 0; i < kLdBodyTokenCount; ++i) free += t.tokens[i].empty() ? 1 : 0;
+    const size_t firstPhrase = 1 + (marks ? 1 : 0) + labelPhrases.size();
+    free += firstPhrase < 255 ? 255 - firstPhrase : 0;
+    std::vector<std::string> endings = ChooseEndings(entries, free);
+    // A string the table holds already (a label, a mark) takes no place.
+    std::erase_if(endings, [&](const std::string& s) {
+        return t.token.count(s) != 0 || s == "$" || s == ":" || std::count(labelPhrases.begin(), labelPhrases.end(), s) != 0;
     });
+    // Tokens and phrases cost the body alike, but a headword can end only
+    // with a token: the endings a headword can use go first.
+    std::stable_partition(endings.begin(), endings.end(), HeadwordTokenText);
     size_t next = 0;
     for (int i = 0; i < static_cast<int>(kLdBodyTokenCount); ++i) {
-        if (!t.tokens[i].empty() || next >= candidates.size()) continue;
-        t.tokens[i] = candidates[next].second;
-        t.token[candidates[next++].second] = i;
+        if (!t.tokens[i].empty() || next >= endings.size()) continue;
+        t.tokens[i] = endings[next];
+        t.token[endings[next++]] = i;
     }
     t.phrases[0] = "$";
     t.phrase["$"] = 0;
@@ -485,9 +640,9 @@ Tables BuildTables(const std::vector<Entry>& entries) {
         t.phrases[p] = s;
         t.phrase[s] = p++;
     }
-    for (; p < 255 && next < candidates.size(); ++p) {
-        t.phrases[p] = candidates[next].second;
-        t.phrase[candidates[next++].second] = p;
+    for (; p < 255 && next < endings.size(); ++p) {
+        t.phrases[p] = endings[next];
+        t.phrase[endings[next++]] = p;
     }
     return t;
 }
@@ -631,11 +786,84 @@ void MakeContinuations(std::vector<Entry>& entries, Tables& t) {
     }
 }
 
+// The end of an entry's headword that a token may write: its last
+// characters written one code each, as far back as they are such letters.
+std::string TokenTail(const Entry& e) {
+    const std::string& d = e.display;
+    size_t from = d.size() - std::min<size_t>(e.coded.tail, d.size());
+    while (from < d.size() && !HeadwordTokenChar(static_cast<u8>(d[from]))) ++from;
+    for (size_t i = d.size(); i > from; --i)
+        if (!HeadwordTokenChar(static_cast<u8>(d[i - 1]))) return d.substr(i);
+    return d.substr(from);
+}
+
+// Headwords end with a token where one fits (its code closes the headword
+// in place of the end code): the free headword tokens take the endings that
+// save the most bytes, given the body tokens headwords can use as well.
+// The stem of a continuation keeps its end code (the continuation reads
+// the stem without the token).
+void AddHeadwordEndings(std::vector<Entry>& entries, Tables& t) {
+    std::vector<std::string> tails(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].coded.codes.size() >= 2 && entries[i].coded.codes.back() == kLdEnd)
+            tails[i] = TokenTail(entries[i]);
+    for (size_t i = 0, stem = 0; i < entries.size(); ++i) {
+        if (entries[i].coded.codes.front() != kLdTypeContinuation) stem = i;
+        else tails[stem].clear();
+    }
+    const auto ends = [](const std::string& tail, const std::string& s) {
+        return s.size() <= tail.size() && tail.compare(tail.size() - s.size(), s.size(), s) == 0;
+    };
+    // Bytes a tail saves with the tokens so far: its longest token ending.
+    std::vector<u32> saved(entries.size(), 0);
+    const auto update = [&](const std::string& s) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (ends(tails[i], s)) saved[i] = std::max(saved[i], static_cast<u32>(s.size()));
+    };
+    for (const std::string& s : t.tokens)
+        if (HeadwordTokenText(s)) update(s);
+    std::map<std::string, std::vector<u32>> candidates;
+    for (size_t i = 0; i < entries.size(); ++i)
+        for (size_t k = 0; k < tails[i].size(); ++k)
+            if (tails[i].size() - k <= kLdStringMax) candidates[tails[i].substr(k)].push_back(static_cast<u32>(i));
+    const auto saving = [&](const std::string& s, const std::vector<u32>& list) {
+        i64 bytes = 0;
+        for (const u32 i : list) bytes += s.size() > saved[i] ? static_cast<i64>(s.size() - saved[i]) : 0;
+        return bytes - static_cast<i64>(s.size());
+    };
+    for (u32 slot = kFirstHeadwordToken; slot < kLdTokenCount; ++slot) {
+        if (!t.tokens[slot].empty()) continue;
+        i64 best = 0;
+        const std::string* pick = nullptr;
+        for (const auto& [s, list] : candidates) {
+            if (static_cast<i64>(s.size()) * static_cast<i64>(list.size()) <= best) continue;
+            const i64 v = saving(s, list);
+            if (v > best) {
+                best = v;
+                pick = &s;
+            }
+        }
+        if (pick == nullptr) break;
+        t.tokens[slot] = *pick;
+        update(*pick);
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (saved[i] == 0) continue;
+        std::vector<u8>& codes = entries[i].coded.codes;
+        const std::string ending = tails[i].substr(tails[i].size() - saved[i]);
+        // The first token of the longest ending (a body token before a headword one).
+        const auto token = std::find(t.tokens.begin(), t.tokens.end(), ending) - t.tokens.begin();
+        codes.resize(codes.size() - 1 - saved[i]);
+        codes.push_back(static_cast<u8>(kLdFirstToken + token));
+    }
+}
+
 LitDictBlocks CompileLitDict(const std::vector<ThesaurusHeadword>& source) {
     LitDictBlocks out;
     std::vector<Entry> entries = CollectEntries(source, out);
     Tables tables = BuildTables(entries);
     MakeContinuations(entries, tables);
+    AddHeadwordEndings(entries, tables);
     out.tokens = StringTable(tables.tokens, 192);
     out.phrases = StringTable(tables.phrases, 257);
     struct Record {
