@@ -330,6 +330,17 @@ constexpr TextRow kTexts[] = {
      "\nRègle : l'infinitif après « to » est la forme simple du verbe."
      "\n\nExemple incorrect : to breath deeply."
      "\nExemple correct : to breathe deeply.")},
+    {kT40EnNonVerbAfterModal,
+     MR("Questionable construction: a noun or an adjective after a modal verb, where a verb was meant."
+     "\nRule: a modal verb (“can,” “could,” “will,” “should”…) takes the plain form of a verb,"
+     " also after “not” or an adverb."
+     "\n\nCounterexample: I couldn't safe the file."
+     "\nCorrect example: I couldn't save the file."),
+     MR("Séquence suspecte : un nom ou un adjectif après un verbe modal, là où un verbe était voulu."
+     "\nRègle : un verbe modal (« can », « could », « will », « should »…) est suivi de la forme simple"
+     " d'un verbe, même après « not » ou un adverbe."
+     "\n\nExemple incorrect : I couldn't safe the file."
+     "\nExemple correct : I couldn't save the file.")},
     {kT40EnConjugatedAfterTo,
      MR("Questionable construction: a conjugated verb after “to”."
      "\nRule: the infinitive after “to” is the plain form of a verb."
