@@ -408,6 +408,14 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « quiet » (adjectif : silencieux), ne vouliez-vous pas écrire « quite » (adverbe de degré) ?"
      "\n\nExemple incorrect : the result was quiet good"
      "\nExemple correct : the result was quite good")},
+    {kT40EnEverydayEveryDay,
+     MR("Instead of “everyday” (an adjective: ordinary, daily), did you mean to write “every day” (each day)?"
+     "\n\nCounterexample: I walk everyday"
+     "\nCorrect example: I walk every day"),
+     MR("À la place de « everyday » (adjectif : ordinaire, quotidien), ne vouliez-vous pas écrire « every day »"
+     " (chaque jour) ?"
+     "\n\nExemple incorrect : I walk everyday"
+     "\nExemple correct : I walk every day")},
     {kT40EnRallyReally,
      MR("Instead of “rally” (a noun or a verb: a gathering, to gather), did you mean to write “really” (an adverb)?"
      "\n\nCounterexample: we are rally trying"

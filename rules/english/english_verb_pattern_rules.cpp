@@ -7,7 +7,7 @@
 // opening imperative (40 'A'), a word written for its homophone where only
 // the other fits ("longer then", "longer that", "so may of us", "we
 // every", "I though", "she new", "quiet remarkable", "is rally trying",
-// "are exited about": 40 'h';
+// "are exited about", "I walk everyday": 40 'h';
 // "they where", "know were": 40 'w'), a preterite after the auxiliary "do"
 // (47), and a preterite that is no participle after the perfect "have" or
 // a passive "be" (46). Also a conjugated verb after "to" (40 'b'), a
@@ -738,6 +738,20 @@ bool QuietForQuite(i32 w) {
     return Cat(w + 2) >= 20 || IsOneOf(w + 2, kAfter);
 }
 
+// 40 'h': "everyday" after a verb or its object, ending the clause or
+// before a preposition or a conjunction ("I do it everyday.", "used
+// everyday", "doing something everyday and"): the adjective qualifies a
+// noun, and the group of time "every day" was meant. After an article or a
+// possessive it is the noun ("escape the everyday"), after a form of "be"
+// the adjective itself ("such chores are everyday").
+bool EverydayForEveryDay(i32 w) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "being", nullptr};
+    static const char* const kPossessives[] = {"my", "your", "his", "her", "its", "our", "their", nullptr};
+    if (w < 1 || !Is(w, "everyday") || Cat(w - 1) == 7 || IsOneOf(w - 1, kPossessives) || IsOneOf(w - 1, kBe))
+        return false;
+    return AtEnd(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 16 || Cat(w + 1) == 17;
+}
+
 // 40 'h': "rally" between a form of "be" (maybe with "not" or its subject
 // after it) and a present participle ("I am rally trying", "it isn't
 // rally raining"): the adverb "really" was meant.
@@ -1250,6 +1264,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
+                 EverydayForEveryDay(i) ||
                  ExitedForExcited(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
