@@ -381,6 +381,19 @@ bool ThatForThan(i32 w) {
     return group && !IsOneOf(w + 1, kDemonstratives) && !ClauseFrom(w + 1);
 }
 
+// 40 'h': "that" between "more", "less" or "rather" and an adjective or
+// an adverb ("more that likely", "less that ideal"): the second term of
+// the comparison, "than", was meant. After an article the comparative
+// opens a clause of its own ("the more that ..."), and before a noun
+// "that" is the demonstrative ("more that way").
+bool ThatForThanAfterMore(i32 w) {
+    static const char* const kMore[] = {"more", "less", "rather", nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "that") || !IsOneOfAnyCase(w - 1, kMore)) return false;
+    if (w >= 2 && Cat(w - 2) == 7) return false;
+    const u8 c = Cat(w + 1);
+    return (c == 18 && Cls(w + 1) == 20) || ((c == 10 || c == 30) && AdjectiveClass(Cls(w + 1)));
+}
+
 // 40 'h': "may" before "of" and a pronoun or a determiner ("so may of
 // us", "like may of you", "may of the files"): the modal takes no "of";
 // "many" was meant.
@@ -1263,7 +1276,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (NounForVerbAfterTo(i)) variant = 'n';
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i)) variant = 'f';
-        else if (ThenForThan(i) || ThatForThan(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
+        else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) ||
                  ExitedForExcited(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
