@@ -349,6 +349,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'H': Say(b, kT40EnWorthTo); break;
         case 'O': Say(b, kT40EnOfHave); break;
         case 'n': Say(b, kT40EnNounForVerb); break;
+        case 'm': Say(b, kT40EnNonVerbAfterModal); break;
         case 'b': Say(b, kT40EnConjugatedAfterTo); break;
         case 'f': Say(b, kT40EnReflexiveApart); break;
         case 'h':

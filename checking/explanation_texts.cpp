@@ -330,6 +330,17 @@ constexpr TextRow kTexts[] = {
      "\nRègle : l'infinitif après « to » est la forme simple du verbe."
      "\n\nExemple incorrect : to breath deeply."
      "\nExemple correct : to breathe deeply.")},
+    {kT40EnNonVerbAfterModal,
+     MR("Questionable construction: a noun or an adjective after a modal verb, where a verb was meant."
+     "\nRule: a modal verb (“can,” “could,” “will,” “should”…) takes the plain form of a verb,"
+     " also after “not” or an adverb."
+     "\n\nCounterexample: I couldn't safe the file."
+     "\nCorrect example: I couldn't save the file."),
+     MR("Séquence suspecte : un nom ou un adjectif après un verbe modal, là où un verbe était voulu."
+     "\nRègle : un verbe modal (« can », « could », « will », « should »…) est suivi de la forme simple"
+     " d'un verbe, même après « not » ou un adverbe."
+     "\n\nExemple incorrect : I couldn't safe the file."
+     "\nExemple correct : I couldn't save the file.")},
     {kT40EnConjugatedAfterTo,
      MR("Questionable construction: a conjugated verb after “to”."
      "\nRule: the infinitive after “to” is the plain form of a verb."
@@ -397,6 +408,14 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « quiet » (adjectif : silencieux), ne vouliez-vous pas écrire « quite » (adverbe de degré) ?"
      "\n\nExemple incorrect : the result was quiet good"
      "\nExemple correct : the result was quite good")},
+    {kT40EnEverydayEveryDay,
+     MR("Instead of “everyday” (an adjective: ordinary, daily), did you mean to write “every day” (each day)?"
+     "\n\nCounterexample: I walk everyday"
+     "\nCorrect example: I walk every day"),
+     MR("À la place de « everyday » (adjectif : ordinaire, quotidien), ne vouliez-vous pas écrire « every day »"
+     " (chaque jour) ?"
+     "\n\nExemple incorrect : I walk everyday"
+     "\nExemple correct : I walk every day")},
     {kT40EnRallyReally,
      MR("Instead of “rally” (a noun or a verb: a gathering, to gather), did you mean to write “really” (an adverb)?"
      "\n\nCounterexample: we are rally trying"

@@ -7,11 +7,12 @@
 // opening imperative (40 'A'), a word written for its homophone where only
 // the other fits ("longer then", "longer that", "so may of us", "we
 // every", "I though", "she new", "quiet remarkable", "is rally trying",
-// "are exited about": 40 'h';
+// "are exited about", "I walk everyday": 40 'h';
 // "they where", "know were": 40 'w'), a preterite after the auxiliary "do"
 // (47), and a preterite that is no participle after the perfect "have" or
-// a passive "be" (46). Also a conjugated verb after "to" (40 'b') and a
-// reflexive pronoun written in two words (40 'f').
+// a passive "be" (46). Also a conjugated verb after "to" (40 'b'), a
+// reflexive pronoun written in two words (40 'f') and a noun or an
+// adjective after a modal and "not" or an adverb (40 'm').
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
@@ -380,6 +381,19 @@ bool ThatForThan(i32 w) {
     return group && !IsOneOf(w + 1, kDemonstratives) && !ClauseFrom(w + 1);
 }
 
+// 40 'h': "that" between "more", "less" or "rather" and an adjective or
+// an adverb ("more that likely", "less that ideal"): the second term of
+// the comparison, "than", was meant. After an article the comparative
+// opens a clause of its own ("the more that ..."), and before a noun
+// "that" is the demonstrative ("more that way").
+bool ThatForThanAfterMore(i32 w) {
+    static const char* const kMore[] = {"more", "less", "rather", nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "that") || !IsOneOfAnyCase(w - 1, kMore)) return false;
+    if (w >= 2 && Cat(w - 2) == 7) return false;
+    const u8 c = Cat(w + 1);
+    return (c == 18 && Cls(w + 1) == 20) || ((c == 10 || c == 30) && AdjectiveClass(Cls(w + 1)));
+}
+
 // 40 'h': "may" before "of" and a pronoun or a determiner ("so may of
 // us", "like may of you", "may of the files"): the modal takes no "of";
 // "many" was meant.
@@ -737,6 +751,20 @@ bool QuietForQuite(i32 w) {
     return Cat(w + 2) >= 20 || IsOneOf(w + 2, kAfter);
 }
 
+// 40 'h': "everyday" after a verb or its object, ending the clause or
+// before a preposition or a conjunction ("I do it everyday.", "used
+// everyday", "doing something everyday and"): the adjective qualifies a
+// noun, and the group of time "every day" was meant. After an article or a
+// possessive it is the noun ("escape the everyday"), after a form of "be"
+// the adjective itself ("such chores are everyday").
+bool EverydayForEveryDay(i32 w) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "being", nullptr};
+    static const char* const kPossessives[] = {"my", "your", "his", "her", "its", "our", "their", nullptr};
+    if (w < 1 || !Is(w, "everyday") || Cat(w - 1) == 7 || IsOneOf(w - 1, kPossessives) || IsOneOf(w - 1, kBe))
+        return false;
+    return AtEnd(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 16 || Cat(w + 1) == 17;
+}
+
 // 40 'h': "rally" between a form of "be" (maybe with "not" or its subject
 // after it) and a present participle ("I am rally trying", "it isn't
 // rally raining"): the adverb "really" was meant.
@@ -762,18 +790,57 @@ bool ExitedForExcited(i32 w) {
     return IsOneOf(w + 1, kAfter) || (Is(w + 1, "to") && w + 2 < Count() && FormsOf(w + 2).base && Cat(w + 2) != 7);
 }
 
+// Word w, a noun that may also be an adverb or a pronoun and was kept so
+// ("thing"), stands before a complement that no adverb takes, but a verb
+// does ("thing about it", "thing of", "thing to", "thing that"): at the end
+// of a verb group the adverb may stand for the verb left out ("I couldn't
+// today because").
+bool NounBeforeVerbComplement(i32 w) {
+    static const char* const kComplements[] = {"about", "of", "to", "that", nullptr};
+    const bool kept = NounOrAdjectiveRead(w) || (Cat(w) == 18 && Cls(w) == 20) || (Cat(w) == 6 && Cls(w) == 'K');
+    return kept && IsOneOf(w + 1, kComplements);
+}
+
+// The modal before word w, "not" or up to two adverbs between ("could
+// not", "should always"): its index, or w - 1 when none stands there.
+i32 ModalBefore(i32 w) {
+    i32 m = w - 1;
+    while (m > w - 3 && m >= 2 && (Is(m, "not") || (Readings(m) == 1 && Cat(m) == 18 && Cls(m) == 20))) --m;
+    return m;
+}
+
 // 40 (the kinds of the two words): "I can breath", "he could safe my
 // life", "it would nice if": after a modal and its subject the verb's base
-// form follows; a word the dictionary knows, but never as a verb form nor
-// as an adverb, cannot stand there. A noun after the modal may be the
-// subject of a question ("Which food can dogs eat?"): a verb follows it
-// then; a plural noun or a capitalised word is left alone.
+// form follows, also after "not" or an adverb ("I couldn't safe the
+// file": 40 'm', the word between not being the one to name); a word the
+// dictionary knows, but never as a verb form, cannot stand there, nor a
+// noun that is also an adverb before a complement no adverb takes. A noun
+// after the modal may be the subject of a question ("Which food can dogs
+// eat?"): a verb follows it then; a plural noun or a capitalised word is
+// left alone.
 bool NonVerbAfterModal(i32 w) {
-    if (!(ModalAfterSubject(w - 1) || ModalAfterComma(w - 1)) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0)
-        return false;
+    const i32 m = ModalBefore(w);
+    if (!(ModalAfterSubject(m) || ModalAfterComma(m)) || W(w).WordCaseMode != 0) return false;
     const VerbForms v = FormsOf(w);
-    if (!(v.noun || v.adjective) || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun)
+    if (!(v.noun || v.adjective) || v.base || v.third || v.past || v.participle || v.ing || v.pluralNoun)
         return false;
+    if ((v.adverb || !NounOrAdjectiveRead(w)) && !(v.nounOnly && NounBeforeVerbComplement(w))) return false;
+    return NoVerbAfter(w);
+}
+
+// 40 (the kinds of the two words): "Have you heart of it?", "Do you
+// thing about it?": "you" after the helping verb that opens a question is
+// its subject, and the verb follows it; a noun that is no verb form cannot
+// stand there. After a helping verb inside a clause "you" is an object
+// ("it does you justice"); a plural noun may address ("do you guys").
+bool NonVerbAfterQuestionSubject(i32 w) {
+    static const char* const kHelpers[] = {"do", "does", "did", "have", "has", "had", nullptr};
+    static const char* const kQuestionWords[] = {"what", "why", "how", "where", "when", "who", "which", nullptr};
+    if (w < 2 || !IsAnyCase(w - 1, "you") || !IsOneOfAnyCase(w - 2, kHelpers) || W(w).WordCaseMode != 0) return false;
+    if (w > 2 && Cat(w - 3) < 16 && !IsOneOfAnyCase(w - 3, kQuestionWords)) return false;
+    const VerbForms v = FormsOf(w);
+    if (!v.nounOnly || v.base || v.third || v.past || v.participle || v.ing || v.pluralNoun) return false;
+    if ((v.adverb || !NounOrAdjectiveRead(w)) && !NounBeforeVerbComplement(w)) return false;
     return NoVerbAfter(w);
 }
 
@@ -796,16 +863,24 @@ bool SubjectOnlyPronoun(i32 p) {
 // word filed as adjective only is left alone: words our sources list with
 // no analysis are filed so ("daresay", "dunno"). A word that is also an
 // adjective may open a compound verb written in two words ("I cold call
-// them"): it is reported only where no verb follows. A plural noun or a
-// capitalised word may stand beside "we" or "they" ("we students", "we
-// Americans") and is left alone, and so is any noun a verb follows after
-// them ("we staff are").
+// them"): it is reported only where no verb of the subject follows. A
+// plural noun or a capitalised word may stand beside "we" or "they" ("we
+// students", "we Americans") and is left alone, and so is any noun a verb
+// follows after them ("we staff are").
 bool NonVerbAfterSubjectPronoun(i32 w) {
     if (!SubjectOnlyPronoun(w - 1) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0) return false;
     const VerbForms v = FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun) return false;
-    const bool singular = IsAnyCase(w - 1, "I") || IsAnyCase(w - 1, "he") || IsAnyCase(w - 1, "she");
-    return (singular && v.nounOnly) || NoVerbAfter(w);
+    const bool third = IsAnyCase(w - 1, "he") || IsAnyCase(w - 1, "she");
+    const bool singular = third || IsAnyCase(w - 1, "I");
+    if ((singular && v.nounOnly) || NoVerbAfter(w)) return true;
+    // Before "not" the word stands where a helping verb does ("I cold not
+    // find it"); after "he" or "she" a plain verb form that follows is no
+    // verb of theirs, so the word is ("he cold feel it", "she cold help").
+    if (Is(w + 1, "not")) return true;
+    if (!third || w + 1 >= Count()) return false;
+    const VerbForms next = FormsOf(w + 1);
+    return next.base && !next.third && !next.past;
 }
 
 // 47: "it may seen absurd", "we will went": a past form after a modal and
@@ -1086,20 +1161,29 @@ bool OpensTimeAdverb(i32 k) {
     return n < Count() && IsOneOf(n, kUnits);
 }
 
+bool TakesInfinitive(i32 k);
+
 // 40 'n': "to breath deeply", "to advice a class": after "to" a noun that
 // no reading makes a verb, whose verb is spelt otherwise, before an object
 // or an adverb in -ly: the verb was meant. Before a noun, a sign, a group
 // of time or the end "to" may be the preposition ("to belief", "to relief
-// efforts", "turned to advice the next day").
+// efforts", "turned to advice the next day"). So is a noun that is no verb
+// at all after a verb whose object is an infinitive, before a complement
+// that only a verb takes there ("I have to thing about it", "need to
+// thing what to say"); "going to" and "agree to" also take a noun ("going
+// to school of", "agreed to arbitration of").
 bool NounForVerbAfterTo(i32 w) {
     static BoundedString verb;
     if (!verb.valid) verb.Allocate(36);
     if (w < 1 || !Is(w - 1, "to") || W(w).WordCaseMode != 0 || w + 1 >= Count() || OpensTimeAdverb(w + 1))
         return false;
-    if (!(OpensObject(w + 1) || (Cat(w + 1) == 18 && Ends(w + 1, "ly")))) return false;
     const VerbForms v = FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adjective) return false;
-    return VerbSpellingOfNoun(w, verb);
+    if ((OpensObject(w + 1) || (Cat(w + 1) == 18 && Ends(w + 1, "ly"))) && VerbSpellingOfNoun(w, verb)) return true;
+    static const char* const kComplements[] = {"about", "of", "what", "how", "whether", nullptr};
+    static const char* const kNounAfter[] = {"go", "agree", nullptr};
+    return v.nounOnly && !v.pluralNoun && w >= 2 && TakesInfinitive(w - 2) && !BeginsOneOf(w - 2, kNounAfter) &&
+           IsOneOf(w + 1, kComplements);
 }
 
 // Word w after "to" is a verb form that is conjugated (an -s form, a
@@ -1192,17 +1276,20 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (NounForVerbAfterTo(i)) variant = 'n';
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i)) variant = 'f';
-        else if (ThenForThan(i) || ThatForThan(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
+        else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
+                 EverydayForEveryDay(i) ||
                  ExitedForExcited(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
-        bool types = false;
-        if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
-            types = true;
+        else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
+        const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
+        const bool types =
+            variant == 0 && (ArticleAndPossessive(i) || afterHelper || NonVerbAfterSubjectPronoun(i));
         if ((variant == 0 && !types) || !MayReport(kCodeWordSequence, i)) continue;
         if (types) {
             // The explanation names the two words' kinds: a noun opening the
-            // phrase after a verb is named as a noun.
-            if (Cat(i) == 30) W(i).ReadingCategories[0] = 10;
+            // phrase after a verb is named as a noun, and so is one kept as
+            // the adverb or the pronoun it may also be ("should thing about").
+            if (Cat(i) == 30 || (afterHelper && (Cat(i) == 18 || Cat(i) == 6))) W(i).ReadingCategories[0] = 10;
             RuleReport r = Finding(kCodeWordSequence, i, 0);
             r.extent = kTypesExtent;
             return Commit(r, out);

@@ -286,11 +286,19 @@ void ToVerb(i32 i) {
 // "too" right before an article, a possessive or an object pronoun
 // ("going too a concert", "give it too him", "too their house"): the
 // adverb grades an adjective, an adverb or a quantity, never a noun group,
-// so "to" was meant.
+// so "to" was meant. So it was between a verb whose object is an
+// infinitive and a plain verb form that is no adverb ("I want too go"; "I
+// tried too hard", "we need too many" keep the adverb).
 bool TooBeforeGroup(i32 i) {
     static const char* const kGroup[] = {"a", "an", "the", "my", "your", "his", "its", "our", "their",
                                          "him", "them", "me", "us", nullptr};
-    return i + 1 < Count() && IsAnyCase(i, "too") && IsOneOf(i + 1, kGroup);
+    static const char* const kInfinitiveTakers[] = {"want", "wants", "wanted", "need", "needs", "needed", "try",
+                                                    "tries", "tried", "have", "has", "had", "going", nullptr};
+    if (i + 1 >= Count() || !IsAnyCase(i, "too")) return false;
+    if (IsOneOf(i + 1, kGroup)) return true;
+    const i32 n = i + 1;
+    return i >= 1 && IsOneOf(i - 1, kInfinitiveTakers) && AnyReadingOf(n, [n](i32 r) { return BareVerb(n, r); }) &&
+           !AnyReadingOf(n, [n](i32 r) { return Cat(n, r) == 18; });
 }
 
 }  // namespace
