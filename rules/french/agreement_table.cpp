@@ -565,18 +565,39 @@ bool TwoWordQualifier(const Group& g, i32 c) {
 // with the noun ("des cheveux noir de jais", "une photo noir et blanc").
 bool CompoundColour(i32 c) { return c >= 1 && Cat(c - 1) == 10 && NamedColour(c); }
 
+// The noun that the complement beginning with noun n hangs from: "de",
+// "à" or "en" before n, "de" or "à" and an article before it, or a
+// contracted article ("du", "des", "au", "aux"), with a noun right before
+// that; -1 when n complements no noun.
+i32 NounBeforeComplement(i32 n) {
+    static const char* const kBare[] = {"de", "d'", MR("à"), "en", nullptr};
+    static const char* const kBeforeArticle[] = {"de", "d'", MR("à"), nullptr};
+    static const char* const kContracted[] = {"du", "des", "au", "aux", nullptr};
+    i32 p = n - 1;
+    if (p < 1) return -1;
+    if (!IsOneOf(p, kBare) && !IsOneOf(p, kContracted)) {
+        if (Cat(p) != 7 || !IsOneOf(p - 1, kBeforeArticle)) return -1;
+        --p;
+    }
+    return p >= 1 && Cat(p - 1) == 10 ? p - 1 : -1;
+}
+
 // "une équipe de chercheurs conduite par", "les régions de France
-// restées", "les sorties de l'eau connues": a qualifier right after
-// "noun de" and a second noun (an article may stand before it), that
-// disagrees with the second noun but agrees with the first, may be the
-// first noun's.
+// restées", "les sorties de l'eau connues", "la journée de nettoyage de
+// l'environnement placée sous", "les judokas du secteur de Pompey nés en",
+// "des pêcheurs à la ligne venus": a qualifier right after a chain of noun
+// complements, that disagrees with the last noun, may qualify any noun of
+// the chain; it is the first noun's when it agrees with it.
 bool QualifiesNounBeforeDe(const Group& g, i32 c) {
-    const auto de = [](i32 k) { return Is(k, "de") || Is(k, "d'"); };
-    const i32 p = de(g.first) ? g.first : g.first - 1;
-    const i32 n = c - 1;
-    if (p < 1 || !de(p) || Cat(p - 1) != 10 || n <= p || Cat(n) != 10) return false;
-    if (n - p > 2 || (n - p == 2 && Cat(p + 1) != 7)) return false;
-    return Agree(OfGroupWord(p - 1), OfGroupWord(c));
+    if (c < 1 || Cat(c - 1) != 10 || c - 1 < g.first) return false;
+    const GenderNumber q = OfGroupWord(c);
+    i32 n = c - 1;
+    for (int hops = 0; hops < 3; ++hops) {
+        n = NounBeforeComplement(n);
+        if (n < 0) return false;
+        if (Agree(OfGroupWord(n), q)) return true;
+    }
+    return false;
 }
 
 // A fraction after "et" that completes the quantity before it ("43
