@@ -511,6 +511,31 @@ bool IsParticiple(i32 i) {
     return WordCategory(i) == 11 || (WordClass(i) >= 128 && WordFeature(i) >= 2 && WordFeature(i) <= 5);
 }
 
+// Two values of a feature byte's field agree when either is open (0 none,
+// 3 both).
+bool FieldsAgree(u8 a, u8 b) { return a == 0 || b == 0 || a == 3 || b == 3 || a == b; }
+
+// Readings j of word i and r of word i + 1 agree in gender and number.
+bool ReadingsAgree(i32 i, i32 j, i32 r) {
+    const u8 a = WordFeature(i, j), b = WordFeature(i + 1, r);
+    return FieldsAgree(static_cast<u8>((a & 0x3F) >> 4), static_cast<u8>((b & 0x3F) >> 4)) &&
+           FieldsAgree(static_cast<u8>((a & 15) >> 2), static_cast<u8>((b & 15) >> 2));
+}
+
+// Words i and i + 1 read as an adjective and its noun, or a noun and its
+// adjective: one of them an adjective, both nouns or adjectives, and of
+// one gender and number ("un grand père", but not "un sèche cheveux", "un
+// porte avions"); or as an adverb and its adjective ("des tout petits").
+bool ReadAsAdjectiveAndNoun(i32 i) {
+    if (!HasAdjectiveReading(i) && !HasAdjectiveReading(i + 1)) return false;
+    if (HasAdjectiveReading(i + 1) && AnyReading(i, [i](i32 j) { return WordCategory(i, j) == 18; })) return true;
+    return AnyReading(i, [i](i32 j) {
+        return IsNounOrAdjectiveClass(WordClass(i, j)) && AnyReading(i + 1, [i, j](i32 r) {
+                   return IsNounOrAdjectiveClass(WordClass(i + 1, r)) && ReadingsAgree(i, j, r);
+               });
+    });
+}
+
 // A compound that is only a noun or an adjective ("chez-nous",
 // "contre-la", "petite-fille", "bien-voulu") is due only where a noun
 // group begins, after a determiner, and not when its two words already
@@ -522,8 +547,9 @@ bool NounCompoundFits(const RuleStorage& st, u16 count, i32 i) {
     }
     const u8 k = WordCategory(i - 1);
     if (k < 7 || k > 9) return false;
-    const bool adjective = HasAdjectiveReading(i) || HasAdjectiveReading(i + 1);
-    return !(adjective && HasNounOrAdjectiveReading(i) && HasNounOrAdjectiveReading(i + 1));
+    // An elided first word is joined by its apostrophe ("la grand'rue").
+    if (EndsWithApostrophe(gWords[i].WordText) || EndsWithApostrophe(gWords[i].SeparatorText)) return false;
+    return !ReadAsAdjectiveAndNoun(i);
 }
 
 // "peut être" is the verb and its infinitive whenever "peut" has a

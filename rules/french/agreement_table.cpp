@@ -46,14 +46,27 @@ struct CompoundScratch {
     }
 };
 
-bool WrittenApartCompound(i32 c, u16* tag) {
-    if (c < 0 || c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return false;
-    if (IsLetterMacRoman(Letter(c, 0)) == 0 || IsLetterMacRoman(Letter(c + 1, 0)) == 0) return false;
+namespace {
+
+// The tags of words c and c + 1 joined by a hyphen; none when the
+// dictionary does not know the compound.
+u16 LookUpWrittenApart(i32 c, const BoundedArray<u16>*& tags) {
     static CompoundScratch s;
+    tags = &s.tags;
+    if (c < 0 || c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return 0;
+    if (IsLetterMacRoman(Letter(c, 0)) == 0 || IsLetterMacRoman(Letter(c + 1, 0)) == 0) return 0;
     HyphenPairKey(s.key, "77", W(c).WordText, W(c + 1).WordText);
     u16 count = 0;
     LookupInDictSection(800, 7, s.key, s.tags, count);
-    if (count > 0 && tag != nullptr) *tag = s.tags.data[0];
+    return count;
+}
+
+}  // namespace
+
+bool WrittenApartCompound(i32 c, u16* tag) {
+    const BoundedArray<u16>* tags = nullptr;
+    const u16 count = LookUpWrittenApart(c, tags);
+    if (count > 0 && tag != nullptr) *tag = tags->data[0];
     return count > 0;
 }
 
@@ -85,6 +98,11 @@ GenderNumber OfReading(u8 cls, u8 f) {
     return {g, n};
 }
 
+bool Agree(GenderNumber a, GenderNumber b) {
+    return (a.gender == 0 || b.gender == 0 || a.gender == b.gender) &&
+           (a.number == 0 || b.number == 0 || a.number == b.number);
+}
+
 // A reading's value merged into the word's: set when unset, unset when
 // it differs.
 void MergeValue(u8& word, u8 value) {
@@ -104,19 +122,42 @@ bool Elided(i32 c) { return EndsWithApostrophe(W(c).WordText) || EndsWithApostro
 
 // A noun written apart from the next word where the dictionary knows the
 // two joined by a hyphen ("une arrière grand-mère", "une arrière
-// boutique"): the first is a prefix of the compound, not a noun of the
-// group (the hyphen rule reports the pair). Both halves of such a noun
-// stand in its group.
+// boutique", "un sèche cheveux"): the first is a prefix of the compound,
+// not a noun of the group (the hyphen rule reports the pair). Both halves
+// of such a noun stand in its group. An adjective that agrees with the
+// noun after it is that noun's epithet ("les petit pois" is no compound
+// written apart, but "des porte avions" is).
 bool FirstPartOfCompound(i32 c) {
     if (c + 1 >= static_cast<i32>(gWordCount) || W(c + 1).ClauseNumber != W(c).ClauseNumber) return false;
     bool noun = false;
-    for (i32 r = 0; r < Readings(c); ++r) noun = noun || Cls(c, r) == 'A';
+    for (i32 r = 0; r < Readings(c); ++r) noun = noun || Cls(c, r) == 'A' || Cls(c, r) == 'C';
+    if (!noun && Cls(c) == 'B') {
+        const GenderNumber a = OfReading(Cls(c), GroupFeat(c)), b = OfReading(Cls(c + 1), GroupFeat(c + 1));
+        noun = !Agree(a, b);
+    }
     return noun && WrittenApartCompound(c);
 }
 
 GenderNumber OfGroupWord(i32 c) {
     GenderNumber w;
     if (Elided(c) || FirstPartOfCompound(c)) return w;
+    // The second half of such a noun gives the compound's gender and
+    // number ("un sèche cheveux", "un porte avions"), not its own; a
+    // compound of both numbers leaves the number open.
+    if (c > 0 && FirstPartOfCompound(c - 1)) {
+        const BoundedArray<u16>* tags = nullptr;
+        const u16 count = LookUpWrittenApart(c - 1, tags);
+        bool open = false;
+        for (u16 t = 0; t < count; ++t) {
+            const u16 tag = tags->data[t];
+            const GenderNumber v = OfReading(static_cast<u8>(tag >> 8), static_cast<u8>(tag & 127));
+            MergeValue(w.gender, v.gender);
+            MergeValue(w.number, v.number);
+            open = open || v.number == 0;
+        }
+        if (open) w.number = 0;
+        if (count > 0) return w;
+    }
     for (i32 r = 0; r < Readings(c); ++r) {
         if (Cls(c, r) < 128 && Cat(c, r) == 18) continue;
         const GenderNumber v = OfReading(Cls(c, r), GroupFeat(c, r));
@@ -421,11 +462,6 @@ void NoteDisagreement(const Group& g, i32 c, GenderNumber w, bool genderConflict
     held.record = g.record;
     held.groupNumber = g.number;
     held.alternative = alternative;
-}
-
-bool Agree(GenderNumber a, GenderNumber b) {
-    return (a.gender == 0 || b.gender == 0 || a.gender == b.gender) &&
-           (a.number == 0 || b.number == 0 || a.number == b.number);
 }
 
 // A plain noun group up to word c: its article, determiner or contracted
