@@ -177,12 +177,29 @@ bool NameOfCommonNoun(i32 c) { return c > 0 && W(c).WordCaseMode != 0 && Cat(c) 
 // (or quoted) names one place or work ("Les Andalouses est une station
 // balnéaire", "Les Misérables est un roman") when a singular "être" and a
 // singular article follow it: the name leaves the number open.
-bool NameOfOneThing(i32 first, i32 last) {
-    if (first != 0 || last != first + 1 || !Is(first, "les")) return false;
-    if (Cat(last) != 10 || !NamesItsOwnThing(last)) return false;
+// A group opening the sentence with a number and no article names one
+// amount or one work ("Trois jours est la durée du trajet", "Trois
+// minutes de soleil en plus est le troisième roman de") when the first
+// conjugated verb after it, past its complements, is such an "être" and a
+// singular article: the number is left open too.
+bool SingularBeingAfter(i32 v) {
     static const char* const kEtre[] = {"est", MR("était"), "fut", "sera", "serait", nullptr};
     static const char* const kArticles[] = {"le", "la", "l'", "un", "une", nullptr};
-    return IsOneOf(last + 1, kEtre) && IsOneOf(last + 2, kArticles);
+    return IsOneOf(v, kEtre) && IsOneOf(v + 1, kArticles);
+}
+
+bool NameOfOneThing(i32 first, i32 last) {
+    if (first != 0) return false;
+    if (Numeral(first) && Cat(first) == 8 && last > first) {
+        for (i32 k = last + 1; k < Count() - 1; ++k) {
+            if (Cat(k) == 14) return SingularBeingAfter(k);
+            if (Cat(k) != 10 && Cat(k) != 15 && Cat(k) != 7 && Cat(k) != 9 && Cat(k) != 18) return false;
+        }
+        return false;
+    }
+    if (last != first + 1 || !Is(first, "les")) return false;
+    if (Cat(last) != 10 || !NamesItsOwnThing(last)) return false;
+    return SingularBeingAfter(last + 1);
 }
 
 // A product of numbers ("3 fois 5", "deux fois trois") names a number: it
