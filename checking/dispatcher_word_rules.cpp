@@ -21,6 +21,7 @@
 #include "morphology/word_lookup.h"
 #include "rules/clause/clause_rules.h"
 #include "rules/english/english_verb_patterns.h"
+#include "rules/french/french_agreement.h"
 
 namespace {
 
@@ -602,9 +603,50 @@ bool SectionPairFits(const RuleStorage& st, u16 count, i32 i) {
     return true;
 }
 
+// A subject pronoun written apart after its verb in a question ("Quelle
+// vie connaîtras tu ?", "n'est il pas sorti ?"): the pronoun of the
+// verb's person and number, with no verb of its own after it (past its
+// object pronouns): one before a verb opens the next clause ("Quand elle
+// arrive il part ?"). A third person singular ending in a vowel takes
+// "-t-" ("a-t-il"), which the pair's correction does not give: left alone.
+constexpr u16 kInvertedSubjectRule = 40;
+
+bool InvertedSubjectWrittenApart(i32 i) {
+    struct Subject {
+        const char* text;
+        u8 person, number;
+    };
+    static const Subject kSubjects[] = {{"je", 1, 1}, {"tu", 2, 1},  {"il", 3, 1},   {"elle", 3, 1},
+                                        {"on", 3, 1}, {"ils", 3, 2}, {"elles", 3, 2}};
+    const i32 v = i - 1;
+    if (v < 0 || !SentenceHasQuestionMark() || EndsWithApostrophe(gWords[v].WordText)) return false;
+    const Subject* subject = nullptr;
+    for (const Subject& s : kSubjects)
+        if (WordIs(i, s.text)) subject = &s;
+    if (subject == nullptr) return false;
+    // Person codes 4, 5, 6 stand for two persons, 7 for any.
+    static const u8 kPersons[8] = {0, 1, 2, 4, 3, 5, 6, 7};
+    const bool fits = AnyReading(v, [v, subject](i32 j) {
+        if (WordCategory(v, j) != 14 || WordClass(v, j) < 128) return false;
+        u8 number = 0, person = 0;
+        french_agreement::VerbNumberAndPerson(WordFeature(v, j), number, person);
+        return number == subject->number && (kPersons[person] & (1 << (subject->person - 1))) != 0;
+    });
+    if (!fits) return false;
+    if (subject->person == 3 && subject->number == 1) {
+        const u8 last = ToLowerMacRoman(gWords[v].WordText.data[WordLength(v) - 1]);
+        if (last == 'a' || last == 'e' || last == 0x8E) return false;  // "é"
+    }
+    i32 k = i + 1;
+    while (IsObjectPronounWord(k) || WordIs(k, "ne") || WordIs(k, "n'")) ++k;
+    return !AnyReading(k, [k](i32 j) { return WordCategory(k, j) == 14; });
+}
+
 RuleCode FrenchHyphen(RuleStorage& st) {
     for (i32 i = 0; i < gWordCount; ++i) {
         WordRecord& w = gWords[i];
+        if (MayReport(kCodeHyphen, i) && InvertedSubjectWrittenApart(i))
+            return FireHyphen(i - 1, kInvertedSubjectRule, i);
         const i32 len = WordLength(i);
         if (WordClass(i) == 'B' && len > 5 && EndsWith(i, MR("èmes"))) w.WordText.data[len - 1] = 0;
         const i32 e = FindListEntry(gFrenchNumberWords, 0, 101, w.WordText);

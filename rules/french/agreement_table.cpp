@@ -940,7 +940,8 @@ i32 BuildGroupRecord(i32 i, i32 r, HeldFindings& held, bool& markNext) {
     return g.last;
 }
 
-// Number and person of a conjugated verb by its slot.
+}  // namespace
+
 void VerbNumberAndPerson(u8 f, u8& number, u8& person) {
     const u8 v = f >= 128 ? static_cast<u8>(f - 128) : f >= 64 ? static_cast<u8>(f - 64) : f;
     struct Slot {
@@ -961,6 +962,8 @@ void VerbNumberAndPerson(u8 f, u8& number, u8& person) {
     person = static_cast<u8>(rest <= 2 ? rest + 1 : rest - 2);
     number = static_cast<u8>(rest <= 2 ? 1 : 2);
 }
+
+namespace {
 
 // The record of a word outside the groups; false when the word gets none.
 // `skip` tells how many following words get no record either.
