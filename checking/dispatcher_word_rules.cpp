@@ -21,6 +21,7 @@
 #include "morphology/word_lookup.h"
 #include "rules/clause/clause_rules.h"
 #include "rules/english/english_verb_patterns.h"
+#include "rules/french/french_agreement.h"
 
 namespace {
 
@@ -511,6 +512,31 @@ bool IsParticiple(i32 i) {
     return WordCategory(i) == 11 || (WordClass(i) >= 128 && WordFeature(i) >= 2 && WordFeature(i) <= 5);
 }
 
+// Two values of a feature byte's field agree when either is open (0 none,
+// 3 both).
+bool FieldsAgree(u8 a, u8 b) { return a == 0 || b == 0 || a == 3 || b == 3 || a == b; }
+
+// Readings j of word i and r of word i + 1 agree in gender and number.
+bool ReadingsAgree(i32 i, i32 j, i32 r) {
+    const u8 a = WordFeature(i, j), b = WordFeature(i + 1, r);
+    return FieldsAgree(static_cast<u8>((a & 0x3F) >> 4), static_cast<u8>((b & 0x3F) >> 4)) &&
+           FieldsAgree(static_cast<u8>((a & 15) >> 2), static_cast<u8>((b & 15) >> 2));
+}
+
+// Words i and i + 1 read as an adjective and its noun, or a noun and its
+// adjective: one of them an adjective, both nouns or adjectives, and of
+// one gender and number ("un grand père", but not "un sèche cheveux", "un
+// porte avions"); or as an adverb and its adjective ("des tout petits").
+bool ReadAsAdjectiveAndNoun(i32 i) {
+    if (!HasAdjectiveReading(i) && !HasAdjectiveReading(i + 1)) return false;
+    if (HasAdjectiveReading(i + 1) && AnyReading(i, [i](i32 j) { return WordCategory(i, j) == 18; })) return true;
+    return AnyReading(i, [i](i32 j) {
+        return IsNounOrAdjectiveClass(WordClass(i, j)) && AnyReading(i + 1, [i, j](i32 r) {
+                   return IsNounOrAdjectiveClass(WordClass(i + 1, r)) && ReadingsAgree(i, j, r);
+               });
+    });
+}
+
 // A compound that is only a noun or an adjective ("chez-nous",
 // "contre-la", "petite-fille", "bien-voulu") is due only where a noun
 // group begins, after a determiner, and not when its two words already
@@ -522,8 +548,9 @@ bool NounCompoundFits(const RuleStorage& st, u16 count, i32 i) {
     }
     const u8 k = WordCategory(i - 1);
     if (k < 7 || k > 9) return false;
-    const bool adjective = HasAdjectiveReading(i) || HasAdjectiveReading(i + 1);
-    return !(adjective && HasNounOrAdjectiveReading(i) && HasNounOrAdjectiveReading(i + 1));
+    // An elided first word is joined by its apostrophe ("la grand'rue").
+    if (EndsWithApostrophe(gWords[i].WordText) || EndsWithApostrophe(gWords[i].SeparatorText)) return false;
+    return !ReadAsAdjectiveAndNoun(i);
 }
 
 // "peut être" is the verb and its infinitive whenever "peut" has a
@@ -576,9 +603,50 @@ bool SectionPairFits(const RuleStorage& st, u16 count, i32 i) {
     return true;
 }
 
+// A subject pronoun written apart after its verb in a question ("Quelle
+// vie connaîtras tu ?", "n'est il pas sorti ?"): the pronoun of the
+// verb's person and number, with no verb of its own after it (past its
+// object pronouns): one before a verb opens the next clause ("Quand elle
+// arrive il part ?"). A third person singular ending in a vowel takes
+// "-t-" ("a-t-il"), which the pair's correction does not give: left alone.
+constexpr u16 kInvertedSubjectRule = 40;
+
+bool InvertedSubjectWrittenApart(i32 i) {
+    struct Subject {
+        const char* text;
+        u8 person, number;
+    };
+    static const Subject kSubjects[] = {{"je", 1, 1}, {"tu", 2, 1},  {"il", 3, 1},   {"elle", 3, 1},
+                                        {"on", 3, 1}, {"ils", 3, 2}, {"elles", 3, 2}};
+    const i32 v = i - 1;
+    if (v < 0 || !SentenceHasQuestionMark() || EndsWithApostrophe(gWords[v].WordText)) return false;
+    const Subject* subject = nullptr;
+    for (const Subject& s : kSubjects)
+        if (WordIs(i, s.text)) subject = &s;
+    if (subject == nullptr) return false;
+    // Person codes 4, 5, 6 stand for two persons, 7 for any.
+    static const u8 kPersons[8] = {0, 1, 2, 4, 3, 5, 6, 7};
+    const bool fits = AnyReading(v, [v, subject](i32 j) {
+        if (WordCategory(v, j) != 14 || WordClass(v, j) < 128) return false;
+        u8 number = 0, person = 0;
+        french_agreement::VerbNumberAndPerson(WordFeature(v, j), number, person);
+        return number == subject->number && (kPersons[person] & (1 << (subject->person - 1))) != 0;
+    });
+    if (!fits) return false;
+    if (subject->person == 3 && subject->number == 1) {
+        const u8 last = ToLowerMacRoman(gWords[v].WordText.data[WordLength(v) - 1]);
+        if (last == 'a' || last == 'e' || last == 0x8E) return false;  // "é"
+    }
+    i32 k = i + 1;
+    while (IsObjectPronounWord(k) || WordIs(k, "ne") || WordIs(k, "n'")) ++k;
+    return !AnyReading(k, [k](i32 j) { return WordCategory(k, j) == 14; });
+}
+
 RuleCode FrenchHyphen(RuleStorage& st) {
     for (i32 i = 0; i < gWordCount; ++i) {
         WordRecord& w = gWords[i];
+        if (MayReport(kCodeHyphen, i) && InvertedSubjectWrittenApart(i))
+            return FireHyphen(i - 1, kInvertedSubjectRule, i);
         const i32 len = WordLength(i);
         if (WordClass(i) == 'B' && len > 5 && EndsWith(i, MR("èmes"))) w.WordText.data[len - 1] = 0;
         const i32 e = FindListEntry(gFrenchNumberWords, 0, 101, w.WordText);

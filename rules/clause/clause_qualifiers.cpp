@@ -35,6 +35,15 @@ bool Excluded(i32 i) {
     return FCls(i) > 127 && Kind(i - 1) == 14 && S(i - 1).State == 2 && FMark(i - 1) > 128;
 }
 
+// Qualifier i after a conjunction and the complement h of a qualifier
+// before it, which it agrees with: the two qualifiers are coordinated
+// ("plus concernés par leur travail et donc plus productifs", "fière de
+// son fils et heureuse"), and i need not agree with the complement.
+bool CoordinatedWithQualifierBefore(i32 i, i32 h) {
+    if (h < 1 || Kind(h - 1) != 10 || (FCat(h) != 15 && FCat(h) != 9)) return false;
+    return !ClashOneTwo(S(h - 1), S(i));
+}
+
 // The governing segment h (-1 when none); true when the walk goes to the
 // group agreement at once.
 bool FindHead(i32 i, i32& h) {
@@ -48,7 +57,9 @@ bool FindHead(i32 i, i32& h) {
     if (h == i - 1 && Kind(h) > 22 &&
         !(h > 0 && Kind(h - 1) >= 23 && S(h - 1).Person == S(i).Person && S(h - 1).Number == S(i).Number))
         return true;
-    if (h >= 0 && h == i - 2 && Kind(i - 1) == 16 && Kind(h) > 22 && !(h > 0 && Kind(h - 1) >= 23)) return true;
+    if (h >= 0 && h == i - 2 && Kind(i - 1) == 16 && Kind(h) > 22 && !(h > 0 && Kind(h - 1) >= 23) &&
+        !CoordinatedWithQualifierBefore(i, h))
+        return true;
     const auto verbLike = [](i32 s) { return Kind(s) > 10 && Kind(s) < 15 && Kind(s) != 12; };
     if (i < SegCount() - 1 && FMark(i - 1) < 128 && verbLike(i + 1)) {
         if (FMark(i + 1) > 128 || (FMark(i + 1) & 127) == 16) h = i + 1;

@@ -811,9 +811,32 @@ i32 AsideEnd(i32 s) {
 // object ("leur prendra tout"). A sign between them closes the verb's
 // clause. "donc" right after the verb is an adverb, no link ("Mais où
 // était donc Jean ?").
+// A subject pronoun written apart right after its verb, with no verb of
+// its own after it (past its object pronouns), is still the inverted
+// subject, its hyphen forgotten ("n'est il pas sorti ?", "demanda il"): a
+// pronoun that opens the next clause has its verb after it ("Quand elle
+// arrive il part", "Si tu veux il te le dira").
+bool InvertedPronounWrittenApart(i32 i, i32 k) {
+    static const char* const kSubjects[] = {"je", "tu", "il", "elle", "on", "ils", "elles", nullptr};
+    if (k != i + 1 || !IsOneOf(First(k), kSubjects)) return false;
+    i32 s = k + 1;
+    while (s < SegCount() && (Kind(s) == 26 || (Kind(s) == 23 && Cat(First(s)) == 2))) ++s;
+    return s >= SegCount() || (Kind(s) != 14 && Kind(s) != 11);
+}
+
+// Subject pronoun w has the person and number of verb segment i (the
+// pronoun's own, whatever its group has taken from the words after it).
+bool PronounFitsVerb(i32 i, i32 w) {
+    const bool first = Is(w, "je"), second = Is(w, "tu");
+    const u8 person = first ? 1 : second ? 2 : 3;
+    const u8 number = Is(w, "ils") || Is(w, "elles") ? 2 : 1;
+    return (Seg(i).Number == 0 || Seg(i).Number == number) && PersonsAgree(Seg(i).Person, person);
+}
+
 bool InvertedFreeGroup(i32 i, i32 k) {
     const u8 c = Cat(First(k));
-    if (c == 1 || c == 6) return false;
+    if (c == 1) return InvertedPronounWrittenApart(i, k);
+    if (c == 6) return false;
     for (i32 s = i + 1; s < k; ++s) {
         const u8 kind = Kind(s);
         if (kind == 16 && s == i + 1 && Is(First(s), "donc")) continue;
@@ -1492,6 +1515,12 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     if (french_verb::FusedSubject(First(i)) || ElidedTu(i) || ImpersonalPhrase(i) || CardinalAfterDont(i) ||
         QuantityPronounSubject(i))
         return 0;
+    // So does a verb whose subject pronoun follows it written apart.
+    if (!LastSegment(i) && Kind(i + 1) == 24 && InvertedPronounWrittenApart(i, i + 1) &&
+        PronounFitsVerb(i, First(i + 1))) {
+        TakeSubjectAfter(f, i, i + 1);
+        return 0;
+    }
     if (f.questionFlag == 1) {
         if (const i32 k = SubjectBeforeInQuestion(i); k >= 0) {
             f.questionFlag = 0;

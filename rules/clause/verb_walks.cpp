@@ -130,12 +130,18 @@ bool EndsJoinedQuiClause(i32 p) {
     return false;
 }
 
+bool MisreadAfterArticle(i32 w) { return w > 0 && Cat(w - 1) == 7 && Readings(w - 1) == 1 && Readings(w) == 1; }
+
 // Step 4 of the second walk: a conjugated verb right after another with
 // no clause link between them. 0 when the rule does not apply.
 RuleCode VerbAfterVerb(ClauseFrame& f, i32 i, u16& out) {
     const i32 p = i - 1;
     const i32 v = First(i);
     if (Kind(p) != 14 || Cat(First(p) + 1) >= 20 || Cat(v - 1) >= 20 || AfterRule40At(v)) return 0;
+    // A verb form right after an article is a misread noun ("Les écartes
+    // incluent", for "écarts"), which the word-pair rule reports: it is no
+    // verb before verb i, nor is verb i one after it.
+    if (MisreadAfterArticle(First(p)) || MisreadAfterArticle(v)) return 0;
     // A clause opened by "qui" or "quiconque" is the subject of the verb
     // after it ("Qui vivra verra", "Quiconque ment sera puni").
     if (i == 2 && Seg(2).Number == 1 && (Seg(2).Person == 3 || Seg(2).Person == 5) &&

@@ -46,14 +46,27 @@ struct CompoundScratch {
     }
 };
 
-bool WrittenApartCompound(i32 c, u16* tag) {
-    if (c < 0 || c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return false;
-    if (IsLetterMacRoman(Letter(c, 0)) == 0 || IsLetterMacRoman(Letter(c + 1, 0)) == 0) return false;
+namespace {
+
+// The tags of words c and c + 1 joined by a hyphen; none when the
+// dictionary does not know the compound.
+u16 LookUpWrittenApart(i32 c, const BoundedArray<u16>*& tags) {
     static CompoundScratch s;
+    tags = &s.tags;
+    if (c < 0 || c + 1 >= static_cast<i32>(gWordCount) || Readings(c + 1) == 0) return 0;
+    if (IsLetterMacRoman(Letter(c, 0)) == 0 || IsLetterMacRoman(Letter(c + 1, 0)) == 0) return 0;
     HyphenPairKey(s.key, "77", W(c).WordText, W(c + 1).WordText);
     u16 count = 0;
     LookupInDictSection(800, 7, s.key, s.tags, count);
-    if (count > 0 && tag != nullptr) *tag = s.tags.data[0];
+    return count;
+}
+
+}  // namespace
+
+bool WrittenApartCompound(i32 c, u16* tag) {
+    const BoundedArray<u16>* tags = nullptr;
+    const u16 count = LookUpWrittenApart(c, tags);
+    if (count > 0 && tag != nullptr) *tag = tags->data[0];
     return count > 0;
 }
 
@@ -85,6 +98,11 @@ GenderNumber OfReading(u8 cls, u8 f) {
     return {g, n};
 }
 
+bool Agree(GenderNumber a, GenderNumber b) {
+    return (a.gender == 0 || b.gender == 0 || a.gender == b.gender) &&
+           (a.number == 0 || b.number == 0 || a.number == b.number);
+}
+
 // A reading's value merged into the word's: set when unset, unset when
 // it differs.
 void MergeValue(u8& word, u8 value) {
@@ -104,19 +122,42 @@ bool Elided(i32 c) { return EndsWithApostrophe(W(c).WordText) || EndsWithApostro
 
 // A noun written apart from the next word where the dictionary knows the
 // two joined by a hyphen ("une arrière grand-mère", "une arrière
-// boutique"): the first is a prefix of the compound, not a noun of the
-// group (the hyphen rule reports the pair). Both halves of such a noun
-// stand in its group.
+// boutique", "un sèche cheveux"): the first is a prefix of the compound,
+// not a noun of the group (the hyphen rule reports the pair). Both halves
+// of such a noun stand in its group. An adjective that agrees with the
+// noun after it is that noun's epithet ("les petit pois" is no compound
+// written apart, but "des porte avions" is).
 bool FirstPartOfCompound(i32 c) {
     if (c + 1 >= static_cast<i32>(gWordCount) || W(c + 1).ClauseNumber != W(c).ClauseNumber) return false;
     bool noun = false;
-    for (i32 r = 0; r < Readings(c); ++r) noun = noun || Cls(c, r) == 'A';
+    for (i32 r = 0; r < Readings(c); ++r) noun = noun || Cls(c, r) == 'A' || Cls(c, r) == 'C';
+    if (!noun && Cls(c) == 'B') {
+        const GenderNumber a = OfReading(Cls(c), GroupFeat(c)), b = OfReading(Cls(c + 1), GroupFeat(c + 1));
+        noun = !Agree(a, b);
+    }
     return noun && WrittenApartCompound(c);
 }
 
 GenderNumber OfGroupWord(i32 c) {
     GenderNumber w;
     if (Elided(c) || FirstPartOfCompound(c)) return w;
+    // The second half of such a noun gives the compound's gender and
+    // number ("un sèche cheveux", "un porte avions"), not its own; a
+    // compound of both numbers leaves the number open.
+    if (c > 0 && FirstPartOfCompound(c - 1)) {
+        const BoundedArray<u16>* tags = nullptr;
+        const u16 count = LookUpWrittenApart(c - 1, tags);
+        bool open = false;
+        for (u16 t = 0; t < count; ++t) {
+            const u16 tag = tags->data[t];
+            const GenderNumber v = OfReading(static_cast<u8>(tag >> 8), static_cast<u8>(tag & 127));
+            MergeValue(w.gender, v.gender);
+            MergeValue(w.number, v.number);
+            open = open || v.number == 0;
+        }
+        if (open) w.number = 0;
+        if (count > 0) return w;
+    }
     for (i32 r = 0; r < Readings(c); ++r) {
         if (Cls(c, r) < 128 && Cat(c, r) == 18) continue;
         const GenderNumber v = OfReading(Cls(c, r), GroupFeat(c, r));
@@ -136,12 +177,29 @@ bool NameOfCommonNoun(i32 c) { return c > 0 && W(c).WordCaseMode != 0 && Cat(c) 
 // (or quoted) names one place or work ("Les Andalouses est une station
 // balnéaire", "Les Misérables est un roman") when a singular "être" and a
 // singular article follow it: the name leaves the number open.
-bool NameOfOneThing(i32 first, i32 last) {
-    if (first != 0 || last != first + 1 || !Is(first, "les")) return false;
-    if (Cat(last) != 10 || !NamesItsOwnThing(last)) return false;
+// A group opening the sentence with a number and no article names one
+// amount or one work ("Trois jours est la durée du trajet", "Trois
+// minutes de soleil en plus est le troisième roman de") when the first
+// conjugated verb after it, past its complements, is such an "être" and a
+// singular article: the number is left open too.
+bool SingularBeingAfter(i32 v) {
     static const char* const kEtre[] = {"est", MR("était"), "fut", "sera", "serait", nullptr};
     static const char* const kArticles[] = {"le", "la", "l'", "un", "une", nullptr};
-    return IsOneOf(last + 1, kEtre) && IsOneOf(last + 2, kArticles);
+    return IsOneOf(v, kEtre) && IsOneOf(v + 1, kArticles);
+}
+
+bool NameOfOneThing(i32 first, i32 last) {
+    if (first != 0) return false;
+    if (Numeral(first) && Cat(first) == 8 && last > first) {
+        for (i32 k = last + 1; k < Count() - 1; ++k) {
+            if (Cat(k) == 14) return SingularBeingAfter(k);
+            if (Cat(k) != 10 && Cat(k) != 15 && Cat(k) != 7 && Cat(k) != 9 && Cat(k) != 18) return false;
+        }
+        return false;
+    }
+    if (last != first + 1 || !Is(first, "les")) return false;
+    if (Cat(last) != 10 || !NamesItsOwnThing(last)) return false;
+    return SingularBeingAfter(last + 1);
 }
 
 // A product of numbers ("3 fois 5", "deux fois trois") names a number: it
@@ -423,11 +481,6 @@ void NoteDisagreement(const Group& g, i32 c, GenderNumber w, bool genderConflict
     held.alternative = alternative;
 }
 
-bool Agree(GenderNumber a, GenderNumber b) {
-    return (a.gender == 0 || b.gender == 0 || a.gender == b.gender) &&
-           (a.number == 0 || b.number == 0 || a.number == b.number);
-}
-
 // A plain noun group up to word c: its article, determiner or contracted
 // article ("du", "aux"), adjectives (each may follow an adverb: "de très
 // jolis"), its noun, and at most one adjective after the noun. Word c is
@@ -565,18 +618,39 @@ bool TwoWordQualifier(const Group& g, i32 c) {
 // with the noun ("des cheveux noir de jais", "une photo noir et blanc").
 bool CompoundColour(i32 c) { return c >= 1 && Cat(c - 1) == 10 && NamedColour(c); }
 
+// The noun that the complement beginning with noun n hangs from: "de",
+// "à" or "en" before n, "de" or "à" and an article before it, or a
+// contracted article ("du", "des", "au", "aux"), with a noun right before
+// that; -1 when n complements no noun.
+i32 NounBeforeComplement(i32 n) {
+    static const char* const kBare[] = {"de", "d'", MR("à"), "en", nullptr};
+    static const char* const kBeforeArticle[] = {"de", "d'", MR("à"), nullptr};
+    static const char* const kContracted[] = {"du", "des", "au", "aux", nullptr};
+    i32 p = n - 1;
+    if (p < 1) return -1;
+    if (!IsOneOf(p, kBare) && !IsOneOf(p, kContracted)) {
+        if (Cat(p) != 7 || !IsOneOf(p - 1, kBeforeArticle)) return -1;
+        --p;
+    }
+    return p >= 1 && Cat(p - 1) == 10 ? p - 1 : -1;
+}
+
 // "une équipe de chercheurs conduite par", "les régions de France
-// restées", "les sorties de l'eau connues": a qualifier right after
-// "noun de" and a second noun (an article may stand before it), that
-// disagrees with the second noun but agrees with the first, may be the
-// first noun's.
+// restées", "les sorties de l'eau connues", "la journée de nettoyage de
+// l'environnement placée sous", "les judokas du secteur de Pompey nés en",
+// "des pêcheurs à la ligne venus": a qualifier right after a chain of noun
+// complements, that disagrees with the last noun, may qualify any noun of
+// the chain; it is the first noun's when it agrees with it.
 bool QualifiesNounBeforeDe(const Group& g, i32 c) {
-    const auto de = [](i32 k) { return Is(k, "de") || Is(k, "d'"); };
-    const i32 p = de(g.first) ? g.first : g.first - 1;
-    const i32 n = c - 1;
-    if (p < 1 || !de(p) || Cat(p - 1) != 10 || n <= p || Cat(n) != 10) return false;
-    if (n - p > 2 || (n - p == 2 && Cat(p + 1) != 7)) return false;
-    return Agree(OfGroupWord(p - 1), OfGroupWord(c));
+    if (c < 1 || Cat(c - 1) != 10 || c - 1 < g.first) return false;
+    const GenderNumber q = OfGroupWord(c);
+    i32 n = c - 1;
+    for (int hops = 0; hops < 3; ++hops) {
+        n = NounBeforeComplement(n);
+        if (n < 0) return false;
+        if (Agree(OfGroupWord(n), q)) return true;
+    }
+    return false;
 }
 
 // A fraction after "et" that completes the quantity before it ("43
@@ -866,7 +940,8 @@ i32 BuildGroupRecord(i32 i, i32 r, HeldFindings& held, bool& markNext) {
     return g.last;
 }
 
-// Number and person of a conjugated verb by its slot.
+}  // namespace
+
 void VerbNumberAndPerson(u8 f, u8& number, u8& person) {
     const u8 v = f >= 128 ? static_cast<u8>(f - 128) : f >= 64 ? static_cast<u8>(f - 64) : f;
     struct Slot {
@@ -887,6 +962,8 @@ void VerbNumberAndPerson(u8 f, u8& number, u8& person) {
     person = static_cast<u8>(rest <= 2 ? rest + 1 : rest - 2);
     number = static_cast<u8>(rest <= 2 ? 1 : 2);
 }
+
+namespace {
 
 // The record of a word outside the groups; false when the word gets none.
 // `skip` tells how many following words get no record either.

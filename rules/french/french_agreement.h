@@ -43,6 +43,11 @@ inline bool KeepsFullFormBefore(const BoundedString& w) {
            TextStartsWith(w, "ouat") || LowerRomanOrdinal(w);
 }
 
+// Number (1, 2) and person code of a conjugated verb by its slot: 1, 2, 3
+// the three persons, 4 the first or second, 5 the first or third, 6 the
+// second or third, 7 any.
+void VerbNumberAndPerson(u8 f, u8& number, u8& person);
+
 // Words c and c + 1, written apart, are a compound the dictionary knows
 // joined by a hyphen ("grand chose", "arrière boutique"): the hyphen rule
 // reports the pair. `tag` receives the compound's first tag.

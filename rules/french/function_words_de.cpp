@@ -277,7 +277,11 @@ bool DuDesReading(const Site& s, bool des) {
         return false;
     }
     const u8 before = s.cat(-1);
-    if (before == kCatDemonstrative || before == kCatIndefinite || (before >= kCatArticle && before <= kCatNoun)) {
+    // A percent sign stands for its noun ("41 % du risque", "30 % des
+    // voix"), after which "du" and "des" are contracted.
+    const bool percent = s.is(-1, "%");
+    if (before == kCatDemonstrative || before == kCatIndefinite || (before >= kCatArticle && before <= kCatNoun) ||
+        percent) {
         s.setCat(0, kCatContracted);
         ContractedForm(s, des);
         if (des) {
