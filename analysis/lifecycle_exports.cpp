@@ -12,7 +12,9 @@
 #include "lexicon/synonyms.h"
 #include "lexicon/user_lexicon_state.h"
 #include "morphology/dict_format.h"
+#include "morphology/dictionary_tests.h"
 #include "morphology/entry_list_memo.h"
+#include "morphology/section_index.h"
 #include "morphology/section_memo.h"
 #include "morphology/word_memo.h"
 
@@ -54,6 +56,8 @@ KRZ_API void KRZInit(int32_t initialLanguage, int32_t loadEnglish) {
         ReadyWordMemo();
         ReadySectionMemo();
         ReadyEntryListMemo();
+        ReadyDictionaryWordMemo();
+        ReadyKeyFilter();
         gInitCount = 1;
     } catch (...) {
         // Out of memory: the count stays 0, so the next KRZInit loads again.

@@ -5,6 +5,7 @@
 
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
+#include "frame/resources.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
 
@@ -335,6 +336,8 @@ AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
 }
 
 }  // namespace
+
+void ReadyTokenTables() { MakeResident(gTokenTables, sizeof gTokenTables); }
 
 u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                      i32 start, i32 end, i32& first, i32& last) {

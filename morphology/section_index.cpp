@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frame/loader.h"
+#include "frame/resources.h"
 #include "frame/settings.h"
 #include "morphology/section_walk.h"
 
@@ -76,6 +77,12 @@ bool KeyFilterRefuses(i16 section, u64 bytes, u32 length) {
         if ((word & bits) == bits) return false;
     }
     return true;
+}
+
+void ReadyKeyFilter() {
+    const SectionIndexView* v = IndexViewOfDictInUse();
+    if (v == nullptr || v->filterLevels == nullptr) return;
+    MakeReadResident(v->filterPairs, v->filterPairCount + 8 * v->filterWordCount);
 }
 
 bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u8 fourth,
