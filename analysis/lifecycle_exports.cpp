@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "analysis/word_description.h"
+#include "checking/sentence_check.h"
 #include "checking/syntactic_code.h"
 #include "frame/layer_hooks.h"
 #include "frame/lifecycle.h"
@@ -58,6 +59,7 @@ KRZ_API void KRZInit(int32_t initialLanguage, int32_t loadEnglish) {
         ReadyEntryListMemo();
         ReadyDictionaryWordMemo();
         ReadyKeyFilter();
+        ReadySentenceStorage();
         gInitCount = 1;
     } catch (...) {
         // Out of memory: the count stays 0, so the next KRZInit loads again.
