@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "analysis/word_description.h"
+#include "checking/sentence_check.h"
 #include "checking/syntactic_code.h"
 #include "frame/layer_hooks.h"
 #include "frame/lifecycle.h"
@@ -11,7 +12,10 @@
 #include "krzlib.h"
 #include "lexicon/synonyms.h"
 #include "lexicon/user_lexicon_state.h"
+#include "morphology/dict_format.h"
+#include "morphology/dictionary_tests.h"
 #include "morphology/entry_list_memo.h"
+#include "morphology/section_index.h"
 #include "morphology/section_memo.h"
 #include "morphology/word_memo.h"
 
@@ -40,15 +44,22 @@ KRZ_API void KRZInit(int32_t initialLanguage, int32_t loadEnglish) {
     try {
         InstallLayerHooks();
         StartLibrary(static_cast<u16>(initialLanguage), loadEnglish != 0 ? 1 : 0);
-        // The French register rule's question, settled before the first
-        // sentence of a French start (it reads the whole reference
-        // dictionary: an English start leaves it to a first French check).
-        if (initialLanguage == 3) ReferenceDictionaryHasRegisters();
+        // The French register rule's question and the slot tables of the
+        // verb models, settled before the first sentence of a French start
+        // (the question reads the whole reference dictionary: an English
+        // start leaves both to a first French check).
+        if (initialLanguage == 3) {
+            ReferenceDictionaryHasRegisters();
+            ReadyFrenchSlotTables();
+        }
         // The memos' tables a question's hash picks a page of, in one
         // request each instead of a fault a page through the first sentences.
         ReadyWordMemo();
         ReadySectionMemo();
         ReadyEntryListMemo();
+        ReadyDictionaryWordMemo();
+        ReadyKeyFilter();
+        ReadySentenceStorage();
         gInitCount = 1;
     } catch (...) {
         // Out of memory: the count stays 0, so the next KRZInit loads again.

@@ -88,6 +88,16 @@ void GrowTable(BoundedArray<WordRecord>& table, u32 n) {
     GrowWordRecordArray(table, n, kMaxSentenceWords);
 }
 
+}  // namespace
+
+void ReadySentenceStorage() {
+    DriverStorage& st = Storage();
+    GrowTable(st.tableA, 1);
+    GrowTable(st.tableB, 1);
+}
+
+namespace {
+
 void SaveWords(BoundedArray<WordRecord>& table, u16& count) {
 #ifdef NDEBUG
     const u32 n = CopyBound(gWordCount);

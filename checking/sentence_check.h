@@ -49,6 +49,10 @@ extern bool gSpellingChecksSkipGrammar;
 // of the benchmarks.
 extern u32 gCheckedSentences;
 
+// Makes the sentence's working storage at start-up, its copies of the words
+// at the size a first sentence grows them to (some four thousand blocks).
+void ReadySentenceStorage();
+
 // Inclusive word span (first, last) of the finding in the report fields,
 // before the clamp to the sentence end.
 void ComputeErrorSpan(RuleCode code, i32& first, i32& last);

@@ -5,6 +5,7 @@
 
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
+#include "frame/resources.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
 
@@ -246,8 +247,11 @@ namespace {
 // alone. The only extra test of these automata is the invisible-character
 // one, which reads the host's special characters and the encoding mode:
 // the table records the ones it was made with and is made again when they
-// change.
+// change. A byte's column is filled the first time the runner meets the
+// byte (kColumnUnfilled until then): a text uses a few dozen bytes, and
+// filling all 256 columns up front was most of the first paragraph's work.
 constexpr u32 kTableStates = 30;
+constexpr u8 kColumnUnfilled = 0xFF;
 struct AutomatonTable {
     const AutomatonState* automaton = nullptr;
     u16 macRoman = 0;
@@ -264,7 +268,7 @@ AutomatonTable gTokenTables[2];
 // back to a state it left (the runner's guard on consecutive misses stops
 // only such a cycle); the states a walk passes share its end, so that each
 // state's test is run once on c.
-void FillColumn(AutomatonTable& t, const AutomatonState* automaton, u16 stateCount, u8 c) {
+void FillColumn(AutomatonTable& t, const AutomatonState* automaton, u32 stateCount, u8 c) {
     constexpr u8 kOnPath = 1;
     constexpr u8 kKnown = 2;
     const u32 lastState = stateCount - 1u;
@@ -313,9 +317,9 @@ void KeepSpecialChars(u8* kept) {
         std::memcpy(kept, gSpecialChars.data, 256);
 }
 
-// The table of a paragraph tokenizer, made or made again as needed; null
-// for any other automaton.
-const AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
+// The table of a paragraph tokenizer, made or made again as needed (its
+// columns still unfilled); null for any other automaton.
+AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
     const u32 slot = automaton == gFrenchTokenAutomaton ? 0 : automaton == gOtherTokenAutomaton ? 1 : 2;
     if (slot > 1 || stateCount == 0 || stateCount > kTableStates) return nullptr;
     AutomatonTable& t = gTokenTables[slot];
@@ -323,7 +327,7 @@ const AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount
     for (u32 i = 0; i < stateCount; ++i)
         if ((automaton[i].ExtraTests & ~kExtraSpecial) != 0) return nullptr;
     const u32 lastState = stateCount - 1u;
-    for (u32 c = 0; c < 256; ++c) FillColumn(t, automaton, stateCount, static_cast<u8>(c));
+    std::memset(t.matchAt, kColumnUnfilled, sizeof t.matchAt);
     for (u32 i = 0; i < stateCount; ++i) {
         const u32 onMatch = automaton[i].NextOnMatch;
         t.next[i] = static_cast<u8>(onMatch < lastState ? onMatch : lastState);
@@ -338,9 +342,11 @@ const AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount
 
 }  // namespace
 
+void ReadyTokenTables() { MakeResident(gTokenTables, sizeof gTokenTables); }
+
 u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                      i32 start, i32 end, i32& first, i32& last) {
-    const AutomatonTable* t = TokenTable(automaton, stateCount);
+    AutomatonTable* t = TokenTable(automaton, stateCount);
     if (t == nullptr) return WalkCharAutomaton(automaton, stateCount, text, start, end, first, last);
     first = -1;
     last = -1;
@@ -349,7 +355,12 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
     if (start < 0) start = 0;
     u32 state = 0;
     for (i32 pos = start; pos < end;) {
-        const u32 at = t->matchAt[state][text.data[pos]];
+        const u8 c = text.data[pos];
+        u32 at = t->matchAt[state][c];
+        if (at == kColumnUnfilled) {
+            FillColumn(*t, automaton, stateCount, c);
+            at = t->matchAt[state][c];
+        }
         if (at == 0) {
             if (first >= 0) break;
             // Nothing taken yet: this character cannot begin a token.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "frame/automata.h"
+#include "frame/list_search.h"
 #include "frame/loader.h"
 #include "frame/mac_roman.h"
 #include "frame/resources.h"
@@ -26,4 +28,6 @@ void StartLibrary(u16 initialLanguage, u16 loadEnglish) {
     // it through the empty block routine, as its hosts expect.
     ReleaseResourceBlock(reinterpret_cast<const void*>(std::uintptr_t{3}));
     ReleaseResourceBlock(reinterpret_cast<const void*>(std::uintptr_t{1}));
+    ReadyTokenTables();
+    ReadyListIndexes();
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "frame/bounded_string.h"
+#include "frame/resources.h"
 
 namespace {
 
@@ -52,6 +53,12 @@ void Build(ListIndex& index, const StringList& list) {
         }
     }
 }
+
+}  // namespace
+
+void ReadyListIndexes() { MakeResident(gIndexes, sizeof gIndexes); }
+
+namespace {
 
 const ListIndex& IndexOf(const StringList& list) {
     for (const ListIndex& index : gIndexes)

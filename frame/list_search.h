@@ -10,3 +10,6 @@
 // list[e]) equal; -1 when none. Same answer as comparing every entry in
 // turn.
 i32 FindListEntry(const StringList& list, i32 first, i32 last, const BoundedString& word);
+// Makes the lists' indexes resident at start-up: the first sentence builds
+// those of the lists it searches, each on pages of its own.
+void ReadyListIndexes();

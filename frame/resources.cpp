@@ -157,20 +157,33 @@ __attribute__((constructor(101))) void GiveLargeBlocksTheirMapping() {
 
 }  // namespace
 
-void MakeResident(void* at, u32 bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+namespace {
+
+// MakeResident with `advice` (0: none on this system).
+void Populate(const void* at, u32 bytes, [[maybe_unused]] int advice) {
+#if defined(__linux__)
     const long size = sysconf(_SC_PAGESIZE);
-    if (size <= 0) return;
+    if (size <= 0 || bytes == 0 || advice == 0) return;
     const uintptr_t mask = static_cast<uintptr_t>(size) - 1;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(at) + mask) & ~mask;
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(at) + bytes) & ~mask;
+    const uintptr_t from = reinterpret_cast<uintptr_t>(at) & ~mask;
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(at) + bytes + mask) & ~mask;
     // An older system refuses the request, which changes nothing.
-    if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    madvise(reinterpret_cast<void*>(from), to - from, advice);
 #else
     (void)at;
     (void)bytes;
 #endif
 }
+
+}  // namespace
+
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+void MakeResident(void* at, u32 bytes) { Populate(at, bytes, MADV_POPULATE_WRITE); }
+void MakeReadResident(const void* at, u32 bytes) { Populate(at, bytes, MADV_POPULATE_READ); }
+#else
+void MakeResident(void* at, u32 bytes) { Populate(at, bytes, 0); }
+void MakeReadResident(const void* at, u32 bytes) { Populate(at, bytes, 0); }
+#endif
 
 bool MapVirtualFileNumber(u16 number, const char** type, u16* id) {
     for (const VirtualRange& r : kVirtualRanges) {

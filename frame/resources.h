@@ -32,10 +32,14 @@ bool MapVirtualFileNumber(u16 number, const char** type, u16* id);
 // unmapped or its block is absent.
 u32 GetResourceFileSize(u16 number);
 
-// Gives the whole pages of [at, at + bytes) their memory at once, zero as
-// they are, where the system can: a table whose pages are first touched in
-// no order then costs no fault a page.
+// Gives the pages holding any byte of [at, at + bytes) their memory at
+// once, their contents as they are, where the system can: a table whose
+// pages are first touched in no order then costs one request instead of a
+// fault a page (a fault costs many times what a page of the request does).
+// The pages at the ends may hold the start or the end of a neighbour.
 void MakeResident(void* at, u32 bytes);
+// The same for read-only data.
+void MakeReadResident(const void* at, u32 bytes);
 
 // First byte of the block of a virtual number; null when unmapped or absent.
 const u8* GetResourceFileData(u16 number);

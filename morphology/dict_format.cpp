@@ -359,6 +359,26 @@ bool OpenersHold(u32 length) {
            o.listCounts[length - 1] == list.count;
 }
 
+// The ending lengths and indexes of a row, one per slot: copied whole when
+// the row holds every slot (as the loader makes it), a shorter row read as
+// its accessors read it.
+struct RowSlots {
+    u8 lengths[kFrenchSlotCount];
+    u16 indexes[kFrenchSlotCount];
+};
+void ReadRowSlots(const EndingRow& row, RowSlots& out) {
+    const i32 last = static_cast<i32>(kFrenchSlotCount) - 1;
+    if (row.EndingLengths.last >= last && row.EndingIndexes.last >= last) {
+        std::memcpy(out.lengths, row.EndingLengths.data, sizeof out.lengths);
+        std::memcpy(out.indexes, row.EndingIndexes.data, sizeof out.indexes);
+        return;
+    }
+    for (u32 slot = 0; slot < kFrenchSlotCount; ++slot) {
+        out.lengths[slot] = row.EndingLengths[static_cast<i32>(slot)];
+        out.indexes[slot] = row.EndingIndexes[static_cast<i32>(slot)];
+    }
+}
+
 void DeriveSlotOpeners() {
     SlotOpenerTable& o = gSlotOpeners;
     const SlotLengthTable& t = gSlotLengths;
@@ -369,15 +389,17 @@ void DeriveSlotOpeners() {
         o.listCounts[l] = kCurrentEndingLists[l]->count;
     }
     o.bits.Allocate(t.count * kSlotLengths);
+    RowSlots row;
     for (u32 m = 0; m < t.count; ++m) {
-        const EndingRow& row = gEndingRows.data[m];
+        ReadRowSlots(gEndingRows.data[m], row);
+        u32* bits = o.bits.data + m * kSlotLengths;
         for (u32 slot = 0; slot < kFrenchSlotCount; ++slot) {
-            const u32 length = row.EndingLengths[static_cast<i32>(slot)];
+            const u32 length = row.lengths[slot];
             if (length < 1 || length >= kSlotLengths) continue;
             const BoundedString& list = *kCurrentEndingLists[length - 1];
-            const u64 index = row.EndingIndexes[static_cast<i32>(slot)];
+            const u64 index = row.indexes[slot];
             const bool held = (index + 1) * length <= list.count;
-            o.bits.data[m * kSlotLengths + length] |= held ? OpenerBit(list.data[index * length]) : ~0u;
+            bits[length] |= held ? OpenerBit(list.data[index * length]) : ~0u;
         }
     }
 }
@@ -388,11 +410,13 @@ void DeriveSlotLengths() {
     t.count = gEndingRows.count;
     t.installCount = gDictInstallCount;
     t.bits.Allocate(t.count * kSlotLengths);
+    RowSlots row;
     for (u32 m = 0; m < t.count; ++m) {
-        const EndingRow& row = gEndingRows.data[m];
+        ReadRowSlots(gEndingRows.data[m], row);
+        u64* bits = t.bits.data + m * kSlotLengths;
         for (u32 slot = 0; slot < kFrenchSlotCount; ++slot) {
-            const u32 length = row.EndingLengths[static_cast<i32>(slot)];
-            if (length < kSlotLengths) t.bits.data[m * kSlotLengths + length] |= u64{1} << slot;
+            const u32 length = row.lengths[slot];
+            if (length < kSlotLengths) bits[length] |= u64{1} << slot;
         }
     }
 }
@@ -423,6 +447,16 @@ u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first) {
         if ((index + 1) * length > list.count || list.data[index * length] == first) kept |= u64{1} << t;
     }
     return kept;
+}
+
+void ReadyFrenchSlotTables() {
+    FrenchSlotsOfLength(0, 1);  // the lengths, derived when they do not hold
+    for (u32 length = 1; length < kSlotLengths; ++length) {
+        if (!OpenersHold(length)) {
+            DeriveSlotOpeners();
+            return;
+        }
+    }
 }
 
 u32 FrenchItemRemainders(bool verb, u8 byte) {

@@ -191,6 +191,9 @@ u64 FrenchSlotsOfLength(u32 model, u32 length);
 // ending may begin with `first`, the first of the key's last `length`
 // bytes: the endings of the others begin with another byte.
 u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first);
+// Derives both tables for the rows in hand now, at start-up, rather than in
+// a first French lookup.
+void ReadyFrenchSlotTables();
 
 // Number of French model rows loaded (models 0..count-1 exist).
 u32 FrenchModelCount();

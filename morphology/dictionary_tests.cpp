@@ -6,6 +6,7 @@
 #include "frame/bounded_string.h"
 #include "frame/loader.h"
 #include "frame/report.h"
+#include "frame/resources.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
 #include "lexicon/lex_store.h"
@@ -126,6 +127,12 @@ u32 HashWord(const u8* bytes, u32 n) {
 }
 
 }  // namespace
+
+void ReadyDictionaryWordMemo() {
+    WordMemo& m = Memo();
+    MakeResident(&m, static_cast<u32>(reinterpret_cast<u8*>(&m.slots[1]) - reinterpret_cast<u8*>(&m)));
+    MakeResident(&gDictionaryWordTestHook, sizeof gDictionaryWordTestHook);
+}
 
 u16 IsDictionaryWordRemembered(BoundedString& word) {
     if (gDictionaryWordTestHook != nullptr) return IsDictionaryWord(word);

@@ -19,6 +19,10 @@ u16 IsDictionaryWord(BoundedString& word);
 // of lookup options, the dictionaries installed and the user lexicon's
 // contents; it is forgotten when any of them changes. Allocates nothing.
 u16 IsDictionaryWordRemembered(BoundedString& word);
+// Makes the memo's places resident (a word's hash picks their page), with
+// its header, the page of its first slots and that of the hook every
+// question reads.
+void ReadyDictionaryWordMemo();
 
 // 1 when `text` equals `candidate` once one leading and one trailing quote
 // (apostrophe or double quote) are taken off; a non-breaking space in the

@@ -99,4 +99,7 @@ void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& kno
     s.known = known;
 }
 
-void ReadyEntryListMemo() { MakeResident(gMemo.places, sizeof gMemo.places); }
+void ReadyEntryListMemo() {
+    // The header, the places and the first slots given.
+    MakeResident(&gMemo, static_cast<u32>(reinterpret_cast<u8*>(&gMemo.slots[1]) - reinterpret_cast<u8*>(&gMemo)));
+}

@@ -63,5 +63,6 @@ static_assert(sizeof(KnownEntryLists) == 24);
 bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known);
 void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& known);
 
-// Makes the memo's places resident (a question's hash picks their page).
+// Makes the memo's places resident (a question's hash picks their page),
+// with its header and the page of its first slots.
 void ReadyEntryListMemo();

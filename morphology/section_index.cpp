@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frame/loader.h"
+#include "frame/resources.h"
 #include "frame/settings.h"
 #include "morphology/section_walk.h"
 
@@ -51,6 +52,12 @@ bool KeyFilterRefuses(i16 section, u64 bytes, u32 length) {
         static_cast<u32>(section) >= kKeyFilterSections)
         return false;
     return KeyFilterRefusesIn(*v, static_cast<u32>(section), bytes, length);
+}
+
+void ReadyKeyFilter() {
+    const SectionIndexView* v = IndexViewOfDictInUse();
+    if (v == nullptr || v->filterLevels == nullptr) return;
+    MakeReadResident(v->filterPairs, v->filterPairCount + 8 * v->filterWordCount);
 }
 
 bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u8 fourth,

@@ -229,6 +229,10 @@ inline u64 KeyFilterBits(u64 hash) { return u64{1} << (hash & 63) | u64{1} << ((
 // in the low byte; those past the key's end are not read): its walk would
 // give nothing.
 bool KeyFilterRefuses(i16 section, u64 bytes, u32 length);
+// Maps the filter of the dictionary in use at once: each word a lookup asks
+// picks a page of it, so the first sentences would fault in nearly all of
+// its pages one at a time.
+void ReadyKeyFilter();
 
 // KeyFilterRefuses in the index `v`, which holds a filter, for a section
 // of 1..kKeyFilterSections - 1: for a lookup that asks for several

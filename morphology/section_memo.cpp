@@ -252,6 +252,7 @@ i16 RememberedSectionWalk(SectionWalkFn walk, u16 mode, i16 section, const Bound
 
 void ReadySectionMemo() {
     Memo& m = TheMemo();
-    MakeResident(m.places, sizeof m.places);
+    // The tables, the places and the first slots given.
+    MakeResident(&m, static_cast<u32>(reinterpret_cast<u8*>(&m.slots[1]) - reinterpret_cast<u8*>(&m)));
     MakeResident(m.asked.marks, sizeof m.asked.marks);
 }

@@ -74,5 +74,5 @@ i16 RememberedSectionWalk(SectionWalkFn walk, u16 mode, i16 section, const Bound
                           u32 keyLength, BoundedArray<u16>& tags, u16& count);
 
 // Makes the memo's places and marks resident (a walk's hash picks their
-// page).
+// page), with its tables and the page of its first slots.
 void ReadySectionMemo();

@@ -494,6 +494,7 @@ void ForgetWordAnalyses() { Forget(TheMemo()); }
 
 void ReadyWordMemo() {
     Memo& m = TheMemo();
-    MakeResident(m.ways, sizeof m.ways);
+    // The header, the ways and the first entries given.
+    MakeResident(&m, static_cast<u32>(reinterpret_cast<u8*>(&m.entries[1]) - reinterpret_cast<u8*>(&m)));
     MakeResident(m.asked.marks, sizeof m.asked.marks);
 }

@@ -36,7 +36,8 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList
 // the context does not show).
 void ForgetWordAnalyses();
 
-// Makes the memo's ways and marks resident: a question's hash picks their
-// page, so the first sentence of a process would touch one page of them a
+// Makes the memo's ways and marks resident, with its header and the page
+// of its first entries: a question's hash picks a page of the ways and the
+// marks, so the first sentence of a process would touch one page of them a
 // word.
 void ReadyWordMemo();

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "frame/memory_blocks.h"
 #include "frame/resources.h"
 #include "krzlib.h"
@@ -202,3 +207,31 @@ TEST(MemoryBlocks, CopyHandlesOverlap) {
 }
 
 }  // namespace
+
+#if defined(__linux__)
+// A range made resident brings in every page it touches, the partial ones
+// at its ends included, and leaves the bytes as they were.
+TEST(MemoryBlocks, MakeResidentTakesThePagesARangeTouches) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    auto* block = static_cast<u8*>(mmap(nullptr, 4 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(block, MAP_FAILED);
+    auto resident = [&] {
+        unsigned char in[4] = {};
+        EXPECT_EQ(mincore(block, 4 * page, in), 0);
+        std::string marks;
+        for (unsigned char m : in) marks += (m & 1) != 0 ? 'x' : '.';
+        return marks;
+    };
+    if (resident() != "....") GTEST_SKIP() << "pages already resident";
+    MakeResident(block + 3 * page, static_cast<u32>(page));
+    if (resident() != "...x") GTEST_SKIP() << "the system does not populate on request";
+    MakeResident(block + page - 8, 16);  // the end of page 0, the start of page 1
+    EXPECT_EQ(resident(), "xx.x");
+    EXPECT_EQ(block[page - 8], 0);
+    block[page + 1] = 7;
+    MakeResident(block + page, static_cast<u32>(page) + 1);
+    EXPECT_EQ(resident(), "xxxx");
+    EXPECT_EQ(block[page + 1], 7);
+    munmap(block, 4 * page);
+}
+#endif
