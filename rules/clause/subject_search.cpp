@@ -1137,6 +1137,30 @@ bool QuotationBeforeIncise(i32 i, i32 k) {
     return (W(w).QuoteFlags & 1) != 0 && (w == 0 || Begins(w - 1, ":"));
 }
 
+// The relative "qui" right before verb i, after "et" or "ou" (a comma
+// before them or not) that close a relative clause opened before it,
+// repeats that clause's antecedent ("les valeurs auxquelles vous teniez,
+// et qui sont"), not the number of the groups the first clause holds.
+// When the "qui" clashes with the verb: that antecedent if it agrees with
+// the verb, else -1.
+i32 CoordinatedRelativeAntecedent(i32 i) {
+    i32 k = i - 1;
+    while (k > 0 && (Kind(k) == 26 || (Kind(k) == 23 && Cat(First(k)) == 2))) --k;
+    if (k < 3 || Kind(k) != 24 || First(k) != Last(k) || !Is(First(k), "qui") || AgreesWith(i, k)) return -1;
+    const i32 c = k - 1;
+    if (Kind(c) != 16 || First(c) != Last(c) || !(Is(First(c), "et") || Is(First(c), "ou"))) return -1;
+    i32 s = c - 1;
+    if (Kind(s) == 21 && Is(First(s), ",")) --s;
+    for (; s > 0; --s) {
+        if (Kind(s) == 16 || Kind(s) == 17 || Kind(s) == 21) return -1;
+        if (!RelativeOpening(s)) continue;
+        const i32 a = s - 1;
+        if ((Kind(a) != 23 && Kind(a) != 24) || Cat(First(a)) == 15 || Cat(First(a)) == 2) return -1;
+        return AgreesWith(i, a) ? a : -1;
+    }
+    return -1;
+}
+
 // A verb of saying right after a comma that closes a clause, before its
 // noun group (past the participles of its compound tense), is the incise
 // that reports the words before it, and the group is its inverted subject
@@ -1547,6 +1571,10 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     }
     if (const i32 k = InciseSubject(i); k >= 0) {
         TakeSubjectAfter(f, i, k);
+        return 0;
+    }
+    if (const i32 k = CoordinatedRelativeAntecedent(i); k >= 0) {
+        TakeSubjectBefore(f, i, k);
         return 0;
     }
     for (i32 k = i - 1; k >= 0; --k) {
