@@ -201,6 +201,17 @@ bool OpensQuotation(const BoundedString& text, i32 first, i32 last) {
     return ShortTokenIsWord(token) == 0;
 }
 
+// A hyphen after a blank or an opening sign, against the letter of the
+// word after it, is a dash that opens an aside ("répond -il faut le
+// souligner- sur"): it is a sign of its own, not the first letter of the
+// word.
+bool OpensAsideDash(const BoundedString& text, i32 first, i32 last) {
+    if (last <= first || text.data[first] != '-' || IsLetterMacRoman(text.data[first + 1]) == 0) return false;
+    if (first == 0) return true;
+    const u8 before = text.data[first - 1];
+    return before == ' ' || before == 0xCA || before == 9 || before == 13 || before == 10 || IsOpeningSign(before);
+}
+
 bool IsSingleQuote(u8 c) { return c == '\'' || c == MRC("‘") || c == MRC("’"); }
 
 // A single quotation mark that opens a quotation: at the text's start or
@@ -299,7 +310,7 @@ u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
     if (last > first && first > 0 && text.data[first] == '-' && text.data[first - 1] == '-') last = first;
     if (gCheckingLanguage == 3 && IsAsciiDigit(text.data[first])) last = FrenchThousands(text, first, last, end);
     last = SmileyEnd(text, first, last, end);
-    if (OpensQuotation(text, first, last)) last = first;
+    if (OpensQuotation(text, first, last) || OpensAsideDash(text, first, last)) last = first;
     else if (ClosesQuotationAtEnd(text, first, last, end)) --last;
     return 1;
 }

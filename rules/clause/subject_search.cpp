@@ -1160,6 +1160,62 @@ bool QuotationBeforeIncise(i32 i, i32 k) {
     return (W(w).QuoteFlags & 1) != 0 && (w == 0 || Begins(w - 1, ":"));
 }
 
+// The relative "qui" right before verb i, after "et" or "ou" (a comma
+// before them or not) that close a relative clause opened before it,
+// repeats that clause's antecedent ("les valeurs auxquelles vous teniez,
+// et qui sont"), not the number of the groups the first clause holds.
+// When the "qui" clashes with the verb: that antecedent if it agrees with
+// the verb, else -1.
+i32 CoordinatedRelativeAntecedent(i32 i) {
+    i32 k = i - 1;
+    while (k > 0 && (Kind(k) == 26 || (Kind(k) == 23 && Cat(First(k)) == 2))) --k;
+    if (k < 3 || Kind(k) != 24 || First(k) != Last(k) || !Is(First(k), "qui") || AgreesWith(i, k)) return -1;
+    const i32 c = k - 1;
+    if (Kind(c) != 16 || First(c) != Last(c) || !(Is(First(c), "et") || Is(First(c), "ou"))) return -1;
+    i32 s = c - 1;
+    if (Kind(s) == 21 && Is(First(s), ",")) --s;
+    for (; s > 0; --s) {
+        if (Kind(s) == 16 || Kind(s) == 17 || Kind(s) == 21) return -1;
+        if (!RelativeOpening(s)) continue;
+        const i32 a = s - 1;
+        if ((Kind(a) != 23 && Kind(a) != 24) || Cat(First(a)) == 15 || Cat(First(a)) == 2) return -1;
+        return AgreesWith(i, a) ? a : -1;
+    }
+    return -1;
+}
+
+// A verb of saying right after a comma that closes a clause, before its
+// noun group (past the participles of its compound tense), is the incise
+// that reports the words before it, and the group is its inverted subject
+// ("les violations qui ont été signalées, a déclaré le porte-parole",
+// "..., notait l'ancien directeur"): the groups before the comma belong to
+// the reported words. The group, else -1; it agrees with the verb, or its
+// first noun does when a name in apposition follows it ("a déclaré le
+// porte-parole, François Rivasseau").
+i32 InciseSubject(i32 i) {
+    static const char* const kStems[] = {MR("déclar"), "ajout", "affirm", "expliqu", MR("précis"), "indiqu", "not",
+                                         "soulign", "rappel", "estim", "observ", "assur", "annon", "confi",
+                                         "comment", "insist", "racont", "martel", MR("résum"), "souffl",
+                                         MR("témoign"), "constat", "regrett", "avou", "lanc", MR("lanç"), nullptr};
+    static const char* const kForms[] = {"dit", "disait", "disaient", "dirent", "dira", "diront", MR("écrit"),
+                                         MR("écrivait"), MR("répond"), MR("répondit"), MR("répondu"),
+                                         MR("reconnaît"), "reconnu", "poursuit", "poursuivi", "conclut", "conclu",
+                                         "admet", "admis", "reprend", "reprit", "repris", nullptr};
+    if (i < 2 || Kind(i - 1) != 21 || !Is(First(i - 1), ",") || Kind(i - 2) == 21) return -1;
+    i32 g = i + 1;
+    while (g < SegCount() && (Kind(g) == 10 || Kind(g) == 11) && Cat(First(g)) == 11 && Cls(First(g)) >= 128) ++g;
+    const i32 said = g > i + 1 ? First(g - 1) : First(i);
+    if (!BeginsOneOf(said, kStems) && !IsOneOf(said, kForms)) return -1;
+    if (g >= SegCount() || (Kind(g) != 23 && Kind(g) != 24)) return -1;
+    const u8 c = Cat(First(g));
+    if (c != 4 && c != 7 && c != 8 && c != 10) return -1;
+    if (AgreesWith(i, g)) return g;
+    if (Seg(i).Number != 1 || !PersonsAgree(Seg(i).Person, 3)) return -1;
+    for (i32 w = First(g); w <= Last(g); ++w)
+        if (Cat(w) == 10) return (Feat(w) & 15) / 4 == 1 ? g : -1;
+    return -1;
+}
+
 // Coordinator k opens the clause of verb i with only complements opened by
 // a preposition between them, and a noun group of the verb's number
 // follows the verb: the subject stands after the verb ("et de ces œufs
@@ -1286,13 +1342,18 @@ bool DeComplement(i32 s) {
 
 // The relative "qui" right before the attributive verb i stands for one
 // of the nouns of a chain of "de" complements ("une partie de la théorie
-// de l'équilibre des puissances qui est apparue"): the one the verb and
+// de l'équilibre des puissances qui est apparue", "les violations des
+// droits de l'Homme qui ont été signalées"): the one the verb and
 // its participle or attribute agree with. Candidate k, a member of that
 // chain, is passed over when the participle after the verb refuses its
 // gender and a noun before it in the chain takes verb and participle.
 bool OtherChainMember(i32 i, i32 k) {
-    const i32 p = i + 1;
-    if (LastSegment(i) || Mark(First(i)) <= 128 || !DeComplement(k)) return false;
+    if (LastSegment(i) || !DeComplement(k)) return false;
+    // A passive compound tense ("qui ont été signalées") takes its
+    // participle after "été" as "être" does.
+    const bool passive = i + 2 < SegCount() && First(i + 1) == Last(i + 1) && Is(First(i + 1), MR("été"));
+    if (Mark(First(i)) <= 128 && !passive) return false;
+    const i32 p = passive ? i + 2 : i + 1;
     if ((Kind(p) != 10 && Kind(p) != 11) || Cat(First(p)) != 11 || Cls(First(p)) < 128) return false;
     const u8 gender = Seg(p).Gender;
     if (!Opposite(gender, Seg(k).Gender)) return false;
@@ -1534,6 +1595,14 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
     W(v).FunctionCode = Kind(i) == 14 && Seg(i).State == 2 ? 38 : 74;
     CoordinationFlags(f, i);
     if (const i32 k = SharedSubject(f, i); k >= 0) {
+        TakeSubjectBefore(f, i, k);
+        return 0;
+    }
+    if (const i32 k = InciseSubject(i); k >= 0) {
+        TakeSubjectAfter(f, i, k);
+        return 0;
+    }
+    if (const i32 k = CoordinatedRelativeAntecedent(i); k >= 0) {
         TakeSubjectBefore(f, i, k);
         return 0;
     }

@@ -725,6 +725,10 @@ const WordTest kFiveBytes[] = {
      nullptr},
     {"80", "quand", W, [](i32 i, u16) { return Is(i + 1, MR("même")) && CatIs(i + 2, 1); },
      [](i32 i, u16) { Conjunctive(i, i + 1); }, nullptr},
+    // "quand bien même" before its subject is the same conjunction.
+    {"80a", "quand", W,
+     [](i32 i, u16) { return Is(i + 1, "bien") && Is(i + 2, MR("même")) && CatIs(i + 3, 1); },
+     [](i32 i, u16) { Conjunctive(i, i + 2); }, nullptr},
     {"81", "quand", W,
      [](i32 i, u16 mode) {
          return mode == 1 && i >= 3 && CatIs(i - 2, 7) && ClsIs(i - 1, 65) &&

@@ -449,6 +449,39 @@ bool NounAfterArticleForPersonalForm(i32 i) {
     return k < 0 || !(CatIs(k, 1) || Is(k, "ne") || Is(k, "n'"));
 }
 
+// Word i has an adjective reading whose gender and number do not clash
+// with those of the noun p.
+bool AdjectiveAgreeingWith(i32 i, i32 p) {
+    for (i32 r = 0; r < Count(i); ++r) {
+        if (Cat(i, r) != 10 || (Cls(i, r) != 'B' && Cls(i, r) != 'C')) continue;
+        const u8 g = static_cast<u8>(Feat(i, r) / 16), n = static_cast<u8>(Feat(i, r) % 16 / 4);
+        const bool genders = (g == 1 || g == 2) && (Gender(p) == 1 || Gender(p) == 2);
+        const bool numbers = (n == 1 || n == 2) && (Number(p) == 1 || Number(p) == 2);
+        if ((!genders || g == Gender(p)) && (!numbers || n == Number(p))) return true;
+    }
+    return false;
+}
+
+// Right after the noun of a group that cannot be the subject of a verb
+// after it, a noun-or-verb word that agrees with the noun as an adjective
+// is that adjective: the group is the object of a conjugated verb before
+// it in its clause ("contient la même substance active qu'un autre"), or
+// a chain of complements that a preposition opens at the head of its
+// clause governs it ("Pour une liste complète des restrictions", "au nom
+// de la civilisation politique qu'il représente").
+bool AdjectiveOfGovernedNoun(i32 i) {
+    const i32 p = i - 1;
+    if (i < 2 || !CatIs(p, 10) || !(ClsIs(p, 'A') || ClsIs(p, 'C')) || !AdjectiveAgreeingWith(i, p)) return false;
+    i32 d = p - 1;
+    while (d > 0 && CatIs(d, 10) && !ClsIs(d, 'A')) --d;  // adjectives before the noun: "la même substance"
+    if (!CatIn(d, 7, 9)) return false;
+    for (i32 k = d - 1; k >= 0 && !ClauseBound(k); --k)
+        if (CatIs(k, 14) && SureFiniteVerb(k)) return true;
+    i32 k = d;
+    while (k > 0 && !ClauseBound(k - 1) && (CatIn(k - 1, 7, 10) || CatIs(k - 1, 15) || CatIs(k - 1, 18))) --k;
+    return (k == 0 || ClauseBound(k - 1)) && (CatIs(k, 15) || CatIs(k, 9));
+}
+
 // The lines of the rule, the first that holds deciding.
 Verdict ByNeighbours(i32 i, u16 mode) {
     const i32 p = i - 1, n = i + 1, n2 = i + 2, n3 = i + 3;
@@ -473,7 +506,7 @@ Verdict ByNeighbours(i32 i, u16 mode) {
     // change"); the determiner "toute" is never a subject ("en toute
     // rencontre").
     if (CatIs(p, 8) && IsAny(p, "toute", "Toute")) return Verdict::kNoun;
-    if (AfterOpeningAdjective(i)) return Verdict::kNoun;
+    if (AfterOpeningAdjective(i) || AdjectiveOfGovernedNoun(i)) return Verdict::kNoun;
     // Right after a noun, a noun-or-verb word before "que" is the verb of
     // that subject ("cette expérience montre qu'il", "le Duc annonce
     // qu'"): a second noun standing there would need its article (after

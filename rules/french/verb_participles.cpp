@@ -448,7 +448,9 @@ void Check44E(const Visit& v, VerbFindings& f) {
     const i32 s = v.s;
     if ((Cls(v.w) & 1) != 0 || Cat(First(s + 1)) == 13) return;
     const i32 o = s > 1 ? First(s - 2) : 0;
-    if (s > 1 && o != 0 && !Is(o, "en") && Is(o - 1, "s'")) {
+    // The "s'" of "s'il", "s'ils" is the conjunction "si", no reflexive
+    // pronoun ("s'ils sont administrés").
+    if (s > 1 && o != 0 && !Is(o, "en") && Is(o - 1, "s'") && Cat(o - 1) != 17) {
         if (Seg(s).Gender >= 2 || Seg(s).Number >= 2) {
             RuleReport r = Report(kCodeParticipleAgreement, v.w);
             r.variant = 'D';

@@ -126,6 +126,20 @@ TEST_F(TokenizerTest, ASmileyAfterABlankIsOneToken) {
     for (const auto& [text, tokens] : cases) EXPECT_EQ(Tokens(text), tokens) << text;
 }
 
+// A hyphen after a blank or an opening sign, against the next word, is a
+// dash of its own; inside a word, before a figure or doubled it is not.
+TEST_F(TokenizerTest, AHyphenOpeningAWordIsADash) {
+    gCheckingLanguage = 3;
+    const std::pair<std::string, std::string> cases[] = {
+        {MR("répond -il faut le dire- sur"), MR("répond|-|il|faut|le|dire|-|sur")},
+        {MR("un pays (-d'où il vient)"), MR("un|pays|(|-|d'|où|il|vient|)")},
+        {"-Page 71", "-|Page|71"},
+        {MR("dit-il -5 degrés"), MR("dit-il|-5|degrés")},
+        {"un tiret -- ici", "un|tiret|-|-|ici"},
+    };
+    for (const auto& [text, tokens] : cases) EXPECT_EQ(Tokens(text), tokens) << text;
+}
+
 TEST_F(TokenizerTest, LongTokenIsCutAndTheWalkGoesOnAfterIt) {
     const std::string text = "Un " + std::string(40, 'x') + " deux";
     EXPECT_EQ(Sentences(text.c_str()), "Un|" + std::string(35, 'x') + "|deux");
