@@ -300,6 +300,19 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             gErrorExtent = static_cast<u16>(i);
             return true;
         }
+        case 'm': {
+            // "it" takes the contracted "is", in the word's capitals; the
+            // word after it stays as written.
+            CopyCString(a.s, "it's");
+            TakeCapitals(a.s, t);
+            TextCopy(first, a.s);
+            CasedQuoted(i, first);
+            TextCopy(a.s, gWords[i + 1].WordText);
+            CasedQuoted(i + 1, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
+        }
         case 'P':
             TextCopy(first, gWords[i + 1].WordText);
             TextCopy(a.s, t);

@@ -348,6 +348,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'T': Say(b, kT40EnLetTo); break;
         case 'H': Say(b, kT40EnWorthTo); break;
         case 'O': Say(b, kT40EnOfHave); break;
+        case 'm': Say(b, kT40EnItIs); break;
         case 'n': Say(b, kT40EnNounForVerb); break;
         case 'b': Say(b, kT40EnConjugatedAfterTo); break;
         case 'f': Say(b, kT40EnReflexiveApart); break;

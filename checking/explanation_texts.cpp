@@ -425,6 +425,22 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « were » (du verbe to be), ne vouliez-vous pas écrire « where » (adverbe de lieu) ?"
      "\n\nExemple incorrect : I know were the key is"
      "\nExemple correct : I know where the key is")},
+    {kT40EnWishModal,
+     MR("Questionable construction: “can” or “will” in the clause after “wish.”"
+     "\nRule: a wish is about what is not so; its verb takes the past form: “could” for “can,” “would” for “will.”"
+     "\n\nCounterexample: I wish we can meet more often"
+     "\nCorrect example: I wish we could meet more often"),
+     MR("Séquence suspecte : « can » ou « will » dans la proposition qui suit « wish »."
+     "\nRègle : un souhait porte sur ce qui n'est pas ; son verbe se met au passé : « could » pour « can », « would » pour « will »."
+     "\n\nExemple incorrect : I wish we can meet more often"
+     "\nExemple correct : I wish we could meet more often")},
+    {kT40EnItIs,
+     MR("In the selected text a verb seems to be missing after “it”: did you mean to write “it's” (contraction of “it is”)?"
+     "\n\nCounterexample: It time to go."
+     "\nCorrect example: It's time to go."),
+     MR("Dans le texte sélectionné, un verbe semble manquer après « it » : ne vouliez-vous pas écrire « it's » (contraction de « it is ») ?"
+     "\n\nExemple incorrect : It time to go."
+     "\nExemple correct : It's time to go.")},
     {kT40EnHaveIng,
      MR("Questionable construction: “have” followed by a present participle."
      "\nRule: the perfect is built with the past participle, the progressive with “be.”"

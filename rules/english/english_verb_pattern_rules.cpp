@@ -762,6 +762,30 @@ bool ExitedForExcited(i32 w) {
     return IsOneOf(w + 1, kAfter) || (Is(w + 1, "to") && w + 2 < Count() && FormsOf(w + 2).base && Cat(w + 2) != 7);
 }
 
+// 40 'h': "can" or "will" in the clause that "wish" opens ("I wish we can
+// meet", "she wishes that this will stop"): a wish is about what is not
+// so, and its modal takes the past, "could" or "would". The subject between
+// is a pronoun or a short noun group. "wish" read as a noun ("every wish you
+// can make") opens no such clause, nor does "wish" in a condition ("if you
+// wish you can change it", "as you wish").
+bool ModalAfterWish(i32 w) {
+    static const char* const kModals[] = {"can", "will", nullptr};
+    static const char* const kWish[] = {"wish", "wishes", "wished", "wishing", nullptr};
+    static const char* const kConditions[] = {"if", "as", "when", "whenever", "unless", nullptr};
+    if (w < 2 || !IsOneOfAnyCase(w, kModals) || Cat(w) != 14) return false;
+    i32 k = w - 1;
+    if (Cat(k) == 1 || Cat(k) == 3 || Cat(k) == 4) {
+        --k;
+    } else {
+        if (Cat(k) != 10) return false;
+        for (i32 n = 0; n < 3 && k > 0 && (Cat(k) == 10 || Cat(k) == 7 || Cat(k) == 8); ++n) --k;
+        if (Cat(k) == 10 || Cat(k) == 7 || Cat(k) == 8) return false;
+    }
+    if (k >= 1 && IsAnyCase(k, "that")) --k;
+    if (k < 1 || !IsOneOfAnyCase(k, kWish) || Cat(k) < 11 || Cat(k) > 14) return false;
+    return !(k >= 2 && IsOneOfAnyCase(k - 2, kConditions));
+}
+
 // 40 (the kinds of the two words): "I can breath", "he could safe my
 // life", "it would nice if": after a modal and its subject the verb's base
 // form follows; a word the dictionary knows, but never as a verb form nor
@@ -957,6 +981,24 @@ bool ModalAt(i32 k) {
 }
 
 bool PluralNounForm(i32 i) { return FormsOf(i).pluralNoun; }
+
+// 40 'm': "It time to go", "when it time for lunch": "it" opening its
+// clause, right before "time" or a word that is only an adjective ("it
+// true", "It important to note") and then "to", "for", "that", a sign or
+// the end, lacks its verb: "it's" was meant. After a verb "it" is the
+// object ("I think it time to leave", "makes it possible to").
+bool ItWithoutVerb(i32 w) {
+    static const char* const kAfter[] = {"to", "for", "that", nullptr};
+    const i32 p = w - 1;
+    if (p < 0 || !IsAnyCase(p, "it") || w + 1 > Count()) return false;
+    if (!(p == OpeningWord() || AfterOpeningSigns(p) || Cat(p - 1) == 16 || Cat(p - 1) == 17 ||
+          Cat(p - 1) == 21))
+        return false;
+    if (!(AtEnd(w + 1) || IsOneOfAnyCase(w + 1, kAfter))) return false;
+    if (IsAnyCase(w, "time")) return true;
+    const VerbForms v = FormsOf(w);
+    return v.adjective && !v.noun && !v.adverb && !(v.base || v.third || v.past || v.participle || v.ing);
+}
 
 bool BaseForm(i32 i) { return FormsOf(i).base; }
 
@@ -1195,6 +1237,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ThenForThan(i) || ThatForThan(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  ExitedForExcited(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
+        else if (ModalAfterWish(i)) variant = 'h';
+        else if (ItWithoutVerb(i)) variant = 'm';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
             types = true;
@@ -1208,7 +1252,9 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             return Commit(r, out);
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
-        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w' ||
+            variant == 'm')
+            r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
     return 0;

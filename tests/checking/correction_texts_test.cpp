@@ -387,6 +387,8 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"YOUR SELF will thank you.", 0, "-"},
         {"Please pace YOUR SELF today.", 12, "YOURSELF"},
         {"The window can be longer that screen height.", 18, "longer than"},
+        {"I wish we can meet more often.", 7, "we could"},
+        {"IT TIME TO SHIP.", 0, "IT\x92S TIME"},  // the typographic apostrophe
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
