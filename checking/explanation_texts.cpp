@@ -441,6 +441,13 @@ constexpr TextRow kTexts[] = {
      MR("Dans le texte sélectionné, un verbe semble manquer après « it » : ne vouliez-vous pas écrire « it's » (contraction de « it is ») ?"
      "\n\nExemple incorrect : It time to go."
      "\nExemple correct : It's time to go.")},
+    {kT40EnLetterAre,
+     MR("Instead of “r” (a letter), did you mean to write “are” (from the verb “to be”)?"
+     "\n\nCounterexample: they r late"
+     "\nCorrect example: they are late"),
+     MR("À la place de « r » (une lettre), ne vouliez-vous pas écrire « are » (du verbe to be) ?"
+     "\n\nExemple incorrect : they r late"
+     "\nExemple correct : they are late")},
     {kT40EnHaveIng,
      MR("Questionable construction: “have” followed by a present participle."
      "\nRule: the perfect is built with the past participle, the progressive with “be.”"

@@ -7,8 +7,9 @@
 // opening imperative (40 'A'), a word written for its homophone where only
 // the other fits ("longer then", "longer that", "so may of us", "we
 // every", "I though", "she new", "quiet remarkable", "is rally trying",
-// "are exited about": 40 'h';
-// "they where", "know were": 40 'w'), a preterite after the auxiliary "do"
+// "are exited about", "wish we can": 40 'h';
+// "they where", "know were", "they r": 40 'w'), "it" that lacks its verb
+// ("It time to go": 40 'm'), a preterite after the auxiliary "do"
 // (47), and a preterite that is no participle after the perfect "have" or
 // a passive "be" (46). Also a conjugated verb after "to" (40 'b') and a
 // reflexive pronoun written in two words (40 'f').
@@ -409,6 +410,15 @@ bool ReflexiveApart(i32 w) {
 bool WhereForWere(i32 w) {
     static const char* const kSubjects[] = {"we", "they", nullptr};
     if (w < 1 || w + 1 >= Count() || !Is(w, "where") || Cat(w + 1) >= 20) return false;
+    if (IsOneOfAnyCase(w - 1, kSubjects)) return true;
+    return IsAnyCase(w - 1, "you") && (w == 1 || Cat(w - 2) >= 20 || Cat(w - 2) == 16 || Cat(w - 2) == 17);
+}
+
+// 40 'w': the letter "r" right after "we", "they", or "you" opening its
+// clause ("they r late", "You r right"): the short writing of "are".
+bool LetterForAre(i32 w) {
+    static const char* const kSubjects[] = {"we", "they", nullptr};
+    if (w < 1 || !Is(w, "r")) return false;
     if (IsOneOfAnyCase(w - 1, kSubjects)) return true;
     return IsAnyCase(w - 1, "you") && (w == 1 || Cat(w - 2) >= 20 || Cat(w - 2) == 16 || Cat(w - 2) == 17);
 }
@@ -1236,7 +1246,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  ExitedForExcited(i)) variant = 'h';
-        else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
+        else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalAfterWish(i)) variant = 'h';
         else if (ItWithoutVerb(i)) variant = 'm';
         bool types = false;

@@ -439,6 +439,7 @@ TEST_F(CorrectionTest, SwappedWordKeepsItsCapitals) {
         {"Longer THEN", 'h', "Longer THAN"},
         {"they Where", 'w', "they Were"},
         {"know Were", 'w', "know Where"},
+        {"YOU r", 'w', "YOU are"},
     };
     for (const Case& c : cases) {
         Build(c.words);
