@@ -349,6 +349,10 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'H': Say(b, kT40EnWorthTo); break;
         case 'O': Say(b, kT40EnOfHave); break;
         case 'm': Say(b, kT40EnItIs); break;
+        case 'p': Say(b, kT40EnParticlePronoun); break;
+        case 'q': Say(b, kT40EnPluralPossessive); break;
+        case 'k': Say(b, kT40EnQuantifierOf); break;
+        case 'v': Say(b, kT40EnNounForVerbAfterYou); break;
         case 'n': Say(b, kT40EnNounForVerb); break;
         case 'b': Say(b, kT40EnConjugatedAfterTo); break;
         case 'f': Say(b, kT40EnReflexiveApart); break;

@@ -448,6 +448,49 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « r » (une lettre), ne vouliez-vous pas écrire « are » (du verbe to be) ?"
      "\n\nExemple incorrect : they r late"
      "\nExemple correct : they are late")},
+    {kT40EnParticlePronoun,
+     MR("Questionable construction: a pronoun after the particle of a phrasal verb."
+     "\nRule: a pronoun object stands between the verb and its particle."
+     "\n\nCounterexample: we picked out them"
+     "\nCorrect examples: we picked them out / we picked out the red ones"),
+     MR("Séquence suspecte : un pronom après la particule d'un verbe à particule."
+     "\nRègle : un pronom complément se place entre le verbe et sa particule."
+     "\n\nExemple incorrect : we picked out them"
+     "\nExemples corrects : we picked them out / we picked out the red ones")},
+    {kT40EnPluralPossessive,
+     MR("Questionable construction: “'s” after a plural in -s."
+     "\nRule: a plural ending in -s takes the apostrophe alone to mark possession."
+     "\n\nCounterexample: the boys's bedrooms"
+     "\nCorrect example: the boys' bedrooms"),
+     MR("Séquence suspecte : « 's » après un pluriel en -s."
+     "\nRègle : un pluriel terminé par -s ne prend que l'apostrophe pour marquer la possession."
+     "\n\nExemple incorrect : the boys's bedrooms"
+     "\nExemple correct : the boys' bedrooms")},
+    {kT40EnQuantifierOf,
+     MR("Questionable construction: a quantifier before a possessive or a demonstrative."
+     "\nRule: “many,” “several,” “few,” “most” and “each” take such a group through “of.”"
+     "\n\nCounterexample: many my friends"
+     "\nCorrect examples: many of my friends / all my friends"),
+     MR("Séquence suspecte : un quantifieur devant un possessif ou un démonstratif."
+     "\nRègle : « many », « several », « few », « most » et « each » introduisent un tel groupe par « of »."
+     "\n\nExemple incorrect : many my friends"
+     "\nExemples corrects : many of my friends / all my friends")},
+    {kT40EnLikesLike,
+     MR("Instead of “likes” (from the verb “to like”), did you mean to write “like” (a preposition: similar to)?"
+     "\n\nCounterexample: it looked likes a diary"
+     "\nCorrect example: it looked like a diary"),
+     MR("À la place de « likes » (du verbe to like), ne vouliez-vous pas écrire « like » (préposition : comme) ?"
+     "\n\nExemple incorrect : it looked likes a diary"
+     "\nExemple correct : it looked like a diary")},
+    {kT40EnNounForVerbAfterYou,
+     MR("Questionable construction: a noun after the subject “you” where the verb was meant."
+     "\nRule: the subject is followed by its verb."
+     "\n\nCounterexample: if you intent to stay"
+     "\nCorrect example: if you intend to stay"),
+     MR("Séquence suspecte : un nom après le sujet « you » là où le verbe était voulu."
+     "\nRègle : le sujet est suivi de son verbe."
+     "\n\nExemple incorrect : if you intent to stay"
+     "\nExemple correct : if you intend to stay")},
     {kT40EnHaveIng,
      MR("Questionable construction: “have” followed by a present participle."
      "\nRule: the perfect is built with the past participle, the progressive with “be.”"

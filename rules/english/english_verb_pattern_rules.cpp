@@ -7,9 +7,13 @@
 // opening imperative (40 'A'), a word written for its homophone where only
 // the other fits ("longer then", "longer that", "so may of us", "we
 // every", "I though", "she new", "quiet remarkable", "is rally trying",
-// "are exited about", "wish we can": 40 'h';
+// "are exited about", "wish we can", "looked likes": 40 'h';
 // "they where", "know were", "they r": 40 'w'), "it" that lacks its verb
-// ("It time to go": 40 'm'), a preterite after the auxiliary "do"
+// ("It time to go": 40 'm'), a pronoun object after a verb's particle
+// ("picked out them": 40 'p'), "'s" after a plural in -s ("the boys's
+// room": 40 'q'), a quantifier without its "of" ("many my friends": 40
+// 'k'), a noun for its verb after "you" ("you intent to": 40 'v'), a
+// preterite after the auxiliary "do"
 // (47), and a preterite that is no participle after the perfect "have" or
 // a passive "be" (46). Also a conjugated verb after "to" (40 'b') and a
 // reflexive pronoun written in two words (40 'f').
@@ -43,6 +47,7 @@ struct VerbForms {
     bool other = false;     // some reading outside the verbs and their participle adjectives
     bool adjective = false; // some reading filed as adjective (participle adjectives too)
     bool pluralNoun = false;
+    bool singularNoun = false;  // some noun reading that is not the plural
     bool adverb = false;    // some reading filed as adverb
 };
 
@@ -85,6 +90,7 @@ VerbForms FormsOfText(BoundedString& form) {
         if (cls < 128 && cls != 'B' && cls != '8' && cls != ':') {
             v.noun = true;
             v.pluralNoun = v.pluralNoun || (cls == '9' && f == 8);
+            v.singularNoun = v.singularNoun || (f & 12) != 8;
             v.nounOnly = v.nounOnly || !AdjectiveClass(cls);
         }
     }
@@ -182,7 +188,9 @@ bool OfAfterModal(i32 o) {
                                            "easily", "probably", "all", nullptr};
     i32 p = o + 1;
     if (p < Count() - 1 && IsOneOf(p, kBetween)) ++p;
-    if (p >= Count()) return false;
+    // "of" closing the clause after the modal stands for the "have" that
+    // the participle left out ("mightn't of.").
+    if (AtEnd(p)) return true;
     const VerbForms v = FormsOf(p);
     return v.participle || (v.past && !v.noun);
 }
@@ -412,6 +420,54 @@ bool WhereForWere(i32 w) {
     if (w < 1 || w + 1 >= Count() || !Is(w, "where") || Cat(w + 1) >= 20) return false;
     if (IsOneOfAnyCase(w - 1, kSubjects)) return true;
     return IsAnyCase(w - 1, "you") && (w == 1 || Cat(w - 2) >= 20 || Cat(w - 2) == 16 || Cat(w - 2) == 17);
+}
+
+// 40 'p': "picked out them", "gave away us": a pronoun object of a verb
+// with an adverb particle goes between the two ("picked them out"). Only
+// the particles that are no prepositions count ("climbed up them" and "got
+// off it" are right), and only the pronouns that are objects alone: "it"
+// and "you" may open the clause that follows ("found out it was late").
+bool ParticleBeforePronoun(i32 w) {
+    static const char* const kParticles[] = {"out", "away", "back", nullptr};
+    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
+    if (w < 2 || !IsOneOf(w, kObjects) || !IsOneOf(w - 1, kParticles)) return false;
+    const i32 v = w - 2;
+    return Cat(v) >= 11 && Cat(v) <= 14 && VerbClass(v);
+}
+
+// 40 'q': "the boys's bedrooms": a plural in -s takes the apostrophe alone
+// ("the boys' bedrooms"). The word without its "'s" is a plural noun and
+// no singular one ("the boss's office", "the process's memory" are right);
+// a name keeps its "'s" ("Jones's"), and so does a word with capitals.
+bool ApostropheSAfterPlural(i32 w) {
+    static BoundedString form;
+    if (!form.valid) form.Allocate(36);
+    if (W(w).WordCaseMode != 0 || !LowerText(w, form)) return false;
+    const i32 n = GetStringLength(form);
+    if (n < 5 || form.data[n - 1] != 's' || form.data[n - 2] != '\'' || form.data[n - 3] != 's') return false;
+    form.data[n - 2] = 0;
+    const VerbForms v = FormsOfText(form);
+    return v.pluralNoun && !v.singularNoun && !(v.base || v.third || v.past || v.participle || v.ing);
+}
+
+// 40 'k': "many my friends", "several their ideas": a quantifier takes a
+// group that a possessive or a demonstrative opens through "of" ("many of
+// my friends"); "all", "both" and "half" need none ("all my friends").
+bool QuantifierWithoutOf(i32 w) {
+    static const char* const kQuantifiers[] = {"many", "several", "few", "most", "each", nullptr};
+    static const char* const kDeterminers[] = {"my", "your", "his", "our", "their", "its", "these", "those", nullptr};
+    return w >= 1 && w + 1 < Count() && IsOneOf(w, kDeterminers) && IsOneOfAnyCase(w - 1, kQuantifiers) &&
+           Cat(w + 1) == 10;
+}
+
+// 40 'h': "likes" right after a verb of seeming ("looked likes a diary",
+// "sounds likes fun"): the preposition "like" was meant; the noun pairs
+// with "and" ("feels likes and dislikes").
+bool LikesForLike(i32 w) {
+    static const char* const kSeeming[] = {"look", "looks", "looked", "looking", "seem", "seems", "seemed",
+                                           "sound", "sounds", "sounded", "feel", "feels", "felt", "taste",
+                                           "tastes", "tasted", "smell", "smells", "smelled", nullptr};
+    return w >= 1 && IsAnyCase(w, "likes") && IsOneOfAnyCase(w - 1, kSeeming) && !Is(w + 1, "and");
 }
 
 // 40 'w': the letter "r" right after "we", "they", or "you" opening its
@@ -1146,11 +1202,33 @@ bool OpensTimeAdverb(i32 k) {
 bool NounForVerbAfterTo(i32 w) {
     static BoundedString verb;
     if (!verb.valid) verb.Allocate(36);
-    if (w < 1 || !Is(w - 1, "to") || W(w).WordCaseMode != 0 || w + 1 >= Count() || OpensTimeAdverb(w + 1))
+    // An adverb between "to" and the word makes "to" the infinitive's
+    // ("to always breath."): the word may end its clause then.
+    static const char* const kSplitting[] = {"always", "never", "just", "also", "really", "not", nullptr};
+    const bool split = w >= 2 && Is(w - 2, "to") && (IsOneOf(w - 1, kSplitting) || Ends(w - 1, "ly"));
+    if (w < 1 || !(Is(w - 1, "to") || split) || W(w).WordCaseMode != 0 || w + 1 > Count() || OpensTimeAdverb(w + 1))
         return false;
-    if (!(OpensObject(w + 1) || (Cat(w + 1) == 18 && Ends(w + 1, "ly")))) return false;
+    if (!(OpensObject(w + 1) || (Cat(w + 1) == 18 && Ends(w + 1, "ly")) || (split && AtEnd(w + 1)))) return false;
     const VerbForms v = FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adjective) return false;
+    return VerbSpellingOfNoun(w, verb);
+}
+
+// 40 'v': "you intent to use it", "did you always intent to": after "you"
+// as subject, maybe with an adverb between, a noun whose verb is spelt
+// otherwise, before "to" and a verb or before an object: the verb was
+// meant. ("I", "he", "she", "we" and "they" draw the kinds of the two
+// words instead.)
+bool NounForVerbAfterYou(i32 w) {
+    static BoundedString verb;
+    if (!verb.valid) verb.Allocate(36);
+    if (w < 2 || W(w).WordCaseMode != 0 || w + 1 >= Count()) return false;
+    const i32 s = Cat(w - 1) == 18 && !IsAnyCase(w - 1, "you") ? w - 1 : w;
+    if (!IsAnyCase(s - 1, "you") || !SubjectBefore(s)) return false;
+    const bool toVerb = Is(w + 1, "to") && w + 2 < Count() && FormsOf(w + 2).base;
+    if (!(toVerb || OpensObject(w + 1))) return false;
+    const VerbForms v = FormsOf(w);
+    if (!v.noun || v.base || v.third || v.past || v.participle || v.ing) return false;
     return VerbSpellingOfNoun(w, verb);
 }
 
@@ -1242,13 +1320,17 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
+        else if (NounForVerbAfterYou(i)) variant = 'v';
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
-                 ExitedForExcited(i)) variant = 'h';
+                 ExitedForExcited(i) || LikesForLike(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalAfterWish(i)) variant = 'h';
         else if (ItWithoutVerb(i)) variant = 'm';
+        else if (ParticleBeforePronoun(i)) variant = 'p';
+        else if (ApostropheSAfterPlural(i)) variant = 'q';
+        else if (QuantifierWithoutOf(i)) variant = 'k';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
             types = true;
@@ -1263,7 +1345,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
         if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w' ||
-            variant == 'm')
+            variant == 'm' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v')
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
