@@ -342,6 +342,13 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             JoinUnderLimit(first, a.s, 1);
             gErrorExtent = static_cast<u16>(i);
             return true;
+        case 'd':
+            // "the" before the word (the span is the word alone: i is the
+            // word itself).
+            CopyCString(first, "the");
+            TextCopy(a.s, t);
+            JoinUnderLimit(first, a.s, 1);
+            return true;
         case 'P':
             TextCopy(first, gWords[i + 1].WordText);
             TextCopy(a.s, t);

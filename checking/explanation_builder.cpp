@@ -353,6 +353,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'q': Say(b, kT40EnPluralPossessive); break;
         case 'k': Say(b, kT40EnQuantifierOf); break;
         case 'v': Say(b, kT40EnNounForVerbAfterYou); break;
+        case 'd': Say(b, kT40EnPartThe); break;
         case 'n': Say(b, kT40EnNounForVerb); break;
         case 'b': Say(b, kT40EnConjugatedAfterTo); break;
         case 'f': Say(b, kT40EnReflexiveApart); break;

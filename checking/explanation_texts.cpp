@@ -491,6 +491,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : le sujet est suivi de son verbe."
      "\n\nExemple incorrect : if you intent to stay"
      "\nExemple correct : if you intend to stay")},
+    {kT40EnPartThe,
+     MR("Questionable construction: “the” is missing before the selected word."
+     "\nRule: “rest,” “remainder” and “majority” take “the” before their “of.”"
+     "\n\nCounterexample: I drank rest of the beer"
+     "\nCorrect example: I drank the rest of the beer"),
+     MR("Séquence suspecte : « the » manque devant le mot sélectionné."
+     "\nRègle : « rest », « remainder » et « majority » prennent « the » devant leur « of »."
+     "\n\nExemple incorrect : I drank rest of the beer"
+     "\nExemple correct : I drank the rest of the beer")},
     {kT40EnHaveIng,
      MR("Questionable construction: “have” followed by a present participle."
      "\nRule: the perfect is built with the past participle, the progressive with “be.”"

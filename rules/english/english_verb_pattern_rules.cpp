@@ -12,7 +12,7 @@
 // ("It time to go": 40 'm'), a pronoun object after a verb's particle
 // ("picked out them": 40 'p'), "'s" after a plural in -s ("the boys's
 // room": 40 'q'), a quantifier without its "of" ("many my friends": 40
-// 'k'), a noun for its verb after "you" ("you intent to": 40 'v'), a
+// 'k'), "rest" or "majority of" without "the" (40 'd'), a noun for its verb after "you" ("you intent to": 40 'v'), a
 // preterite after the auxiliary "do"
 // (47), and a preterite that is no participle after the perfect "have" or
 // a passive "be" (46). Also a conjugated verb after "to" (40 'b') and a
@@ -458,6 +458,20 @@ bool QuantifierWithoutOf(i32 w) {
     static const char* const kDeterminers[] = {"my", "your", "his", "our", "their", "its", "these", "those", nullptr};
     return w >= 1 && w + 1 < Count() && IsOneOf(w, kDeterminers) && IsOneOfAnyCase(w - 1, kQuantifiers) &&
            Cat(w + 1) == 10;
+}
+
+// 40 'd': "drank rest of the beer", "for majority of them": a noun that
+// names a part of a definite whole after its "of" takes "the" ("the rest
+// of", "the majority of"); right after a verb or a preposition it lacks
+// it. Before an indefinite group "rest" may be the noun of its own ("need
+// rest of a kind").
+bool PartWithoutThe(i32 w) {
+    static const char* const kParts[] = {"rest", "remainder", "majority", nullptr};
+    static const char* const kWholes[] = {"the", "my", "your", "his", "her", "its", "our", "their", "this",
+                                          "that", "these", "those", "it", "them", "us", "you", nullptr};
+    if (w < 1 || w + 2 >= Count() || !Is(w + 1, "of") || !IsOneOf(w, kParts) || !IsOneOf(w + 2, kWholes))
+        return false;
+    return Cat(w - 1) >= 11 && Cat(w - 1) <= 15;
 }
 
 // 40 'h': "likes" right after a verb of seeming ("looked likes a diary",
@@ -1331,6 +1345,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ParticleBeforePronoun(i)) variant = 'p';
         else if (ApostropheSAfterPlural(i)) variant = 'q';
         else if (QuantifierWithoutOf(i)) variant = 'k';
+        else if (PartWithoutThe(i)) variant = 'd';
         bool types = false;
         if (variant == 0 && (ArticleAndPossessive(i) || NonVerbAfterModal(i) || NonVerbAfterSubjectPronoun(i)))
             types = true;
@@ -1345,7 +1360,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
         if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w' ||
-            variant == 'm' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v')
+            variant == 'm' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v' || variant == 'd')
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }

@@ -371,7 +371,8 @@ TEST_F(CorrectionSentenceTest, EnglishPhraseAgreementCorrectsTheRightWord) {
 // after "to" takes its plain form (a preterite its verb's, not its own
 // spelling), "self" joins its pronoun in the written case, "that" after a
 // comparative becomes "than", a pronoun goes before the particle and a
-// plural drops the "s" of its "'s", a quantifier takes its "of".
+// plural drops the "s" of its "'s", a quantifier takes its "of" and a
+// part its "the".
 TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
     KRZSetLanguage(0);
     struct Case {
@@ -393,6 +394,7 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"We picked out them for her.", 10, "them out"},
         {"Several their ideas were good.", 0, "Several of their"},
         {"If you intent to use it, ask first.", 3, "you intend"},
+        {"This is true for majority of them.", 17, "the majority"},
         {"The users's settings are lost.", 4, "users\x92"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
