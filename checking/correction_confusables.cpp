@@ -245,12 +245,14 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             gErrorExtent = static_cast<u16>(i);
             return true;
         case 'n':
+        case 'v':
         case 'b':
-            // "to" and the verb after it: the verb spelling of a noun ('n'),
-            // the plain form of a conjugated verb ('b').
+            // "to" (or the subject) and the verb after it: the verb
+            // spelling of a noun ('n', 'v'), the plain form of a conjugated
+            // verb ('b').
             TextCopy(first, t);
             CasedQuoted(i, first);
-            if (!(gErrorVariant == 'n' ? english::VerbSpellingOfNoun(i + 1, a.s) : PlainFormOf(i + 1, a.s))) {
+            if (!(gErrorVariant != 'b' ? english::VerbSpellingOfNoun(i + 1, a.s) : PlainFormOf(i + 1, a.s))) {
                 gErrorExtent = kNoCorrection;
                 return true;
             }
@@ -300,6 +302,53 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             gErrorExtent = static_cast<u16>(i);
             return true;
         }
+        case 't': {
+            // "it" takes the contracted "is", in the word's capitals; the
+            // word after it stays as written.
+            CopyCString(a.s, "it's");
+            TakeCapitals(a.s, t);
+            TextCopy(first, a.s);
+            CasedQuoted(i, first);
+            TextCopy(a.s, gWords[i + 1].WordText);
+            CasedQuoted(i + 1, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
+        }
+        case 'p':
+            // The pronoun before the particle, each in its own case.
+            TextCopy(first, gWords[i + 1].WordText);
+            CasedQuoted(i + 1, first);
+            TextCopy(a.s, t);
+            CasedQuoted(i, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
+        case 'q':
+            // The plural keeps its apostrophe and drops the "s" after it
+            // (the span is the word alone: i is the word itself).
+            TextCopy(first, t);
+            TextCut(first, TextLen(first) > 0 ? TextLen(first) - 1 : 0);
+            CasedQuoted(i, first);
+            return true;
+        case 'k':
+            // "of" between the quantifier and the group.
+            TextCopy(first, t);
+            CasedQuoted(i, first);
+            CopyCString(a.s, "of");
+            JoinUnderLimit(first, a.s, 1);
+            TextCopy(a.s, gWords[i + 1].WordText);
+            CasedQuoted(i + 1, a.s);
+            JoinUnderLimit(first, a.s, 1);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
+        case 'd':
+            // "the" before the word (the span is the word alone: i is the
+            // word itself).
+            CopyCString(first, "the");
+            TextCopy(a.s, t);
+            JoinUnderLimit(first, a.s, 1);
+            return true;
         case 'P':
             TextCopy(first, gWords[i + 1].WordText);
             TextCopy(a.s, t);

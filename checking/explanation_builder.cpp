@@ -348,6 +348,12 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'T': Say(b, kT40EnLetTo); break;
         case 'H': Say(b, kT40EnWorthTo); break;
         case 'O': Say(b, kT40EnOfHave); break;
+        case 't': Say(b, kT40EnItIs); break;
+        case 'p': Say(b, kT40EnParticlePronoun); break;
+        case 'q': Say(b, kT40EnPluralPossessive); break;
+        case 'k': Say(b, kT40EnQuantifierOf); break;
+        case 'v': Say(b, kT40EnNounForVerbAfterYou); break;
+        case 'd': Say(b, kT40EnPartThe); break;
         case 'n': Say(b, kT40EnNounForVerb); break;
         case 'm': Say(b, kT40EnNonVerbAfterModal); break;
         case 'b': Say(b, kT40EnConjugatedAfterTo); break;

@@ -444,6 +444,81 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « were » (du verbe to be), ne vouliez-vous pas écrire « where » (adverbe de lieu) ?"
      "\n\nExemple incorrect : I know were the key is"
      "\nExemple correct : I know where the key is")},
+    {kT40EnWishModal,
+     MR("Questionable construction: “can” or “will” in the clause after “wish.”"
+     "\nRule: a wish is about what is not so; its verb takes the past form: “could” for “can,” “would” for “will.”"
+     "\n\nCounterexample: I wish we can meet more often"
+     "\nCorrect example: I wish we could meet more often"),
+     MR("Séquence suspecte : « can » ou « will » dans la proposition qui suit « wish »."
+     "\nRègle : un souhait porte sur ce qui n'est pas ; son verbe se met au passé : « could » pour « can », « would » pour « will »."
+     "\n\nExemple incorrect : I wish we can meet more often"
+     "\nExemple correct : I wish we could meet more often")},
+    {kT40EnItIs,
+     MR("In the selected text a verb seems to be missing after “it”: did you mean to write “it's” (contraction of “it is”)?"
+     "\n\nCounterexample: It time to go."
+     "\nCorrect example: It's time to go."),
+     MR("Dans le texte sélectionné, un verbe semble manquer après « it » : ne vouliez-vous pas écrire « it's » (contraction de « it is ») ?"
+     "\n\nExemple incorrect : It time to go."
+     "\nExemple correct : It's time to go.")},
+    {kT40EnLetterAre,
+     MR("Instead of “r” (a letter), did you mean to write “are” (from the verb “to be”)?"
+     "\n\nCounterexample: they r late"
+     "\nCorrect example: they are late"),
+     MR("À la place de « r » (une lettre), ne vouliez-vous pas écrire « are » (du verbe to be) ?"
+     "\n\nExemple incorrect : they r late"
+     "\nExemple correct : they are late")},
+    {kT40EnParticlePronoun,
+     MR("Questionable construction: a pronoun after the particle of a phrasal verb."
+     "\nRule: a pronoun object stands between the verb and its particle."
+     "\n\nCounterexample: we picked out them"
+     "\nCorrect examples: we picked them out / we picked out the red ones"),
+     MR("Séquence suspecte : un pronom après la particule d'un verbe à particule."
+     "\nRègle : un pronom complément se place entre le verbe et sa particule."
+     "\n\nExemple incorrect : we picked out them"
+     "\nExemples corrects : we picked them out / we picked out the red ones")},
+    {kT40EnPluralPossessive,
+     MR("Questionable construction: “'s” after a plural in -s."
+     "\nRule: a plural ending in -s takes the apostrophe alone to mark possession."
+     "\n\nCounterexample: the boys's bedrooms"
+     "\nCorrect example: the boys' bedrooms"),
+     MR("Séquence suspecte : « 's » après un pluriel en -s."
+     "\nRègle : un pluriel terminé par -s ne prend que l'apostrophe pour marquer la possession."
+     "\n\nExemple incorrect : the boys's bedrooms"
+     "\nExemple correct : the boys' bedrooms")},
+    {kT40EnQuantifierOf,
+     MR("Questionable construction: a quantifier before a possessive or a demonstrative."
+     "\nRule: “many,” “several,” “few,” “most” and “each” take such a group through “of.”"
+     "\n\nCounterexample: many my friends"
+     "\nCorrect examples: many of my friends / all my friends"),
+     MR("Séquence suspecte : un quantifieur devant un possessif ou un démonstratif."
+     "\nRègle : « many », « several », « few », « most » et « each » introduisent un tel groupe par « of »."
+     "\n\nExemple incorrect : many my friends"
+     "\nExemples corrects : many of my friends / all my friends")},
+    {kT40EnLikesLike,
+     MR("Instead of “likes” (from the verb “to like”), did you mean to write “like” (a preposition: similar to)?"
+     "\n\nCounterexample: it looked likes a diary"
+     "\nCorrect example: it looked like a diary"),
+     MR("À la place de « likes » (du verbe to like), ne vouliez-vous pas écrire « like » (préposition : comme) ?"
+     "\n\nExemple incorrect : it looked likes a diary"
+     "\nExemple correct : it looked like a diary")},
+    {kT40EnNounForVerbAfterYou,
+     MR("Questionable construction: a noun after the subject “you” where the verb was meant."
+     "\nRule: the subject is followed by its verb."
+     "\n\nCounterexample: if you intent to stay"
+     "\nCorrect example: if you intend to stay"),
+     MR("Séquence suspecte : un nom après le sujet « you » là où le verbe était voulu."
+     "\nRègle : le sujet est suivi de son verbe."
+     "\n\nExemple incorrect : if you intent to stay"
+     "\nExemple correct : if you intend to stay")},
+    {kT40EnPartThe,
+     MR("Questionable construction: “the” is missing before the selected word."
+     "\nRule: “rest,” “remainder” and “majority” take “the” before their “of.”"
+     "\n\nCounterexample: I drank rest of the beer"
+     "\nCorrect example: I drank the rest of the beer"),
+     MR("Séquence suspecte : « the » manque devant le mot sélectionné."
+     "\nRègle : « rest », « remainder » et « majority » prennent « the » devant leur « of »."
+     "\n\nExemple incorrect : I drank rest of the beer"
+     "\nExemple correct : I drank the rest of the beer")},
     {kT40EnHaveIng,
      MR("Questionable construction: “have” followed by a present participle."
      "\nRule: the perfect is built with the past participle, the progressive with “be.”"

@@ -37,7 +37,7 @@ enum TextId : u16 {
     kT40EnAuxiliaryS, kT40EnLowerI, kT40EnAdjectiveAfter, kT40EnNot, kT40EnComparative,
     kT40EnSuperlative, kT40EnMore, kT40EnMost, kT40EnAnd, kT40EnThere,
     kT40EnTheir, kT40EnHe, kT40EnShe, kT40EnThey, kT40EnI, kT40EnWe, kT40EnIts, kT40EnLets,
-    kT40EnAdverb, kT40EnAffect, kT40EnEffect, kT40EnNounForVerb, kT40EnNonVerbAfterModal, kT40EnConjugatedAfterTo, kT40EnReflexiveApart, kT40EnThenThan, kT40EnThatThan, kT40EnMayMany, kT40EnEveryEver, kT40EnThoughThought, kT40EnNewKnew, kT40EnQuietQuite, kT40EnEverydayEveryDay, kT40EnRallyReally, kT40EnExitedExcited, kT40EnWhereWere, kT40EnWereWhere, kT40EnHaveIng, kT40EnLetTo, kT40EnWorthTo, kT40EnOfHave, kT40EnBeBe, kT40EnOneOf,
+    kT40EnAdverb, kT40EnAffect, kT40EnEffect, kT40EnNounForVerb, kT40EnNonVerbAfterModal, kT40EnConjugatedAfterTo, kT40EnReflexiveApart, kT40EnThenThan, kT40EnThatThan, kT40EnMayMany, kT40EnEveryEver, kT40EnThoughThought, kT40EnNewKnew, kT40EnQuietQuite, kT40EnEverydayEveryDay, kT40EnRallyReally, kT40EnExitedExcited, kT40EnWhereWere, kT40EnWereWhere, kT40EnWishModal, kT40EnItIs, kT40EnLetterAre, kT40EnParticlePronoun, kT40EnPluralPossessive, kT40EnQuantifierOf, kT40EnLikesLike, kT40EnNounForVerbAfterYou, kT40EnPartThe, kT40EnHaveIng, kT40EnLetTo, kT40EnWorthTo, kT40EnOfHave, kT40EnBeBe, kT40EnOneOf,
     kT40EnPairedConjunction, kT40EnStrandedContraction, kT40EnALittleOf, kT40EnFewRound, kT40EnIndirectQuestion,
     kT40EnPrevReal, kT40EnPrevItIs, kT40EnPrevIts, kT40EnPrevYouAre, kT40EnPrevTheyAre,
     kT40EnPrevThere, kT40EnPrevHim, kT40EnPrevThem, kT40EnPrevMe, kT40EnPrevUs, kT40EnPrevHer,
@@ -132,4 +132,6 @@ inline constexpr SwappedWord kSwappedWords[] = {
     {"everyday", "every day", kT40EnEverydayEveryDay},
     {"exited", "excited", kT40EnExitedExcited}, {"where", "were", kT40EnWhereWere},
     {"were", "where", kT40EnWereWhere},
+    {"r", "are", kT40EnLetterAre},          {"likes", "like", kT40EnLikesLike},
+    {"can", "could", kT40EnWishModal},       {"will", "would", kT40EnWishModal},
 };

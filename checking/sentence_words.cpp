@@ -520,8 +520,23 @@ void ExpandContractions(i16 combination, WordsStorage& st) {
         }
         if (p < 0) continue;
         CopySubstring(w.WordText, static_cast<i16>(lead + 1), static_cast<i16>(core), st.lowered);
+        // A word in capitals throughout ("I'VE", "DON'T") is the same
+        // contraction: it is matched in small letters and its two words are
+        // written in capitals again.
+        i32 letters = 0;
+        bool capitals = true;
+        for (i32 k = 0; k < core && capitals; ++k) {
+            const u8 c = st.lowered.data[k];
+            if (c >= 'a' && c <= 'z') capitals = false;
+            else if (c >= 'A' && c <= 'Z') ++letters;
+        }
+        capitals = capitals && letters >= 2;
         bool lowered = false;
-        if (st.lowered.data[0] < 0x5B && !(p == 1 && st.lowered.data[0] == 'I')) {
+        if (capitals) {
+            for (i32 k = (p == 1 && st.lowered.data[0] == 'I') ? 1 : 0; k < core; ++k)
+                if (st.lowered.data[k] >= 'A' && st.lowered.data[k] <= 'Z')
+                    st.lowered.data[k] = static_cast<u8>(st.lowered.data[k] + 0x20);
+        } else if (st.lowered.data[0] < 0x5B && !(p == 1 && st.lowered.data[0] == 'I')) {
             st.lowered.data[0] = static_cast<u8>(st.lowered.data[0] + 0x20);
             lowered = true;
         }
@@ -535,6 +550,11 @@ void ExpandContractions(i16 combination, WordsStorage& st) {
         if (ambiguous) w.AmbiguityFlag = 1;
         if (gWordCount >= kMaxWords) continue;
         if (lowered) st.firstWord.data[0] = static_cast<u8>(st.firstWord.data[0] - 0x20);
+        if (capitals) {
+            for (BoundedString* part : {&st.firstWord, &st.secondWord})
+                for (i32 k = 0; k < GetStringLength(*part); ++k)
+                    if (part->data[k] >= 'a' && part->data[k] <= 'z') part->data[k] = static_cast<u8>(part->data[k] - 0x20);
+        }
         if (smallI) st.firstWord.data[0] = 'i';
         AddQuotes(st.firstWord, w.WordText, 0, lead, false, st.work);
         AddQuotes(st.secondWord, w.WordText, length - tail, tail, true, st.work);

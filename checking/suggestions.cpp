@@ -218,7 +218,7 @@ FindingWords FindingRange(RuleCode code, i32& s, i32& e) {
         case SpanRule::kWordSequence:
             s = pos - 1;
             if (english && (variant == 'S' || variant == 'L' || variant == 'Y')) e = pos;
-            if (english && (variant == 'K' || variant == 'i' || variant == 'W')) s = pos;
+            if (english && (variant == 'K' || variant == 'i' || variant == 'W' || variant == 'q' || variant == 'd')) s = pos;
             if (english && variant == 'M') {
                 if (detail == 2) s = pos - 3;
             } else {

@@ -7,8 +7,14 @@
 // opening imperative (40 'A'), a word written for its homophone where only
 // the other fits ("longer then", "longer that", "so may of us", "we
 // every", "I though", "she new", "quiet remarkable", "is rally trying",
-// "are exited about", "I walk everyday": 40 'h';
-// "they where", "know were": 40 'w'), a preterite after the auxiliary "do"
+// "are exited about", "I walk everyday", "wish we can", "looked likes":
+// 40 'h'; "they where", "know were", "they r": 40 'w'), "it" that lacks
+// its verb ("It time to go": 40 't'), a pronoun object after a verb's
+// particle ("picked out them": 40 'p'), "'s" after a plural in -s ("the
+// boys's room": 40 'q'), a quantifier without its "of" ("many my friends":
+// 40 'k'), "rest" or "majority of" without "the" (40 'd'), a noun for its
+// verb after "you" ("you intent to": 40 'v'), a preterite after the
+// auxiliary "do"
 // (47), and a preterite that is no participle after the perfect "have" or
 // a passive "be" (46). Also a conjugated verb after "to" (40 'b'), a
 // reflexive pronoun written in two words (40 'f') and a noun or an
@@ -43,6 +49,7 @@ struct VerbForms {
     bool other = false;     // some reading outside the verbs and their participle adjectives
     bool adjective = false; // some reading filed as adjective (participle adjectives too)
     bool pluralNoun = false;
+    bool singularNoun = false;  // some noun reading that is not the plural
     bool adverb = false;    // some reading filed as adverb
 };
 
@@ -85,6 +92,7 @@ VerbForms FormsOfText(BoundedString& form) {
         if (cls < 128 && cls != 'B' && cls != '8' && cls != ':') {
             v.noun = true;
             v.pluralNoun = v.pluralNoun || (cls == '9' && f == 8);
+            v.singularNoun = v.singularNoun || (f & 12) != 8;
             v.nounOnly = v.nounOnly || !AdjectiveClass(cls);
         }
     }
@@ -182,7 +190,9 @@ bool OfAfterModal(i32 o) {
                                            "easily", "probably", "all", nullptr};
     i32 p = o + 1;
     if (p < Count() - 1 && IsOneOf(p, kBetween)) ++p;
-    if (p >= Count()) return false;
+    // "of" closing the clause after the modal stands for the "have" that
+    // the participle left out ("mightn't of.").
+    if (AtEnd(p)) return true;
     const VerbForms v = FormsOf(p);
     return v.participle || (v.past && !v.noun);
 }
@@ -423,6 +433,77 @@ bool ReflexiveApart(i32 w) {
 bool WhereForWere(i32 w) {
     static const char* const kSubjects[] = {"we", "they", nullptr};
     if (w < 1 || w + 1 >= Count() || !Is(w, "where") || Cat(w + 1) >= 20) return false;
+    if (IsOneOfAnyCase(w - 1, kSubjects)) return true;
+    return IsAnyCase(w - 1, "you") && (w == 1 || Cat(w - 2) >= 20 || Cat(w - 2) == 16 || Cat(w - 2) == 17);
+}
+
+// 40 'p': "picked out them", "gave away us": a pronoun object of a verb
+// with an adverb particle goes between the two ("picked them out"). Only
+// the particles that are no prepositions count ("climbed up them" and "got
+// off it" are right), and only the pronouns that are objects alone: "it"
+// and "you" may open the clause that follows ("found out it was late").
+bool ParticleBeforePronoun(i32 w) {
+    static const char* const kParticles[] = {"out", "away", "back", nullptr};
+    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
+    if (w < 2 || !IsOneOf(w, kObjects) || !IsOneOf(w - 1, kParticles)) return false;
+    const i32 v = w - 2;
+    return Cat(v) >= 11 && Cat(v) <= 14 && VerbClass(v);
+}
+
+// 40 'q': "the boys's bedrooms": a plural in -s takes the apostrophe alone
+// ("the boys' bedrooms"). The word without its "'s" is a plural noun and
+// no singular one ("the boss's office", "the process's memory" are right);
+// a name keeps its "'s" ("Jones's"), and so does a word with capitals.
+bool ApostropheSAfterPlural(i32 w) {
+    static BoundedString form;
+    if (!form.valid) form.Allocate(36);
+    if (W(w).WordCaseMode != 0 || !LowerText(w, form)) return false;
+    const i32 n = GetStringLength(form);
+    if (n < 5 || form.data[n - 1] != 's' || form.data[n - 2] != '\'' || form.data[n - 3] != 's') return false;
+    form.data[n - 2] = 0;
+    const VerbForms v = FormsOfText(form);
+    return v.pluralNoun && !v.singularNoun && !(v.base || v.third || v.past || v.participle || v.ing);
+}
+
+// 40 'k': "many my friends", "several their ideas": a quantifier takes a
+// group that a possessive or a demonstrative opens through "of" ("many of
+// my friends"); "all", "both" and "half" need none ("all my friends").
+bool QuantifierWithoutOf(i32 w) {
+    static const char* const kQuantifiers[] = {"many", "several", "few", "most", "each", nullptr};
+    static const char* const kDeterminers[] = {"my", "your", "his", "our", "their", "its", "these", "those", nullptr};
+    return w >= 1 && w + 1 < Count() && IsOneOf(w, kDeterminers) && IsOneOfAnyCase(w - 1, kQuantifiers) &&
+           Cat(w + 1) == 10;
+}
+
+// 40 'd': "drank rest of the beer", "for majority of them": a noun that
+// names a part of a definite whole after its "of" takes "the" ("the rest
+// of", "the majority of"); right after a verb or a preposition it lacks
+// it. Before an indefinite group "rest" may be the noun of its own ("need
+// rest of a kind").
+bool PartWithoutThe(i32 w) {
+    static const char* const kParts[] = {"rest", "remainder", "majority", nullptr};
+    static const char* const kWholes[] = {"the", "my", "your", "his", "her", "its", "our", "their", "this",
+                                          "that", "these", "those", "it", "them", "us", "you", nullptr};
+    if (w < 1 || w + 2 >= Count() || !Is(w + 1, "of") || !IsOneOf(w, kParts) || !IsOneOf(w + 2, kWholes))
+        return false;
+    return Cat(w - 1) >= 11 && Cat(w - 1) <= 15;
+}
+
+// 40 'h': "likes" right after a verb of seeming ("looked likes a diary",
+// "sounds likes fun"): the preposition "like" was meant; the noun pairs
+// with "and" ("feels likes and dislikes").
+bool LikesForLike(i32 w) {
+    static const char* const kSeeming[] = {"look", "looks", "looked", "looking", "seem", "seems", "seemed",
+                                           "sound", "sounds", "sounded", "feel", "feels", "felt", "taste",
+                                           "tastes", "tasted", "smell", "smells", "smelled", nullptr};
+    return w >= 1 && IsAnyCase(w, "likes") && IsOneOfAnyCase(w - 1, kSeeming) && !Is(w + 1, "and");
+}
+
+// 40 'w': the letter "r" right after "we", "they", or "you" opening its
+// clause ("they r late", "You r right"): the short writing of "are".
+bool LetterForAre(i32 w) {
+    static const char* const kSubjects[] = {"we", "they", nullptr};
+    if (w < 1 || !Is(w, "r")) return false;
     if (IsOneOfAnyCase(w - 1, kSubjects)) return true;
     return IsAnyCase(w - 1, "you") && (w == 1 || Cat(w - 2) >= 20 || Cat(w - 2) == 16 || Cat(w - 2) == 17);
 }
@@ -809,6 +890,30 @@ i32 ModalBefore(i32 w) {
     return m;
 }
 
+// 40 'h': "can" or "will" in the clause that "wish" opens ("I wish we can
+// meet", "she wishes that this will stop"): a wish is about what is not
+// so, and its modal takes the past, "could" or "would". The subject between
+// is a pronoun or a short noun group. "wish" read as a noun ("every wish you
+// can make") opens no such clause, nor does "wish" in a condition ("if you
+// wish you can change it", "as you wish").
+bool ModalAfterWish(i32 w) {
+    static const char* const kModals[] = {"can", "will", nullptr};
+    static const char* const kWish[] = {"wish", "wishes", "wished", "wishing", nullptr};
+    static const char* const kConditions[] = {"if", "as", "when", "whenever", "unless", nullptr};
+    if (w < 2 || !IsOneOfAnyCase(w, kModals) || Cat(w) != 14) return false;
+    i32 k = w - 1;
+    if (Cat(k) == 1 || Cat(k) == 3 || Cat(k) == 4) {
+        --k;
+    } else {
+        if (Cat(k) != 10) return false;
+        for (i32 n = 0; n < 3 && k > 0 && (Cat(k) == 10 || Cat(k) == 7 || Cat(k) == 8); ++n) --k;
+        if (Cat(k) == 10 || Cat(k) == 7 || Cat(k) == 8) return false;
+    }
+    if (k >= 1 && IsAnyCase(k, "that")) --k;
+    if (k < 1 || !IsOneOfAnyCase(k, kWish) || Cat(k) < 11 || Cat(k) > 14) return false;
+    return !(k >= 2 && IsOneOfAnyCase(k - 2, kConditions));
+}
+
 // 40 (the kinds of the two words): "I can breath", "he could safe my
 // life", "it would nice if": after a modal and its subject the verb's base
 // form follows, also after "not" or an adverb ("I couldn't safe the
@@ -1033,6 +1138,24 @@ bool ModalAt(i32 k) {
 
 bool PluralNounForm(i32 i) { return FormsOf(i).pluralNoun; }
 
+// 40 't': "It time to go", "when it time for lunch": "it" opening its
+// clause, right before "time" or a word that is only an adjective ("it
+// true", "It important to note") and then "to", "for", "that", a sign or
+// the end, lacks its verb: "it's" was meant. After a verb "it" is the
+// object ("I think it time to leave", "makes it possible to").
+bool ItWithoutVerb(i32 w) {
+    static const char* const kAfter[] = {"to", "for", "that", nullptr};
+    const i32 p = w - 1;
+    if (p < 0 || !IsAnyCase(p, "it") || w + 1 > Count()) return false;
+    if (!(p == OpeningWord() || AfterOpeningSigns(p) || Cat(p - 1) == 16 || Cat(p - 1) == 17 ||
+          Cat(p - 1) == 21))
+        return false;
+    if (!(AtEnd(w + 1) || IsOneOfAnyCase(w + 1, kAfter))) return false;
+    if (IsAnyCase(w, "time")) return true;
+    const VerbForms v = FormsOf(w);
+    return v.adjective && !v.noun && !v.adverb && !(v.base || v.third || v.past || v.participle || v.ing);
+}
+
 bool BaseForm(i32 i) { return FormsOf(i).base; }
 
 bool AdjectiveNoPastOrIng(i32 i) {
@@ -1175,15 +1298,39 @@ bool TakesInfinitive(i32 k);
 bool NounForVerbAfterTo(i32 w) {
     static BoundedString verb;
     if (!verb.valid) verb.Allocate(36);
-    if (w < 1 || !Is(w - 1, "to") || W(w).WordCaseMode != 0 || w + 1 >= Count() || OpensTimeAdverb(w + 1))
+    // An adverb between "to" and the word makes "to" the infinitive's
+    // ("to always breath."): the word may end its clause then.
+    static const char* const kSplitting[] = {"always", "never", "just", "also", "really", "not", nullptr};
+    const bool split = w >= 2 && Is(w - 2, "to") && (IsOneOf(w - 1, kSplitting) || Ends(w - 1, "ly"));
+    if (w < 1 || !(Is(w - 1, "to") || split) || W(w).WordCaseMode != 0 || w + 1 > Count() || OpensTimeAdverb(w + 1))
         return false;
     const VerbForms v = FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adjective) return false;
-    if ((OpensObject(w + 1) || (Cat(w + 1) == 18 && Ends(w + 1, "ly"))) && VerbSpellingOfNoun(w, verb)) return true;
+    const bool verbAhead = OpensObject(w + 1) || (w + 1 < Count() && Cat(w + 1) == 18 && Ends(w + 1, "ly")) ||
+                           (split && AtEnd(w + 1));
+    if (verbAhead && VerbSpellingOfNoun(w, verb)) return true;
     static const char* const kComplements[] = {"about", "of", "what", "how", "whether", nullptr};
     static const char* const kNounAfter[] = {"go", "agree", nullptr};
-    return v.nounOnly && !v.pluralNoun && w >= 2 && TakesInfinitive(w - 2) && !BeginsOneOf(w - 2, kNounAfter) &&
-           IsOneOf(w + 1, kComplements);
+    return v.nounOnly && !v.pluralNoun && w >= 2 && w + 1 < Count() && TakesInfinitive(w - 2) &&
+           !BeginsOneOf(w - 2, kNounAfter) && IsOneOf(w + 1, kComplements);
+}
+
+// 40 'v': "you intent to use it", "did you always intent to": after "you"
+// as subject, maybe with an adverb between, a noun whose verb is spelt
+// otherwise, before "to" and a verb or before an object: the verb was
+// meant. ("I", "he", "she", "we" and "they" draw the kinds of the two
+// words instead.)
+bool NounForVerbAfterYou(i32 w) {
+    static BoundedString verb;
+    if (!verb.valid) verb.Allocate(36);
+    if (w < 2 || W(w).WordCaseMode != 0 || w + 1 >= Count()) return false;
+    const i32 s = Cat(w - 1) == 18 && !IsAnyCase(w - 1, "you") ? w - 1 : w;
+    if (!IsAnyCase(s - 1, "you") || !SubjectBefore(s)) return false;
+    const bool toVerb = Is(w + 1, "to") && w + 2 < Count() && FormsOf(w + 2).base;
+    if (!(toVerb || OpensObject(w + 1))) return false;
+    const VerbForms v = FormsOf(w);
+    if (!v.noun || v.base || v.third || v.past || v.participle || v.ing) return false;
+    return VerbSpellingOfNoun(w, verb);
 }
 
 // Word w after "to" is a verb form that is conjugated (an -s form, a
@@ -1274,13 +1421,19 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
         else if (NounForVerbAfterTo(i)) variant = 'n';
+        else if (NounForVerbAfterYou(i)) variant = 'v';
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
-                 EverydayForEveryDay(i) ||
-                 ExitedForExcited(i)) variant = 'h';
-        else if (WhereForWere(i) || WereForWhere(i)) variant = 'w';
+                 EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i)) variant = 'h';
+        else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
+        else if (ModalAfterWish(i)) variant = 'h';
+        else if (ItWithoutVerb(i)) variant = 't';
+        else if (ParticleBeforePronoun(i)) variant = 'p';
+        else if (ApostropheSAfterPlural(i)) variant = 'q';
+        else if (QuantifierWithoutOf(i)) variant = 'k';
+        else if (PartWithoutThe(i)) variant = 'd';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
         const bool types =
             variant == 0 && (ArticleAndPossessive(i) || afterHelper || NonVerbAfterSubjectPronoun(i));
@@ -1295,7 +1448,9 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             return Commit(r, out);
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
-        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w') r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w' ||
+            variant == 't' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v' || variant == 'd')
+            r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         return Commit(r, out);
     }
     return 0;

@@ -43,6 +43,9 @@ bool VerbSpellingOfNoun(i32 i, BoundedString& verb);
 // infinitive ("had to expanded", "want you to worried"; "it's to tired"
 // stands for "too").
 bool ConjugatedVerbAfterTo(i32 w);
+// Word w follows an "it" that opens its clause and lacks its verb ("It time
+// to go", "it true"): the report is 40 'm', and w is no verb of "it".
+bool ItWithoutVerb(i32 w);
 // Word i has a plural noun among its dictionary forms.
 bool PluralNounForm(i32 i);
 // The dictionary gives word i as a verb's base form.

@@ -319,7 +319,7 @@ Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
         if (ModalForm(v) || (m == '$' && Is(v + 1, "not")) || m == 26 || p != 3 || n != 1) return Verdict::kOk;
         if (BaseMayBePast(v) || (Is(v + 1, "not") && ((m != '"' && m != '&') || NotWrittenApart(v)))) return Verdict::kOk;
         if (MandativeClause(subject) || InsideName(v) || SemiModal(subject, v) || OptativeSubject(subject) ||
-            AfterQuestionAuxiliary(subject) || QuestionWithoutDo(subject, v))
+            AfterQuestionAuxiliary(subject) || QuestionWithoutDo(subject, v) || ItWithoutVerb(v))
             return Verdict::kOk;
         s.detail = 3;
         return Verdict::kMismatch;

@@ -370,7 +370,9 @@ TEST_F(CorrectionSentenceTest, EnglishPhraseAgreementCorrectsTheRightWord) {
 // Word sequences that the correction rewrites whole: a conjugated verb
 // after "to" takes its plain form (a preterite its verb's, not its own
 // spelling), "self" joins its pronoun in the written case, "that" after a
-// comparative becomes "than".
+// comparative becomes "than", a pronoun goes before the particle and a
+// plural drops the "s" of its "'s", a quantifier takes its "of" and a
+// part its "the".
 TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
     KRZSetLanguage(0);
     struct Case {
@@ -387,6 +389,13 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"YOUR SELF will thank you.", 0, "-"},
         {"Please pace YOUR SELF today.", 12, "YOURSELF"},
         {"The window can be longer that screen height.", 18, "longer than"},
+        {"I wish we can meet more often.", 7, "we could"},
+        {"IT TIME TO SHIP.", 0, "IT\x92S TIME"},  // the typographic apostrophe
+        {"We picked out them for her.", 10, "them out"},
+        {"Several their ideas were good.", 0, "Several of their"},
+        {"If you intent to use it, ask first.", 3, "you intend"},
+        {"This is true for majority of them.", 17, "the majority"},
+        {"The users's settings are lost.", 4, "users\x92"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
@@ -437,6 +446,8 @@ TEST_F(CorrectionTest, SwappedWordKeepsItsCapitals) {
         {"Longer THEN", 'h', "Longer THAN"},
         {"they Where", 'w', "they Were"},
         {"know Were", 'w', "know Where"},
+        {"YOU r", 'w', "YOU are"},
+        {"LOOKS LIKES", 'h', "LOOKS LIKE"},
     };
     for (const Case& c : cases) {
         Build(c.words);
