@@ -25,6 +25,13 @@ void SetFeatures(i32 i, u8 f) { W(i).ReadingFeatures[0] = f; }
 void QuantityWords(i32 first, i32 last) {
     for (i32 k = first; k <= last; ++k) W(k).ReadingCategories[0] = 8;
 }
+// Word i keeps its noun reading alone ("lot" is a verb too), or its first
+// reading when it has no noun reading.
+void KeepNoun(i32 i) {
+    const i32 r = ReadingOfCategory(i, 10);
+    if (r > 0) CopyReading(W(i), 0, r);
+    KeepOne(i);
+}
 // One reading of the given category and class with features 0.
 void Settle(i32 i, u8 category, u8 cls) {
     KeepOne(i);
@@ -237,7 +244,7 @@ void OfAfterRows(i32 i) {
     const i32 p = i - 1;
     if (i == 0) return;
     if (IsEither(p, "lots", "plenty")) {
-        KeepOne(p);
+        KeepNoun(p);
         QuantityWords(p, i);
         SetFeatures(p, 0);
         return;
@@ -249,7 +256,7 @@ void OfAfterRows(i32 i) {
         return;
     }
     if (i > 1 && Is(i - 2, "a") && Is(p, "lot")) {
-        KeepOne(p);
+        KeepNoun(p);
         QuantityWords(i - 2, i);
         SetFeatures(p, 0);
         SetFeatures(i - 2, 0);
