@@ -132,7 +132,10 @@ bool ToPhrases(i32 i) {
         return true;
     }
     if (PrepositionalTo(i)) {
-        MarkWords(i - 1, i, 15, ',');
+        // "due", "according", "thanks" make a preposition with "to" and
+        // keep their own class (adjective, participle, noun).
+        MarkWords(i, i, 15, ',');
+        W(i - 1).ReadingCategories[0] = 15;
         KeepOne(i - 1);
         return true;
     }

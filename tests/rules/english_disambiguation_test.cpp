@@ -108,10 +108,11 @@ TEST_F(EnglishDisambiguationTest, InfinitiveMarkerSettlesTheNextWord) {
     Build("To/#32.0.15~1 open/B.12.10+#128.0.14.1 it/[.7.2 is/#128.1.14.37 easy/B.12.10 ./");
     DisambiguateEnglishReadings(0);
     EXPECT_EQ(Readings(1), "128.0.13.1");
-    // "according to": both prepositional, passed over afterwards.
+    // "according to": both prepositional; "according" keeps its own class,
+    // "to" is passed over afterwards.
     Build("according/#128.0.12.1 to/#32.0.15 him/_.0.2 ./");
     DisambiguateEnglishReadings(0);
-    EXPECT_EQ(gWords[0].ReadingClasses[0], ',');
+    EXPECT_EQ(Readings(0), "128.0.15.1");
     EXPECT_EQ(gWords[1].ReadingClasses[0], ',');
     // from X to X: the second X takes the first's reading (pass 1 on).
     Build("from/#34.0.15 door/A.4.10+#20.0.18 to/#32.0.15 door/B.12.10+#20.0.18 he/].23.1 came/#128.3.14 ./");
