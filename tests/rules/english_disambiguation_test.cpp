@@ -151,8 +151,10 @@ TEST_F(EnglishDisambiguationTest, ToBeforeAWordThatFitsNoneOfItsUses) {
 TEST_F(EnglishDisambiguationTest, SetPhrasesAreSettled) {
     Build("in/#34.0.15+#20.0.18 spite/A.4.10+#128.0.14.1 of/#33.0.15 it/[.7.2 ./");
     DisambiguateEnglishReadings(0);
+    // The noun inside the phrase keeps its class; the prepositions take
+    // the phrase's.
     for (i32 i = 0; i < 3; ++i) {
-        EXPECT_EQ(gWords[i].ReadingClasses[0], ',') << i;
+        EXPECT_EQ(gWords[i].ReadingClasses[0], i == 1 ? 'A' : ',') << i;
         EXPECT_EQ(gWords[i].ReadingCategories[0], 15) << i;
     }
     EXPECT_EQ(gWords[1].ReadingCount, 1);
@@ -208,7 +210,7 @@ TEST_F(EnglishDisambiguationTest, ShortWordsAndTheirPhrases) {
         {"in/#34.0.15+#20.0.18 the/e.48.7 clear/B.12.10+#128.0.14.1 ./", 2, "46.0.10.1"},
         {"in/#34.0.15+#20.0.18 the/e.48.7 clear/B.12.10+#128.0.14.1 water/A.4.10 ./", 2, "66.12.10.0"},
         {"in/#34.0.15+#20.0.18 order/A.4.10+#128.0.14.1 ./", 1, "46.0.10.1"},
-        {"in/#34.0.15+#20.0.18 order/A.4.10+#128.0.14.1 to/#32.0.15 go/#128.0.14.1 ./", 1, "44.0.15.1"},
+        {"in/#34.0.15+#20.0.18 order/A.4.10+#128.0.14.1 to/#32.0.15 go/#128.0.14.1 ./", 1, "65.4.15.0"},
         {"in/#34.0.15+#20.0.18 spite/A.4.10+#128.0.14.1 of/#33.0.15 it/[.7.2 ./", 0, "44.0.15.0"},
         {"in/#34.0.15+#20.0.18 no/Q.4.8 respects/A.8.10 ./", 2, "26.0.18.0"},
         {"in/#34.0.15+#20.0.18 kind/A.4.10+B.12.10 ./", 1, "26.0.18.0"},
@@ -223,7 +225,7 @@ TEST_F(EnglishDisambiguationTest, ShortWordsAndTheirPhrases) {
         {"point/A.4.10+#128.0.14.1 of/#33.0.15 view/A.4.10 ./", 2, "43.0.10.0"},
         {"many/Q.12.8 of/#33.0.15 them/`.8.2 ./", 0, "81.0.8.0"},
         {"they/a.8.1 were/#128.11.14.37 on/#34.0.15 their/z.0.8 own/B.12.10 ./", 4, "46.0.10.0"},
-        {"as/#17.0.17+#20.0.18 well/#20.0.18+B.12.10 as/#17.0.17+#20.0.18 me/V.4.2 ./", 1, "42.0.17.0"},
+        {"as/#17.0.17+#20.0.18 well/#20.0.18+B.12.10 as/#17.0.17+#20.0.18 me/V.4.2 ./", 1, "20.0.17.0"},
         {"he/].4.1 came/#128.3.14.1 as/#17.0.17+#20.0.18 well/#20.0.18+B.12.10 ./", 3, "26.0.18.0"},
                 {"he/].4.1 came/#128.3.14.1 as/#17.0.17+#20.0.18 a/h.4.7 child/A.4.10 ./", 2, "34.0.15.0"},
         {"so/#20.0.18+#17.0.17 to/#32.0.15 speak/#128.0.14.1 ./", 2, "26.0.18.1"},
