@@ -43,10 +43,14 @@ BoundedString& WorkWord() {
 namespace {
 
 // Skip 1: a settled word (adverbial, conjunctive, paired nominal,
-// prepositional, verbal or nominal phrase).
+// prepositional, verbal or nominal phrase). An adverb, a noun or an
+// adjective inside a conjunctive or prepositional phrase keeps its class
+// and takes the phrase's category, which no such word has of its own.
 bool Settled(i32 i) {
     const u8 c = Cls(i);
-    return c == 26 || (c >= '*' && c <= '.');
+    if (c == 26 || (c >= '*' && c <= '.')) return true;
+    const bool own = (c >= 20 && c <= 27) || c == 'A' || c == 'B' || c == 'C' || c == 'M' || c == 'N';
+    return own && (Cat(i) == 15 || Cat(i) == 17);
 }
 
 bool Participle(u8 c) { return c >= 11 && c <= 14; }

@@ -153,6 +153,10 @@ void NounReading(i32 i, u8 mark);
 i32 ReadingOfCategory(i32 w, u8 cat);
 // Word w has a noun reading (category 10 in slot 0 or 1).
 bool HasNounReading(i32 w);
+// Word w, inside a conjunctive or prepositional phrase, takes the phrase's
+// category on its adverb, else noun or adjective, reading; false when it
+// has neither.
+bool KeepOwnClass(i32 w, u8 category);
 // Word w lies past the sentence or is its closing mark.
 bool EndsSentence(i32 w);
 

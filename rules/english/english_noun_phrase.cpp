@@ -583,6 +583,29 @@ V FeatureTests(const WalkState& s, i32 i) {
     return V::kGoOn;
 }
 
+// A verb-or-noun word right after "and" or "or" is a second verb of the
+// clause when the verb before the conjunction, past its object, has the
+// same form and no subject stands between them ("rush out and rescue
+// them", "enjoy the posts and feel free", "settle and book on line"): the
+// two verbs share the subject. It stays the noun where it ends its clause
+// ("need food and water."), where a noun may follow it, whose compound it
+// would open ("feed and milk bottles"), and where it pairs with a noun of
+// its own number before the conjunction ("the issues and concerns you
+// raised").
+bool VerbSharingSubject(i32 i) {
+    if (i < 2 || Last(i) || Cat(i + 1) == 16 || Cat(i + 1) >= 20 || Is(i + 1, "to") || MayBeNoun(i + 1)) return false;
+    if (Cat(i - 1) != 16 || !(IsAnyCase(i - 1, "and") || IsAnyCase(i - 1, "or"))) return false;
+    const i32 noun = FirstReadingOf(i, 10);
+    if (noun >= 0 && OneReadingOf(i - 2, 10) && Cls(i - 2) == 'A' && (Feat(i - 2) & 12) == (Feat(i, noun) & 12))
+        return false;
+    i32 k = i - 2;
+    while (k >= 0 && k >= i - 6 && (In(Cat(k), 7, 8, 10) || In(Cat(k), 2, 18))) --k;
+    if (k < 0 || k < i - 6 || Readings(k) != 1 || Cls(k) < 128 || Cls(k) == 242 || AuxiliaryModel(Model(k)))
+        return false;
+    if (Cat(k) == 13) return Nib(i) == 0;
+    return Cat(k) == 14 && Nib(k) == Nib(i);
+}
+
 // A form in -s right after a name, or after a noun phrase opened by an
 // article, that itself follows a noun or a word standing for one, and
 // right before a singular verb, is the verb of a relative clause that has
@@ -781,7 +804,7 @@ bool VerbOrNounRules(const WalkState& s, i32 i) {
         (Last(i) || Cat(i + 1) != 7) && In(Cat(i - 2), 7, 8) && In(Cls(i - 1), 'M', 'N'))
         v = Noun(i);
     if (v == V::kGoOn && s.pass >= 1) {
-        v = FeatureTests(s, i);
+        v = VerbSharingSubject(i) ? Verb(i) : FeatureTests(s, i);
         if (v == V::kGoOn) v = NeighbourTests(i);
         if (v == V::kGoOn) v = CoordinationTests(i);
     }

@@ -6,6 +6,7 @@
 // rules that look before the head or at more than words are code.
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "rules/english/english_disambiguation.h"
 #include "rules/rule_words.h"
@@ -295,11 +296,45 @@ bool EndsSentence(i32 w) {
     return w == Count() - 1 && (Cat(w) == 20 || Cat(w) == 27);
 }
 
+// Word w inside a conjunctive or prepositional phrase ("even if", "as soon
+// as", "instead of") counts as part of it (the category given) but keeps
+// its adverb reading, else its noun or adjective reading, moved to the
+// front: the phrase's class names no part of speech for it. False, with
+// nothing changed, when it has neither (a verb alone) or is a preposition
+// too ("in spite of"), which the phrase's class names well enough.
+bool KeepOwnClass(i32 w, u8 category) {
+    auto adverb = [](u8 c) { return c >= 20 && c <= 27 && c != 26; };
+    auto nominal = [](u8 c) { return c == 'A' || c == 'B' || c == 'C' || c == 'M' || c == 'N'; };
+    for (i32 p = 0; p < Readings(w); ++p)
+        if (Cls(w, p) >= 0x20 && Cls(w, p) <= 0x23) return false;  // a preposition keeps the phrase's class
+    i32 r = 0;
+    while (r < Readings(w) && !adverb(Cls(w, r))) ++r;
+    if (r == Readings(w)) {
+        r = 0;
+        while (r < Readings(w) && !nominal(Cls(w, r))) ++r;
+        if (r == Readings(w)) return false;
+    }
+    WordRecord& word = W(w);
+    if (r > 0) {
+        std::swap(word.ReadingClasses[0], word.ReadingClasses[r]);
+        std::swap(word.ReadingFeatures[0], word.ReadingFeatures[r]);
+        std::swap(word.ReadingCategories[0], word.ReadingCategories[r]);
+        std::swap(word.ReadingMarks[0], word.ReadingMarks[r]);
+        std::swap(word.ReadingLemmaRefs[0], word.ReadingLemmaRefs[r]);
+    }
+    word.ReadingCategories[0] = category;
+    return true;
+}
+
 void MarkPhrase(i32 i, i32 k, PhraseEffect e, bool lastOnly) {
     static const u8 kCategory[] = {18, 10, 15, 17};
     static const u8 kClass[] = {26, '.', ',', '*'};
     const auto x = static_cast<u8>(e);
-    for (i32 j = i; j < i + k; ++j) SetReading0(j, kCategory[x], kClass[x]);
+    // Inside a conjunctive or prepositional phrase a word keeps its own
+    // class where it has one; the last word takes the phrase's.
+    const bool keep = e == PhraseEffect::kConjunctive || e == PhraseEffect::kPrepositional;
+    for (i32 j = i; j < i + k; ++j)
+        if (!(keep && j < i + k - 1 && KeepOwnClass(j, kCategory[x]))) SetReading0(j, kCategory[x], kClass[x]);
     if (e == PhraseEffect::kConjunctive) {
         KeepOne(i + 1);
         return;

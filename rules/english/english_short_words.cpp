@@ -19,6 +19,19 @@ void MarkWords(i32 first, i32 last, u8 category, u8 cls) {
     for (i32 k = first; k <= last; ++k) SetReading0(k, category, cls);
 }
 void SetFeatures(i32 i, u8 f) { W(i).ReadingFeatures[0] = f; }
+// "a lot of", "lots of": the words count as one quantity before the noun
+// (category 8) and keep the class of their first reading, so the article,
+// the noun and the preposition are still named as such.
+void QuantityWords(i32 first, i32 last) {
+    for (i32 k = first; k <= last; ++k) W(k).ReadingCategories[0] = 8;
+}
+// Word i keeps its noun reading alone ("lot" is a verb too), or its first
+// reading when it has no noun reading.
+void KeepNoun(i32 i) {
+    const i32 r = ReadingOfCategory(i, 10);
+    if (r > 0) CopyReading(W(i), 0, r);
+    KeepOne(i);
+}
 // One reading of the given category and class with features 0.
 void Settle(i32 i, u8 category, u8 cls) {
     KeepOne(i);
@@ -230,19 +243,24 @@ void InAfterRows(i32 i) {
 void OfAfterRows(i32 i) {
     const i32 p = i - 1;
     if (i == 0) return;
-    if (IsEither(p, "lots", "plenty") || IsEither(p, "void", "because")) {
-        const bool quantity = IsEither(p, "lots", "plenty");
-        MarkWords(p, i, quantity ? 8 : 15, quantity ? '/' : ',');
+    if (IsEither(p, "lots", "plenty")) {
+        KeepNoun(p);
+        QuantityWords(p, i);
+        SetFeatures(p, 0);
+        return;
+    }
+    if (IsEither(p, "void", "because")) {
+        MarkWords(p, i, 15, ',');
         KeepOne(p);
         SetFeatures(p, 0);
         return;
     }
     if (i > 1 && Is(i - 2, "a") && Is(p, "lot")) {
-        MarkWords(i - 2, i, 8, '/');
-        KeepOne(p);
+        KeepNoun(p);
+        QuantityWords(i - 2, i);
         SetFeatures(p, 0);
         SetFeatures(i - 2, 0);
-        if (i >= 3 && Is(i - 3, "quite")) SetReading0(i - 3, 8, '/');
+        if (i >= 3 && Is(i - 3, "quite")) QuantityWords(i - 3, i - 3);
         return;
     }
     static const char* const kCounts[] = {"thousands", "hundreds", "tens", "dozens", "millions", "billions", nullptr};

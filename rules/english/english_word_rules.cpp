@@ -132,7 +132,10 @@ bool ToPhrases(i32 i) {
         return true;
     }
     if (PrepositionalTo(i)) {
-        MarkWords(i - 1, i, 15, ',');
+        // "due", "according", "thanks" make a preposition with "to" and
+        // keep their own class (adjective, participle, noun).
+        MarkWords(i, i, 15, ',');
+        W(i - 1).ReadingCategories[0] = 15;
         KeepOne(i - 1);
         return true;
     }
@@ -146,7 +149,9 @@ bool ToPhrases(i32 i) {
         // ("it was going to expired").
         const bool base = i < n - 1 && (Cat(i + 1) == 13 || (Cat(i + 1) == 14 && (Feat(i + 1) & 15) == 0));
         if (Cat(k) == 14 && Model(k) == 37 && base) {
-            MarkWords(k, i, 14, '-');
+            // The words of the group count as one verb and keep their own
+            // classes: the auxiliary, the participle, "to".
+            for (i32 w = k; w <= i; ++w) W(w).ReadingCategories[0] = 14;
             KeepOne(i - 1);
             W(i + 1).ReadingCategories[0] = 13;
             KeepOne(i + 1);

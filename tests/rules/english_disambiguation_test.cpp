@@ -108,10 +108,11 @@ TEST_F(EnglishDisambiguationTest, InfinitiveMarkerSettlesTheNextWord) {
     Build("To/#32.0.15~1 open/B.12.10+#128.0.14.1 it/[.7.2 is/#128.1.14.37 easy/B.12.10 ./");
     DisambiguateEnglishReadings(0);
     EXPECT_EQ(Readings(1), "128.0.13.1");
-    // "according to": both prepositional, passed over afterwards.
+    // "according to": both prepositional; "according" keeps its own class,
+    // "to" is passed over afterwards.
     Build("according/#128.0.12.1 to/#32.0.15 him/_.0.2 ./");
     DisambiguateEnglishReadings(0);
-    EXPECT_EQ(gWords[0].ReadingClasses[0], ',');
+    EXPECT_EQ(Readings(0), "128.0.15.1");
     EXPECT_EQ(gWords[1].ReadingClasses[0], ',');
     // from X to X: the second X takes the first's reading (pass 1 on).
     Build("from/#34.0.15 door/A.4.10+#20.0.18 to/#32.0.15 door/B.12.10+#20.0.18 he/].23.1 came/#128.3.14 ./");
@@ -150,8 +151,10 @@ TEST_F(EnglishDisambiguationTest, ToBeforeAWordThatFitsNoneOfItsUses) {
 TEST_F(EnglishDisambiguationTest, SetPhrasesAreSettled) {
     Build("in/#34.0.15+#20.0.18 spite/A.4.10+#128.0.14.1 of/#33.0.15 it/[.7.2 ./");
     DisambiguateEnglishReadings(0);
+    // The noun inside the phrase keeps its class; the prepositions take
+    // the phrase's.
     for (i32 i = 0; i < 3; ++i) {
-        EXPECT_EQ(gWords[i].ReadingClasses[0], ',') << i;
+        EXPECT_EQ(gWords[i].ReadingClasses[0], i == 1 ? 'A' : ',') << i;
         EXPECT_EQ(gWords[i].ReadingCategories[0], 15) << i;
     }
     EXPECT_EQ(gWords[1].ReadingCount, 1);
@@ -207,7 +210,7 @@ TEST_F(EnglishDisambiguationTest, ShortWordsAndTheirPhrases) {
         {"in/#34.0.15+#20.0.18 the/e.48.7 clear/B.12.10+#128.0.14.1 ./", 2, "46.0.10.1"},
         {"in/#34.0.15+#20.0.18 the/e.48.7 clear/B.12.10+#128.0.14.1 water/A.4.10 ./", 2, "66.12.10.0"},
         {"in/#34.0.15+#20.0.18 order/A.4.10+#128.0.14.1 ./", 1, "46.0.10.1"},
-        {"in/#34.0.15+#20.0.18 order/A.4.10+#128.0.14.1 to/#32.0.15 go/#128.0.14.1 ./", 1, "44.0.15.1"},
+        {"in/#34.0.15+#20.0.18 order/A.4.10+#128.0.14.1 to/#32.0.15 go/#128.0.14.1 ./", 1, "65.4.15.0"},
         {"in/#34.0.15+#20.0.18 spite/A.4.10+#128.0.14.1 of/#33.0.15 it/[.7.2 ./", 0, "44.0.15.0"},
         {"in/#34.0.15+#20.0.18 no/Q.4.8 respects/A.8.10 ./", 2, "26.0.18.0"},
         {"in/#34.0.15+#20.0.18 kind/A.4.10+B.12.10 ./", 1, "26.0.18.0"},
@@ -217,12 +220,12 @@ TEST_F(EnglishDisambiguationTest, ShortWordsAndTheirPhrases) {
         {"in/#34.0.15+#20.0.18 1990/S.8.8 ./", 1, "26.8.18.0"},
         {"by/#34.0.15+#20.0.18 the/e.48.7 way/A.4.10 ./", 2, "26.0.18.0"},
         {"by/#34.0.15+#20.0.18 no/Q.4.8 means/A.12.10+#128.1.14.1 ./", 2, "26.0.18.1"},
-        {"lots/A.8.10 of/#33.0.15 men/A.8.10 ./", 0, "47.0.8.0"},
-        {"a/h.4.7 lot/A.4.10+#128.0.14.1 of/#33.0.15 men/A.8.10 ./", 1, "47.0.8.1"},
+        {"lots/A.8.10 of/#33.0.15 men/A.8.10 ./", 0, "65.0.8.0"},
+        {"a/h.4.7 lot/A.4.10+#128.0.14.1 of/#33.0.15 men/A.8.10 ./", 1, "65.0.8.0"},
         {"point/A.4.10+#128.0.14.1 of/#33.0.15 view/A.4.10 ./", 2, "43.0.10.0"},
         {"many/Q.12.8 of/#33.0.15 them/`.8.2 ./", 0, "81.0.8.0"},
         {"they/a.8.1 were/#128.11.14.37 on/#34.0.15 their/z.0.8 own/B.12.10 ./", 4, "46.0.10.0"},
-        {"as/#17.0.17+#20.0.18 well/#20.0.18+B.12.10 as/#17.0.17+#20.0.18 me/V.4.2 ./", 1, "42.0.17.0"},
+        {"as/#17.0.17+#20.0.18 well/#20.0.18+B.12.10 as/#17.0.17+#20.0.18 me/V.4.2 ./", 1, "20.0.17.0"},
         {"he/].4.1 came/#128.3.14.1 as/#17.0.17+#20.0.18 well/#20.0.18+B.12.10 ./", 3, "26.0.18.0"},
                 {"he/].4.1 came/#128.3.14.1 as/#17.0.17+#20.0.18 a/h.4.7 child/A.4.10 ./", 2, "34.0.15.0"},
         {"so/#20.0.18+#17.0.17 to/#32.0.15 speak/#128.0.14.1 ./", 2, "26.0.18.1"},

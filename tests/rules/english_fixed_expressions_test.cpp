@@ -57,7 +57,7 @@ TEST_F(FixedExpressionsTest, PhrasesTakeTheKindOfTheWhole) {
         {"next/B.12.10 to/#32.0.15 nothing/K.4.6 ./", 0, "...?", 10},
         {"out/#20.0.18 of/#33.0.15 commision/A.4.10 ./", 0, "...?", 10},
         {"out/#20.0.18 of/#33.0.15 commission/A.4.10 ./", 0, "...?", 10},
-        {"out/#20.0.18 of/#33.0.15 reach/A.4.10 ./", 0, ",,A?", 15},
+        {"out/#20.0.18 of/#33.0.15 reach/A.4.10 ./", 0, "?,A?", 15},
         // "and" opening or closing the sentence opens no phrase
         {"and/#16.0.16 soul/A.4.10 ./", 0, "?A?", 16},
     };
@@ -78,8 +78,9 @@ TEST_F(FixedExpressionsTest, WordsOfEightLettersOrMoreAreNoHeads) {
     Build("together/#20.0.18 with/#34.0.15 him/_.0.2 ./");
     EXPECT_EQ(MarkEnglishFixedExpressions(0, 0), 0);
     EXPECT_EQ(gWords[0].ReadingClasses[0], 20);
-    MarkEnglishFixedExpressions(0, 1);  // the head "with" takes the phrase
-    EXPECT_EQ(Classes(0, 2), ",,");
+    MarkEnglishFixedExpressions(0, 1);  // the head "with" takes the phrase; the adverb keeps its class
+    EXPECT_EQ(Classes(0, 2), "?,");
+    EXPECT_EQ(gWords[0].ReadingCategories[0], 15);
 }
 
 TEST_F(FixedExpressionsTest, CantWrittenForCant) {
