@@ -135,6 +135,13 @@ bool PlainFormOf(i32 at, BoundedString& out) {
 
 // ---- English fixed recipes ----------------------------------------------------------
 
+// Joins the word after i, in its own capitals, to the correction.
+void JoinNextWord(BoundedString& first, BoundedString& work, i32 i) {
+    TextCopy(work, gWords[i + 1].WordText);
+    CasedQuoted(i + 1, work);
+    JoinUnderLimit(first, work, 1);
+}
+
 bool EnglishFixed(BoundedString& first, i32 i) {
     const BoundedString& t = gWords[i].WordText;
     Work36 a, b;
@@ -309,9 +316,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             TakeCapitals(a.s, t);
             TextCopy(first, a.s);
             CasedQuoted(i, first);
-            TextCopy(a.s, gWords[i + 1].WordText);
-            CasedQuoted(i + 1, a.s);
-            JoinUnderLimit(first, a.s, 1);
+            JoinNextWord(first, a.s, i);
             gErrorExtent = static_cast<u16>(i);
             return true;
         }
@@ -337,9 +342,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             CasedQuoted(i, first);
             CopyCString(a.s, "of");
             JoinUnderLimit(first, a.s, 1);
-            TextCopy(a.s, gWords[i + 1].WordText);
-            CasedQuoted(i + 1, a.s);
-            JoinUnderLimit(first, a.s, 1);
+            JoinNextWord(first, a.s, i);
             gErrorExtent = static_cast<u16>(i);
             return true;
         case 'd':
