@@ -82,6 +82,24 @@ i16 WalkPlacedReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLen
     return WalkPlacedKey(mode, section, bytes, prefixLength + n, tags, count);
 }
 
+namespace {
+
+constexpr u32 kLastReservedSection = 10;
+
+// The bytes of each section's key prefix from its third on, the first in
+// the low byte: they open the filter's text, the word's bytes after them.
+constexpr u64 PrefixTail(u32 section) {
+    u64 bytes = 0;
+    for (u32 i = 2; i < kReservedKeyPrefixLengths[section]; ++i)
+        bytes |= u64{static_cast<u8>(kReservedKeyPrefixes[section][i])} << (8 * (i - 2));
+    return bytes;
+}
+constexpr u64 kPrefixTails[kLastReservedSection + 1] = {
+    PrefixTail(0), PrefixTail(1), PrefixTail(2), PrefixTail(3), PrefixTail(4),  PrefixTail(5),
+    PrefixTail(6), PrefixTail(7), PrefixTail(8), PrefixTail(9), PrefixTail(10)};
+
+}  // namespace
+
 u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
     const SectionIndexView* v = IndexViewOfDictInUse();
     if (v == nullptr || v->filterLevels == nullptr) return sections;
@@ -93,15 +111,17 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
     u32 through = 0;
     for (u32 left = sections; left != 0; left &= left - 1) {
         const u32 section = static_cast<u32>(__builtin_ctz(left));
-        const u32 prefixLength = ReservedKeyPrefixLength(static_cast<i16>(section));
-        const u32 length = prefixLength + w.length;
-        if (section == 0 || section >= kKeyFilterSections || prefixLength < 2 || length < 4) {
+        if (section == 0 || section > kLastReservedSection || section >= kKeyFilterSections) {
             through |= 1u << section;
             continue;
         }
-        const char* prefix = ReservedKeyPrefix(static_cast<i16>(section));
-        u64 bytes = text << (8 * (prefixLength - 2));
-        for (u32 i = 2; i < prefixLength; ++i) bytes |= u64{static_cast<u8>(prefix[i])} << (8 * (i - 2));
+        const u32 prefixLength = kReservedKeyPrefixLengths[section];
+        const u32 length = prefixLength + w.length;
+        if (prefixLength < 2 || length < 4) {
+            through |= 1u << section;
+            continue;
+        }
+        const u64 bytes = text << (8 * (prefixLength - 2)) | kPrefixTails[section];
         if (!KeyFilterRefusesIn(*v, section, bytes, length)) through |= 1u << section;
     }
     return through;

@@ -767,15 +767,17 @@ IndexedList IndexedListOf(const KnownEntryLists& known, const u8* entries) {
     return l;
 }
 
-// The key's one indexed list when the lookup left it for this walk.
-const KnownEntryLists* TakeListsHint(i16 section, const KeyText& key) {
+// The key's one indexed list when the lookup left it for this walk, and
+// in `entries` the index of the dictionary in use that holds it.
+const KnownEntryLists* TakeListsHint(i16 section, const KeyText& key, const u8*& entries) {
     if (!gListsHint.set) return nullptr;
     gListsHint.set = false;
     const ListsHint& h = gListsHint;
     const bool fits = h.section == section && h.third == key.At(2) && h.fourth == key.At(3) &&
-                      h.known.Single() && h.indexInstalls == gSectionIndexInstallCount &&
-                      IndexEntriesOfDictInUse() != nullptr;
-    return fits ? &h.known : nullptr;
+                      h.known.Single() && h.indexInstalls == gSectionIndexInstallCount;
+    if (!fits) return nullptr;
+    entries = IndexEntriesOfDictInUse();
+    return entries != nullptr ? &h.known : nullptr;
 }
 
 
@@ -799,10 +801,11 @@ i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u1
     w.french = gCheckingLanguage != 0;
     w.plain = IsPlainOperation(mode);
     w.early = w.french && IsEarlyAnswerMode(mode);
-    if (const KnownEntryLists* known = TakeListsHint(section, w.key)) {
+    const u8* entries = nullptr;
+    if (const KnownEntryLists* known = TakeListsHint(section, w.key, entries)) {
         // The pair's only list, indexed: what the cursor below would find.
         w.listEnd = known->ListEnd();
-        const ItemOutcome out = WalkIndexedEntries(w, IndexedListOf(*known, IndexEntriesOfDictInUse()));
+        const ItemOutcome out = WalkIndexedEntries(w, IndexedListOf(*known, entries));
         if (out.endWalk) return out.result;
         return w.french ? 0 : w.englishAnswer;
     }
