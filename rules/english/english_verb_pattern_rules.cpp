@@ -148,7 +148,14 @@ bool ParticipleAfterHave(i32 g) {
     // A noun that is also an adverb and ends the clause ("today",
     // "tomorrow", "home") stands as the adverb: no noun follows it.
     const bool adverbAfter = Cat(g + 1) == 18 || (FormsOf(g + 1).adverb && AtEnd(g + 2));
-    return !v.nounOnly && (AtEnd(g + 1) || Cat(g + 1) == 15 || adverbAfter);
+    if (!v.nounOnly && (AtEnd(g + 1) || Cat(g + 1) == 15 || adverbAfter)) return true;
+    // The contracted "'ve" is only ever the helping verb ("you've reading
+    // today", "what they've doing and"): before a conjunction or a word of
+    // the day it takes no present participle either. Written out, "have"
+    // may own the thing ("they have writing and art classes").
+    static const char* const kDays[] = {"today", "tonight", "tomorrow", "now", nullptr};
+    const bool contracted = W(h).EndOffset + 1 - W(h).StartOffset != static_cast<u32>(TextLength(h));
+    return contracted && Is(h, "have") && !v.nounOnly && (Cat(g + 1) == 16 || Cat(g + 1) == 17 || IsOneOf(g + 1, kDays));
 }
 
 // The word after "to" is a verb's base form, read or looked up.
