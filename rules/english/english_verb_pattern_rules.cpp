@@ -149,7 +149,7 @@ bool ParticipleAfterHave(i32 g) {
     // "tomorrow", "home") stands as the adverb: no noun follows it.
     const bool adverbAfter = Cat(g + 1) == 18 || (FormsOf(g + 1).adverb && AtEnd(g + 2));
     if (!v.nounOnly && (AtEnd(g + 1) || Cat(g + 1) == 15 || adverbAfter)) return true;
-    // The contracted "'ve" is only ever the helping verb ("you've reading
+    // The contracted "'ve" is only ever the helping verb ("they've doing
     // today", "what they've doing and"): before a conjunction or a word of
     // the day it takes no present participle either. Written out, "have"
     // may own the thing ("they have writing and art classes").
