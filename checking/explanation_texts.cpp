@@ -501,6 +501,34 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « likes » (du verbe to like), ne vouliez-vous pas écrire « like » (préposition : comme) ?"
      "\n\nExemple incorrect : it looked likes a diary"
      "\nExemple correct : it looked like a diary")},
+    {kT40EnDosDoes,
+     MR("Instead of “dos” (the plural of the noun “do”), did you mean to write “does” (from the verb “to do”)?"
+     "\n\nCounterexample: it dos work"
+     "\nCorrect example: it does work"),
+     MR("À la place de « dos » (pluriel du nom do), ne vouliez-vous pas écrire « does » (du verbe to do) ?"
+     "\n\nExemple incorrect : it dos work"
+     "\nExemple correct : it does work")},
+    {kT40EnDintDidnt,
+     MR("Instead of “dint” (a noun: by dint of), did you mean to write “didn't” (did not)?"
+     "\n\nCounterexample: it dint rain"
+     "\nCorrect example: it didn't rain"),
+     MR("À la place de « dint » (nom : by dint of), ne vouliez-vous pas écrire « didn't » (did not) ?"
+     "\n\nExemple incorrect : it dint rain"
+     "\nExemple correct : it didn't rain")},
+    {kT40EnBoughBought,
+     MR("Instead of “bough” (a noun: a branch), did you mean to write “bought” (from the verb “to buy”)?"
+     "\n\nCounterexample: we had bough snacks"
+     "\nCorrect example: we had bought snacks"),
+     MR("À la place de « bough » (nom : une branche), ne vouliez-vous pas écrire « bought » (du verbe to buy) ?"
+     "\n\nExemple incorrect : we had bough snacks"
+     "\nExemple correct : we had bought snacks")},
+    {kT40EnOfMine,
+     MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
+     "\n\nCounterexample: a friend of him"
+     "\nCorrect example: a friend of his"),
+     MR("Après « a friend of » s'emploie le pronom possessif (mine, yours, his, hers, ours, theirs), non le pronom complément."
+     "\n\nExemple incorrect : a friend of him"
+     "\nExemple correct : a friend of his")},
     {kT40EnNounForVerbAfterYou,
      MR("Questionable construction: a noun after the subject “you” where the verb was meant."
      "\nRule: the subject is followed by its verb."

@@ -148,7 +148,14 @@ bool ParticipleAfterHave(i32 g) {
     // A noun that is also an adverb and ends the clause ("today",
     // "tomorrow", "home") stands as the adverb: no noun follows it.
     const bool adverbAfter = Cat(g + 1) == 18 || (FormsOf(g + 1).adverb && AtEnd(g + 2));
-    return !v.nounOnly && (AtEnd(g + 1) || Cat(g + 1) == 15 || adverbAfter);
+    if (!v.nounOnly && (AtEnd(g + 1) || Cat(g + 1) == 15 || adverbAfter)) return true;
+    // The contracted "'ve" is only ever the helping verb ("they've doing
+    // today", "what they've doing and"): before a conjunction or a word of
+    // the day it takes no present participle either. Written out, "have"
+    // may own the thing ("they have writing and art classes").
+    static const char* const kDays[] = {"today", "tonight", "tomorrow", "now", nullptr};
+    const bool contracted = W(h).EndOffset + 1 - W(h).StartOffset != static_cast<u32>(TextLength(h));
+    return contracted && Is(h, "have") && !v.nounOnly && (Cat(g + 1) == 16 || Cat(g + 1) == 17 || IsOneOf(g + 1, kDays));
 }
 
 // The word after "to" is a verb's base form, read or looked up.
@@ -497,6 +504,65 @@ bool LikesForLike(i32 w) {
                                            "sound", "sounds", "sounded", "feel", "feels", "felt", "taste",
                                            "tastes", "tasted", "smell", "smells", "smelled", nullptr};
     return w >= 1 && IsAnyCase(w, "likes") && IsOneOfAnyCase(w - 1, kSeeming) && !Is(w + 1, "and");
+}
+
+// The subject pronoun of the helping verb at w: the word before it, or the
+// one before an adverb between them ("it really dos"). It opens its clause,
+// and a capitalised verb is taken only where the pronoun is written in the
+// same capitals ("HE DOS IT"; "is it DOS" names the system). -1 when none.
+i32 SubjectBeforeHelper(i32 w, const char* const* subjects) {
+    i32 s = w - 1;
+    if (s >= 1 && Readings(s) == 1 && Cat(s) == 18) --s;
+    if (s < 0 || !IsOneOfAnyCase(s, subjects)) return -1;
+    if (!(s == 0 || Cat(s - 1) >= 20 || Cat(s - 1) == 16 || Cat(s - 1) == 17)) return -1;
+    if (W(w).WordCaseMode != 0 && W(w).WordCaseMode != W(s).WordCaseMode) return -1;
+    return s;
+}
+
+// 40 'h': "dos" after "he", "she" or "it" ("it dos work", "she really
+// dos"): the helping verb "does" misspelt into the plural of the noun "do"
+// ("the dos and don'ts" has no subject before it).
+bool DosForDoes(i32 w) {
+    static const char* const kThird[] = {"he", "she", "it", nullptr};
+    return w >= 1 && IsAnyCase(w, "dos") && SubjectBeforeHelper(w, kThird) >= 0;
+}
+
+// 40 'h': "dint" between a subject pronoun and a verb's plain form ("it dint
+// rain", "they dint enjoy it"): "didn't" without its apostrophe and its
+// second "d"; the noun lives in "by dint of".
+bool DintForDidnt(i32 w) {
+    static const char* const kSubjects[] = {"i", "you", "he", "she", "it", "we", "they", nullptr};
+    if (w < 1 || w + 1 >= Count() || !IsAnyCase(w, "dint") || SubjectBeforeHelper(w, kSubjects) < 0) return false;
+    const VerbForms next = FormsOf(w + 1);
+    return next.base && !next.third && !next.past;
+}
+
+// 40 'h': "bough" (a branch) after the perfect "have" of a subject pronoun,
+// maybe with an adverb ("we had bough snacks", "they have never bough
+// seats"): the participle "bought" was meant.
+bool BoughForBought(i32 w) {
+    if (w < 2 || !IsAnyCase(w, "bough")) return false;
+    i32 h = w - 1;
+    if (Readings(h) == 1 && Cat(h) == 18) --h;
+    if (h < 1 || !(Is(h, "have") || Is(h, "has") || Is(h, "had"))) return false;
+    // A contracted "have" shares its subject's span ("we'd"): the finding,
+    // which rewrites the word before, would lose the subject.
+    const bool written = W(h).EndOffset + 1 - W(h).StartOffset == static_cast<u32>(TextLength(h));
+    return written && Cat(h - 1) == 1;
+}
+
+// 40 'h': an object pronoun after "friend of" or "enemy of" ("a friend of
+// him", "friends of us"): the one of a group who stands in that bond takes
+// the possessive pronoun ("a friend of his", "friends of ours"). "Her"
+// before its noun is the determiner ("a friend of her sister"), and "of us
+// all" or "of them both" names the whole group ("the enemy of us all").
+bool ObjectForPossessiveAfterOf(i32 w) {
+    static const char* const kBonds[] = {"friend", "friends", "enemy", "enemies", nullptr};
+    static const char* const kObjects[] = {"me", "us", "him", "them", "her", nullptr};
+    static const char* const kWholes[] = {"all", "both", "each", "two", "three", nullptr};
+    if (w < 2 || !IsOneOfAnyCase(w, kObjects) || !IsAnyCase(w - 1, "of") || !IsOneOfAnyCase(w - 2, kBonds)) return false;
+    if (w + 1 < Count() && IsOneOfAnyCase(w + 1, kWholes)) return false;
+    return !IsAnyCase(w, "her") || AtEnd(w + 1);
 }
 
 // 40 'w': the letter "r" right after "we", "they", or "you" opening its
@@ -1425,7 +1491,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
-                 EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i)) variant = 'h';
+                 EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
+                 BoughForBought(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
