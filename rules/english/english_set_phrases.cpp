@@ -327,9 +327,10 @@ bool KeepOwnClass(i32 w, u8 category) {
 }
 
 // Word w inside an adverbial phrase ("of course", "at least", "at the same
-// time") takes the phrase's category on its preposition reading, else its
-// first reading that is no verb form; false when it has none.
-bool KeepOwnAdverbialClass(i32 w) {
+// time") or a nominal one ("on show", "in touch") takes the phrase's
+// category on its preposition reading, else its first reading that is no
+// verb form; false when it has none.
+bool KeepOwnPhraseClass(i32 w, u8 category) {
     i32 r = 0;
     while (r < Readings(w) && !(Cls(w, r) >= 0x20 && Cls(w, r) <= 0x23)) ++r;
     if (r == Readings(w)) {
@@ -345,7 +346,7 @@ bool KeepOwnAdverbialClass(i32 w) {
         std::swap(word.ReadingMarks[0], word.ReadingMarks[r]);
         std::swap(word.ReadingLemmaRefs[0], word.ReadingLemmaRefs[r]);
     }
-    word.ReadingCategories[0] = 18;
+    word.ReadingCategories[0] = category;
     return true;
 }
 
@@ -355,12 +356,12 @@ void MarkPhrase(i32 i, i32 k, PhraseEffect e, bool lastOnly) {
     const auto x = static_cast<u8>(e);
     // Inside a conjunctive or prepositional phrase a word keeps its own
     // class where it has one, the last word taking the phrase's; in an
-    // adverbial phrase every word keeps its preposition or other class
-    // that is no verb form.
+    // adverbial or nominal phrase every word keeps its preposition or other
+    // class that is no verb form.
     const bool keep = e == PhraseEffect::kConjunctive || e == PhraseEffect::kPrepositional;
     for (i32 j = i; j < i + k; ++j)
         if (!(keep && j < i + k - 1 && KeepOwnClass(j, kCategory[x])) &&
-            !(e == PhraseEffect::kAdverbial && KeepOwnAdverbialClass(j)))
+            !((e == PhraseEffect::kAdverbial || e == PhraseEffect::kNominal) && KeepOwnPhraseClass(j, kCategory[x])))
             SetReading0(j, kCategory[x], kClass[x]);
     if (e == PhraseEffect::kConjunctive) {
         KeepOne(i + 1);
