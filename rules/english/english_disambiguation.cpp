@@ -50,7 +50,10 @@ bool Settled(i32 i) {
     const u8 c = Cls(i);
     if (c == 26 || (c >= '*' && c <= '.')) return true;
     const bool own = (c >= 20 && c <= 27) || c == 'A' || c == 'B' || c == 'C' || c == 'M' || c == 'N';
-    return own && (Cat(i) == 15 || Cat(i) == 17);
+    if (own && (Cat(i) == 15 || Cat(i) == 17)) return true;
+    // So does a word of another class than an adverb's inside an adverbial
+    // phrase ("of course", "at least"), which takes the adverb's category.
+    return Cat(i) == 18 && c < 128 && !(c >= 20 && c <= 27);
 }
 
 bool Participle(u8 c) { return c >= 11 && c <= 14; }

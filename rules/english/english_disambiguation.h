@@ -157,6 +157,10 @@ bool HasNounReading(i32 w);
 // category on its adverb, else noun or adjective, reading; false when it
 // has neither.
 bool KeepOwnClass(i32 w, u8 category);
+// Word w, inside an adverbial or nominal phrase, takes the phrase's
+// category on its preposition reading, else its first reading that is no
+// verb form; false when it has none.
+bool KeepOwnPhraseClass(i32 w, u8 category);
 // Word w lies past the sentence or is its closing mark.
 bool EndsSentence(i32 w);
 

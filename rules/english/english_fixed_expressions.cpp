@@ -82,9 +82,11 @@ bool Match(i32 h, const char* phrase, i32& first, i32& n) {
 void MarkWords(i32 h, i32 first, i32 n, Kind kind, u8 options) {
     for (i32 w = first; w < first + n; ++w) {
         // Inside a conjunctive or prepositional phrase a word keeps its own
-        // class where it has one ("even if", "instead of").
+        // class where it has one ("even if", "instead of"), and so does
+        // every word of an adverbial or nominal phrase ("of course", "on show").
         const bool inner = (kind == kConjunctional || kind == kPrepositional) && w < first + n - 1;
-        if (!(inner && KeepOwnClass(w, kKindCategory[kind]))) SetReading0(w, kKindCategory[kind], kKindClass[kind]);
+        if (!(inner && KeepOwnClass(w, kKindCategory[kind])) && !((kind == kAdverbial || kind == kNominal) && KeepOwnPhraseClass(w, kKindCategory[kind])))
+            SetReading0(w, kKindCategory[kind], kKindClass[kind]);
         if (w != h || (options & kHeadCount) == 0) KeepOne(w);
         if ((options & kZeroAll) != 0 || (kind == kAdverbial && w > first)) W(w).ReadingFeatures[0] = 0;
     }

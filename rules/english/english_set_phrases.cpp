@@ -326,15 +326,43 @@ bool KeepOwnClass(i32 w, u8 category) {
     return true;
 }
 
+// Word w inside an adverbial phrase ("of course", "at least", "at the same
+// time") or a nominal one ("on show", "in touch") takes the phrase's
+// category on its preposition reading, else its first reading that is no
+// verb form; false when it has none.
+bool KeepOwnPhraseClass(i32 w, u8 category) {
+    i32 r = 0;
+    while (r < Readings(w) && !(Cls(w, r) >= 0x20 && Cls(w, r) <= 0x23)) ++r;
+    if (r == Readings(w)) {
+        r = 0;
+        while (r < Readings(w) && (Cls(w, r) >= 128 || Cls(w, r) < 20 || Cls(w, r) == 26)) ++r;
+        if (r == Readings(w)) return false;
+    }
+    WordRecord& word = W(w);
+    if (r > 0) {
+        std::swap(word.ReadingClasses[0], word.ReadingClasses[r]);
+        std::swap(word.ReadingFeatures[0], word.ReadingFeatures[r]);
+        std::swap(word.ReadingCategories[0], word.ReadingCategories[r]);
+        std::swap(word.ReadingMarks[0], word.ReadingMarks[r]);
+        std::swap(word.ReadingLemmaRefs[0], word.ReadingLemmaRefs[r]);
+    }
+    word.ReadingCategories[0] = category;
+    return true;
+}
+
 void MarkPhrase(i32 i, i32 k, PhraseEffect e, bool lastOnly) {
     static const u8 kCategory[] = {18, 10, 15, 17};
     static const u8 kClass[] = {26, '.', ',', '*'};
     const auto x = static_cast<u8>(e);
     // Inside a conjunctive or prepositional phrase a word keeps its own
-    // class where it has one; the last word takes the phrase's.
+    // class where it has one, the last word taking the phrase's; in an
+    // adverbial or nominal phrase every word keeps its preposition or other
+    // class that is no verb form.
     const bool keep = e == PhraseEffect::kConjunctive || e == PhraseEffect::kPrepositional;
     for (i32 j = i; j < i + k; ++j)
-        if (!(keep && j < i + k - 1 && KeepOwnClass(j, kCategory[x]))) SetReading0(j, kCategory[x], kClass[x]);
+        if (!(keep && j < i + k - 1 && KeepOwnClass(j, kCategory[x])) &&
+            !((e == PhraseEffect::kAdverbial || e == PhraseEffect::kNominal) && KeepOwnPhraseClass(j, kCategory[x])))
+            SetReading0(j, kCategory[x], kClass[x]);
     if (e == PhraseEffect::kConjunctive) {
         KeepOne(i + 1);
         return;

@@ -19,14 +19,16 @@ void ClearFeatures(i32 i) { W(i).ReadingFeatures[0] = 0; }
 
 // The set-phrase effects on words i .. i+k-1.
 void Adverbial(i32 i, i32 k) {
-    MarkWords(i, i + k - 1, 18, 26);
+    for (i32 j = i; j < i + k; ++j)
+        if (!KeepOwnPhraseClass(j, 18)) SetReading0(j, 18, 26);
     for (i32 j = i + 1; j < i + k; ++j) {
         KeepOne(j);
         ClearFeatures(j);
     }
 }
 void Nominal(i32 i, i32 k) {
-    MarkWords(i, i + k - 1, 10, '.');
+    for (i32 j = i; j < i + k; ++j)
+        if (!KeepOwnPhraseClass(j, 10)) SetReading0(j, 10, '.');
     for (i32 j = i + 1; j < i + k; ++j) {
         KeepOne(j);
         ClearFeatures(j);

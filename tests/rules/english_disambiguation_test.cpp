@@ -165,19 +165,22 @@ TEST_F(EnglishDisambiguationTest, SetPhrasesAreSettled) {
     EXPECT_EQ(gWords[2].ReadingCount, 1);
     struct Phrase {
         const char* sentence;
-        u8 cls;  // of the phrase's words
+        u8 category;  // the phrase's, on each of its words (which keep their own classes)
         i32 words;
     } phrases[] = {
-        {"at/#34.0.15 home/A.4.10+#20.0.18 ./", '.', 2},
-        {"in/#34.0.15+#20.0.18 despair/A.4.10+#128.0.14.1 ./", '.', 2},
-        {"in/#34.0.15+#20.0.18 dispair/A.4.10 ./", '.', 2},
-        {"on/#34.0.15 the/e.48.7 other/B.12.10 hand/A.4.10+#128.0.14.1 ./", 26, 4},
-        {"of/#33.0.15 course/A.4.10+#128.0.14.1 ./", 26, 2},
+        {"at/#34.0.15 home/A.4.10+#20.0.18 ./", 10, 2},
+        {"in/#34.0.15+#20.0.18 despair/A.4.10+#128.0.14.1 ./", 10, 2},
+        {"in/#34.0.15+#20.0.18 dispair/A.4.10 ./", 10, 2},
+        {"on/#34.0.15 the/e.48.7 other/B.12.10 hand/A.4.10+#128.0.14.1 ./", 18, 4},
+        {"of/#33.0.15 course/A.4.10+#128.0.14.1 ./", 18, 2},
     };
     for (const Phrase& p : phrases) {
         Build(p.sentence);
         DisambiguateEnglishReadings(0);
-        for (i32 i = 0; i < p.words; ++i) EXPECT_EQ(gWords[i].ReadingClasses[0], p.cls) << p.sentence << " " << i;
+        for (i32 i = 0; i < p.words; ++i) {
+            EXPECT_EQ(gWords[i].ReadingCategories[0], p.category) << p.sentence << " " << i;
+            EXPECT_LT(gWords[i].ReadingClasses[0], 128) << p.sentence << " " << i;
+        }
         EXPECT_EQ(gWords[0].ReadingCount, 1) << p.sentence;
         EXPECT_EQ(gWords[p.words - 1].ReadingCount, 1) << p.sentence;
     }
@@ -201,30 +204,35 @@ TEST_F(EnglishDisambiguationTest, ShortWordsAndTheirPhrases) {
         i32 word;
         const char* readings;
     } cases[] = {
-        {"at/#34.0.15 all/Q.4.8 ./", 1, "26.0.18.0"},
+        {"at/#34.0.15 all/Q.4.8 ./", 1, "81.0.18.0"},
         {"at/#34.0.15 all/Q.4.8 the/e.48.7 time/A.4.10 ./", 1, "81.4.8.0"},
-        {"at/#34.0.15 all/Q.4.8 costs/A.8.10+#128.1.14.1 ./", 2, "26.0.18.1"},
-        {"at/#34.0.15 a/h.4.7 glance/A.4.10+#128.0.14.1 ./", 1, "26.4.18.0"},  // the article keeps its features
-        {"at/#34.0.15 a/h.4.7 glance/A.4.10+#128.0.14.1 ./", 2, "26.0.18.1"},
-        {"at/#34.0.15 his/s.0.8 best/B.12.10+#20.0.18 ./", 2, "46.0.10.0"},
-        {"in/#34.0.15+#20.0.18 the/e.48.7 clear/B.12.10+#128.0.14.1 ./", 2, "46.0.10.1"},
+        {"at/#34.0.15 all/Q.4.8 costs/A.8.10+#128.1.14.1 ./", 2, "65.0.18.0"},
+        // the words of an adverbial phrase keep their own classes and take
+        // the adverb's category
+        {"at/#34.0.15 least/B.12.10+#20.0.18 two/S.8.8 came/#128.3.14.1 ./", 1, "66.0.18.0"},
+        {"they/].23.1 agreed/#128.3.14.1 in/#34.0.15+#20.0.18 full/B.12.10+A.4.10 ./", 3, "66.0.18.0"},
+        {"call/#128.0.14.1 first/B.12.10+#20.0.18 thing/A.4.10 in/#34.0.15 the/e.48.7 morning/A.4.10 ./", 2, "65.0.18.0"},
+        {"at/#34.0.15 a/h.4.7 glance/A.4.10+#128.0.14.1 ./", 1, "104.4.18.0"},  // the article keeps its features
+        {"at/#34.0.15 a/h.4.7 glance/A.4.10+#128.0.14.1 ./", 2, "65.0.18.0"},
+        {"at/#34.0.15 his/s.0.8 best/B.12.10+#20.0.18 ./", 2, "66.0.10.0"},
+        {"in/#34.0.15+#20.0.18 the/e.48.7 clear/B.12.10+#128.0.14.1 ./", 2, "66.0.10.0"},
         {"in/#34.0.15+#20.0.18 the/e.48.7 clear/B.12.10+#128.0.14.1 water/A.4.10 ./", 2, "66.12.10.0"},
-        {"in/#34.0.15+#20.0.18 order/A.4.10+#128.0.14.1 ./", 1, "46.0.10.1"},
+        {"in/#34.0.15+#20.0.18 order/A.4.10+#128.0.14.1 ./", 1, "65.0.10.0"},
         {"in/#34.0.15+#20.0.18 order/A.4.10+#128.0.14.1 to/#32.0.15 go/#128.0.14.1 ./", 1, "65.4.15.0"},
         {"in/#34.0.15+#20.0.18 spite/A.4.10+#128.0.14.1 of/#33.0.15 it/[.7.2 ./", 0, "44.0.15.0"},
-        {"in/#34.0.15+#20.0.18 no/Q.4.8 respects/A.8.10 ./", 2, "26.0.18.0"},
-        {"in/#34.0.15+#20.0.18 kind/A.4.10+B.12.10 ./", 1, "26.0.18.0"},
+        {"in/#34.0.15+#20.0.18 no/Q.4.8 respects/A.8.10 ./", 2, "65.0.18.0"},
+        {"in/#34.0.15+#20.0.18 kind/A.4.10+B.12.10 ./", 1, "65.0.18.0"},
         {"in/#34.0.15+#20.0.18 kind/A.4.10+B.12.10 words/B.12.10+A.8.10 ./", 1, "65.4.10.0+66.12.10.0"},
         {"day/A.4.10 in/#34.0.15+#20.0.18 ,/ day/A.4.10 out/#20.0.18+#34.0.15 ./", 4, "26.0.18.0"},
         {"day/A.4.10 in/#34.0.15+#20.0.18 ,/ day/A.4.10 out/#20.0.18+#34.0.15 ./", 0, "26.0.18.0"},
         {"in/#34.0.15+#20.0.18 1990/S.8.8 ./", 1, "26.8.18.0"},
-        {"by/#34.0.15+#20.0.18 the/e.48.7 way/A.4.10 ./", 2, "26.0.18.0"},
-        {"by/#34.0.15+#20.0.18 no/Q.4.8 means/A.12.10+#128.1.14.1 ./", 2, "26.0.18.1"},
+        {"by/#34.0.15+#20.0.18 the/e.48.7 way/A.4.10 ./", 2, "65.0.18.0"},
+        {"by/#34.0.15+#20.0.18 no/Q.4.8 means/A.12.10+#128.1.14.1 ./", 2, "65.0.18.0"},
         {"lots/A.8.10 of/#33.0.15 men/A.8.10 ./", 0, "65.0.8.0"},
         {"a/h.4.7 lot/A.4.10+#128.0.14.1 of/#33.0.15 men/A.8.10 ./", 1, "65.0.8.0"},
         {"point/A.4.10+#128.0.14.1 of/#33.0.15 view/A.4.10 ./", 2, "43.0.10.0"},
         {"many/Q.12.8 of/#33.0.15 them/`.8.2 ./", 0, "81.0.8.0"},
-        {"they/a.8.1 were/#128.11.14.37 on/#34.0.15 their/z.0.8 own/B.12.10 ./", 4, "46.0.10.0"},
+        {"they/a.8.1 were/#128.11.14.37 on/#34.0.15 their/z.0.8 own/B.12.10 ./", 4, "66.0.10.0"},
         {"as/#17.0.17+#20.0.18 well/#20.0.18+B.12.10 as/#17.0.17+#20.0.18 me/V.4.2 ./", 1, "20.0.17.0"},
         {"he/].4.1 came/#128.3.14.1 as/#17.0.17+#20.0.18 well/#20.0.18+B.12.10 ./", 3, "26.0.18.0"},
                 {"he/].4.1 came/#128.3.14.1 as/#17.0.17+#20.0.18 a/h.4.7 child/A.4.10 ./", 2, "34.0.15.0"},
@@ -240,7 +248,7 @@ TEST_F(EnglishDisambiguationTest, ShortWordsAndTheirPhrases) {
         // Capitals: word 0 written with a capital initial reads as the
         // literal; words in capitals do not, "US" is asked for in them (the
         // country's name).
-        {"At/#34.0.15~1 last/A.4.10+B.12.10 ,/ he/].4.1 came/#128.3.14.1 ./", 1, "26.0.18.0"},
+        {"At/#34.0.15~1 last/A.4.10+B.12.10 ,/ he/].4.1 came/#128.3.14.1 ./", 1, "65.0.18.0"},
         {"AT/#34.0.15~3 LAST/A.4.10+B.12.10~3 ./", 1, "65.4.10.0+66.12.10.0"},
         {"US/A.4.10~3 ./", 0, "64.0.10.0"},
         {"he/].4.1 came/#128.3.14.1 in/#34.0.15 May/#128.0.14.30~1 ./", 3, "65.4.10.44"},

@@ -36,15 +36,16 @@ TEST_F(FixedExpressionsTest, PhrasesTakeTheKindOfTheWhole) {
     struct Case {
         const char* sentence;
         i32 head;
-        const char* classes;  // of every word after the call ('~' adverbial)
+        const char* classes;  // of every word after the call ('~' adverbial; a word of an adverbial or
+                              // nominal phrase keeps its class where it has one that is no verb form)
         u8 category;          // of the head
     } cases[] = {
         // nominal, paired noun, adverbial of four words
-        {"heart/A.4.10 and/#16.0.16 soul/A.4.10 ./", 1, "...?", 10},
+        {"heart/A.4.10 and/#16.0.16 soul/A.4.10 ./", 1, "A.A?", 10},
         {"by/#34.0.15 trial/A.4.10 and/#16.0.16 error/A.4.10 ./", 2, "\"+++?", 10},
-        {"for/#34.0.15+#17.0.17 the/e.48.7 time/A.4.10+#128.0.14.1 being/#128.0.12.37 ./", 0, "~~~~?", 18},
+        {"for/#34.0.15+#17.0.17 the/e.48.7 time/A.4.10+#128.0.14.1 being/#128.0.12.37 ./", 0, "\"eA~?", 18},
         // "all the same": adverbial unless a noun follows
-        {"all/Q.12.8 the/e.48.7 same/B.12.10 ./", 0, "~~~?", 18},
+        {"all/Q.12.8 the/e.48.7 same/B.12.10 ./", 0, "QeB?", 18},
         {"all/Q.12.8 the/e.48.7 same/B.12.10 people/A.8.10 ./", 0, "QeBA?", 8},
         // "far from": prepositional before an article, adverbial otherwise;
         // a "not" before takes the kind of "far"
@@ -53,10 +54,10 @@ TEST_F(FixedExpressionsTest, PhrasesTakeTheKindOfTheWhole) {
         // "get hold of": a verb phrase on its three words
         {"get/#128.0.14.1 hold/A.4.10+#128.0.14.1 of/#33.0.15 it/[.7.2 ./", 1, "---[?", 14},
         // the list's misspellings and the right spellings
-        {"next/B.12.10 to/#32.0.15 nohing/A.4.10 ./", 0, "...?", 10},
-        {"next/B.12.10 to/#32.0.15 nothing/K.4.6 ./", 0, "...?", 10},
-        {"out/#20.0.18 of/#33.0.15 commision/A.4.10 ./", 0, "...?", 10},
-        {"out/#20.0.18 of/#33.0.15 commission/A.4.10 ./", 0, "...?", 10},
+        {"next/B.12.10 to/#32.0.15 nohing/A.4.10 ./", 0, "B A?", 10},
+        {"next/B.12.10 to/#32.0.15 nothing/K.4.6 ./", 0, "B K?", 10},
+        {"out/#20.0.18 of/#33.0.15 commision/A.4.10 ./", 0, "?!A?", 10},
+        {"out/#20.0.18 of/#33.0.15 commission/A.4.10 ./", 0, "?!A?", 10},
         {"out/#20.0.18 of/#33.0.15 reach/A.4.10 ./", 0, "?,A?", 15},
         // "and" opening or closing the sentence opens no phrase
         {"and/#16.0.16 soul/A.4.10 ./", 0, "?A?", 16},
@@ -138,7 +139,7 @@ TEST_F(FixedExpressionsTest, SingleWordsSettledByTheirNeighbours) {
         u16 count;  // of the head
     } cases[] = {
         // "every day" ending the sentence (before its full stop) is adverbial
-        {"I/U.5.1 walk/#128.0.14.1 every/Q.4.8 day/A.4.10 ./", 2, 0, "U?~~?", 1},
+        {"I/U.5.1 walk/#128.0.14.1 every/Q.4.8 day/A.4.10 ./", 2, 0, "U?QA?", 1},
         // "bit" after an article is a noun, elsewhere it keeps a noun reading
         {"a/h.4.7 bit/#128.3.14.1 ./", 1, 0, "hA?", 1},
         {"he/].23.1 bit/#128.3.14.1 it/[.7.2 ./", 1, 0, "]?[?", 2},
