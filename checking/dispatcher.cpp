@@ -616,13 +616,13 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
     // readings, the closing run) write their own.
     rules::RuleReport fields[kReadingSlots]{};
     bool oneWord = true;  // every erred reading erred at the same word
-    i32 firstPos = 0;     // the earliest word an erred reading erred at
+    i32 late = -1;        // the best reading that erred no earlier than `next`
     const SavedReading saved = SaveReadingZero(w);
-    // English: the runs below leave the words after this one with the
-    // readings the cascade chose ("that data" keeps its plural reading
-    // only); a trial that goes on to the next listed word gives it back the
-    // readings it had, for that word's own trial.
-    const bool goOnPossible = !last && gAnalysisMode == 0 && gCheckingLanguage == 0;
+    // The runs below leave the words after this one with the readings the
+    // cascade chose ("that data" keeps its plural reading only); a trial
+    // that goes on to the next listed word gives it back the readings it
+    // had, for that word's own trial.
+    const bool goOnPossible = !last && gAnalysisMode == 0;
     const bool later = goOnPossible && SaveSentenceTables();
     for (i32 j = 0; j < n; ++j) {
         gReadingPenalty = 0;
@@ -638,16 +638,16 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
         } else if (errors++ == 0) {
             kept = r;
             keptPos = pos;
-            firstPos = pos;
         } else {
             if (pos != keptPos) oneWord = false;
-            if (pos < firstPos) firstPos = pos;
             if (r > gLastRule || (r == gLastRule && pos > keptPos)) keptPos = pos;
             if (r != kept) {
                 kept = r == kCodeMissingVerb ? kCodeMissingVerb : kCodeUnanalysable;
                 gErrorKind = 0;
             }
         }
+        if (erred && !last && pos >= next && (late < 0 || s.scores[j > 3 ? 3 : j] < s.scores[late > 3 ? 3 : late]))
+            late = j;
         RestoreReadingZero(w, saved);
     }
     gClauseMark = 0;
@@ -672,23 +672,25 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
     for (i32 j = 1; j < n; ++j) {
         if (s.scores[j > 3 ? 3 : j] < s.scores[best > 3 ? 3 : best]) best = j;
     }
-    KeepOnlyReading(w, best);
-    // Every reading erred, but none before a listed word still to be tried:
-    // the finding may come from that word's first reading, which the runs
-    // above all kept, rather than from this word. This word keeps its best
-    // reading and the trial goes on; the later word's trial holds the
-    // finding if it stands whatever that word's reading. English only: the
-    // French cascade's findings at a later word are kept as they were.
-    if (goOnPossible && firstPos >= next) {
+    // Every reading erred, but one of them not before a listed word still
+    // to be tried: its finding may come from that word's first reading,
+    // which the runs above all kept, rather than from this word. This word
+    // keeps that reading (the best of such) and the trial goes on; the
+    // later word's trial holds the finding if it stands whatever that
+    // word's reading ("toutes ces bêtes, même quand certains d'entre eux
+    // n'ont": "toutes" errs at "ont" under either reading, and "certains"
+    // read as the pronoun does not). A reading that errs at this word
+    // itself does not stop the trial while another one errs only later
+    // ("Tout le monde en convient, et nul n'y contredisent": "convient" of
+    // "convier" errs at itself, that of "convenir" at "contredisent").
+    if (goOnPossible && late >= 0) {
         gErrorKind = 0;
-        if (later) {
-            RestoreSentenceTables();
-            KeepOnlyReading(w, best);
-        } else {
-            RunAfterTrial(true);
-        }
+        if (later) RestoreSentenceTables();
+        KeepOnlyReading(w, late);
+        if (!later) RunAfterTrial(true);
         return false;
     }
+    KeepOnlyReading(w, best);
     if (later) DropSentenceTables();
     rules::RuleReport keptFields = fields[best];
     // Readings that err in different ways at the same word: the fault is

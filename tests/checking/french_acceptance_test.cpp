@@ -19,11 +19,11 @@ protected:
 // A subject-verb finding held after every reading of an ambiguous word
 // erred keeps the person and number of its own run: the run that closes
 // the trial ends on another rule and wrote none, and the message read "a
-// verb in the . ".
+// verb in the . " ("elles n’a").
 TEST_F(FrenchAcceptanceTest, HeldSubjectVerbFindingNamesItsPerson) {
     const std::string text =
         "Il est présumable que la police a examiné comme moi les derrières du bâtiment ; mais, en regardant "
-        "ces ferrades dans le sens de leur largeur (comme elle les a vues inévitablement), elle n’a sans doute "
+        "ces ferrades dans le sens de leur largeur (comme elle les a vues inévitablement), elles n’a sans doute "
         "pas pris garde à cette largeur même, ou du moins elle n’y a pas attaché l’importance nécessaire.";
     const std::vector<Found> found = Grammar(text);
     bool subjectVerb = false;
