@@ -242,10 +242,16 @@ u32 FixedReadings(const KeyText& key, u8 c, u16 (&out)[3]) {
         case 41: return set(0x4740, 0x1140, 0x1440);
         case 107: return set(0x6614);
         case 108: return set(0x6718);
-        case 109:
-            if (first == 'a') return set(0x6728);
-            if (first == 'd') return set(0x2528);
-            return set(0x6814, 0x5214);
+        case 109: {
+            // The -dit compounds take the gender and number of their
+            // ending: "ledit", "ladite", "lesdits", "lesdites".
+            const bool plural = key.Last() == 's';
+            const bool fem = key.Last(plural ? 1 : 0) == 'e';
+            const u16 f = static_cast<u16>((fem ? 0x20 : 0x10) | (plural ? 0x08 : 0x04));
+            if (first == 'a') return set(static_cast<u16>(0x6700 | f));
+            if (first == 'd') return set(static_cast<u16>(0x2500 | f));
+            return set(static_cast<u16>(0x6800 | f), static_cast<u16>(0x5200 | f));
+        }
         case 110: return set(0x7A07, 0x5F0B);
         case 111: return set(0x6A40, 0x2140);
         case 112:

@@ -387,6 +387,17 @@ struct PluralStep {
 constexpr PluralStep kSecondPlural = {53, 57, 4, "vous", "toi"};
 constexpr PluralStep kFirstPlural = {52, 56, 3, "nous", "moi"};
 
+// "nous" or "vous" still read as subject and as object, right before the
+// word past object pronouns only ("Il pleut, nous le savons", "et vous
+// les voyez"): the subject of its verb.
+bool PronounRightBefore(i32 i, const char* pronoun) {
+    for (i32 k = i - 1; k >= 0; --k) {
+        if (Is(k, pronoun)) return rules::HasReadingOfCategory(k, 1);
+        if (!rules::HasReadingOfCategory(k, 2)) return false;
+    }
+    return false;
+}
+
 void PluralPerson(i32 i, const PluralStep& step, bool mayTake) {
     i32 j = -1;
     for (i32 r = 0; r < Count(i) && j < 0; ++r) {
@@ -397,7 +408,10 @@ void PluralPerson(i32 i, const PluralStep& step, bool mayTake) {
     if (j < 0) return;
     const u8 skip[] = {2, 0};
     const i32 c = SubjectCandidate(i, skip);
-    TakeOrRemove(i, j, PluralSubject(c, step.pronoun, step.stressed) || QuiAfter(c, step.pronoun), mayTake);
+    TakeOrRemove(i, j,
+                 PluralSubject(c, step.pronoun, step.stressed) || QuiAfter(c, step.pronoun) ||
+                     PronounRightBefore(i, step.pronoun),
+                 mayTake);
 }
 
 bool VerbAmongFirstReadings(i32 i) {

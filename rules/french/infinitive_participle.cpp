@@ -149,6 +149,10 @@ void PresentParticipleReading(i32 i, u16 mode) {
     const bool preposition = CatIs(p, 15) && !Is(p, "en") && !Is(p, "En");
     if ((CatIn(p, 7, 9) || preposition) && FirstOfCategory(i, 10) < Count(i))
         return static_cast<void>(TakeAs(i, FirstOfCategory(i, 10), 10));
+    // An infinitive right after it is its complement ("la commission de
+    // sécurité venant inspecter les locaux", "des élèves souhaitant
+    // partir"): a noun or an adjective takes none.
+    if (NotLast(i) && Count(n) == 1 && CatIs(n, 13)) return Participle(i, j);
     if (NotLast(i) && (CatIn(n, 7, 9) || CatIs(n, 15))) {
         if (m < Count(i) && !CatIs(n, 15)) {
             Set(i, 15, 34, 0);

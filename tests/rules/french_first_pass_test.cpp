@@ -63,9 +63,10 @@ TEST_F(FirstPassTest, SubjectPersons) {
         // "vous" of one reading is the subject past the object pronoun
         {"je/U.0.1 sais/#224.6.14 que/C.0.17 vous/X.0.1 le/V.0.2 dites/#224.10.14.1+#224.50.14.1", 2, 5,
          "224.10.14.1"},
-        // "vous" of two readings, the second an object pronoun, is passed over
+        // "vous" still read as subject and object, right before the verb past
+        // object pronouns only, is its subject too
         {"je/U.0.1 sais/#224.6.14 que/C.0.17 vous/X.0.1+X.0.2 le/V.0.2 dites/#224.10.14.1+#224.50.14.1", 2, 5,
-         "224.50.14.1"},
+         "224.10.14.1"},
         // past "et": the nearest earlier word of the first person's class
         {"je/U.0.1 lis/#224.6.14 et/#16.0.16 écris/#224.6.14+#224.7.14", 2, 3, "224.6.14.0"},
         {"je/U.0.1 lis/#224.6.14 ,/ écris/#224.6.14+#224.7.14", 2, 3, "224.6.14.0"},
