@@ -17,7 +17,7 @@ u32 gSectionMemoPauses = 0;
 
 namespace {
 
-constexpr u32 kSlots = 2048;      // a power of two
+constexpr u32 kSlots = 1024;      // a power of two
 // Longer keys, and walks that write more slots, are not remembered (on
 // books, nine walks in ten that are kept write no slot at all).
 constexpr u32 kKeyBytes = 22;

@@ -23,7 +23,7 @@ constexpr u32 kEntries = 8192;    // ways in all, a power of two
 // Entries, fewer than the ways: a book asks more questions twice than the
 // entries hold, and a question that finds no entry left takes the entry of
 // an older one in its ways.
-constexpr u32 kEntryRoom = 4096;
+constexpr u32 kEntryRoom = 2048;
 constexpr u32 kWordBytes = 24;    // longer words are not remembered
 constexpr u32 kWordSpan = 48;     // bytes of the word's buffer followed
 // Analyses that write more are not remembered: on books, nine in ten
