@@ -296,6 +296,20 @@ bool EndsSentence(i32 w) {
     return w == Count() - 1 && (Cat(w) == 20 || Cat(w) == 27);
 }
 
+// Moves reading r of word w to the front and gives it the phrase's
+// category.
+void KeepReadingFirst(i32 w, i32 r, u8 category) {
+    WordRecord& word = W(w);
+    if (r > 0) {
+        std::swap(word.ReadingClasses[0], word.ReadingClasses[r]);
+        std::swap(word.ReadingFeatures[0], word.ReadingFeatures[r]);
+        std::swap(word.ReadingCategories[0], word.ReadingCategories[r]);
+        std::swap(word.ReadingMarks[0], word.ReadingMarks[r]);
+        std::swap(word.ReadingLemmaRefs[0], word.ReadingLemmaRefs[r]);
+    }
+    word.ReadingCategories[0] = category;
+}
+
 // Word w inside a conjunctive or prepositional phrase ("even if", "as soon
 // as", "instead of") counts as part of it (the category given) but keeps
 // its adverb reading, else its noun or adjective reading, moved to the
@@ -314,15 +328,7 @@ bool KeepOwnClass(i32 w, u8 category) {
         while (r < Readings(w) && !nominal(Cls(w, r))) ++r;
         if (r == Readings(w)) return false;
     }
-    WordRecord& word = W(w);
-    if (r > 0) {
-        std::swap(word.ReadingClasses[0], word.ReadingClasses[r]);
-        std::swap(word.ReadingFeatures[0], word.ReadingFeatures[r]);
-        std::swap(word.ReadingCategories[0], word.ReadingCategories[r]);
-        std::swap(word.ReadingMarks[0], word.ReadingMarks[r]);
-        std::swap(word.ReadingLemmaRefs[0], word.ReadingLemmaRefs[r]);
-    }
-    word.ReadingCategories[0] = category;
+    KeepReadingFirst(w, r, category);
     return true;
 }
 
@@ -338,15 +344,7 @@ bool KeepOwnPhraseClass(i32 w, u8 category) {
         while (r < Readings(w) && (Cls(w, r) >= 128 || Cls(w, r) < 20 || Cls(w, r) == 26)) ++r;
         if (r == Readings(w)) return false;
     }
-    WordRecord& word = W(w);
-    if (r > 0) {
-        std::swap(word.ReadingClasses[0], word.ReadingClasses[r]);
-        std::swap(word.ReadingFeatures[0], word.ReadingFeatures[r]);
-        std::swap(word.ReadingCategories[0], word.ReadingCategories[r]);
-        std::swap(word.ReadingMarks[0], word.ReadingMarks[r]);
-        std::swap(word.ReadingLemmaRefs[0], word.ReadingLemmaRefs[r]);
-    }
-    word.ReadingCategories[0] = category;
+    KeepReadingFirst(w, r, category);
     return true;
 }
 
