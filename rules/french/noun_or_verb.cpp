@@ -420,16 +420,22 @@ bool AfterOpeningAdjective(i32 i) {
 
 namespace {
 
+// Reading features f clash with word p neither in gender nor in number
+// (a feature left open clashes with nothing).
+bool FeaturesAgreeWith(u8 f, i32 p) {
+    const u8 g = static_cast<u8>(f / 16), n = static_cast<u8>(f % 16 / 4);
+    const bool genders = (g == 1 || g == 2) && (Gender(p) == 1 || Gender(p) == 2);
+    const bool numbers = (n == 1 || n == 2) && (Number(p) == 1 || Number(p) == 2);
+    return (!genders || g == Gender(p)) && (!numbers || n == Number(p));
+}
+
 // Word i has a noun reading whose gender and number do not clash with
 // those of word p ("quel fonds", but "quel porte" stands for "qu'elle
 // porte").
 bool NounAgreeingWith(i32 i, i32 p) {
     for (i32 r = 0; r < Count(i); ++r) {
         if (Cat(i, r) != 10 || Cls(i, r) != 'A') continue;
-        const u8 g = static_cast<u8>(Feat(i, r) / 16), n = static_cast<u8>(Feat(i, r) % 16 / 4);
-        const bool genders = (g == 1 || g == 2) && (Gender(p) == 1 || Gender(p) == 2);
-        const bool numbers = (n == 1 || n == 2) && (Number(p) == 1 || Number(p) == 2);
-        if ((!genders || g == Gender(p)) && (!numbers || n == Number(p))) return true;
+        if (FeaturesAgreeWith(Feat(i, r), p)) return true;
     }
     return false;
 }
@@ -454,10 +460,7 @@ bool NounAfterArticleForPersonalForm(i32 i) {
 bool AdjectiveAgreeingWith(i32 i, i32 p) {
     for (i32 r = 0; r < Count(i); ++r) {
         if (Cat(i, r) != 10 || (Cls(i, r) != 'B' && Cls(i, r) != 'C')) continue;
-        const u8 g = static_cast<u8>(Feat(i, r) / 16), n = static_cast<u8>(Feat(i, r) % 16 / 4);
-        const bool genders = (g == 1 || g == 2) && (Gender(p) == 1 || Gender(p) == 2);
-        const bool numbers = (n == 1 || n == 2) && (Number(p) == 1 || Number(p) == 2);
-        if ((!genders || g == Gender(p)) && (!numbers || n == Number(p))) return true;
+        if (FeaturesAgreeWith(Feat(i, r), p)) return true;
     }
     return false;
 }
