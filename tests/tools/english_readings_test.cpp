@@ -49,7 +49,8 @@ EnglishSources Sources() {
             "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n"
             "round\nrounds\nrounded\nrounding\nzitm\nzitms\n"
             "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n"
-            "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\nzfix\nzfixes\nzfixed\nzfixing\n");
+            "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\nzfix\nzfixes\nzfixed\nzfixing\n"
+            "ztidings\nzgenetics\n");
     AddList(s, "american-words.10", "ztraveled\nztraveling\nztravelings\n");
     AddList(s, "british-words.10", "ztravelled\nztravelling\nztravellings\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\nZwork\nZroad\nZthing\n");
@@ -63,6 +64,7 @@ EnglishSources Sources() {
                          "zhello n 1 1 @ 1 0 0\nzsay n 1 1 @ 1 0 0\nzfun n 4 1 @ 4 0 0\nzfellow n 4 1 @ 4 0 0\n"
                          "zforty n 2 1 @ 2 0 0\nzman n 11 1 @ 11 0 0\nzmen n 1 1 @ 1 0 0\nzleu n 1 1 @ 1 0 0\n"
                          "zlei n 1 1 @ 1 0 0\nzmass n 9 1 @ 9 0 0\nzmasses n 1 1 @ 1 0 0\n"
+                         "ztidings n 1 1 @ 1 0 0\nzgenetics n 1 1 @ 1 0 0\n"
                          "round n 14 1 @ 14 6 0\nzitm n 1 1 @ 1 0 0\nztraveling n 1 1 @ 1 0 0\nztravelling n 1 1 @ 1 0 0\n",
                          kWnNoun, s.wordnet);
     ReadWordNetExceptionText("zmen zman\nzlei zleu\n", kWnNoun, s.wordnet);
@@ -92,6 +94,7 @@ EnglishSources Sources() {
                                  "var IN = 'IN';\nvar A_IN = [ IN ];\nlexicon.ztoward = A_IN;\nlexicon.zwhilst = A_IN;\n"
                                  "var JJ = 'JJ';\nvar A_NN_JJ = [ NN, JJ ];\nlexicon.zfun = A_NN_JJ;\nlexicon.zfellow = A_NN_JJ;\n"
                                  "var NNS = 'NNS';\nvar A_NNS = [ NNS ];\nlexicon.zmen = A_NNS;\n"
+                                 "lexicon.ztidings = A_NNS;\nlexicon.zgenetics = A_NNS;\n"
                                  "var WP = 'WP';\nvar WDT = 'WDT';\nvar WRB = 'WRB';\nvar A_WP = [ WP ];\n"
                                  "var A_WDT_WP = [ WDT, WP ];\nvar A_WRB = [ WRB ];\nlexicon.zwhoever = A_WP;\n"
                                  "lexicon.zwhatever = A_WDT_WP;\nlexicon.zwhenever = A_WRB;\n"
@@ -308,6 +311,13 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     // keeps its singular ("lei", a garland and the plural of "leu").
     EXPECT_TRUE(HasTag(c.dict, "zmen", 0x3908));
     EXPECT_FALSE(HasTag(c.dict, "zmen", 0x3904));
+    // A noun lemma in -s that wink tags only as a plural noun and that is
+    // the plural of no other noun has no singular: it reads as a plural
+    // ("tidings were"), except a name of a science in -ics ("genetics is").
+    EXPECT_TRUE(HasTag(c.dict, "ztidings", 0x3908));
+    EXPECT_FALSE(HasTag(c.dict, "ztidings", 0x3904));
+    EXPECT_TRUE(HasTag(c.dict, "zgenetics", 0x3904));
+    EXPECT_FALSE(HasTag(c.dict, "zgenetics", 0x3908));
     EXPECT_TRUE(HasTag(c.dict, "zlei", 0x3908));
     EXPECT_TRUE(HasTag(c.dict, "zlei", 0x3904));
     // A cardinal of WordNet's adjectives that wink lacks is the numeral

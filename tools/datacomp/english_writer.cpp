@@ -759,6 +759,7 @@ struct Writer {
     // letter item as the plural, with the singular's lemma.
     u32 linkedPairs = 0;
     std::map<const EnglishReading*, u32> linkedPlural;   // plural -> its singular's item
+    std::set<const EnglishReading*> pluralNouns;   // nouns with no singular, read as plurals
     std::set<std::pair<std::string, std::string>> singulars;   // (word, lemma) read as a singular
     std::set<std::string> irregularNouns;   // lemmas with an irregular plural
     std::map<std::string, u8> nounAdjectives;  // lemma -> 'M' or 'N' of its singular
@@ -1029,11 +1030,18 @@ struct Writer {
             std::string w = r.word;
             const bool regular = regularPlurals.count(r.word) != 0 && !EndsWith(r.word, "ics") && !r.singularToo;
             const bool irregular = irregularPlurals.count(r.word) != 0 && r.pluralOnly;
-            if (r.classByte == 'A' && r.number == 1 && r.word == r.lemma && r.place == EnglishPlace::Normal &&
-                (regular || irregular)) {
+            const bool lemmaNoun = r.classByte == 'A' && r.number == 1 && r.word == r.lemma && r.place == EnglishPlace::Normal;
+            if (lemmaNoun && (regular || irregular)) {
                 ++pluralLemmas;
                 continue;
             }
+            // A noun that has no singular ("thanks", "clothes", "remains",
+            // "surroundings") is read as the plural it agrees as: wink tags it
+            // only as a plural noun and it is the plural of no other noun.
+            // Names of sciences and arts in -ics agree in the singular.
+            if (lemmaNoun && r.pluralOnly && w.size() >= 5 && w.back() == 's' && !EndsWith(w, "ics") &&
+                regularPlurals.count(w) == 0 && irregularPlurals.count(w) == 0)
+                pluralNouns.insert(&r);
             if (w.size() < 2) {
                 Prune(w, r.lemma, "one-letter words are fixed by the lookup");
                 continue;
@@ -1151,6 +1159,12 @@ struct Writer {
                     knownWords.count(r.word.substr(0, r.word.size() - 1) + "ies") != 0) {
                     AddNominal(section, key, key.size() - 1, static_cast<u8>('y' - 96), r.classByte, r.level, r.lemma,
                                {{key, 1}});
+                    continue;
+                }
+                // Code 30 reads the word itself as a plural; it spells the
+                // word + "s" and + "es" too, which no such noun in -s meets.
+                if (pluralNouns.count(&r) != 0) {
+                    AddNominal(section, key, key.size(), 30, r.classByte, r.level, r.lemma, {{key, 2}});
                     continue;
                 }
                 if (r.number == 1 || r.number == 3)
