@@ -201,7 +201,10 @@ bool OfAfterModal(i32 o) {
     // the participle left out ("mightn't of.").
     if (AtEnd(p)) return true;
     const VerbForms v = FormsOf(p);
-    return v.participle || (v.past && !v.noun);
+    // After a true modal a past form is the participle, even one that is
+    // also a noun ("must of left", "could of found"); after "had" such a
+    // word may be what was had.
+    return v.participle || (v.past && (!v.noun || !Is(m, "had")));
 }
 
 bool FiniteBe(i32 i) {
