@@ -330,7 +330,9 @@ bool FiledAsGraded(BoundedString& stem) {
     if (TextLen(stem) < 2 || LookupWordForm(0, stem, gWordTagCodes, count) <= 0 || count == 0) return false;
     for (u16 k = 0; k < count; ++k) {
         const u8 cls = static_cast<u8>(gWordTagCodes[k] >> 8);
-        if (cls == '8' || cls == ':') return true;
+        // An adjective, an adverb, or a word filed as both noun and
+        // adjective ("tall", "old").
+        if (cls == '8' || cls == ':' || cls == 'M' || cls == 'N') return true;
     }
     return false;
 }
@@ -386,7 +388,9 @@ bool ThenForThan(i32 w) {
 bool ThatForThan(i32 w) {
     static const char* const kResult[] = {"so", "such", nullptr};
     static const char* const kDemonstratives[] = {"this", "that", "these", "those", nullptr};
-    if (w < 1 || w + 1 >= Count() || !Is(w, "that") || !GradedWithEnding(w - 1)) return false;
+    static const char* const kIrregular[] = {"better", "worse", nullptr};
+    if (w < 1 || w + 1 >= Count() || !Is(w, "that")) return false;
+    if (!GradedWithEnding(w - 1) && !IsOneOfAnyCase(w - 1, kIrregular)) return false;
     if (!HasReadingOfCategory(w - 1, 10) && !HasReadingOfCategory(w - 1, 18) && Cat(w - 1) != 30) return false;
     for (i32 k = w - 2; k >= 0 && k >= w - 4; --k)
         if (IsOneOfAnyCase(k, kResult)) return false;
