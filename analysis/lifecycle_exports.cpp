@@ -52,13 +52,14 @@ KRZ_API void KRZInit(int32_t initialLanguage, int32_t loadEnglish) {
             ReferenceDictionaryHasRegisters();
             ReadyFrenchSlotTables();
         }
-        // The memos' tables a question's hash picks a page of, in one
-        // request each instead of a fault a page through the first sentences.
+        // The memos' tables a question's hash picks a page of, and the
+        // dictionary in use, in one request each instead of a fault a page
+        // through the first sentences.
         ReadyWordMemo();
         ReadySectionMemo();
         ReadyEntryListMemo();
         ReadyDictionaryWordMemo();
-        ReadyKeyFilter();
+        ReadyDictionaryInUse();
         ReadySentenceStorage();
         gInitCount = 1;
     } catch (...) {
