@@ -8,6 +8,7 @@
 #include "frame/layer_hooks.h"
 #include "frame/lifecycle.h"
 #include "frame/loader.h"
+#include "frame/resources.h"
 #include "frame/settings.h"
 #include "krzlib.h"
 #include "lexicon/synonyms.h"
@@ -60,6 +61,7 @@ KRZ_API void KRZInit(int32_t initialLanguage, int32_t loadEnglish) {
         ReadyEntryListMemo();
         ReadyDictionaryWordMemo();
         ReadyDictionaryInUse();
+        MakeCheckCodeResident(initialLanguage == 3);
         ReadySentenceStorage();
         gInitCount = 1;
     } catch (...) {
