@@ -8,6 +8,7 @@
 #include "frame/layer_hooks.h"
 #include "frame/lifecycle.h"
 #include "frame/loader.h"
+#include "frame/resources.h"
 #include "frame/settings.h"
 #include "krzlib.h"
 #include "lexicon/synonyms.h"
@@ -52,13 +53,15 @@ KRZ_API void KRZInit(int32_t initialLanguage, int32_t loadEnglish) {
             ReferenceDictionaryHasRegisters();
             ReadyFrenchSlotTables();
         }
-        // The memos' tables a question's hash picks a page of, in one
-        // request each instead of a fault a page through the first sentences.
+        // The memos' tables a question's hash picks a page of, and the
+        // dictionary in use, in one request each instead of a fault a page
+        // through the first sentences.
         ReadyWordMemo();
         ReadySectionMemo();
         ReadyEntryListMemo();
         ReadyDictionaryWordMemo();
-        ReadyKeyFilter();
+        ReadyDictionaryInUse();
+        MakeCheckCodeResident(initialLanguage == 3);
         ReadySentenceStorage();
         gInitCount = 1;
     } catch (...) {

@@ -49,6 +49,9 @@ bool IsPossessiveDeterminer(i32 k);
 
 // Word rules; each returns its code when it fires, else 0.
 RuleCode RuleUnknownWord(DispatchState& s);
+// Makes the word rules' working storage at start-up rather than in the
+// first sentence.
+void ReadyWordRuleStorage();
 RuleCode RuleRepeatedWord(DispatchState& s);
 RuleCode RuleLigature(DispatchState& s);
 RuleCode RuleMissingHyphen(DispatchState& s);

@@ -55,6 +55,12 @@ RuleStorage& Storage() {
     return s;
 }
 
+}  // namespace
+
+void ReadyWordRuleStorage() { Storage(); }
+
+namespace {
+
 // ---- Unknown word (1) ---------------------------------------------------------
 
 bool QualifiesAsUnknown(i32 i) {

@@ -8,6 +8,7 @@
 
 #include "checking/analysis_loop.h"
 #include "checking/dispatcher.h"
+#include "checking/dispatcher_rules.h"
 #include "checking/explanation.h"
 #include "checking/recorders.h"
 #include "checking/sentence_words.h"
@@ -94,6 +95,8 @@ void ReadySentenceStorage() {
     DriverStorage& st = Storage();
     GrowTable(st.tableA, 1);
     GrowTable(st.tableB, 1);
+    ReadySentenceWordsStorage();
+    ReadyWordRuleStorage();
 }
 
 namespace {

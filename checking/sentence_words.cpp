@@ -1043,6 +1043,8 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
 
 }  // namespace
 
+void ReadySentenceWordsStorage() { Storage(); }
+
 void RemoveSentenceWord(i32 i) {
     if (i < 0 || i >= gWordCount) return;
     for (i32 k = i + 1; k < gWordCount; ++k) CopyWordRecord(gWords[k - 1], gWords[k]);

@@ -22,6 +22,10 @@ extern u16 gSentenceAnalysisCalls;
 // callback (never null), the merge callback (or null), the suggestion mode
 // and word, and the reading combination (bit k: second reading of the k-th
 // ambiguous contraction).
+// Makes the analysis's working storage at start-up rather than in the
+// first sentence.
+void ReadySentenceWordsStorage();
+
 void AnalyseSentenceWords(BoundedString& text, u32 option, u16 plainUnknownReadings,
                           u16 applyLexiconReplacements, SentenceHitCallback callback,
                           WordMergeCallback mergeCallback, u16 suggestionMode, i32 suggestionWord,

@@ -342,7 +342,10 @@ AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
 
 }  // namespace
 
-void ReadyTokenTables() { MakeResident(gTokenTables, sizeof gTokenTables); }
+void ReadyTokenTables() {
+    MakeResident(gTokenTables, sizeof gTokenTables);
+    MakeReadResident(&gClassSetBytes, sizeof gClassSetBytes);  // the columns are filled from the sets
+}
 
 u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                      i32 start, i32 end, i32& first, i32& last) {

@@ -104,8 +104,9 @@ u16 MatchAutomatonState(u8 c, const AutomatonState* automaton, u16 stateCount, i
 // change); the other automata walk their states.
 u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                      i32 start, i32 end, i32& first, i32& last);
-// Makes the tables of the paragraph tokenizers resident at start-up: the
-// first paragraph fills a few of their columns, each on a page of its own.
+// Makes the tables of the paragraph tokenizers and the class sets they are
+// filled from resident at start-up: the first paragraph fills a few of their
+// columns, each on a page of its own.
 void ReadyTokenTables();
 // The same by testing the states one by one: what the table stands for.
 u16 WalkCharAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,

@@ -185,6 +185,21 @@ void MakeResident(void* at, u32 bytes) { Populate(at, bytes, 0); }
 void MakeReadResident(const void* at, u32 bytes) { Populate(at, bytes, 0); }
 #endif
 
+void MakeCheckCodeResident(bool french) {
+#if defined(__linux__)
+    const auto at = [](const char* mark) { return reinterpret_cast<uintptr_t>(mark); };
+    const uintptr_t common = at(krz_code_common);
+    const uintptr_t own = at(french ? krz_code_french : krz_code_english);
+    const uintptr_t ownEnd = at(french ? krz_code_english : krz_code_end);
+    // Linked without the code order, the code a check runs lies anywhere.
+    if (common == 0 || own == 0 || ownEnd == 0 || at(krz_code_french) == 0) return;
+    if (at(krz_code_french) > common) MakeReadResident(krz_code_common, static_cast<u32>(at(krz_code_french) - common));
+    if (ownEnd > own) MakeReadResident(reinterpret_cast<const void*>(own), static_cast<u32>(ownEnd - own));
+#else
+    (void)french;
+#endif
+}
+
 bool MapVirtualFileNumber(u16 number, const char** type, u16* id) {
     for (const VirtualRange& r : kVirtualRanges) {
         if (number >= r.first && number <= r.last) {

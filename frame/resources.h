@@ -40,6 +40,11 @@ u32 GetResourceFileSize(u16 number);
 void MakeResident(void* at, u32 bytes);
 // The same for read-only data.
 void MakeReadResident(const void* at, u32 bytes);
+// The same for the code a check runs, that of both languages and that of
+// French (french) or English, when the library lays it out apart (a
+// shared object linked with the code order): the first check then maps
+// none of it.
+void MakeCheckCodeResident(bool french);
 
 // First byte of the block of a virtual number; null when unmapped or absent.
 const u8* GetResourceFileData(u16 number);

@@ -132,6 +132,8 @@ void ReadyDictionaryWordMemo() {
     WordMemo& m = Memo();
     MakeResident(&m, static_cast<u32>(reinterpret_cast<u8*>(&m.slots[1]) - reinterpret_cast<u8*>(&m)));
     MakeResident(&gDictionaryWordTestHook, sizeof gDictionaryWordTestHook);
+    MakeResident(&gCaseMode, sizeof gCaseMode);  // written by the first word tested
+    AnalysisWorkStrings();
 }
 
 u16 IsDictionaryWordRemembered(BoundedString& word) {

@@ -313,12 +313,14 @@ bool TwoLetterWord(const KeyText& k, u8 byte, EnglishItemResult& out) {
 
 // The words of the closed-class table by their first byte, each bucket in
 // table order, so that a key is compared with the few words that begin as
-// it does. Built once from the table.
+// it does. Built from the table by the compiler: a word is its row and
+// where it begins in the row's text, so the index holds no address to
+// relocate.
 struct ClosedWord {
-    const char* text;
-    u8 length;
-    bool prefix;
-    u8 row;
+    u16 at = 0;
+    u8 length = 0;
+    bool prefix = false;
+    u8 row = 0;
 };
 constexpr u32 kClosedWordCapacity = 512;
 
@@ -331,46 +333,51 @@ constexpr u32 ClosedWordCount() {
     return n;
 }
 static_assert(ClosedWordCount() <= kClosedWordCapacity, "the closed-class table outgrew its index");
+static_assert(std::size(kClosedRows) < 256);
 struct ClosedWordIndex {
     std::array<ClosedWord, kClosedWordCapacity> words{};
     std::array<u16, 257> from{};  // bucket b: words[from[b], from[b + 1])
 };
 
-ClosedWordIndex BuildClosedWordIndex() {
+// Calls visit(row, at, length) for each word of the table, in table order.
+template <typename Visit>
+constexpr void ForEachClosedWord(Visit&& visit) {
+    for (size_t r = 0; r < std::size(kClosedRows); ++r) {
+        const char* words = kClosedRows[r].words;
+        u32 p = 0;
+        while (words[p] != 0) {
+            u32 end = p;
+            while (words[end] != 0 && words[end] != ' ') ++end;
+            visit(static_cast<u8>(r), p, end - p);
+            p = words[end] == ' ' ? end + 1 : end;
+        }
+    }
+}
+
+constexpr ClosedWordIndex BuildClosedWordIndex() {
     ClosedWordIndex x;
     std::array<u16, 256> counts{};
-    auto forEachWord = [](auto&& visit) {
-        for (size_t r = 0; r < std::size(kClosedRows); ++r) {
-            const char* p = kClosedRows[r].words;
-            while (*p != 0) {
-                const char* end = p;
-                while (*end != 0 && *end != ' ') ++end;
-                visit(p, static_cast<u32>(end - p), static_cast<u8>(r));
-                p = *end == ' ' ? end + 1 : end;
-            }
-        }
-    };
-    forEachWord([&](const char* p, u32, u8) { ++counts[static_cast<u8>(*p)]; });
+    ForEachClosedWord([&](u8 r, u32 at, u32) { ++counts[static_cast<u8>(kClosedRows[r].words[at])]; });
     for (u32 b = 0; b < 256; ++b) x.from[b + 1] = static_cast<u16>(x.from[b] + counts[b]);
     std::array<u16, 256> next{};
     for (u32 b = 0; b < 256; ++b) next[b] = x.from[b];
-    forEachWord([&](const char* p, u32 n, u8 row) {
+    ForEachClosedWord([&](u8 r, u32 at, u32 n) {
+        const char* p = kClosedRows[r].words + at;
         const bool prefix = p[n - 1] == '+';
-        x.words[next[static_cast<u8>(*p)]++] = {p, static_cast<u8>(prefix ? n - 1 : n), prefix, row};
+        x.words[next[static_cast<u8>(*p)]++] = {static_cast<u16>(at), static_cast<u8>(prefix ? n - 1 : n), prefix, r};
     });
     return x;
 }
+constexpr ClosedWordIndex kClosedWordIndex = BuildClosedWordIndex();
 
 // The first row of the closed-class table that names the key; -1: none.
 i32 ClosedRowOf(const KeyText& k) {
-    static const ClosedWordIndex index = BuildClosedWordIndex();
-    static_assert(std::size(kClosedRows) < 256);
     if (k.length == 0) return -1;
     const u8 first = k.bytes[0];
-    for (u32 i = index.from[first]; i < index.from[first + 1]; ++i) {
-        const ClosedWord& w = index.words[i];
+    for (u32 i = kClosedWordIndex.from[first]; i < kClosedWordIndex.from[first + 1]; ++i) {
+        const ClosedWord& w = kClosedWordIndex.words[i];
         if ((w.prefix ? k.length >= w.length : k.length == w.length) &&
-            std::memcmp(k.bytes, w.text, w.length) == 0)
+            std::memcmp(k.bytes, kClosedRows[w.row].words + w.at, w.length) == 0)
             return w.row;
     }
     return -1;

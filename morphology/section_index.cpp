@@ -54,10 +54,13 @@ bool KeyFilterRefuses(i16 section, u64 bytes, u32 length) {
     return KeyFilterRefusesIn(*v, static_cast<u32>(section), bytes, length);
 }
 
-void ReadyKeyFilter() {
+void ReadyDictionaryInUse() {
+    if (gDictBody.data != nullptr) MakeReadResident(gDictBody.data, gDictBody.count);
     const SectionIndexView* v = IndexViewOfDictInUse();
-    if (v == nullptr || v->filterLevels == nullptr) return;
-    MakeReadResident(v->filterPairs, v->filterPairCount + 8 * v->filterWordCount);
+    if (v == nullptr) return;
+    // The filter, when there is one, closes the block.
+    const u8* end = v->filterWords != nullptr ? v->filterWords + 8 * v->filterWordCount : v->entries + v->entryBytes;
+    MakeReadResident(v->sections, static_cast<u32>(end - v->sections));
 }
 
 bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u8 fourth,

@@ -229,10 +229,11 @@ inline u64 KeyFilterBits(u64 hash) { return u64{1} << (hash & 63) | u64{1} << ((
 // in the low byte; those past the key's end are not read): its walk would
 // give nothing.
 bool KeyFilterRefuses(i16 section, u64 bytes, u32 length);
-// Maps the filter of the dictionary in use at once: each word a lookup asks
-// picks a page of it, so the first sentences would fault in nearly all of
-// its pages one at a time.
-void ReadyKeyFilter();
+// Maps the body of the dictionary in use, its index and its key filter at
+// once: each word a lookup asks reads a few pages of each, scattered over
+// them, so the first sentences would fault them in one page at a time
+// (every page of a large block is a mapping of its own).
+void ReadyDictionaryInUse();
 
 // KeyFilterRefuses in the index `v`, which holds a filter, for a section
 // of 1..kKeyFilterSections - 1: for a lookup that asks for several

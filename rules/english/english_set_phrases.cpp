@@ -55,7 +55,7 @@ constexpr PhraseEffect kConj = PhraseEffect::kConjunctive;
 
 // In their order of trial (the longest phrases of a head first where two
 // begin alike).
-const SetPhrase kPhrases[] = {
+constexpr SetPhrase kPhrases[] = {
     {"at", "any rate", kNom, kAnyNext, kAnyAfter, kKeepAll},
     {"at", "long last", kNom, kAnyNext, kAnyAfter, kKeepAll},
     {"at", "arm's length", kNom, kAnyNext, kAnyAfter, kKeepAll},
@@ -155,17 +155,17 @@ constexpr u32 kRows = static_cast<u32>(std::size(kPhrases));
 constexpr u32 kMostWords = 4;          // words after a head
 constexpr u32 kMostAlternatives = 512;  // alternatives of the whole table
 
-// One alternative of a phrase word: its bytes in the row's text, a prefix
-// when it ended in '*'.
+// One alternative of a phrase word: where its bytes begin in the row's
+// text and how many they are, a prefix when it ended in '*'.
 struct Alternative {
-    const char* text = nullptr;
+    u16 at = 0;
     u8 length = 0;
     u8 first = 0;
     bool prefix = false;
 };
 
 // The table's rows by head and by the first word after it, and the words
-// of each row split into their alternatives, gathered once.
+// of each row split into their alternatives, gathered by the compiler.
 struct PhraseIndex {
     u32 heads[kRows] = {};  // the first row of each distinct head
     u32 headCount = 0;
@@ -175,7 +175,7 @@ struct PhraseIndex {
     // Row r's word k has the alternatives from wordStart[r][k] up to
     // wordStart[r][k + 1].
     u16 wordStart[kRows][kMostWords + 1] = {};
-    Alternative alternatives[kMostAlternatives];
+    Alternative alternatives[kMostAlternatives] = {};
     u32 alternativeCount = 0;
 };
 
@@ -197,7 +197,7 @@ i32 Match(const PhraseIndex& x, i32 i, u32 r, AlternativeText (&texts)[kMostWord
             // An exact text refuses an alternative of another first byte
             // (an empty prefix, any word, has none to refuse).
             if (t.word.exact && alt.length > 0 && alt.first != t.word.first) continue;
-            fits = FitsAlternative(t, alt.text, alt.length, alt.prefix);
+            fits = FitsAlternative(t, kPhrases[r].rest + alt.at, alt.length, alt.prefix);
         }
         if (!fits) return 0;
     }
@@ -230,7 +230,7 @@ bool AfterFits(i32 w, After after) {
 // One bit per byte (modulo 64) that an alternative of the first word of
 // `rest` begins with; every bit for a word that may be any word, or for no
 // word at all.
-u64 FirstWordBytes(const char* rest) {
+constexpr u64 FirstWordBytes(const char* rest) {
     if (*rest == 0 || *rest == ' ') return ~u64{0};
     u64 bits = 0;
     for (const char* p = rest; *p != 0 && *p != ' ';) {
@@ -244,8 +244,9 @@ u64 FirstWordBytes(const char* rest) {
 
 // Splits row r's words into alternatives (the words blank-separated, the
 // alternatives of a word '|'-separated).
-void SplitRow(PhraseIndex& x, u32 r) {
-    const char* p = kPhrases[r].rest;
+constexpr void SplitRow(PhraseIndex& x, u32 r) {
+    const char* const rest = kPhrases[r].rest;
+    const char* p = rest;
     u32 k = 0;
     while (*p != 0 && k < kMostWords) {
         x.wordStart[r][k] = static_cast<u16>(x.alternativeCount);
@@ -256,7 +257,7 @@ void SplitRow(PhraseIndex& x, u32 r) {
             const bool prefix = n > 0 && p[n - 1] == '*';
             if (prefix) --n;
             if (x.alternativeCount < kMostAlternatives) {
-                x.alternatives[x.alternativeCount++] = Alternative{p, static_cast<u8>(n < 255 ? n : 255), static_cast<u8>(*p), prefix};
+                x.alternatives[x.alternativeCount++] = Alternative{static_cast<u16>(p - rest), static_cast<u8>(n < 255 ? n : 255), static_cast<u8>(*p), prefix};
             }
             p = end;
             if (*p != '|') break;
@@ -269,11 +270,19 @@ void SplitRow(PhraseIndex& x, u32 r) {
     x.words[r] = static_cast<u8>(k);
 }
 
-PhraseIndex BuildIndex() {
+constexpr bool SameText(const char* a, const char* b) {
+    while (*a != 0 && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+constexpr PhraseIndex BuildIndex() {
     PhraseIndex x;
     for (u32 r = 0; r < kRows; ++r) {
         u32 h = 0;
-        while (h < x.headCount && std::strcmp(kPhrases[x.heads[h]].head, kPhrases[r].head) != 0) ++h;
+        while (h < x.headCount && !SameText(kPhrases[x.heads[h]].head, kPhrases[r].head)) ++h;
         if (h == x.headCount) x.heads[x.headCount++] = r;
         x.head[r] = static_cast<u8>(h);
         x.firstBytes[r] = FirstWordBytes(kPhrases[r].rest);
@@ -282,10 +291,8 @@ PhraseIndex BuildIndex() {
     return x;
 }
 
-const PhraseIndex& Index() {
-    static const PhraseIndex index = BuildIndex();
-    return index;
-}
+constexpr PhraseIndex kIndex = BuildIndex();
+const PhraseIndex& Index() { return kIndex; }
 
 }  // namespace
 
