@@ -489,13 +489,16 @@ void NoteDisagreement(const Group& g, i32 c, GenderNumber w, bool genderConflict
 // form after the noun is left out: a participle after a group is as often
 // the attribute of another word.
 bool PlainGroupUpTo(const Group& g, i32 c) {
-    if (Cat(g.first) < 7 || Cat(g.first) > 9) return false;
     auto adjective = [](i32 k) {
         const u8 cls = Cls(k);
         return Cat(k) == 10 && (cls == 'B' || cls == 'C' || cls == 'M' || cls == 'N');
     };
     auto noun = [](i32 k) { return Cat(k) == 10 && (Cls(k) == 'A' || Cls(k) == 'C'); };
-    i32 k = g.first + 1;
+    // A group with no determiner may open with the adjective before its
+    // noun ("de grande passion", "mener différentes actions").
+    const bool bare = Cat(g.first) == 10 && Cls(g.first) == 'B' && g.first + 1 < c && Cls(g.first + 1) == 'A';
+    if (!bare && (Cat(g.first) < 7 || Cat(g.first) > 9)) return false;
+    i32 k = bare ? g.first : g.first + 1;
     // A number written in several words counts as one determiner ("quatre
     // cents mots", "mille cinquante mots").
     while (k < c && Numeral(k) && Numeral(k - 1) && Letter(k, 0) >= 65) ++k;
