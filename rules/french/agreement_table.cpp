@@ -343,13 +343,15 @@ i32 KindFlag(i32 i) {
     return s;
 }
 
-// A noun that names a time: "fois", a season, a part of the day, a day
-// of the week.
+}  // namespace
+
 bool TimeNoun(i32 k) {
     static const char* const kSeasons[] = {"printem", MR("été"), "automne", "hiver", "jour", "nuit", "soir",
                                            "matin", "minuit", "dima", nullptr};
     return Is(k, "fois") || BeginsOneOf(k, kSeasons) || Ends(k, "di") || Ends(k, "dis");
 }
+
+namespace {
 
 void MarkTimeAndDate(const Group& g, i32 c) {
     static const char* const kFollowing[] = {"venu", MR("précédent"), "suivant", MR("passé"), "prochain", nullptr};
