@@ -627,14 +627,15 @@ bool CompoundColour(i32 c) { return c >= 1 && Cat(c - 1) == 10 && NamedColour(c)
 // "à" or "en" before n, "de" or "à" and an article before it, or a
 // contracted article ("du", "des", "au", "aux"), with a noun right before
 // that; -1 when n complements no noun.
-i32 NounBeforeComplement(i32 n) {
+i32 NounBeforeComplement(i32 n, bool anyPreposition) {
     static const char* const kBare[] = {"de", "d'", MR("à"), "en", nullptr};
     static const char* const kBeforeArticle[] = {"de", "d'", MR("à"), nullptr};
     static const char* const kContracted[] = {"du", "des", "au", "aux", nullptr};
     i32 p = n - 1;
     if (p < 1) return -1;
-    if (!IsOneOf(p, kBare) && !IsOneOf(p, kContracted)) {
-        if (Cat(p) != 7 || !IsOneOf(p - 1, kBeforeArticle)) return -1;
+    const bool bare = IsOneOf(p, kBare) || (anyPreposition && Cat(p) == 15);
+    if (!bare && !IsOneOf(p, kContracted)) {
+        if (Cat(p) != 7 || !(IsOneOf(p - 1, kBeforeArticle) || (anyPreposition && Cat(p - 1) == 15))) return -1;
         --p;
     }
     return p >= 1 && Cat(p - 1) == 10 ? p - 1 : -1;
@@ -646,12 +647,17 @@ i32 NounBeforeComplement(i32 n) {
 // "des pêcheurs à la ligne venus": a qualifier right after a chain of noun
 // complements, that disagrees with the last noun, may qualify any noun of
 // the chain; it is the first noun's when it agrees with it.
+// "tel" before "que" names what its examples stand for, which the
+// complement of any preposition may part from it ("un médicament contre
+// la douleur tel que l'ibuprofène").
 bool QualifiesNounBeforeDe(const Group& g, i32 c) {
     if (c < 1 || Cat(c - 1) != 10 || c - 1 < g.first) return false;
     const GenderNumber q = OfGroupWord(c);
+    static const char* const kTel[] = {"tel", "telle", "tels", "telles", nullptr};
+    const bool telQue = IsOneOf(c, kTel) && (Is(c + 1, "que") || Is(c + 1, "qu'"));
     i32 n = c - 1;
     for (int hops = 0; hops < 3; ++hops) {
-        n = NounBeforeComplement(n);
+        n = NounBeforeComplement(n, telQue);
         if (n < 0) return false;
         if (Agree(OfGroupWord(n), q)) return true;
     }
@@ -665,7 +671,38 @@ bool CompletingFraction(i32 k) {
     return Is(k - 2, "et") && IsOneOf(k, kFractions);
 }
 
+// Word c comes right after the mark that closes a quotation opened before
+// the group: it stands outside the quotation ("la « vengeance contre les
+// parjures » chère aux lecteurs").
+bool AfterClosingQuote(const Group& g, i32 c) {
+    const u16 before = W(c - 1).QuoteFlags;
+    if (c - 1 < g.first || before >= 8192 || (before & 2) == 0) return false;
+    for (i32 k = g.first; k < c; ++k)
+        if (W(k).QuoteFlags < 8192 && (W(k).QuoteFlags & 1) != 0) return false;
+    return true;
+}
+
+bool Clashes(GenderNumber w, const Group& g) {
+    return (w.gender == 1 && g.gender == 2) || (w.gender == 2 && g.gender == 1) || (w.number == 1 && g.number == 2) ||
+           (w.number == 2 && g.number == 1);
+}
+
+// After the group's noun or name, an adjective that agrees with the noun
+// right after it, which the group's values clash with too, stands before
+// that noun in a group of its own ("confier à la BCE certaines missions").
+bool OpensNextNounGroup(const Group& g, i32 c) {
+    const i32 n = c + 1;
+    if (c - 1 <= g.first || n >= Count() || W(n).ClauseNumber != W(c).ClauseNumber) return false;
+    if (Cat(c) != 10 || (Cls(c) != 'B' && Cls(c) != 'C')) return false;
+    if (Cat(c - 1) != 10 || (Cls(c - 1) != 'A' && Cls(c - 1) != '@') || Cat(n) != 10 || Cls(n) != 'A') return false;
+    return Agree(OfGroupWord(c), OfGroupWord(n)) && Clashes(OfGroupWord(n), g);
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
+    if (AfterClosingQuote(g, c) || OpensNextNounGroup(g, c)) return true;
+    // A common noun after a name that opens the group names another thing
+    // ("Reuters drops").
+    if (Cls(g.first) == '@' && c > g.first && Cls(c) == 'A') return true;
     // A word right after a time phrase ("un jour", "une fois"), an
     // adverbial phrase or a completing fraction that disagrees with it
     // qualifies another word ("elles seraient un jour délaissées", "une
