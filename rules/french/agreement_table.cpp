@@ -537,6 +537,8 @@ bool PlainGroupUpTo(const Group& g, i32 c) {
 // there is as often the subject's attribute ("rentré de vacances épuisé"),
 // and an adjective before a word of its own ("à vitesse grand V", "bleu de
 // nuit") is no epithet of the noun.
+i32 NounBeforeComplement(i32 n, bool anyPreposition);
+
 bool BareNounAndAdjective(const Group& g, i32 c) {
     const i32 p = g.first - 1;
     if (c != g.first + 1 || p < 0 || Cat(p) != 15 || Cat(c) != 10) return false;
@@ -545,7 +547,8 @@ bool BareNounAndAdjective(const Group& g, i32 c) {
     if (c + 1 < Count() &&
         (Cat(c + 1) == 10 || W(c + 1).WordCaseMode != 0 || Is(c + 1, "de") || Is(c + 1, "d'")))
         return false;
-    const i32 before = p - 1;
+    const i32 noun = NounBeforeComplement(g.first, false);
+    const i32 before = noun >= 0 ? noun : p - 1;
     if (before >= 0 && CatIn(before, 7, 11) && Agree(OfGroupWord(before), OfGroupWord(c))) return false;
     return true;
 }
@@ -637,6 +640,18 @@ i32 NounBeforeComplement(i32 n, bool anyPreposition) {
     if (!bare && !IsOneOf(p, kContracted)) {
         if (Cat(p) != 7 || !(IsOneOf(p - 1, kBeforeArticle) || (anyPreposition && Cat(p - 1) == 15))) return -1;
         --p;
+    }
+    // An aside of qualifiers set off by commas may stand between the noun
+    // and its complement ("des valeurs, transitoires et asymptomatiques,
+    // de calcémie").
+    if (p >= 3 && Is(p - 1, ",")) {
+        const auto asideWord = [](i32 k) {
+            return (Cat(k) == 10 && Cls(k) < 128 && Cls(k) != 'A') || Cat(k) == 16 || Cat(k) == 18;
+        };
+        i32 k = p - 2;
+        while (k > 0 && p - k <= 7 && asideWord(k)) --k;
+        if (k >= 1 && k < p - 2 && Is(k, ",") && Cat(k - 1) == 10) return k - 1;
+        return -1;
     }
     return p >= 1 && Cat(p - 1) == 10 ? p - 1 : -1;
 }
