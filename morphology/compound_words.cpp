@@ -563,6 +563,18 @@ void TakeHeadGenderAndPlural(u8 head, BoundedArray<u16>& tags, u16 count) {
     }
 }
 
+// A first part that stands for a prefix ("vice-présidente", "sous-préfète",
+// "contre-attaque", "arrière-boutique"): the second part heads the
+// compound and gives its gender and number.
+bool PrefixLikeFirstPart(const u8* p, i32 n) {
+    static const char* const kWords[] = {"vice", "sous", "contre", MR("arrière"), "avant", "sur", nullptr};
+    Work36 w;
+    w.Set(p, n);
+    for (i32 k = 0; kWords[k] != nullptr; ++k)
+        if (w.Is(kWords[k])) return true;
+    return false;
+}
+
 bool AllNounTags(const BoundedArray<u16>& tags, u16 count) {
     for (u16 k = 0; k < count; ++k)
         if (ClassOf(tags[k]) != 'A') return false;
@@ -585,7 +597,7 @@ i16 EveryPartAWord(Compound& c, BoundedArray<u16>& tags, u16& count) {
             count = 0;
             return 0;
         }
-        if (from == 0 && c.french) head = HeadNounFeature(tags, count);
+        if (from == 0 && c.french && !PrefixLikeFirstPart(c.word.bytes, i)) head = HeadNounFeature(tags, count);
         from = i + 1;
     }
     if (head != 0 && AllNounTags(tags, count)) TakeHeadGenderAndPlural(head, tags, count);

@@ -26,8 +26,32 @@ RuleReport QualifierReport(i32 i) {
     return r;
 }
 
+// An adjective right after a day or another noun of time read as an
+// adverb qualifies that noun: the phrase is an adverb of time ("nous
+// serons nombreux vendredi prochain", "elles partent lundi matin").
+bool QualifiesTimeAdverb(i32 i) {
+    const i32 w = First(i);
+    return w == Last(i) && w >= 1 && Cat(w - 1) == 18 && french_agreement::TimeNoun(w - 1) && FCls(i) < 128 &&
+           S(i).Number != 2;
+}
+
+// "possible" after a superlative refers to it and stays invariable ("le
+// plus honnêtement possible", "le moins de fautes possible").
+bool PossibleAfterSuperlative(i32 i) {
+    const i32 w = First(i);
+    if (w != Last(i) || !Is(w, "possible")) return false;
+    static const char* const kDegree[] = {"plus", "moins", "mieux", nullptr};
+    static const char* const kArticle[] = {"le", "la", "les", "au", nullptr};
+    for (i32 k = w - 1; k >= 1 && k >= w - 6; --k) {
+        if (IsOneOf(k, kDegree) && IsOneOf(k - 1, kArticle)) return true;
+        if (Cat(k) == 14 || Cat(k) == 21 || Cat(k) == 16 || Cat(k) == 17) return false;
+    }
+    return false;
+}
+
 bool Excluded(i32 i) {
     if (Kind(i - 1) == 32) return true;
+    if (QualifiesTimeAdverb(i) || PossibleAfterSuperlative(i)) return true;
     // A name or a quoted word on its own agrees with nothing ("…, KLM est la
     // seule", "Suceava, Roumanie").
     if (First(i) == Last(i) && FCls(i) < 128 && french_agreement::NamesItsOwnThing(First(i))) return true;
@@ -161,6 +185,14 @@ bool AttributeBefore(i32 i) {
     const i32 w = First(i) - 1;
     if (w < 1) return false;
     if (Is(w, "rien")) return FCls(i) > 127;
+    // A word of no gender standing alone as the attribute, a noun of the
+    // data's noun-or-adjective class ("elle est membre permanent"): the
+    // adjective right after it that agrees with it is its epithet.
+    if (i >= 2 && Kind(i - 1) == 10 && First(i - 1) == w && Last(i - 1) == w && Kind(i - 2) == 14 && FCls(i) < 128 &&
+        Cls(w) < 128 && Feat(w) / 16 == 0 && (Feat(w) % 16) / 4 != 0) {
+        const u8 n = static_cast<u8>(Feat(w) % 16 / 4);
+        return !ClashOneTwo(S(i), SegmentRecord{0, n});
+    }
     if (Cat(w) != 30 || Cls(w) != 'A') return false;
     const u8 g = static_cast<u8>(Feat(w) / 16), n = static_cast<u8>(Feat(w) % 16 / 4);
     return !ClashOneTwo(S(i), SegmentRecord{g, n});
@@ -324,6 +356,14 @@ void ShareAgreement(SegmentRecord& a, SegmentRecord& b) {
     if (b.Number == 0) b.Number = a.Number;
 }
 
+// "seul" set before the determiner of a noun group qualifies that group
+// ("que seuls des fonds limités soient", "seule une minorité").
+bool SeulBeforeItsGroup(i32 i) {
+    const i32 w = First(i);
+    return i < SegCount() - 1 && w == Last(i) && Begins(w, "seul") && First(i + 1) == w + 1 &&
+           FCat(i + 1) >= 7 && FCat(i + 1) <= 9;
+}
+
 Step FindNounGroup(ClauseFrame& f) {
     const i32 i = f.currentSegment;
     if (FCls(i) == 'A' && Kind(i - 1) > 22) return Step::GroupAgreement;
@@ -331,7 +371,7 @@ Step FindNounGroup(ClauseFrame& f) {
     i32 offset = 2;
     if (i == SegCount() - 1) offset = 0;
     else if (i == SegCount() - 2 && (FCls(i + 1) == 20 || FCls(i + 1) == 21)) offset = 0;
-    else if (Kind(i + 1) == 23 && (FCat(i + 1) == 15 || FCat(i + 1) == 9)) offset = 0;
+    else if (Kind(i + 1) == 23 && (FCat(i + 1) == 15 || FCat(i + 1) == 9) && !SeulBeforeItsGroup(i)) offset = 0;
     bool verbSeen = false;
     bool relativeSeen = false;
     for (i32 k = i + offset - 1; k >= 0; --k) {

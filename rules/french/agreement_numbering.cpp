@@ -203,6 +203,27 @@ void NumberNounAfterVerb(Numbering& n, i32 i, u8 cls) {
     if (Cat(p) == 5 || Cat(p) > 14) Open(n, i);
 }
 
+// Feature bytes that clash neither in gender nor in number (a value of
+// both or none clashes with nothing).
+bool FeaturesAgree(u8 a, u8 b) {
+    const u8 ga = static_cast<u8>(a >> 4), gb = static_cast<u8>(b >> 4);
+    const u8 na = static_cast<u8>((a & 15) >> 2), nb = static_cast<u8>((b & 15) >> 2);
+    const bool genders = (ga == 1 || ga == 2) && (gb == 1 || gb == 2) && ga != gb;
+    const bool numbers = (na == 1 || na == 2) && (nb == 1 || nb == 2) && na != nb;
+    return !genders && !numbers;
+}
+
+// An adjective right before a noun of one reading that it agrees with
+// stands before that noun in one group, also with no determiner in front
+// ("mener différentes actions", "il y a extrême urgence", "ce sont divers
+// types"): it is no attribute of the verb before it.
+bool AdjectiveBeforeItsNoun(i32 i) {
+    const i32 next = i + 1;
+    if (next >= Count() || Readings(next) != 1 || Cat(i) != 10 || Cls(i) != 'B') return false;
+    if (Cat(next) != 10 || Cls(next) != 'A' || W(next).QuoteFlags != 0 || W(next).WordCaseMode != 0) return false;
+    return FeaturesAgree(Feat(i), Feat(next));
+}
+
 // Any other category (nouns, adjectives, adverbs, verbs, signs).
 RuleCode NumberOther(Numbering& n, i32 i, u16& out) {
     const u8 cat = Cat(i);
@@ -243,6 +264,8 @@ RuleCode NumberOther(Numbering& n, i32 i, u16& out) {
         NumberNounAfterVerb(n, i, cls);
     } else if (i == 0 ? qualifier || cls == '@' : qualifier && (Cat(i - 1) == 15 || Cat(i - 1) == 20 || Cat(i - 1) == 21)) {
         Open(n, i);  // a name opens its group at the sentence's start too ("Paul et Marie dorment")
+    } else if (AdjectiveBeforeItsNoun(i)) {
+        Open(n, i);
     }
     return 0;
 }

@@ -343,13 +343,15 @@ i32 KindFlag(i32 i) {
     return s;
 }
 
-// A noun that names a time: "fois", a season, a part of the day, a day
-// of the week.
+}  // namespace
+
 bool TimeNoun(i32 k) {
     static const char* const kSeasons[] = {"printem", MR("été"), "automne", "hiver", "jour", "nuit", "soir",
                                            "matin", "minuit", "dima", nullptr};
     return Is(k, "fois") || BeginsOneOf(k, kSeasons) || Ends(k, "di") || Ends(k, "dis");
 }
+
+namespace {
 
 void MarkTimeAndDate(const Group& g, i32 c) {
     static const char* const kFollowing[] = {"venu", MR("précédent"), "suivant", MR("passé"), "prochain", nullptr};
@@ -489,13 +491,16 @@ void NoteDisagreement(const Group& g, i32 c, GenderNumber w, bool genderConflict
 // form after the noun is left out: a participle after a group is as often
 // the attribute of another word.
 bool PlainGroupUpTo(const Group& g, i32 c) {
-    if (Cat(g.first) < 7 || Cat(g.first) > 9) return false;
     auto adjective = [](i32 k) {
         const u8 cls = Cls(k);
         return Cat(k) == 10 && (cls == 'B' || cls == 'C' || cls == 'M' || cls == 'N');
     };
     auto noun = [](i32 k) { return Cat(k) == 10 && (Cls(k) == 'A' || Cls(k) == 'C'); };
-    i32 k = g.first + 1;
+    // A group with no determiner may open with the adjective before its
+    // noun ("de grande passion", "mener différentes actions").
+    const bool bare = Cat(g.first) == 10 && Cls(g.first) == 'B' && g.first + 1 < c && Cls(g.first + 1) == 'A';
+    if (!bare && (Cat(g.first) < 7 || Cat(g.first) > 9)) return false;
+    i32 k = bare ? g.first : g.first + 1;
     // A number written in several words counts as one determiner ("quatre
     // cents mots", "mille cinquante mots").
     while (k < c && Numeral(k) && Numeral(k - 1) && Letter(k, 0) >= 65) ++k;
@@ -532,6 +537,8 @@ bool PlainGroupUpTo(const Group& g, i32 c) {
 // there is as often the subject's attribute ("rentré de vacances épuisé"),
 // and an adjective before a word of its own ("à vitesse grand V", "bleu de
 // nuit") is no epithet of the noun.
+i32 NounBeforeComplement(i32 n, bool anyPreposition);
+
 bool BareNounAndAdjective(const Group& g, i32 c) {
     const i32 p = g.first - 1;
     if (c != g.first + 1 || p < 0 || Cat(p) != 15 || Cat(c) != 10) return false;
@@ -540,7 +547,8 @@ bool BareNounAndAdjective(const Group& g, i32 c) {
     if (c + 1 < Count() &&
         (Cat(c + 1) == 10 || W(c + 1).WordCaseMode != 0 || Is(c + 1, "de") || Is(c + 1, "d'")))
         return false;
-    const i32 before = p - 1;
+    const i32 noun = NounBeforeComplement(g.first, false);
+    const i32 before = noun >= 0 ? noun : p - 1;
     if (before >= 0 && CatIn(before, 7, 11) && Agree(OfGroupWord(before), OfGroupWord(c))) return false;
     return true;
 }
@@ -622,15 +630,28 @@ bool CompoundColour(i32 c) { return c >= 1 && Cat(c - 1) == 10 && NamedColour(c)
 // "à" or "en" before n, "de" or "à" and an article before it, or a
 // contracted article ("du", "des", "au", "aux"), with a noun right before
 // that; -1 when n complements no noun.
-i32 NounBeforeComplement(i32 n) {
+i32 NounBeforeComplement(i32 n, bool anyPreposition) {
     static const char* const kBare[] = {"de", "d'", MR("à"), "en", nullptr};
     static const char* const kBeforeArticle[] = {"de", "d'", MR("à"), nullptr};
     static const char* const kContracted[] = {"du", "des", "au", "aux", nullptr};
     i32 p = n - 1;
     if (p < 1) return -1;
-    if (!IsOneOf(p, kBare) && !IsOneOf(p, kContracted)) {
-        if (Cat(p) != 7 || !IsOneOf(p - 1, kBeforeArticle)) return -1;
+    const bool bare = IsOneOf(p, kBare) || (anyPreposition && Cat(p) == 15);
+    if (!bare && !IsOneOf(p, kContracted)) {
+        if (Cat(p) != 7 || !(IsOneOf(p - 1, kBeforeArticle) || (anyPreposition && Cat(p - 1) == 15))) return -1;
         --p;
+    }
+    // An aside of qualifiers set off by commas may stand between the noun
+    // and its complement ("des valeurs, transitoires et asymptomatiques,
+    // de calcémie").
+    if (p >= 3 && Is(p - 1, ",")) {
+        const auto asideWord = [](i32 k) {
+            return (Cat(k) == 10 && Cls(k) < 128 && Cls(k) != 'A') || Cat(k) == 16 || Cat(k) == 18;
+        };
+        i32 k = p - 2;
+        while (k > 0 && p - k <= 7 && asideWord(k)) --k;
+        if (k >= 1 && k < p - 2 && Is(k, ",") && Cat(k - 1) == 10) return k - 1;
+        return -1;
     }
     return p >= 1 && Cat(p - 1) == 10 ? p - 1 : -1;
 }
@@ -641,12 +662,17 @@ i32 NounBeforeComplement(i32 n) {
 // "des pêcheurs à la ligne venus": a qualifier right after a chain of noun
 // complements, that disagrees with the last noun, may qualify any noun of
 // the chain; it is the first noun's when it agrees with it.
+// "tel" before "que" names what its examples stand for, which the
+// complement of any preposition may part from it ("un médicament contre
+// la douleur tel que l'ibuprofène").
 bool QualifiesNounBeforeDe(const Group& g, i32 c) {
     if (c < 1 || Cat(c - 1) != 10 || c - 1 < g.first) return false;
     const GenderNumber q = OfGroupWord(c);
+    static const char* const kTel[] = {"tel", "telle", "tels", "telles", nullptr};
+    const bool telQue = IsOneOf(c, kTel) && (Is(c + 1, "que") || Is(c + 1, "qu'"));
     i32 n = c - 1;
     for (int hops = 0; hops < 3; ++hops) {
-        n = NounBeforeComplement(n);
+        n = NounBeforeComplement(n, telQue);
         if (n < 0) return false;
         if (Agree(OfGroupWord(n), q)) return true;
     }
@@ -660,7 +686,38 @@ bool CompletingFraction(i32 k) {
     return Is(k - 2, "et") && IsOneOf(k, kFractions);
 }
 
+// Word c comes right after the mark that closes a quotation opened before
+// the group: it stands outside the quotation ("la « vengeance contre les
+// parjures » chère aux lecteurs").
+bool AfterClosingQuote(const Group& g, i32 c) {
+    const u16 before = W(c - 1).QuoteFlags;
+    if (c - 1 < g.first || before >= 8192 || (before & 2) == 0) return false;
+    for (i32 k = g.first; k < c; ++k)
+        if (W(k).QuoteFlags < 8192 && (W(k).QuoteFlags & 1) != 0) return false;
+    return true;
+}
+
+bool Clashes(GenderNumber w, const Group& g) {
+    return (w.gender == 1 && g.gender == 2) || (w.gender == 2 && g.gender == 1) || (w.number == 1 && g.number == 2) ||
+           (w.number == 2 && g.number == 1);
+}
+
+// After the group's noun or name, an adjective that agrees with the noun
+// right after it, which the group's values clash with too, stands before
+// that noun in a group of its own ("confier à la BCE certaines missions").
+bool OpensNextNounGroup(const Group& g, i32 c) {
+    const i32 n = c + 1;
+    if (c - 1 <= g.first || n >= Count() || W(n).ClauseNumber != W(c).ClauseNumber) return false;
+    if (Cat(c) != 10 || (Cls(c) != 'B' && Cls(c) != 'C')) return false;
+    if (Cat(c - 1) != 10 || (Cls(c - 1) != 'A' && Cls(c - 1) != '@') || Cat(n) != 10 || Cls(n) != 'A') return false;
+    return Agree(OfGroupWord(c), OfGroupWord(n)) && Clashes(OfGroupWord(n), g);
+}
+
 bool CutsAtConflict(const Group& g, i32 c) {
+    if (AfterClosingQuote(g, c) || OpensNextNounGroup(g, c)) return true;
+    // A common noun after a name that opens the group names another thing
+    // ("Reuters drops").
+    if (Cls(g.first) == '@' && c > g.first && Cls(c) == 'A') return true;
     // A word right after a time phrase ("un jour", "une fois"), an
     // adverbial phrase or a completing fraction that disagrees with it
     // qualifies another word ("elles seraient un jour délaissées", "une

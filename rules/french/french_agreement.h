@@ -96,6 +96,9 @@ RuleCode RewriteGroupTable(u16& out);
 // The link passes and the coordination merge (last passes of the rewriting).
 void LinkAndMergeRecords();
 
+// Word k is a noun that names a time: "fois", a season, a part of the
+// day, a day of the week.
+bool TimeNoun(i32 k);
 // Word i is one of the plain colour adjectives ("noir", "blond", "vert" ...)
 // that a second word may shade or name ("blond platine", "noir de jais").
 bool ColourWord(i32 i);

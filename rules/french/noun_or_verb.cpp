@@ -234,6 +234,8 @@ bool NounInApposition(i32 i) {
     return plural;
 }
 
+bool FeaturesAgreeWith(u8 f, i32 p);
+
 // A determiner and its noun (an adjective may close the group) before a
 // noun-or-verb word that agrees with the noun as a third person, with no
 // word between the clause's bounds that can only be its verb: the word is
@@ -254,8 +256,11 @@ bool VerbOfNounSubject(i32 i) {
         auxiliary = auxiliary || Cls(i, r) == 131 || Cls(i, r) == 194;
     }
     if (!third) return false;
+    // An adjective after the noun: "un regard critique". An adjective
+    // reading that clashes with the noun cannot be its epithet ("le lion
+    // continue à").
     for (i32 r = 0; r < Count(i); ++r)
-        if (Cls(i, r) != 'A' && Cls(i, r) < 128) return false;  // an adjective after the noun: "un regard critique"
+        if (Cls(i, r) != 'A' && Cls(i, r) < 128 && FeaturesAgreeWith(Feat(i, r), noun)) return false;
     const i32 next = i + 1;
     // a form of "être" or "avoir" before its participle: "cette pièce fut dédiée"
     if (!(CatIs(next, 15) || CatIs(next, 18) || AdjectiveOnly(next) || (auxiliary && CatIs(next, 11)))) return false;
