@@ -232,11 +232,11 @@ void InAfterRows(i32 i) {
         SetFeatures(i - 1, 0);
         return;
     }
+    // "in" and a year make one adverbial of time; each word keeps its own
+    // class, the preposition and the number.
     const u8 first = Letter(i + 1, 0);
-    if (Cat(i + 1) == 8 && Cls(i + 1) == 'S' && TextLength(i + 1) == 4 && (first == '1' || first == '2')) {
-        MarkWords(i, i + 1, 18, 26);
-        KeepOne(i + 1);
-    }
+    if (Cat(i + 1) == 8 && Cls(i + 1) == 'S' && TextLength(i + 1) == 4 && (first == '1' || first == '2'))
+        MarkPhrase(i, 2, PhraseEffect::kAdverbial);
 }
 
 // The rules of "of" that look at the word before it.
