@@ -924,11 +924,14 @@ void TheseThose(i32 h) {
     }
 }
 
+// "three times", "many times", "a few times": one adverbial whose words
+// keep their own classes, the number or determiner and the noun.
 void Times(i32 h) {
     if (h == 0 || !In(Cls(h - 1), 'Q', 'R', 'S')) return;
-    Setting(h, 18, 26, -1, -1, true);
-    SetReading0(h - 1, 18, 26);
-    if (h > 1 && Is(h - 2, "a")) SetReading0(h - 2, 18, 26);
+    const i32 first = h > 1 && Is(h - 2, "a") ? h - 2 : h - 1;
+    for (i32 w = first; w <= h; ++w)
+        if (!KeepOwnPhraseClass(w, 18)) SetReading0(w, 18, 26);
+    KeepOne(h);
 }
 
 void Under(i32 h) {

@@ -98,7 +98,19 @@ bool OpensAdjectiveGroup(i32 i, i32 m) {
     return AdjectiveNotNoun(i + 1) && NounReadingFirst(i + 2);
 }
 
+// An adjective-or-adverb word before an infinitive is the adjective whose
+// complement it opens ("Great to have you", "hard to get into", "it is
+// easy to use"), but for the adverbs that single out what follows ("just
+// to be sure", "only to find"); after a verb other than "be" or a linking
+// verb it grades that verb ("trying hard to keep", "what to do next to").
+bool AdjectiveBeforeInfinitive(i32 i, i32 m) {
+    if (Cls(i, m) == 'A' || i + 2 >= Count() || Cls(i + 1) != ' ' || Cat(i + 1) != 18 || Cat(i + 2) != 13) return false;
+    if (Is(i, "just") || Is(i, "only") || Is(i, "even") || Is(i, "well")) return false;
+    return i == 0 || !VerbClass(i - 1) || BeForm(i - 1) || LinkingVerbForm(i - 1);
+}
+
 bool AdverbInPlace(i32 i, i32 m) {
+    if (AdjectiveBeforeInfinitive(i, m)) return false;
     if (i > 0 && VerbClass(i - 1)) return !OpensAdjectiveGroup(i, m);
     if (AfterVerbsNoun(i)) return true;
     if (Cls(i, m) == 'A' || i >= Count() - 1) return false;

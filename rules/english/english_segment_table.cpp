@@ -242,8 +242,12 @@ RuleCode ReadPhraseWord(PhraseCall& c, Phrase& p, i32 w, bool& cut, u16& out) {
     word.LinkedWord = 0;
     if (word.ReadingFeatures[0] >= 64 && word.ReadingFeatures[0] <= 127)
         word.ReadingFeatures[0] = static_cast<u8>(word.ReadingFeatures[0] - 64);
+    // An adverb-like word reads as the adverb; a word of an adverbial set
+    // phrase that kept its own class ("at the same time", "in 2003",
+    // "three times") keeps it.
     if (Cat(w) == 18) {
-        word.ReadingClasses[0] = 20;
+        const u8 own = Cls(w);
+        if (own <= 0x20 || own >= 128) word.ReadingClasses[0] = 20;
         word.ReadingFeatures[0] = 0;
     }
     const bool time = MarkTimeAndMeasure(p, w);

@@ -232,11 +232,11 @@ void InAfterRows(i32 i) {
         SetFeatures(i - 1, 0);
         return;
     }
+    // "in" and a year make one adverbial of time; each word keeps its own
+    // class, the preposition and the number.
     const u8 first = Letter(i + 1, 0);
-    if (Cat(i + 1) == 8 && Cls(i + 1) == 'S' && TextLength(i + 1) == 4 && (first == '1' || first == '2')) {
-        MarkWords(i, i + 1, 18, 26);
-        KeepOne(i + 1);
-    }
+    if (Cat(i + 1) == 8 && Cls(i + 1) == 'S' && TextLength(i + 1) == 4 && (first == '1' || first == '2'))
+        MarkPhrase(i, 2, PhraseEffect::kAdverbial);
 }
 
 // The rules of "of" that look at the word before it.
@@ -327,8 +327,29 @@ void NoRules(i32 i) {
     KeepOne(i);
 }
 
+// Word i, "so", opens a clause of purpose: its subject, a pronoun or a
+// short noun group, and then "can" or "could" not negated ("so I can
+// order", "so the leaders can stay", "so final docs can go").
+bool PurposeSo(i32 i) {
+    i32 k = i + 1;
+    if (Cat(k) == 1) {
+        ++k;
+    } else {
+        while (k < Count() && k <= i + 3 && (Cat(k) == 7 || Cat(k) == 8 || Cat(k) == 10)) ++k;
+        if (k == i + 1 || Cat(k - 1) != 10) return false;
+    }
+    // A negation tells the result it had ("so I couldn't go").
+    if (k >= Count() || !(Is(k, "can") || Is(k, "could"))) return false;
+    return !(Is(k + 1, "not") || Is(k + 1, "n't"));
+}
+
 void SoRules(i32 i) {
     const i32 n = Count();
+    if (i > 0 && PurposeSo(i)) {
+        KeepOne(i);
+        SetReading0(i, 17, 17);
+        return;
+    }
     // Before a subject and its verb "so" opens a clause of its own, as the
     // category tells; it stays the adverb it is ("so I went").
     if (i > 0 && Cat(i + 1) == 1 && (Cat(i + 2) == 14 || (Cat(i + 2) == 18 && Cat(i + 3) == 14))) {

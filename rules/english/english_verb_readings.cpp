@@ -529,14 +529,30 @@ void That(const PassState& s, i32 i) {
 // the sentence before a word of one reading, and after a preposition. The
 // pronoun keeps the class of its first reading ("of what he meant"): the
 // demonstrative class is the determiner's.
-// Before "a" or "an" it is as often the exclamation ("what a little country
-// England is"): it keeps its readings there, but in a sentence that ends in
-// "!".
+// Before "a" or "an" it is the exclamation's determiner ("what a little
+// country", "What a hidden gem!"), unless a verb form other than the base
+// form follows to make it the pronoun of a clause ("what a man needs").
+// A word from k on may be a verb in a form other than the base form
+// ("is", "needs", "went").
+bool FiniteVerbLater(i32 k) {
+    for (; k < Count(); ++k)
+        for (i32 r = 0; r < Readings(k); ++r)
+            if (Cat(k, r) == 14 && VerbClass(k, r) && (Feat(k, r) & 15) != 0) return true;
+    return false;
+}
+
 void What(i32 i) {
     const i32 p = i - 1;
     // "What a hidden gem!": opening a sentence that ends in "!" before "a"
     // or "an", the determiner of the exclamation.
     if (i == 0 && (Is(1, "a") || Is(1, "an")) && Count() > 2 && Is(Count() - 1, "!")) {
+        OneReading(i, 8, 'P', 0);
+        return;
+    }
+    // Before "a" or "an" with no verb of its own after it, the exclamation
+    // whatever its mark ("What a neat gem.", "wow what a let down"); "what
+    // a man needs" keeps the pronoun.
+    if ((Is(i + 1, "a") || Is(i + 1, "an")) && i + 2 < Count() && !FiniteVerbLater(i + 2)) {
         OneReading(i, 8, 'P', 0);
         return;
     }

@@ -177,7 +177,9 @@ TEST_F(EnglishVerbReadingsTest, UsesOfThatAndWhat) {
         {"I/U.5.1 know/#128.0.14.1 what/G.0.5.20+#17.0.17.20 he/].23.1 said/#128.3.14.1 ./", 0, 2, 2, "71.0.5.20"},
         {"of/#33.0.15 what/G.0.5.20 he/].23.1 said/#128.3.14.1 ./", 0, 1, 1, "71.0.4.20"},
         {"of/#33.0.15 what/G.0.5.20 use/#128.0.14.1+A.4.10 is/#128.1.14.37 it/[.7.1 ?/", 0, 1, 1, "80.0.8.20"},
-        {"see/#128.0.14.1 what/G.4.5.20+Q.0.8.20 a/h.4.7.1 day/A.4.10 ./", 0, 1, 1, "71.4.5.20+81.0.8.20"},
+        // before "a" with no verb form after it: the exclamation's determiner
+        {"see/#128.0.14.1 what/G.4.5.20+Q.0.8.20 a/h.4.7.1 day/A.4.10 ./", 0, 1, 1, "80.0.8.20"},
+        {"see/#128.0.14.1 what/G.4.5.20+Q.0.8.20 a/h.4.7.1 man/A.4.10 needs/#128.1.14.1 ./", 0, 1, 1, "71.4.5.20+81.0.8.20"},
     };
     for (const Case& c : cases) {
         Build(c.sentence);
