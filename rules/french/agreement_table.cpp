@@ -351,8 +351,11 @@ i32 KindFlag(i32 i) {
     } else if (Cat(i) == 4 || Cat(i) == 7 || Cat(i) == 8 || (Cat(i) == 10 && Cls(i) == '@')) {
         // After a comma "comme" compares ("il court, comme un lapin"),
         // unless the group has a verb of its own.
-        const bool afterVerb = CatIn(before, 11, 14) ||
-                               (i > 1 && Is(before, "comme") && Cat(before - 1) == 21 && !VerbAfterGroup(i));
+        // A group that opens quoted words opens their statement ("dire
+        // "cela n'est pas important""), whatever stands before the quote.
+        const bool quoteOpens = W(i).QuoteFlags < 0x2000 && (W(i).QuoteFlags & 5) == 5;
+        const bool afterVerb = !quoteOpens && (CatIn(before, 11, 14) || (i > 1 && Is(before, "comme") &&
+                                                                          Cat(before - 1) == 21 && !VerbAfterGroup(i)));
         s = afterVerb ? 0 : 1;
     }
     return s;
