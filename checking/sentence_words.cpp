@@ -45,6 +45,7 @@ struct WordsStorage {
     BoundedString lowered;
     BoundedString firstWord;
     BoundedString secondWord;
+    BoundedString accented;
     // Replacements written into the text by the first analysis of the
     // sentence: per word, whether one was applied.
     u8 replaced[kMaxWords] = {};
@@ -62,6 +63,7 @@ WordsStorage& Storage() {
         s.lowered.Allocate(36);
         s.firstWord.Allocate(36);
         s.secondWord.Allocate(36);
+        s.accented.Allocate(36);
     }
     return s;
 }
@@ -991,6 +993,50 @@ u16 ArticleOpeningSentence(i32 i, u16 r) {
     return r;
 }
 
+// French capitals are written without their accents: a word all in
+// capitals ending in "E", "ES", "EE" or "EES" may be the participle in
+// "é" ("EST-IL UTILISE" for "utilisé"). When the word reads only as a
+// verb, the readings of that spelling that it lacks join its own; a noun
+// reading keeps the word as it stands ("ENVIE").
+void AddAccentedEndingReadings(WordsStorage& st, WordRecord& w) {
+    if (gCheckingLanguage == 0 || gAccentsOnCapitals != 0 || w.WordCaseMode != 3) return;
+    for (u16 r = 0; r < w.ReadingCount && r < kReadingSlots; ++r)
+        if (w.ReadingClasses[r] < 128) return;
+    const BoundedString& written = st.firstAnalysed;
+    const i32 n = GetStringLength(written);
+    if (n < 4 || n + 1 > static_cast<i32>(st.accented.count)) return;
+    for (i32 k = 0; k < n; ++k) st.accented.data[k] = LowerAscii(written.data[k]);
+    st.accented.data[n] = 0;
+    i32 e = n - 1;
+    if (st.accented.data[e] == 's') --e;
+    if (st.accented.data[e] != 'e') return;
+    if (st.accented.data[e - 1] == 'e') --e;
+    if (st.accented.data[e - 1] == 'e') return;
+    st.accented.data[e] = MRC("é");
+    const u16 caseMode = gCaseMode;
+    const u16 found = gFoundInLexicon;
+    gCaseMode = kCaseAsked;
+    u16 count = 0;
+    RememberedWordAnalysis(PlainMode(), st.accented, count, st.workStrings);
+    gCaseMode = caseMode;
+    gFoundInLexicon = found;
+    u16 have = w.ReadingCount > kReadingSlots ? kReadingSlots : w.ReadingCount;
+    for (u16 j = 0; j < count && j < kAnalysisSlots && have < kReadingSlots; ++j) {
+        const u8 cls = static_cast<u8>(gWordTagCodes[j] >> 8);
+        const u8 feat = static_cast<u8>(gWordTagCodes[j] & 0xFF);
+        bool known = false;
+        for (u16 r = 0; r < have; ++r) known = known || (w.ReadingClasses[r] == cls && w.ReadingFeatures[r] == feat);
+        if (known) continue;
+        w.ReadingClasses[have] = cls;
+        w.ReadingFeatures[have] = feat;
+        w.ReadingMarks[have] = gWordAnalysisBytes[j];
+        w.ReadingLemmaRefs[have] = gWordLemmaRefs[j];
+        w.ReadingCategories[have] = 0;
+        ++have;
+    }
+    w.ReadingCount = have;
+}
+
 void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     WordRecord& w = gWords[i];
     gWordLemmaRefs[0] = 0;
@@ -1035,6 +1081,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         }
     }
     CopyReadings(w);
+    AddAccentedEndingReadings(st, w);
     if (ReadsLowered(w)) CopyString(w.WordText, st.lowered);
     if (NamedByTitle(i)) ReadAsName(w);
     ReportProperNoun(c, st, i);
