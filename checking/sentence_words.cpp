@@ -974,6 +974,19 @@ bool FrenchTitleBeforeName(i32 i) {
 // read it in, so that every test of its text reads what its readings
 // read; its case mode gives the capitals back wherever it is written out.
 // A capital initial further on marks a name and stays as written.
+// In French a colon may open a statement of its own inside the sentence
+// ("1994 : Le juge Halphen enquête"): a function word with a capital
+// initial right after it reads in lower case, as the sentence's first word
+// does for the rules.
+bool FunctionWordAfterColon(const WordRecord& w, const BoundedString& lowered, i32 i) {
+    if (gCheckingLanguage == 0 || w.WordCaseMode != 1 || i < 1) return false;
+    const BoundedString& before = gWords[i - 1].WordText;
+    if (!TextIsOneByte(before) || before.data[0] != ':') return false;
+    for (u32 k = 0; k < gFrenchFunctionWords.count; ++k)
+        if (TextEquals(lowered, reinterpret_cast<const char*>(gFrenchFunctionWords.data[k].data))) return true;
+    return false;
+}
+
 bool ReadsLowered(const WordRecord& w) {
     if (w.WordCaseMode == 3 || w.WordCaseMode == 4) return true;
     const bool letter = TextIsOneByte(w.WordText);
@@ -1082,7 +1095,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     }
     CopyReadings(w);
     AddAccentedEndingReadings(st, w);
-    if (ReadsLowered(w)) CopyString(w.WordText, st.lowered);
+    if (ReadsLowered(w) || FunctionWordAfterColon(w, st.lowered, i)) CopyString(w.WordText, st.lowered);
     if (NamedByTitle(i)) ReadAsName(w);
     ReportProperNoun(c, st, i);
     CheckPairing(st, i, ArticleOpeningSentence(i, r));
