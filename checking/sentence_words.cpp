@@ -45,6 +45,7 @@ struct WordsStorage {
     BoundedString lowered;
     BoundedString firstWord;
     BoundedString secondWord;
+    BoundedString accented;
     // Replacements written into the text by the first analysis of the
     // sentence: per word, whether one was applied.
     u8 replaced[kMaxWords] = {};
@@ -62,6 +63,7 @@ WordsStorage& Storage() {
         s.lowered.Allocate(36);
         s.firstWord.Allocate(36);
         s.secondWord.Allocate(36);
+        s.accented.Allocate(36);
     }
     return s;
 }
@@ -972,6 +974,19 @@ bool FrenchTitleBeforeName(i32 i) {
 // read it in, so that every test of its text reads what its readings
 // read; its case mode gives the capitals back wherever it is written out.
 // A capital initial further on marks a name and stays as written.
+// In French a colon may open a statement of its own inside the sentence
+// ("1994 : Le juge Halphen enquête"): a function word with a capital
+// initial right after it reads in lower case, as the sentence's first word
+// does for the rules.
+bool FunctionWordAfterColon(const WordRecord& w, const BoundedString& lowered, i32 i) {
+    if (gCheckingLanguage == 0 || w.WordCaseMode != 1 || i < 1) return false;
+    const BoundedString& before = gWords[i - 1].WordText;
+    if (!TextIsOneByte(before) || before.data[0] != ':') return false;
+    for (u32 k = 0; k < gFrenchFunctionWords.count; ++k)
+        if (TextEquals(lowered, reinterpret_cast<const char*>(gFrenchFunctionWords.data[k].data))) return true;
+    return false;
+}
+
 bool ReadsLowered(const WordRecord& w) {
     if (w.WordCaseMode == 3 || w.WordCaseMode == 4) return true;
     const bool letter = TextIsOneByte(w.WordText);
@@ -989,6 +1004,50 @@ u16 ArticleOpeningSentence(i32 i, u16 r) {
     if (TextIsOneByte(t) && a == 'a') return 49;
     if (GetStringLength(t) == 2 && a == 'a' && t.data[1] == 'n') return 48;
     return r;
+}
+
+// French capitals are written without their accents: a word all in
+// capitals ending in "E", "ES", "EE" or "EES" may be the participle in
+// "é" ("EST-IL UTILISE" for "utilisé"). When the word reads only as a
+// verb, the readings of that spelling that it lacks join its own; a noun
+// reading keeps the word as it stands ("ENVIE").
+void AddAccentedEndingReadings(WordsStorage& st, WordRecord& w) {
+    if (gCheckingLanguage == 0 || gAccentsOnCapitals != 0 || w.WordCaseMode != 3) return;
+    for (u16 r = 0; r < w.ReadingCount && r < kReadingSlots; ++r)
+        if (w.ReadingClasses[r] < 128) return;
+    const BoundedString& written = st.firstAnalysed;
+    const i32 n = GetStringLength(written);
+    if (n < 4 || n + 1 > static_cast<i32>(st.accented.count)) return;
+    for (i32 k = 0; k < n; ++k) st.accented.data[k] = LowerAscii(written.data[k]);
+    st.accented.data[n] = 0;
+    i32 e = n - 1;
+    if (st.accented.data[e] == 's') --e;
+    if (st.accented.data[e] != 'e') return;
+    if (st.accented.data[e - 1] == 'e') --e;
+    if (st.accented.data[e - 1] == 'e') return;
+    st.accented.data[e] = MRC("é");
+    const u16 caseMode = gCaseMode;
+    const u16 found = gFoundInLexicon;
+    gCaseMode = kCaseAsked;
+    u16 count = 0;
+    RememberedWordAnalysis(PlainMode(), st.accented, count, st.workStrings);
+    gCaseMode = caseMode;
+    gFoundInLexicon = found;
+    u16 have = w.ReadingCount > kReadingSlots ? kReadingSlots : w.ReadingCount;
+    for (u16 j = 0; j < count && j < kAnalysisSlots && have < kReadingSlots; ++j) {
+        const u8 cls = static_cast<u8>(gWordTagCodes[j] >> 8);
+        const u8 feat = static_cast<u8>(gWordTagCodes[j] & 0xFF);
+        bool known = false;
+        for (u16 r = 0; r < have; ++r) known = known || (w.ReadingClasses[r] == cls && w.ReadingFeatures[r] == feat);
+        if (known) continue;
+        w.ReadingClasses[have] = cls;
+        w.ReadingFeatures[have] = feat;
+        w.ReadingMarks[have] = gWordAnalysisBytes[j];
+        w.ReadingLemmaRefs[have] = gWordLemmaRefs[j];
+        w.ReadingCategories[have] = 0;
+        ++have;
+    }
+    w.ReadingCount = have;
 }
 
 void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
@@ -1035,7 +1094,8 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         }
     }
     CopyReadings(w);
-    if (ReadsLowered(w)) CopyString(w.WordText, st.lowered);
+    AddAccentedEndingReadings(st, w);
+    if (ReadsLowered(w) || FunctionWordAfterColon(w, st.lowered, i)) CopyString(w.WordText, st.lowered);
     if (NamedByTitle(i)) ReadAsName(w);
     ReportProperNoun(c, st, i);
     CheckPairing(st, i, ArticleOpeningSentence(i, r));

@@ -34,6 +34,18 @@ bool ComparingQue(i32 f) {
     return false;
 }
 
+// The relative pronouns in which "à" or "de" is fused ("auxquelles",
+// "duquel"): the relative pass gives them a determiner's category, yet
+// like "à laquelle" they open a clause unless a noun follows them (the
+// interrogative determiner "auxquelles questions"). They link the verb
+// after them; the count of subordinate clauses that weighs the sentence
+// leaves them out, as it always did.
+bool FusedRelative(i32 f) {
+    static const char* const kFused[] = {"auquel", "auxquels", "auxquelles", "duquel", "desquels", "desquelles",
+                                         nullptr};
+    return IsOneOf(f, kFused) && Cat(f + 1) != 10;
+}
+
 bool OpensClause(i32 s) {
     const i32 f = First(s);
     return (Cat(f) == 5 && Kind(s) != 18) || (Cat(f) == 15 && Cat(f + 1) == 5) ||
@@ -42,6 +54,7 @@ bool OpensClause(i32 s) {
 
 void CountClauses(ClauseFrame& fr) {
     for (i32 s = 1; s < SegCount(); ++s) {
+        if (FusedRelative(First(s))) ++fr.clauseOpeningCount;
         if (!OpensClause(s)) continue;
         const i32 f = First(s);
         ++fr.clauseOpeningCount;

@@ -410,11 +410,23 @@ bool RelativeAfterComplementList(i32 k) {
     return CompareStrings(W(First(s)).WordText, W(First(s - 2)).WordText) == kCompareEqual;
 }
 
+// Subject k is a quoted title or phrase: its quotation opens at its first
+// word and closes before verb i ("Les Misérables" est un roman). Words
+// quoted with their verb make a statement of their own ("dire "les
+// enfants sont partis""), whose verb agrees as any other.
+bool QuotedName(i32 i, i32 k) {
+    const u16 q = W(First(k)).QuoteFlags;
+    if (q == 0 || q >= 0x2000) return q != 0;
+    for (i32 w = First(k); w < First(i); ++w)
+        if (W(w).QuoteFlags < 0x2000 && (W(w).QuoteFlags & 2) != 0) return true;
+    return false;
+}
+
 // The numbers of verb segment i and subject k clash.
 bool NumbersClash(i32 i, i32 k) {
     const u8 a = Seg(i).Number;
     const u8 b = PluralPersonPronoun(k) ? 2 : Seg(k).Number;
-    if (a == b || b == 0 || (a == 1 && W(First(k)).QuoteFlags != 0)) return false;
+    if (a == b || b == 0 || (a == 1 && QuotedName(i, k))) return false;
     if (a == 2 && (CollectiveSubject(k) || RelativeAfterComplementList(k))) return false;
     const u8 p = CoordinatedPerson(k);
     return !(a == 2 && p != 0 && PersonsAgree(Seg(i).Person, p));

@@ -299,6 +299,19 @@ bool ClosingTag(i32 i) {
     return LastSegment(i) || Cat(Last(i) + 1) == 20;
 }
 
+// Verb v of segment i is in the first or second person plural and no
+// subject pronoun, nor "moi" or "toi", stands before it in the sentence:
+// no noun group can be its subject, and a form that is also an imperative
+// is one ("Avant de recevoir ce médicament dites à votre médecin"). A
+// pronoun of another person is its subject ("Il perdez").
+bool PluralPersonWithoutPronoun(i32 i, i32 v) {
+    static const char* const kPronouns[] = {"je", "j'", "tu", "nous", "vous", "moi", "toi", nullptr};
+    if (Seg(i).Number != 2 || (Seg(i).Person != 1 && Seg(i).Person != 2)) return false;
+    for (i32 w = 0; w < v; ++w)
+        if (Cat(w) == 1 || IsOneOfAnyCase(w, kPronouns)) return false;
+    return true;
+}
+
 // Steps 6 to 9 of the second walk for verb v of segment i.
 Next ImperativesAndForms(ClauseFrame& f, i32 i, u16& out, RuleCode& code) {
     const i32 v = First(i);
@@ -316,6 +329,13 @@ Next ImperativesAndForms(ClauseFrame& f, i32 i, u16& out, RuleCode& code) {
     }
     if (OpensStatement(i, v)) {
         if (const u8 imperative = ImperativeReading(f, v); imperative != 0) {
+            W(v).ReadingFeatures[0] = imperative;
+            MarkImperative(f, i);
+            return Next::kSegment;
+        }
+    }
+    if (PluralPersonWithoutPronoun(i, v)) {
+        if (const u8 imperative = ImperativeReading(f, v); imperative == '1' || imperative == '2') {
             W(v).ReadingFeatures[0] = imperative;
             MarkImperative(f, i);
             return Next::kSegment;

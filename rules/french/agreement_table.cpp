@@ -314,6 +314,18 @@ struct Group {
     ConsonantForm consonantForm = ConsonantForm::kNone;
 };
 
+// A conjugated verb follows the words from i on before any sign, clause
+// link or infinitive: the group that opens at i is its subject ("..., comme la Commission le sait", "..., comme le
+// représentant du Conseil l'a précisé").
+bool VerbAfterGroup(i32 i) {
+    for (i32 k = i + 1; k < Count(); ++k) {
+        const u8 c = Cat(k);
+        if (c == 14) return true;
+        if (c == 5 || c == 13 || c == 16 || c == 17 || c == 20 || c == 21) return false;
+    }
+    return false;
+}
+
 i32 KindFlag(i32 i) {
     i32 a = 0;
     while (i - a - 1 >= 0 && LastCat(i - a - 1) == 18) ++a;
@@ -337,7 +349,13 @@ i32 KindFlag(i32 i) {
         SetReading0(i, 18, '%');
         W(i).ReadingFeatures[0] = 0;
     } else if (Cat(i) == 4 || Cat(i) == 7 || Cat(i) == 8 || (Cat(i) == 10 && Cls(i) == '@')) {
-        const bool afterVerb = CatIn(before, 11, 14) || (i > 1 && Is(before, "comme") && Cat(before - 1) == 21);
+        // After a comma "comme" compares ("il court, comme un lapin"),
+        // unless the group has a verb of its own.
+        // A group that opens quoted words opens their statement ("dire
+        // "cela n'est pas important""), whatever stands before the quote.
+        const bool quoteOpens = W(i).QuoteFlags < 0x2000 && (W(i).QuoteFlags & 5) == 5;
+        const bool afterVerb = !quoteOpens && (CatIn(before, 11, 14) || (i > 1 && Is(before, "comme") &&
+                                                                          Cat(before - 1) == 21 && !VerbAfterGroup(i)));
         s = afterVerb ? 0 : 1;
     }
     return s;

@@ -265,9 +265,18 @@ bool ObjectOfLoneVerb(const Site& s) {
     return s.findReading(-1, kCatObjectPronoun) >= 0 && !ambiguous::VerbReadingFrom(0, s.i);
 }
 
+// "fait" joined by "et" or "ou" to a participle that completes its
+// auxiliary shares that auxiliary ("ils ont détruit ou fait détruire",
+// "j'ai décidé et fait savoir"), whatever follows it.
+bool ParticipleSharingAuxiliary(const Site& s) {
+    if (!s.exists(-3) || !(s.is(-1, "et") || s.is(-1, "ou")) || s.findReading(-2, kCatPastParticiple) < 0)
+        return false;
+    return IsAuxiliaryClass(s.cls(-3)) || AuxiliaryAfterPronoun(s, -3);
+}
+
 u16 FaitRules(const Site& s) {
     if (IsAuxiliaryClass(s.cls(-1)) || AuxiliaryAfterPronoun(s, -1) || AuxiliaryOverAdverbs(s) ||
-        AuxiliaryWrittenAsPreposition(s)) {
+        AuxiliaryWrittenAsPreposition(s) || ParticipleSharingAuxiliary(s)) {
         FaitForm(s, kCatPastParticiple, 2);
     } else if ((s.exists(1) && s.cat(1) == kCatInfinitive) || s.cat(-1) == kCatObjectPronoun) {
         FaitForm(s, kCatVerb, 0x08);

@@ -822,6 +822,19 @@ const WordTest kSixBytes[] = {
          if (Is(i - 1, "rendez-vous")) Set(i - 1, 14, 244, 50, 53);
      },
      nullptr},
+    // "tenir compte", as "rendre compte": the noun of the locution after
+    // any form of the verb, never a verb of its own.
+    {"91t", "compte", W,
+     [](i32 i, u16) {
+         return Cls(i - 1) >= 128 && (Begins(i - 1, "tien") || Begins(i - 1, "tenu") || IsAny(i - 1, "tenir", "tenant") ||
+                                      Begins(i - 1, "tenon") || Begins(i - 1, "tenez") || Begins(i - 1, "tenai") ||
+                                      Begins(i - 1, "tint") || Begins(i - 1, "tinr"));
+     },
+     [](i32 i, u16) {
+         KeepOne(i);
+         SetCat(i, 18);
+     },
+     nullptr},
     {"92", "devant", W, [](i32 i, u16) { return OneOf(i - 1, 7, 8) || IsAny(i - 1, "le", "du"); }, DevantNoun,
      nullptr},
     // Before an infinitive, the participle of "devoir".

@@ -1,5 +1,6 @@
 // Capitalised words that belong to a name.
 #include "frame/records.h"
+#include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/tables.h"
 #include "rules/french/french_rules.h"
@@ -56,7 +57,7 @@ void MakeName(WordRecord& w) {
 // a capital.
 bool RunningWord(i32 i) {
     const u8 c = gWords[i].WordText[0];
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0xC0;
+    return (c >= '0' && c <= '9') || IsLetterMacRoman(c) != 0;
 }
 
 // A line whose words up to i all take a capital may be a heading in title
@@ -76,9 +77,18 @@ bool LowerCaseBefore(i32 i) {
 // Daily"): a French verb takes a capital only where it opens a sentence.
 // Right after a name the capital says so too, even with no word in lower
 // case before ("Maria Butina a rencontré ...").
+// So is a word all in capitals right after a common noun of the running
+// text: the acronym or code name of what the noun names ("l'étude REPLACE
+// 2", "le projet GALILEO").
+bool AcronymAfterNoun(i32 i) {
+    const WordRecord& w = gWords[i];
+    return w.WordCaseMode == 3 && GetStringLength(w.WordText) >= 3 && gWords[i - 1].ReadingClasses[0] == 'A' &&
+           gWords[i - 1].WordCaseMode == 0;
+}
+
 bool HiddenName(i32 i) {
     const WordRecord& w = gWords[i];
-    if (!CapitalInitial(w) || w.ReadingCount == 0 || (w.QuoteFlags & 1) != 0) return false;
+    if (!(CapitalInitial(w) || AcronymAfterNoun(i)) || w.ReadingCount == 0 || (w.QuoteFlags & 1) != 0) return false;
     if (!RunningWord(i - 1) || !(LowerCaseBefore(i) || IsName(i - 1))) return false;
     for (i32 r = 0; r < w.ReadingCount; ++r) {
         if (w.ReadingClasses[r] < 128) return false;
