@@ -1613,6 +1613,71 @@ i32 SubjectBeforeInQuestion(i32 i) {
     return k;
 }
 
+// Segment s is a noun group that no preposition opens: an article, a
+// determiner, or a noun or adjective without one.
+bool BareOrDeterminedGroup(i32 s) {
+    const u8 c = Cat(First(s));
+    return (Kind(s) == 23 || Kind(s) == 24 || Kind(s) == 10) && (c == 7 || c == 8 || c == 10);
+}
+
+// Verb i in the third person plural has for subject a list of noun groups
+// joined by commas, "et" or "ou", three or more, or two that a
+// conjunction joins, which opens its clause and ends right before the verb
+// or with a comma ("où photos, outils, documents anciens, permettront de
+// mesurer", "Le pain, le vin, les fruits sont là"): the first group of
+// the list, else -1, and the gender of the whole in `gender`. The groups
+// may have their "de" complements.
+i32 EnumerationSubject(i32 i, u8& gender) {
+    static const char* const kLinks[] = {"et", "ou", nullptr};
+    if (Seg(i).Number != 2 || !PersonsAgree(Seg(i).Person, 3) || Seg(i).Person == 1 || Seg(i).Person == 2)
+        return -1;
+    i32 s = i - 1;
+    while (s > 0 && (Kind(s) == 26 || (Kind(s) == 23 && Cat(First(s)) == 2))) --s;
+    if (s > 0 && Kind(s) == 21 && Is(First(s), ",") && First(s) == Last(s)) --s;
+    i32 members = 0;
+    bool conjunction = false;
+    i32 first = -1;
+    gender = 2;
+    for (;;) {
+        while (s > 0 && DeComplement(s)) --s;
+        if (s < 0 || !BareOrDeterminedGroup(s)) return -1;
+        ++members;
+        first = s;
+        // Feminine when every member is; masculine as soon as one is.
+        if (Seg(s).Gender != 2) gender = Seg(s).Gender == 0 && gender != 1 ? 0 : 1;
+        const i32 link = s - 1;
+        if (link < 0 || First(link) != Last(link)) break;
+        if (Kind(link) == 16 && IsOneOf(First(link), kLinks)) conjunction = true;
+        else if (!(Kind(link) == 21 && Is(First(link), ","))) break;
+        s = link - 1;
+    }
+    if (members < 3 && !(members == 2 && conjunction)) return -1;
+    // The list opens its clause: a relative pronoun, a conjunction, a colon
+    // or nothing stands before it.
+    const i32 before = first - 1;
+    if (before >= 0) {
+        const bool opens = Cat(First(before)) == 5 || Kind(before) == 17 || Cat(First(first) - 1) == 20;
+        if (!opens) return -1;
+    }
+    return first;
+}
+
+// A relative aside opened by ", dont" that holds no verb and closes with
+// the comma right before verb i, past the verb's object pronouns ("16
+// millions de victimes, dont 8 en Éthiopie, attendent"): the comma that
+// opens it, else -1. Its groups are no subject of the verb.
+i32 VerblessDontAside(i32 i) {
+    i32 s = i - 1;
+    while (s > 0 && (Kind(s) == 26 || (Kind(s) == 23 && Cat(First(s)) == 2))) --s;
+    if (s < 2 || Kind(s) != 21 || !Is(First(s), ",")) return -1;
+    for (i32 k = s - 1; k > 0; --k) {
+        const u8 kind = Kind(k);
+        if (kind == 14 || kind == 22 || kind == 17 || kind == 21 || kind == 16) return -1;
+        if (Is(First(k), "dont")) return Kind(k - 1) == 21 && Is(First(k - 1), ",") ? k - 1 : -1;
+    }
+    return -1;
+}
+
 }  // namespace
 
 RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
@@ -1655,9 +1720,16 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
         TakeSubjectBefore(f, i, k);
         return 0;
     }
+    u8 listGender = 0;
+    if (const i32 k = EnumerationSubject(i, listGender); k >= 0) {
+        TakeSubjectBefore(f, i, k);
+        EditSeg(i).Gender = listGender;
+        return 0;
+    }
     const i32 examples = TelQueExamples(i);
+    const i32 aside = VerblessDontAside(i);
     for (i32 k = i - 1; k >= 0; --k) {
-        if (examples >= 0 && k >= examples) continue;
+        if ((examples >= 0 && k >= examples) || (aside >= 0 && k >= aside)) continue;
         const i32 opening = First(k + 1) - 1;
         if (gLastRule == 15 && Cat(opening) == 20 && Begins(opening, ":")) return Report(f, i, out);
         if (ClosedStatement(k) || QuotationBeforeIncise(i, k)) break;
