@@ -849,7 +849,7 @@ i32 AsideEnd(i32 s) {
 // ("connaîtras-tu"), so one standing apart opens the next clause or is an
 // object ("leur prendra tout"). A sign between them closes the verb's
 // clause. "donc" right after the verb is an adverb, no link ("Mais où
-// était donc Jean ?").
+// était donc Jean ?"), and so is "ou non".
 // A subject pronoun written apart right after its verb, with no verb of
 // its own after it (past its object pronouns), is still the inverted
 // subject, its hyphen forgotten ("n'est il pas sorti ?", "demanda il"): a
@@ -872,13 +872,22 @@ bool PronounFitsVerb(i32 i, i32 w) {
     return (Seg(i).Number == 0 || Seg(i).Number == number) && PersonsAgree(Seg(i).Person, person);
 }
 
+// Segment s is "ou non" or "ou pas" after a verb: the verb's alternative,
+// no link of the clause ("à quel stade intervient ou non une
+// contamination").
+bool OrNot(i32 s) {
+    static const char* const kNot[] = {"non", "pas", nullptr};
+    return Kind(s) == 16 && Is(First(s), "ou") && IsOneOf(First(s) + 1, kNot) &&
+           (LastSegment(s) || First(s) + 2 == First(s + 1));
+}
+
 bool InvertedFreeGroup(i32 i, i32 k) {
     const u8 c = Cat(First(k));
     if (c == 1) return InvertedPronounWrittenApart(i, k);
     if (c == 6) return false;
     for (i32 s = i + 1; s < k; ++s) {
         const u8 kind = Kind(s);
-        if (kind == 16 && s == i + 1 && Is(First(s), "donc")) continue;
+        if (kind == 16 && s == i + 1 && (Is(First(s), "donc") || OrNot(s))) continue;
         if (const i32 e = AsideEnd(s); e > 0 && e < k) {
             s = e;
             continue;
