@@ -1307,6 +1307,20 @@ bool IndirectQuestionSubject(i32 i, i32 k) {
     return ObjectPronounsOnly(s, i) && AgreesWith(i, k);
 }
 
+// A noun group opened by an article or a determiner right after the
+// conjunction that opens the clause of verb i, before the verb past the
+// group's "de" complements and the verb's object pronouns, is the verb's
+// subject when the two agree, though the group walk read it as the term
+// of a comparison ("comme la Commission le sait", "comme le président du
+// jury l'a dit").
+bool GroupAfterConjunction(i32 i, i32 k) {
+    const u8 c = Cat(First(k));
+    if (k < 1 || Kind(k) != 23 || (c != 7 && c != 8) || Kind(k - 1) != 17 || First(k - 1) != Last(k - 1)) return false;
+    i32 s = k;
+    while (s + 1 < i && DeComplement(s + 1)) ++s;
+    return ObjectPronounsOnly(s, i) && AgreesWith(i, k);
+}
+
 // A stressed pronoun joined to "même" right before verb i, past its
 // object pronouns ("que vous-même aviez consulté", "lui-même l'a dit"):
 // its subject when the two agree.
@@ -1437,7 +1451,8 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     // subject: the relative before them is.
     if (PrepositionalComplement(k) && RelativeAcrossComplements(i) >= 0) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
-    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k) || SelfPronounSubject(i, k) || AddressedAntecedent(i, k))
+    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k) || SelfPronounSubject(i, k) || AddressedAntecedent(i, k) ||
+        GroupAfterConjunction(i, k))
         return Scan::kFound;
     // "nul" is a singular third person, whatever its segment holds.
     if (NegatedNulSubject(i, k) && Even(f.subjectCount)) {
