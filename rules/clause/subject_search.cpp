@@ -204,18 +204,49 @@ bool PronounInComplement(i32 k) {
 
 bool NumbersClash(i32 i, i32 k);
 
-// "tel que" after a group gives an example of it, no clause: the group
-// right after "que", standing right before verb i, past its object
-// pronouns, is no subject of a verb whose number it does not share ("des
-// œuvres telles que Guernica donnent"), nor does that "que" open the
-// verb's clause. True for the "que" segment k or the group k.
-bool TelQueExample(i32 i, i32 k) {
-    const i32 q = Kind(k) == 17 ? k : k - 1;
-    if (q < 1 || q + 2 > i || Kind(q) != 17 || First(q) != Last(q) || !Is(First(q), "que")) return false;
-    if (!Begins(First(q) - 1, "tel") || Kind(q + 1) != 24) return false;
-    for (i32 s = q + 2; s < i; ++s)
-        if (Kind(s) != 26 && !(Kind(s) == 23 && Cat(First(s)) == 2)) return false;
-    return NumbersClash(i, q + 1);
+// "tel que" after a group gives examples of it, no clause: the groups
+// after "que", up to verb i, are no subject of that verb, nor does that
+// "que" open the verb's clause, when they close before it with a comma
+// ("la fréquence des effets, tels que fièvre, douleurs, maux de tête,
+// survenant après la prise, peut"), when they make a list ("des
+// réactions telles que rougeur, gonflement ou douleur peuvent"), or
+// when the one group, standing right before the verb past its object
+// pronouns, does not share its number ("des œuvres telles que Guernica
+// donnent"). A verb, a subject pronoun or a relative among them makes
+// "que" open a clause ("tel que je le vois", "tels que la loi les
+// prévoit"). The "que" segment, else -1.
+i32 TelQueExamples(i32 i) {
+    static const char* const kQue[] = {"que", "qu'", nullptr};
+    static const char* const kLinks[] = {"et", "ou", "ni", nullptr};
+    i32 q = i - 1;
+    while (q > 0 && Kind(q) != 17 && Kind(q) != 14 && Kind(q) != 22) --q;
+    if (q < 1 || Kind(q) != 17 || First(q) != Last(q) || !IsOneOf(First(q), kQue) || !Begins(First(q) - 1, "tel"))
+        return -1;
+    // The verb's object pronouns after the examples.
+    i32 end = i;
+    while (end - 1 > q && (Kind(end - 1) == 26 || (Kind(end - 1) == 23 && Cat(First(end - 1)) == 2))) --end;
+    i32 groups = 0;
+    bool list = false;
+    for (i32 s = q + 1; s < end; ++s) {
+        const u8 kind = Kind(s);
+        const u8 c = Cat(First(s));
+        if (c == 1 || c == 2 || c == 5) return -1;
+        if (kind == 21) {
+            list = list || (groups > 0 && s + 1 < end);
+        } else if (kind == 16) {
+            if (!IsOneOf(First(s), kLinks)) return -1;
+            list = list || groups > 0;
+        } else if (kind == 23 || kind == 24) {
+            if (c != 15 && c != 9) ++groups;
+        } else if (kind != 10 && kind != 11 && kind != 12 && kind != 13 && kind != 15) {
+            return -1;
+        }
+    }
+    if (groups == 0) return -1;
+    if (Kind(end - 1) == 21) return q;
+    if (list) return end == i ? q : -1;
+    const u8 c = Cat(First(q + 1));
+    return (Kind(q + 1) == 23 || Kind(q + 1) == 24) && c != 15 && c != 9 && NumbersClash(i, q + 1) ? q : -1;
 }
 
 // Group k follows a complement opened by a preposition and "et", "ou" or
@@ -275,7 +306,6 @@ bool JoinedVerb(i32 k) {
 
 // The counts kept while walking back over candidate k.
 void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
-    if (TelQueExample(i, k)) return;
     const i32 w = First(k);
     const bool clause =
         Kind(k) == 14 && Seg(k).State != 2 && f.coordinatedVerb == 0 && !Incise(k) && !JoinedVerb(k);
@@ -325,6 +355,16 @@ bool BareNounSubject(i32 i, i32 k) {
     return ObjectPronounsOnly(k, i) || BracketAsideBetween(k, i);
 }
 
+// Word w is a collective noun, or one of a share or a count ("moitié",
+// "foule", "dizaine").
+bool CollectiveNoun(i32 w) {
+    static const char* const kCollectives[] = {
+        MR("quantité"), MR("moitié"), "partie", "fraction", "part", MR("majorité"), MR("minorité"),
+        "plupart", "tiers", "quart", "foule", "multitude", MR("infinité"), "tas", "paquet", "ensemble", "dizaine",
+        "douzaine", "quinzaine", "vingtaine", "trentaine", "centaine", "millier", nullptr};
+    return IsOneOf(w, kCollectives);
+}
+
 // A group headed by a collective or a quantity noun takes a verb in the
 // plural as well as in the singular: the verb may agree with the many it
 // names ("la majorité sont venus", "une dizaine de voix s'élevèrent",
@@ -333,14 +373,10 @@ bool BareNounSubject(i32 i, i32 k) {
 // "un pourcentage élevé de joueurs sont", not "le nombre", "le
 // pourcentage").
 bool CollectiveSubject(i32 k) {
-    static const char* const kCollectives[] = {
-        MR("quantité"), MR("moitié"), "partie", "fraction", "part", MR("majorité"), MR("minorité"),
-        "plupart", "tiers", "quart", "foule", "multitude", MR("infinité"), "tas", "paquet", "ensemble", "dizaine",
-        "douzaine", "quinzaine", "vingtaine", "trentaine", "centaine", "millier", nullptr};
     static const char* const kAfterUn[] = {"nombre", "pourcentage", "proportion", MR("poignée"), MR("série"), nullptr};
     static const char* const kUn[] = {"un", "une", nullptr};
     if (Seg(k).Number != 1 || Seg(k).Person != 3) return false;
-    return IsOneOf(Last(k), kCollectives) || (IsOneOf(Last(k), kAfterUn) && IsOneOf(First(k), kUn));
+    return CollectiveNoun(Last(k)) || (IsOneOf(Last(k), kAfterUn) && IsOneOf(First(k), kUn));
 }
 
 // A group that can be a member of a coordinated subject: a subject group
@@ -726,9 +762,12 @@ bool RightAfterVerb(const ClauseFrame& f, i32 i, i32 k) {
          PrepositionAndPronouns(i + 1)))
         return true;
     // The verb group runs over all its participles, those of a passive
-    // compound tense included ("De cela a toujours été faite notre vie").
+    // compound tense included ("De cela a toujours été faite notre vie"),
+    // and the infinitive they govern ("dont auraient eu à souffrir les
+    // habitants", "qu'aurait pu faire le ministre").
     i32 s = i + 1;
     while (s < k && (Kind(s) == 10 || Kind(s) == 11) && Cat(First(s)) == 11 && Cls(First(s)) >= 128) ++s;
+    if (s > i + 1 && s + 1 == k && Kind(s) == 13) ++s;
     return s == k && k > i + 2;
 }
 
@@ -822,7 +861,7 @@ i32 AsideEnd(i32 s) {
 // ("connaîtras-tu"), so one standing apart opens the next clause or is an
 // object ("leur prendra tout"). A sign between them closes the verb's
 // clause. "donc" right after the verb is an adverb, no link ("Mais où
-// était donc Jean ?").
+// était donc Jean ?"), and so is "ou non".
 // A subject pronoun written apart right after its verb, with no verb of
 // its own after it (past its object pronouns), is still the inverted
 // subject, its hyphen forgotten ("n'est il pas sorti ?", "demanda il"): a
@@ -845,13 +884,22 @@ bool PronounFitsVerb(i32 i, i32 w) {
     return (Seg(i).Number == 0 || Seg(i).Number == number) && PersonsAgree(Seg(i).Person, person);
 }
 
+// Segment s is "ou non" or "ou pas" after a verb: the verb's alternative,
+// no link of the clause ("à quel stade intervient ou non une
+// contamination").
+bool OrNot(i32 s) {
+    static const char* const kNot[] = {"non", "pas", nullptr};
+    return Kind(s) == 16 && Is(First(s), "ou") && IsOneOf(First(s) + 1, kNot) &&
+           (LastSegment(s) || First(s) + 2 == First(s + 1));
+}
+
 bool InvertedFreeGroup(i32 i, i32 k) {
     const u8 c = Cat(First(k));
     if (c == 1) return InvertedPronounWrittenApart(i, k);
     if (c == 6) return false;
     for (i32 s = i + 1; s < k; ++s) {
         const u8 kind = Kind(s);
-        if (kind == 16 && s == i + 1 && Is(First(s), "donc")) continue;
+        if (kind == 16 && s == i + 1 && (Is(First(s), "donc") || OrNot(s))) continue;
         if (const i32 e = AsideEnd(s); e > 0 && e < k) {
             s = e;
             continue;
@@ -1045,21 +1093,23 @@ bool InfinitiveSubjectAfter(i32 i) {
     return Seg(i).Number != 2 || joined;
 }
 
-// "près de" before a figure or a numeral is no place but an approximate
-// count: the group it opens before verb i, past that group's "de"
-// complements and the verb's object pronouns, opening its clause, is the
-// verb's subject ("Près de 18 millions d'électeurs sont appelés aux
-// urnes"). Its segment when the two agree, else -1.
+// "près de" before a figure, a numeral or a share ("la moitié", "un
+// tiers") is no place but an approximate count: the group it opens before
+// verb i, past that group's "de" complements and the verb's object
+// pronouns, opening its clause or a relative one, is the verb's subject
+// ("Près de 18 millions d'électeurs sont appelés aux urnes", "dont près
+// de la moitié est partie"). Its segment when the two agree, else -1.
 i32 ApproximateCountBefore(i32 i) {
+    static const char* const kDe[] = {"de", "d'", "du", "des", nullptr};
     i32 k = i - 1;
     while (k > 0 && (Kind(k) == 26 || (Kind(k) == 23 && Cat(First(k)) == 2))) --k;
     while (k > 0 && Kind(k) == 23 && (Is(First(k), "de") || Is(First(k), "d'"))) --k;
     if (k < 0 || Kind(k) != 23 || !Is(First(k), MR("près"))) return -1;
     const i32 w = First(k);
-    if (w + 2 > Last(k) || (!Is(w + 1, "de") && !Is(w + 1, "d'"))) return -1;
+    if (w + 2 > Last(k) || !IsOneOf(w + 1, kDe)) return -1;
     const u8 c = Cls(w + 2);
-    if (c != 'R' && c != 'S') return -1;
-    if (k > 0 && Kind(k - 1) != 16 && Kind(k - 1) != 17 && Kind(k - 1) != 21) return -1;
+    if (c != 'R' && c != 'S' && !CollectiveNoun(Last(k))) return -1;
+    if (k > 0 && Kind(k - 1) != 16 && Kind(k - 1) != 17 && Kind(k - 1) != 21 && Cat(First(k - 1)) != 5) return -1;
     return AgreesWith(i, k) ? k : -1;
 }
 
@@ -1254,15 +1304,33 @@ bool ClashingClitic(i32 i, i32 k) {
     return ObjectPronounsOnly(k, i);
 }
 
-// A group opened by "quel" right before verb i, past its object pronouns,
-// after the verb that asks ("je me demande quelle main les avait
-// frappés"): the subject of the indirect question when the two agree.
+bool DeComplement(i32 s);
+
+// A group opened by "quel" right before verb i, past its "de" complements
+// and the verb's object pronouns, after the verb that asks ("je me
+// demande quelle main les avait frappés", "dira quelle dose de sucre
+// vous sera donnée"): the subject of the indirect question when the two
+// agree.
 bool IndirectQuestionSubject(i32 i, i32 k) {
     static const char* const kQuel[] = {"quel", "quelle", "quels", "quelles", nullptr};
-    if (Kind(k) != 23 || !IsOneOf(First(k), kQuel) || Last(k) == First(k) || Cat(Last(k)) != 10 ||
-        !ObjectPronounsOnly(k, i))
-        return false;
-    return AgreesWith(i, k);
+    if (Kind(k) != 23 || !IsOneOf(First(k), kQuel) || Last(k) == First(k) || Cat(Last(k)) != 10) return false;
+    i32 s = k;
+    while (s + 1 < i && DeComplement(s + 1)) ++s;
+    return ObjectPronounsOnly(s, i) && AgreesWith(i, k);
+}
+
+// A noun group opened by an article or a determiner right after the
+// conjunction that opens the clause of verb i, before the verb past the
+// group's "de" complements and the verb's object pronouns, is the verb's
+// subject when the two agree, though the group walk read it as the term
+// of a comparison ("comme la Commission le sait", "comme le président du
+// jury l'a dit").
+bool GroupAfterConjunction(i32 i, i32 k) {
+    const u8 c = Cat(First(k));
+    if (k < 1 || Kind(k) != 23 || (c != 7 && c != 8) || Kind(k - 1) != 17 || First(k - 1) != Last(k - 1)) return false;
+    i32 s = k;
+    while (s + 1 < i && DeComplement(s + 1)) ++s;
+    return ObjectPronounsOnly(s, i) && AgreesWith(i, k);
 }
 
 // A stressed pronoun joined to "même" right before verb i, past its
@@ -1386,7 +1454,7 @@ bool OtherChainMember(i32 i, i32 k) {
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
     if (RelativeInvertedSubject(k)) return Scan::kGoOn;
-    if (PronounInComplement(k) || SuperlativeAdverb(k) || TelQueExample(i, k)) return Scan::kGoOn;
+    if (PronounInComplement(k) || SuperlativeAdverb(k)) return Scan::kGoOn;
     // A candidate in brackets or between dashes that the verb stands
     // outside of belongs to an aside: it neither is the subject nor ends
     // the search ("Le propriétaire (qu'on sait être un marin) peut").
@@ -1395,7 +1463,8 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     // subject: the relative before them is.
     if (PrepositionalComplement(k) && RelativeAcrossComplements(i) >= 0) return Scan::kGoOn;
     const u8 verbPerson = Seg(i).Person;
-    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k) || SelfPronounSubject(i, k) || AddressedAntecedent(i, k))
+    if (OpeningQui(i, k) || IndirectQuestionSubject(i, k) || SelfPronounSubject(i, k) || AddressedAntecedent(i, k) ||
+        GroupAfterConjunction(i, k))
         return Scan::kFound;
     // "nul" is a singular third person, whatever its segment holds.
     if (NegatedNulSubject(i, k) && Even(f.subjectCount)) {
@@ -1457,8 +1526,12 @@ Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (f.subjectCount == 0 && Cat(w) == 1) return Scan::kReport;
     // A "qu…" conjunction after a comma whose clause closed before the verb
     // (its own verb counted) is an incise: the subject stands before it
-    // ("ces textes, quoi qu'on en pense, ont force de loi").
-    const bool incise = k > 0 && Kind(k - 1) == 21 && f.subjectCount >= 2 && Even(f.subjectCount);
+    // ("ces textes, quoi qu'on en pense, ont force de loi"); so is "tel
+    // que" and its clause after a comma ("les droits, tels que la loi les
+    // prévoit, sont garantis").
+    const bool afterComma = (k > 0 && Kind(k - 1) == 21) ||
+                            (k > 1 && Begins(First(k) - 1, "tel") && First(k - 1) == Last(k - 1) && Kind(k - 2) == 21);
+    const bool incise = afterComma && f.subjectCount >= 2 && Even(f.subjectCount);
     if (Kind(k) == 17 && Begins(w, "qu") && f.coordinatedVerb == 0 && !incise)
         return f.groupCount > 0 ? Scan::kReport : Scan::kEnd;
     // Any other conjunction that opens the verb's clause with no group
@@ -1576,6 +1649,71 @@ i32 SubjectBeforeInQuestion(i32 i) {
     return k;
 }
 
+// Segment s is a noun group that no preposition opens: an article, a
+// determiner, or a noun or adjective without one.
+bool BareOrDeterminedGroup(i32 s) {
+    const u8 c = Cat(First(s));
+    return (Kind(s) == 23 || Kind(s) == 24 || Kind(s) == 10) && (c == 7 || c == 8 || c == 10);
+}
+
+// Verb i in the third person plural has for subject a list of noun groups
+// joined by commas, "et" or "ou", three or more, or two that a
+// conjunction joins, which opens its clause and ends right before the verb
+// or with a comma ("où photos, outils, documents anciens, permettront de
+// mesurer", "Le pain, le vin, les fruits sont là"): the first group of
+// the list, else -1, and the gender of the whole in `gender`. The groups
+// may have their "de" complements.
+i32 EnumerationSubject(i32 i, u8& gender) {
+    static const char* const kLinks[] = {"et", "ou", nullptr};
+    if (Seg(i).Number != 2 || !PersonsAgree(Seg(i).Person, 3) || Seg(i).Person == 1 || Seg(i).Person == 2)
+        return -1;
+    i32 s = i - 1;
+    while (s > 0 && (Kind(s) == 26 || (Kind(s) == 23 && Cat(First(s)) == 2))) --s;
+    if (s > 0 && Kind(s) == 21 && Is(First(s), ",") && First(s) == Last(s)) --s;
+    i32 members = 0;
+    bool conjunction = false;
+    i32 first = -1;
+    gender = 2;
+    for (;;) {
+        while (s > 0 && DeComplement(s)) --s;
+        if (s < 0 || !BareOrDeterminedGroup(s)) return -1;
+        ++members;
+        first = s;
+        // Feminine when every member is; masculine as soon as one is.
+        if (Seg(s).Gender != 2) gender = Seg(s).Gender == 0 && gender != 1 ? 0 : 1;
+        const i32 link = s - 1;
+        if (link < 0 || First(link) != Last(link)) break;
+        if (Kind(link) == 16 && IsOneOf(First(link), kLinks)) conjunction = true;
+        else if (!(Kind(link) == 21 && Is(First(link), ","))) break;
+        s = link - 1;
+    }
+    if (members < 3 && !(members == 2 && conjunction)) return -1;
+    // The list opens its clause: a relative pronoun, a conjunction, a colon
+    // or nothing stands before it.
+    const i32 before = first - 1;
+    if (before >= 0) {
+        const bool opens = Cat(First(before)) == 5 || Kind(before) == 17 || Cat(First(first) - 1) == 20;
+        if (!opens) return -1;
+    }
+    return first;
+}
+
+// A relative aside opened by ", dont" that holds no verb and closes with
+// the comma right before verb i, past the verb's object pronouns ("16
+// millions de victimes, dont 8 en Éthiopie, attendent"): the comma that
+// opens it, else -1. Its groups are no subject of the verb.
+i32 VerblessDontAside(i32 i) {
+    i32 s = i - 1;
+    while (s > 0 && (Kind(s) == 26 || (Kind(s) == 23 && Cat(First(s)) == 2))) --s;
+    if (s < 2 || Kind(s) != 21 || !Is(First(s), ",")) return -1;
+    for (i32 k = s - 1; k > 0; --k) {
+        const u8 kind = Kind(k);
+        if (kind == 14 || kind == 22 || kind == 17 || kind == 21 || kind == 16) return -1;
+        if (Is(First(k), "dont")) return Kind(k - 1) == 21 && Is(First(k - 1), ",") ? k - 1 : -1;
+    }
+    return -1;
+}
+
 }  // namespace
 
 RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
@@ -1618,7 +1756,16 @@ RuleCode SearchSubject(ClauseFrame& f, i32 i, u16& out) {
         TakeSubjectBefore(f, i, k);
         return 0;
     }
+    u8 listGender = 0;
+    if (const i32 k = EnumerationSubject(i, listGender); k >= 0) {
+        TakeSubjectBefore(f, i, k);
+        EditSeg(i).Gender = listGender;
+        return 0;
+    }
+    const i32 examples = TelQueExamples(i);
+    const i32 aside = VerblessDontAside(i);
     for (i32 k = i - 1; k >= 0; --k) {
+        if ((examples >= 0 && k >= examples) || (aside >= 0 && k >= aside)) continue;
         const i32 opening = First(k + 1) - 1;
         if (gLastRule == 15 && Cat(opening) == 20 && Begins(opening, ":")) return Report(f, i, out);
         if (ClosedStatement(k) || QuotationBeforeIncise(i, k)) break;

@@ -93,7 +93,10 @@ Merge Apposition(i32 s) {
     const bool properN = Cls(First(n)) == '@' || Cls(First(n) + 1) == '@';
     if (Kind(s) != 21 || s >= SegCount() - 2 || Kind(s + 2) != 21 || !(properP || properN)) return Merge::Next;
     if (Cls(First(n)) == 'G') return Merge::Next;
-    const bool m = properN && (Kind(p) == 24 || (s > 1 && Kind(p) == 23 && Cat(First(s) - 1) == 10));
+    // A name after a comma and an adverb ("le jour, puis Jean Dupont,")
+    // opens a clause of its own: no apposition of the group before.
+    const bool bareComma = First(s) + 1 == First(n);
+    const bool m = properN && bareComma && (Kind(p) == 24 || (s > 1 && Kind(p) == 23 && Cat(First(s) - 1) == 10));
     if (properP && (Kind(n) == 24 || Kind(n) == 10) && gAnalysisMode == 0) {
         // A name keeps its own number: an apposition of another number
         // tells its age or a measure ("Maxime, 10 ans, est mannequin").
@@ -123,6 +126,12 @@ Merge TwoGroups(i32 s) {
         if (Cat(fp) == 15 || Seg(p).State == 2 || (s > 2 && (Kind(s - 2) == 16 || Kind(s - 2) == 17)))
             return Merge::Stay;
         if (Cat(fp) == 7 && ((Cls(fp) > 'e') != (Cls(fn) > 'e'))) return Merge::Stay;
+    } else if (Cls(First(s)) == 0 && s > 2 && Kind(s - 2) == 16) {
+        // A conjunction after a comma that follows the second member of a
+        // coordination closes it: the group after it begins another
+        // phrase ("entre le bloc de l'Est et celui de l'Ouest, et l'Europe
+        // ne parvient pas").
+        return Merge::Stay;
     }
     if (s > 1) {
         if (s > 2 && Seg(s - 3).State == 1 && Kind(s) == 21) {

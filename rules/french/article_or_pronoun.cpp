@@ -102,9 +102,13 @@ void ArticleBeforeParticiple(i32 i) {
     // ("par le prétendant"; "en le voyant" keeps the pronoun).
     // So right after a verb form of one reading, where no object pronoun
     // stands before a participle ("il achète le restaurant", "révéler le
-    // montant", "il a vu le représentant").
-    if ((CatIs(i - 1, 15) && !Is(i - 1, "en")) || CatIs(i - 1, 9) ||
-        (Count(i - 1) == 1 && Cat(i - 1) >= 11 && Cat(i - 1) <= 14))
+    // montant", "il a vu le représentant"), adverbs between them or not
+    // ("d'où provient également le représentant"), and right after a
+    // subordinating conjunction ("comme le représentant l'a dit").
+    i32 v = i - 1;
+    while (v > 0 && Count(v) == 1 && Cat(v) == 18) --v;
+    if ((CatIs(i - 1, 15) && !Is(i - 1, "en")) || CatIs(i - 1, 9) || (Count(i - 1) == 1 && Cat(i - 1) == 17) ||
+        (Count(v) == 1 && Cat(v) >= 11 && Cat(v) <= 14))
         return ArticleNoun(i, s);
     if (CatIs(n2, 14) || (CatIs(n3, 14) && (CatIs(n2, 2) || CatIs(n2, 18))) || !Has(n2) || CatIs(n2, 5) ||
         (i > 2 && CatIs(i - 1, 21) && CatIs(i - 2, 10)))

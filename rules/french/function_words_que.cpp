@@ -114,8 +114,10 @@ void ComparisonScan(const Site& s) {
                 s.setCat(0, kCatRelative);
             return;
         }
+        // "n'empêche que" is the conjunction of a set phrase, no restriction.
         const bool clause = k < last && rules::Cls(k) == 0x16 &&
-                            (IsVerbAt(k + 1) || (rules::Cat(k + 1) == kCatObjectPronoun && rules::Cat(k + 2) == kCatVerb));
+                            (IsVerbAt(k + 1) || (rules::Cat(k + 1) == kCatObjectPronoun && rules::Cat(k + 2) == kCatVerb)) &&
+                            !s.starts(k + 1 - s.i, MR("empêch"));
         const bool comparative =
             s.is(p, "tant") || (s.is(p, "aussi") && rules::Cat(k + 1) == kCatNoun) ||
             (s.isOneOf(p, kPlutotAutant) && s.exists(1) && rules::Cls(k + 1) != '!') ||

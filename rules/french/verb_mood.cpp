@@ -164,8 +164,20 @@ void MergeCoordinatedClauses() {
         const i32 x = First(k) + 1;
         if (!((Cat(x) >= 7 && Cat(x) <= 10) || (Cat(x) == 4 && Seg(k).State == 0))) continue;
         const u8 g1 = Seg(s).Gender, g2 = Seg(k).Gender, n2 = Seg(k).Number;
-        Seg(s).Gender = g1 == 2 && g2 == 2 ? 2 : 1;
-        Seg(s).Number = 2;
+        const u8 gender = g1 == 2 && g2 == 2 ? 2 : 1;
+        // With complements between the first group and the conjunction,
+        // the second group may as well join the complement's noun ("la
+        // prise du médicament avec les sels ou les antiacides peut"):
+        // what the two readings do not share stays open.
+        bool across = j > s + 1;
+        for (i32 m = s + 1; m < j; ++m) across = across && Kind(m) == 23;
+        if (across) {
+            Seg(s).Gender = gender == g1 ? g1 : 0;
+            Seg(s).Number = Seg(s).Number == 2 ? 2 : 0;
+        } else {
+            Seg(s).Gender = gender;
+            Seg(s).Number = 2;
+        }
         if (Seg(k).Person < Seg(s).Person) Seg(s).Person = Seg(k).Person;
         for (i32 m = j + 2; m < n - 1; ++m) {
             if (Kind(m) != 22 && Kind(m) != 24) continue;
