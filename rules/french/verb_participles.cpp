@@ -598,6 +598,14 @@ void VisitParticiple(i32 s, VerbFindings& f) {
 
 }  // namespace
 
+bool IndirectReflexive(i32 w, u8 m) {
+    static const char* const kWrite[] = {MR("écri"), MR("réécri"), MR("récri"), "prescri", nullptr};
+    if (m == 1) return Begins(w, "parl") || Begins(w, MR("téléph"));
+    if (m == 'O') return true;
+    if (m == 'U') return BeginsOneOf(w, kWrite);
+    return m == '5' && Begins(w, "rend") && Begins(w + 1, "compte");
+}
+
 bool FusedSubject(i32 v) {
     static const char* const kPronouns[] = {"-je", "-tu", "-il", "-elle", "-on", "-nous", "-vous", "-ils", "-elles"};
     if (Cls(v) < 128) return false;
