@@ -218,8 +218,21 @@ Next SearchSubject(Visit& v) {
         v.subject = s - 1;
         return Next::Step9;
     }
+    // The subject of a relative clause stands after the "que" that opens
+    // it: a group there that disagrees with the verb is still its subject
+    // ("les forces qu'elles a promises"), never one before the antecedent.
+    // A verb between them closes that clause ("les travaux que Jeanne
+    // pense être achevés n'ont pas commencé").
+    i32 nearest = -1;
+    bool verbBetween = false;
     for (i32 k = s - 1; k >= 0; --k) {
+        if (Kind(k) == 22 && nearest >= 0 && !verbBetween) {
+            v.subject = nearest;
+            return Next::Step9;
+        }
+        if (k < p && Kind(k) >= 11 && Kind(k) <= 14) verbBetween = true;
         if (Kind(k) != 24) continue;
+        if (nearest < 0) nearest = k;
         if (Seg(k).Number != ps.Number && Seg(k).Number != 0) continue;
         if (!PersonFits(ps.Person, Seg(k).Person)) continue;
         if (Seg(k).Number == 0) Seg(k).Number = ps.Number;
