@@ -748,6 +748,15 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
             // scelle" wants "scellent", from "ils"); the English subject
             // search names its subject otherwise.
             gErrorExtent = keptFields.extent;
+            // A closing run that ended on another rule, or at another
+            // word, wrote its own variant and detail: the message would
+            // take the held construction for a plain disagreement of
+            // person and name none ("Ça m'avait vachement plût" is a verb
+            // after a verb, the closing run ended on a mood finding).
+            if (closing != kept || closingPos != keptPos) {
+                gErrorVariant = keptFields.variant;
+                gErrorDetail = keptFields.detail;
+            }
         }
     }
     return true;

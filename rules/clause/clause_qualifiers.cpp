@@ -126,15 +126,6 @@ void MarkVerbQualifier(i32 i, i32 h) {
     if (S(i).Gender == 0) S(i).Gender = S(h).Gender;
 }
 
-// A participle that stays invariable after a reflexive pronoun.
-bool InvariablePronominal(i32 i) {
-    const i32 w = First(i);
-    const u8 m = Mark(w);
-    if (m == 1 && (Begins(w, "parl") || Begins(w, MR("téléph")))) return true;
-    if (m == 'O' || m == 'U') return true;
-    return m == '5' && Begins(w, "rend") && Begins(w + 1, "compte");
-}
-
 // Word w is singular by its reading's number bits.
 bool SingularWord(i32 w) { return Feat(w) % 16 / 4 == 1; }
 
@@ -233,7 +224,7 @@ Step CheckVerbHead(ClauseFrame& f, u16& out, RuleCode& code) {
     const u8 c = FCls(i);
     if (c > 127 && (c & 1) != 0) h = i;
     MarkVerbQualifier(i, h);
-    if (h > 0 && Kind(h - 1) == 26 && c > 127 && InvariablePronominal(i)) {
+    if (h > 0 && Kind(h - 1) == 26 && c > 127 && french_verb::IndirectReflexive(First(i), FMark(i))) {
         if (FFeat(i) == 2) {
             h = i;
         } else if (MayReport(43, First(i))) {

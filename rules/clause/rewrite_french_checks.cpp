@@ -5,6 +5,7 @@
 #include "rules/clause/rewrite.h"
 
 #include "frame/mac_roman_literal.h"
+#include "rules/french/french_verb.h"
 #include "rules/rule_words.h"
 
 namespace rewrite {
@@ -21,17 +22,10 @@ using rules::W;
 
 constexpr u16 kPronominal = 81, kCopula = 67, kAttribute = 77;
 
-bool Reciprocal(i32 w) {
-    const u8 m = Model(w);
-    if (m == 1) return Begins(w, "parl") || Begins(w, MR("téléph"));
-    if (m == 'O' || m == 'U') return true;
-    return m == '5' && Begins(w, "rend") && Begins(w + 1, "compte");
-}
-
 RuleCode CheckReciprocal(i32 r, u16& out) {
     if (r < 2 || ClauseKind(r - 1) != 26) return 0;
     for (i32 w = ClauseFirst(r); w < ClauseFirst(r + 1) && w < static_cast<i32>(gWordCount); ++w) {
-        if (W(w).FunctionCode != kPronominal || Cls(w) <= 127 || !Reciprocal(w) || Feat(w) == 2) continue;
+        if (W(w).FunctionCode != kPronominal || Cls(w) <= 127 || !french_verb::IndirectReflexive(w, Model(w)) || Feat(w) == 2) continue;
         // Held behind a rule 45 at a later word.
         if (!rules::MayReport(kCodeAttributeAgreement, w)) continue;
         rules::RuleReport rep;

@@ -363,10 +363,13 @@ i32 KindFlag(i32 i) {
 
 }  // namespace
 
+// A noun that names a time: "fois", a season, a part of the day, a day
+// of the week, the day before or after.
 bool TimeNoun(i32 k) {
     static const char* const kSeasons[] = {"printem", MR("été"), "automne", "hiver", "jour", "nuit", "soir",
                                            "matin", "minuit", "dima", nullptr};
-    return Is(k, "fois") || BeginsOneOf(k, kSeasons) || Ends(k, "di") || Ends(k, "dis");
+    static const char* const kTimeWords[] = {"fois", "lendemain", "veille", nullptr};
+    return IsOneOf(k, kTimeWords) || BeginsOneOf(k, kSeasons) || Ends(k, "di") || Ends(k, "dis");
 }
 
 namespace {

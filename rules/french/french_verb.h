@@ -50,6 +50,14 @@ bool Disagree(i32 a, i32 b);
 // which the word analysis joined only where it fits the verb's person.
 bool FusedSubject(i32 v);
 
+// The participle w, of conjugation model m, of a pronominal verb whose
+// reflexive pronoun is an indirect object stays invariable ("ils se sont
+// parlé", "elles se sont écrit", "ils se sont dit adieu", "elles se sont
+// rendu compte"). The other verbs of the "écrire" model take it as a
+// direct object and agree ("elles se sont inscrites", "ils se sont
+// décrits").
+bool IndirectReflexive(i32 w, u8 m);
+
 // A complement opened by a preposition and set between commas right
 // before the relative "qui" of segment s is an aside: the antecedent stands
 // before it ("et toi, contre toute attente, qui te souviens"). The group

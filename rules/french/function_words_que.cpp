@@ -43,6 +43,7 @@ constexpr const char* kNotNegation[] = {"pas", "jamais", MR("guère"), nullptr};
 constexpr const char* kComparatives[] = {"plus", "moins", "mieux", nullptr};
 constexpr const char* kPlutotAutant[] = {MR("plutôt"), "autant", nullptr};
 constexpr const char* kDeElided[] = {"de", "d'", nullptr};
+constexpr const char* kQueForms[] = {"que", "qu'", nullptr};
 constexpr const char* kCeSoit[] = {"soit", MR("fût"), nullptr};
 constexpr const char* kAllPlural[] = {"tous", "toutes", nullptr};
 constexpr const char* kNeuterDemonstratives[] = {"cela", "ceci", MR("ça"), nullptr};
@@ -118,11 +119,16 @@ void ComparisonScan(const Site& s) {
         const bool clause = k < last && rules::Cls(k) == 0x16 &&
                             (IsVerbAt(k + 1) || (rules::Cat(k + 1) == kCatObjectPronoun && rules::Cat(k + 2) == kCatVerb)) &&
                             !s.starts(k + 1 - s.i, MR("empêch"));
+        // A comparative word right before another "que" has its own ("en
+        // tant que rapporteur, je parle des points que nous avons
+        // introduits": no comparison governs the relative).
+        const bool ownQue = k + 1 < s.i && s.isOneOf(p + 1, kQueForms);
         const bool comparative =
-            s.is(p, "tant") || (s.is(p, "aussi") && rules::Cat(k + 1) == kCatNoun) ||
-            (s.isOneOf(p, kPlutotAutant) && s.exists(1) && rules::Cls(k + 1) != '!') ||
-            (s.isOneOf(p, kMoinsPlus) && k > 0 && !s.isOneOf(p + 1, kDeElided) &&
-             !(rules::Cat(k - 1) == kCatArticle && rules::Cat(k + 1) == kCatNoun) && s.cat(-1) != kCatAdverb);
+            !ownQue &&
+            (s.is(p, "tant") || (s.is(p, "aussi") && rules::Cat(k + 1) == kCatNoun) ||
+             (s.isOneOf(p, kPlutotAutant) && s.exists(1) && rules::Cls(k + 1) != '!') ||
+             (s.isOneOf(p, kMoinsPlus) && k > 0 && !s.isOneOf(p + 1, kDeElided) &&
+              !(rules::Cat(k - 1) == kCatArticle && rules::Cat(k + 1) == kCatNoun) && s.cat(-1) != kCatAdverb));
         if (!clause && !comparative) continue;
         if (c % 2 != 0) return;
         // "ne" and its verb make the restrictive adverb ("il ne dort que

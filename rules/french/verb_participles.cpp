@@ -218,8 +218,21 @@ Next SearchSubject(Visit& v) {
         v.subject = s - 1;
         return Next::Step9;
     }
+    // The subject of a relative clause stands after the "que" that opens
+    // it: a group there that disagrees with the verb is still its subject
+    // ("les forces qu'elles a promises"), never one before the antecedent.
+    // A verb between them closes that clause ("les travaux que Jeanne
+    // pense être achevés n'ont pas commencé").
+    i32 nearest = -1;
+    bool verbBetween = false;
     for (i32 k = s - 1; k >= 0; --k) {
+        if (Kind(k) == 22 && nearest >= 0 && !verbBetween) {
+            v.subject = nearest;
+            return Next::Step9;
+        }
+        if (k < p && Kind(k) >= 11 && Kind(k) <= 14) verbBetween = true;
         if (Kind(k) != 24) continue;
+        if (nearest < 0) nearest = k;
         if (Seg(k).Number != ps.Number && Seg(k).Number != 0) continue;
         if (!PersonFits(ps.Person, Seg(k).Person)) continue;
         if (Seg(k).Number == 0) Seg(k).Number = ps.Number;
@@ -425,9 +438,11 @@ bool NoObjectBefore(const Visit& v, VerbFindings& f) {
         Seg(s + 1).SegmentKind = 23;
     const bool reflexive = s >= 3 && ((Reflexive(s - 2) && Cls(pw) == 131) || (Cat(First(s - 2)) == 2 && Cls(pw) == 135));
     if (reflexive) {
-        // A participle that ends the sentence has no object after it.
+        // A participle that ends the sentence has no object after it, nor
+        // one followed by a date or a time ("s'est déroulée le 10 octobre").
         const i32 x = First(s + 1);
-        const bool object = !LastClause(v) && Cat(x) < 8 && Cls(x) < 106 && !(Is(x, "de") && Is(x + 1, "la"));
+        const bool object = !LastClause(v) && Seg(s + 1).State != 2 && Cat(x) < 8 && Cls(x) < 106 &&
+                            !(Is(x, "de") && Is(x + 1, "la"));
         if (!object && !Begins(v.w, "parl")) return true;
     }
     if ((Seg(s).Gender >= 2 || Seg(s).Number >= 2) && !FrontedQuelObject(v)) {
@@ -597,6 +612,14 @@ void VisitParticiple(i32 s, VerbFindings& f) {
 }
 
 }  // namespace
+
+bool IndirectReflexive(i32 w, u8 m) {
+    static const char* const kWrite[] = {MR("écri"), MR("réécri"), MR("récri"), "prescri", nullptr};
+    if (m == 1) return Begins(w, "parl") || Begins(w, MR("téléph"));
+    if (m == 'O') return true;
+    if (m == 'U') return BeginsOneOf(w, kWrite);
+    return m == '5' && Begins(w, "rend") && Begins(w + 1, "compte");
+}
 
 bool FusedSubject(i32 v) {
     static const char* const kPronouns[] = {"-je", "-tu", "-il", "-elle", "-on", "-nous", "-vous", "-ils", "-elles"};

@@ -17,23 +17,34 @@ protected:
 };
 
 // A subject-verb finding held after every reading of an ambiguous word
-// erred keeps the person and number of its own run: the run that closes
-// the trial ends on another rule and wrote none, and the message read "a
-// verb in the . " ("elles n’a").
-TEST_F(FrenchAcceptanceTest, HeldSubjectVerbFindingNamesItsPerson) {
-    const std::string text =
-        "Il est présumable que la police a examiné comme moi les derrières du bâtiment ; mais, en regardant "
-        "ces ferrades dans le sens de leur largeur (comme elle les a vues inévitablement), elles n’a sans doute "
-        "pas pris garde à cette largeur même, ou du moins elle n’y a pas attaché l’importance nécessaire.";
-    const std::vector<Found> found = Grammar(text);
-    bool subjectVerb = false;
-    for (size_t k = 0; k < found.size(); ++k) {
-        const std::string message = table_[k].message == nullptr ? "" : table_[k].message;
-        if (message.find("is a verb in the") == std::string::npos) continue;
-        subjectVerb = true;
-        EXPECT_EQ(message.find("in the . "), std::string::npos) << acceptance::Latin1ToUtf8(message);
+// keeps the person, number, variant and detail of its own run: the run
+// that closes the trial ends on another rule, whose fields are not the
+// finding's. The message read "a verb in the . " ("elles n’a"), and a verb
+// after a verb was explained as a disagreement in person ("m'avait
+// vachement plût").
+TEST_F(FrenchAcceptanceTest, HeldSubjectVerbFindingKeepsItsOwnFields) {
+    struct Case {
+        const char* text;
+        const char* message;  // a piece of the finding's message
+    };
+    const Case cases[] = {
+        {"Il est présumable que la police a examiné comme moi les derrières du bâtiment ; mais, en regardant "
+         "ces ferrades dans le sens de leur largeur (comme elle les a vues inévitablement), elles n’a sans doute "
+         "pas pris garde à cette largeur même, ou du moins elle n’y a pas attaché l’importance nécessaire.",
+         "is a verb in the third person singular. Check its agreement in person"},
+        {"Ça m'avait vachement plût.", "is a verb following another verb."},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Found> found = Grammar(c.text);
+        bool subjectVerb = false;
+        for (size_t k = 0; k < found.size(); ++k) {
+            if (table_[k].errorClass != KRZ_CLASS_SUBJECT_VERB_AGREEMENT) continue;
+            subjectVerb = true;
+            const std::string message = table_[k].message == nullptr ? "" : table_[k].message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << acceptance::Latin1ToUtf8(message);
+        }
+        EXPECT_TRUE(subjectVerb) << c.text << ": the sentence draws a subject-verb finding";
     }
-    EXPECT_TRUE(subjectVerb) << "the sentence draws a subject-verb finding";
 }
 
 // Correct prose that drew false alarms: a quotation over several
