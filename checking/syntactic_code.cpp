@@ -86,7 +86,7 @@ bool ParticipleAfterHelpingVerb(i32 i) {
 bool SkippedBeforePastForm(i32 i) {
     const u8 k = WordCategory(i);
     return LastReadingIsParticiple(i) || k == 18 || k == 16 || k == 21 || k == 3 ||
-           WordClass(i) == 23 || SingleQuoteMark(i);
+           WordClass(i) == 23 || SingleQuoteMark(i) || AdverbBehindConjunction(i);
 }
 
 // Nearest word not skipped, trying from - step, from - 2 step, ...; -1 when
