@@ -49,18 +49,44 @@ bool LastReadingIsParticiple(i32 i) {
 // the verb forms look past it as past the mark itself.
 bool SingleQuoteMark(i32 i) { return WordCategory(i) == 20 && WordIs(i, "'"); }
 
+// An adverb whose first reading is the conjunction it also is ("now",
+// "once"): between a helping verb and its participle it is the adverb.
+bool AdverbBehindConjunction(i32 i) {
+    if (WordCategory(i) != 17) return false;
+    for (i32 j = 1; j < gWords[i].ReadingCount && j < static_cast<i32>(kReadingSlots); ++j)
+        if (WordCategory(i, j) == 18) return true;
+    return false;
+}
+
 // Skip set of the English past-participle look-back.
 bool SkippedBeforeParticiple(i32 i) {
     const u8 k = WordCategory(i);
     return LastReadingIsParticiple(i) || k == 18 || k == 16 || k == 21 || WordIs(i, "only") ||
-           WordClass(i) == 23 || SingleQuoteMark(i);
+           WordClass(i) == 23 || SingleQuoteMark(i) || AdverbBehindConjunction(i);
+}
+
+// A past participle of its own ("gone", "known", "done") after a helping
+// verb, over the adverbs, participles, commas and conjunctions between
+// ("has now gone", "has long been known", "be imprisoned or executed"), or
+// after the helping verb and the pronoun of a question ("Have you gone?",
+// "How has it gone?"). Each word back is tried in turn: a helping verb
+// that is itself a participle ("been") ends the search, and is a
+// participle itself.
+bool ParticipleAfterHelpingVerb(i32 i) {
+    if (HasEnglishAuxReading(i)) return true;
+    for (i32 k = i - 1; k >= 0; --k) {
+        if (HasEnglishAuxReading(k)) return true;
+        if (SkippedBeforeParticiple(k)) continue;
+        return WordCategory(k) < 4 && k > 0 && IsEnglishAuxReading(k - 1, 0);
+    }
+    return false;
 }
 
 // Skip set of the English past-form look-back (also pronoun category 3).
 bool SkippedBeforePastForm(i32 i) {
     const u8 k = WordCategory(i);
     return LastReadingIsParticiple(i) || k == 18 || k == 16 || k == 21 || k == 3 ||
-           WordClass(i) == 23 || SingleQuoteMark(i);
+           WordClass(i) == 23 || SingleQuoteMark(i) || AdverbBehindConjunction(i);
 }
 
 // Nearest word not skipped, trying from - step, from - 2 step, ...; -1 when
@@ -125,12 +151,9 @@ Output EnglishVerb(i32 i, Output o, u8 f, u8 m) {
     }
     if (f == 4 && m >= 19) {
         if (IsVerbWithMark(i - 1, 28, 33)) return {53, 128, 11};
-        const i32 k = LookBack(i, 2, SkippedBeforeParticiple);
-        if (k < 0) return {10, 'B', 0};
-        if (HasEnglishAuxReading(k + 1)) return {11, 128, 4};
-        // Any reading of the auxiliary counts: the plain "be" of "can be
+        // Any reading of the helping verb counts: the plain "be" of "can be
         // done", "to be given" lists its noun reading first.
-        if (WordCategory(k + 1) < 4 && HasEnglishAuxReading(k)) return {11, 128, 4};
+        if (ParticipleAfterHelpingVerb(i)) return {11, 128, 4};
         if (m == 36) return {14, 128, 24};
         return {10, 'B', 0};
     }

@@ -66,22 +66,22 @@ void PastParticipleOrNoun(i32 i) {
         KeepOne(i);
         return;
     }
-    // Back over every second word while they may stand inside a verb group.
-    i32 t = 0;
-    for (; t < i; t += 2) {
-        const i32 k = i - t - 1;
-        if (!(In(Cat(k), 11, 18, 16) || In(Cat(k), 21, 3) || In(Cls(k), 'B', 23))) break;
-    }
-    if (t < i) {
-        const i32 v = i - t;
-        for (i32 r = 0; r < Readings(v); ++r) {
-            if (Cls(v, r) > 127 && (BeModel(Mark(v, r)) || Mark(v, r) == '&')) {
-                W(i).ReadingCategories[0] = 11;
-                W(i).ReadingFeatures[0] = 4;
-                KeepOne(i);
-                return;
-            }
+    // Back, word by word, over what may stand inside a verb group (adverbs,
+    // also one read first as a conjunction, participles, pronouns, commas
+    // and conjunctions) to the form of "be" or "have" whose participle the
+    // word is ("had once known", "has not yet been done", "be imprisoned
+    // or executed").
+    for (i32 k = i - 1; k >= 0; --k) {
+        // Right after the verb, a capitalised word was left to the test above.
+        const bool helping = k < i - 1 || rules::W(i).WordCaseMode == 0;
+        if (helping && AnyReadingOf(k, [k](i32 r) { return Cls(k, r) > 127 && (BeModel(Mark(k, r)) || Mark(k, r) == '&'); })) {
+            W(i).ReadingCategories[0] = 11;
+            W(i).ReadingFeatures[0] = 4;
+            KeepOne(i);
+            return;
         }
+        const bool adverb = Cat(k) == 18 || (Cat(k) == 17 && HasReadingOfCategory(k, 18));
+        if (!(adverb || In(Cat(k), 11, 16) || In(Cat(k), 21, 3) || In(Cls(k), 'B', 23))) break;
     }
     Collapse(i, 1);
 }

@@ -25,6 +25,14 @@ TEST_F(SyntacticCodeTest, CategoriesOfReadings) {
         {0, "he/U went/#128.0.0.50", 1, 14, 128, 0},
         {0, "the/c crossed/#128.4.0.20 road", 1, 10, 'B', 0},  // participle as adjective
         {0, "has/#128.1.0.37 crossed/#128.4.0.20", 1, 11, 128, 4},
+        // A participle of its own after its helping verb, over two adverbs,
+        // over an adverb read first as a conjunction ("now"), and after the
+        // pronoun of a question; a group between leaves the adjective.
+        {0, "has/#128.1.0.37 not/#20.0.18 yet/#20.0.18 gone/#128.4.0.20", 3, 11, 128, 4},
+        {0, "has/#128.1.0.37 now/#17.0.17+#20.0.18 gone/#128.4.0.20", 2, 11, 128, 4},
+        {0, "has/#128.1.0.38 it/[.0.3 gone/#128.4.0.20", 2, 11, 128, 4},
+        {0, "had/#128.3.0.38 the/c.0.7 work/A.0.10 done/#128.4.0.20", 3, 10, 'B', 0},
+        {0, "is/#128.1.0.37 now/#17.0.17+#20.0.18 planned/#128.3.0.20", 2, 11, 128, 3},
         {0, "x/|.0.9", 0, 9, '|', 0},                          // keeps its category
         {3, "il/U a/#131.24 fini/#128.3", 2, 11, 128, 3},
         {3, "le/d fini/#128.3", 1, 10, 128, 3},
