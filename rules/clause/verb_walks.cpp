@@ -303,12 +303,17 @@ bool ClosingTag(i32 i) {
 // subject pronoun, nor "moi" or "toi", stands before it in the sentence:
 // no noun group can be its subject, and a form that is also an imperative
 // is one ("Avant de recevoir ce médicament dites à votre médecin"). A
-// pronoun of another person is its subject ("Il perdez").
+// pronoun of another person is its subject ("Il perdez"). A relative
+// clause holds no imperative: after "où", "qui" or "que" since the last
+// sign the verb has a subject of its own ("un musée où photos, outils,
+// documents permettez").
 bool PluralPersonWithoutPronoun(i32 i, i32 v) {
     static const char* const kPronouns[] = {"je", "j'", "tu", "nous", "vous", "moi", "toi", nullptr};
     if (Seg(i).Number != 2 || (Seg(i).Person != 1 && Seg(i).Person != 2)) return false;
     for (i32 w = 0; w < v; ++w)
         if (Cat(w) == 1 || IsOneOfAnyCase(w, kPronouns)) return false;
+    for (i32 w = v - 1; w >= 0 && !Is(w, ":") && !Is(w, ";") && !Is(w, "."); --w)
+        if (Cat(w) == 5) return false;
     return true;
 }
 
