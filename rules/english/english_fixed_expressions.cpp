@@ -752,6 +752,15 @@ void This(i32 h) {
     }
 }
 
+// "well" closing the clause right after a form of "be" is the adjective
+// of health or of things going right ("all is well.", "she is well and
+// happy", "hope all is well with you"); "is well known", "is well aware"
+// keep the adverb that grades the next word.
+bool WellInGoodHealth(i32 h) {
+    if (h == 0 || Readings(h - 1) != 1 || !VerbForm(h - 1) || !BeForm(h - 1) || ReadingOfCategory(h, 10) < 0) return false;
+    return Last(h) || In(Cat(h + 1), 16, 20, 21) || Cat(h + 1) == 27 || Is(h + 1, "with");
+}
+
 void WellWith(i32 h) {
     if (Stands(h, "together ^with")) {
         Phrase(h, "together ^with", kPrepositional);
@@ -770,6 +779,10 @@ void WellWith(i32 h) {
         KeepOne(h + 1);
     } else if ((h > 1 && Is(h - 1, "to") && VerbForm(h - 2)) || (h > 0 && Cat(h - 1) == 1 && Cat(h + 1) != 14)) {
         KeepOne(h);
+    } else if (WellInGoodHealth(h)) {
+        const i32 a = ReadingOfCategory(h, 10);
+        CopyReading(w, 0, a);
+        Setting(h, 10, 'B', 12, -1, true);
     } else {
         Adverb(h, true, 0, 12);
     }
