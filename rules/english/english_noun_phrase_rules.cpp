@@ -404,6 +404,27 @@ bool VerbWantingSubject(i32 k) {
     return Readings(k) == 1 || (Auxiliary(k) && !MayBeNoun(k + 1) && !MayBeAdjective(k + 1));
 }
 
+// After "be" or a linking verb, past the adverbs that grade the verb,
+// "that" before an adjective that closes the clause or opens its
+// infinitive is the adverb of degree ("is not that great.", "is usually
+// that good", "isn't that hard to do"); "is that good people leave" goes
+// on to a noun and keeps the conjunction.
+bool GradesAdjective(i32 i) {
+    if (i == 0 || !Exists(i + 1)) return false;
+    bool adjective = false;
+    for (i32 r = 0; r < Readings(i + 1); ++r) {
+        if (Cat(i + 1, r) != 10) continue;
+        const u8 c = Cls(i + 1, r);
+        if (c != 'B' && c != 'C' && c != 'M' && c != 'N') return false;
+        adjective = true;
+    }
+    if (!adjective) return false;
+    if (Exists(i + 2) && !Is(i + 2, "to") && !In(Cat(i + 2), 16, 21) && !ClosesClause(i + 2)) return false;
+    i32 k = i - 1;
+    while (k > 0 && OneReadingOf(k, 18)) --k;
+    return Readings(k) == 1 && Cls(k) > 127 && (BeForm(k) || LinkingVerbForm(k));
+}
+
 Next That(const WalkState& s, i32 i) {
     WordRecord& w = W(i);
     if (i == 1 && In(Cat(0), 18, 16)) {
@@ -420,6 +441,10 @@ Next That(const WalkState& s, i32 i) {
     }
     if (Cat(i + 1) == 21 || ClosesClause(i + 1)) {
         SetWithMark(i, 4, 'F', 0, 20);
+        return Next::kNounPhrase;
+    }
+    if (GradesAdjective(i)) {
+        SetWithMark(i, 18, 20, 0, 20);
         return Next::kNounPhrase;
     }
     const bool noun1 = Cat(i + 1, 1) == 10 && (Feat(i + 1, 1) & 0xFE) != 8 && Exists(i + 2) &&
