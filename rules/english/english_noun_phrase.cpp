@@ -807,8 +807,26 @@ V AgreementTests(const WalkState& s, i32 i) {
     return V::kGoOn;
 }
 
+// "of" takes no object: a verb-or-noun word right before it is the noun
+// that "of" completes ("Number of days", "the peace endeavors of"); a
+// past form read as an adjective too stays the verb ("consisted of"). After
+// a pronoun or a name it is the verb of that subject or of a relative
+// clause ("something that smacks of", "Laura dies of"), as after a subject
+// pronoun, settled earlier; a plain form after a comma is an imperative
+// ("Moreover, think of it.").
+bool NounBeforeOf(i32 i) {
+    const i32 noun = FirstReadingOf(i, 10);
+    if (Last(i) || !Is(i + 1, "of") || noun == 0 || !In(Cls(i, noun), 'A', '+', 'C')) return false;
+    if (i > 0 && Cat(i - 1) == 21 && Nib(i) == 0) return false;
+    return i == 0 || !(In(Cat(i - 1), 1, 2, 3) || In(Cat(i - 1), 4, 5, 6) || Cls(i - 1) == '@');
+}
+
 // True when the word stopped.
 bool VerbOrNounRules(const WalkState& s, i32 i) {
+    if (NounBeforeOf(i)) {
+        FirstNounReading(i);
+        return true;
+    }
     V v = LowNibbleTests(i);
     if (v == V::kGoOn) v = ZeroNibbleTests(s, i);
     if (v == V::kGoOn && VerbOfContactRelative(i)) v = Verb(i);

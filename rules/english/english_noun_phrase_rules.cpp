@@ -103,6 +103,14 @@ bool GerundEndingNounList(i32 i) {
     return In(Cls(i, 1), 'A', '+') && Cat(i - 1) == 16 && LastOfNounList(i);
 }
 
+// Word i, an -ing form that is also a noun, after a conjunction or a
+// comma and before "of": a noun of a list, completed by "of" as the nouns
+// before it ("distribution or copying of this", "corrections and
+// re-wording of Section 7").
+bool GerundOfListBeforeOf(i32 i) {
+    return i > 0 && In(Cls(i, 1), 'A', '+') && In(Cat(i - 1), 16, 21) && Exists(i + 1) && Is(i + 1, "of");
+}
+
 void PresentParticiple(i32 i) {
     if (Readings(i) <= 1 || Cat(i) != 12) return;
     const bool afterBe = i > 0 && Cls(i - 1) > 127 && BeModel(Mark(i - 1));
@@ -112,7 +120,7 @@ void PresentParticiple(i32 i) {
     else if (i > 0 && In(Cls(i, 1), 'A', '+') && Feat(i - 1) != 8 &&
              (In(Cat(i - 1), 4, 7, 8) || (Cat(i - 1) == 10 && !ObjectOfParticipleAt(i + 1))))
         FromReading1(i, 10, 'A', 4);
-    else if (GerundEndingNounList(i)) FromReading1(i, 10, 'A', 4);
+    else if (GerundEndingNounList(i) || GerundOfListBeforeOf(i)) FromReading1(i, 10, 'A', 4);
     else if (Is(i - 1, "those") && Exists(i + 1) && !In(Cat(i + 1), 5, 10)) KeepOne(i);
     else if (i > 0 && In(Cat(i - 1), 7, 8, 18)) FromReading1(i, 10, 'B', 12);
     else if (i > 0 && Cat(i, 1) == 15) FromReading1(i, 15, 34, 0);
