@@ -723,22 +723,22 @@ bool TryReadings(DispatchState& s, i32 i, i32 next) {
     // number, extent), which its message and correction read; the closing
     // run's fields belong to another word or another rule ("la gestion et
     // la hausse ont convaincus" wants "convaincu", not "convaincues").
-    // In English any held finding keeps its variant when the closing run
-    // ended elsewhere: a finding further on must not lend it its own (the
-    // silent enumeration variant of a later comma dropped "like may of you"
-    // ahead of it). The other French messages keep the variant of the
-    // closing run, whose side of the group they name.
+    // In English any held finding keeps all its run's fields when the
+    // closing run ended elsewhere: a finding further on must not lend it
+    // its own (the silent enumeration variant of a later comma dropped
+    // "like may of you" ahead of it; the detail of a count of relative
+    // pronouns left "they had once hoped" an agreement "in" nothing). The
+    // other French messages keep the variant of the closing run, whose side
+    // of the group they name.
     if (keptFields.code == kept) {
         gErrorPerson = keptFields.person;
         gErrorNumber = keptFields.number;
-        if (kept == kCodeParticipleAgreement) {
+        if (kept == kCodeParticipleAgreement || (gCheckingLanguage == 0 && (closing != kept || closingPos != keptPos))) {
             gErrorVariant = keptFields.variant;
             gErrorDetail = keptFields.detail;
             gErrorKind = keptFields.kind;
             gErrorGender = keptFields.gender;
             gErrorExtent = keptFields.extent;
-        } else if (gCheckingLanguage == 0 && (closing != kept || closingPos != keptPos)) {
-            gErrorVariant = keptFields.variant;
         } else if (kept == kCodeSubjectVerbAgreement && gCheckingLanguage != 0) {
             // A French subject-verb finding names its subject by the
             // subject's index in the clause table. The closing run builds
