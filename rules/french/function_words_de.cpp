@@ -243,6 +243,18 @@ bool DuDesReading(const Site& s, bool des) {
         s.set(0, kCatPreposition, '!');
         return true;
     }
+    // "seul" with no determiner before it qualifies the group that "des"
+    // opens, whose article "des" is ("que seuls des fonds limités
+    // soient"). After a determiner it picks one out of a group ("le seul
+    // des enfants", "un seul des fonds"), and before a numeral "des" is
+    // always "de" and "les" ("seul des deux frères").
+    if (des && s.starts(-1, "seul") && !(s.exists(-2) && s.catIn(-2, kCatArticle, kCatContracted)) && s.exists(1) &&
+        !s.clsIs(1, 'R', 'S')) {
+        s.setCat(0, kCatArticle);
+        ArticleForm(s, 0, des);
+        s.keepOne(0);
+        return false;
+    }
     if (s.cat(-1) == kCatNoun && s.exists(1) && s.cat(1) == kCatNoun) {
         s.keepOne(0);
         s.setCat(0, kCatContracted);
