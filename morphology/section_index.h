@@ -244,17 +244,19 @@ inline bool KeyFilterRefusesIn(const SectionIndexView& v, u32 section, u64 bytes
     // The levels the key's lists hold that the key is long enough for.
     u32 levels = v.filterPairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, v.filterPairCount)];
     levels &= (2u << (n < kKeyFilterLongest ? n : kKeyFilterLongest)) - 1;
+    // The bytes each level hashes: the key's third and fourth, then the
+    // level's text.
+    static constexpr u64 kKept[kKeyFilterLongest + 1] = {
+        0xFFFFull, 0xFFFFFFull, 0xFFFFFFFFull, 0xFFFFFFFFFFull, 0xFFFFFFFFFFFFull, 0xFFFFFFFFFFFFFFull, ~0ull};
     for (; levels != 0; levels &= levels - 1) {
         const u32 l = static_cast<u32>(__builtin_ctz(levels));
         const u32 left = l == kKeyFilterLongest ? kKeyFilterAnyLeft : (n - l < 7 ? n - l : 7);
-        const u32 kept = 8 * (l + 2);
-        const u64 text = kept >= 64 ? bytes : bytes & ((u64{1} << kept) - 1);
-        const u64 h = KeyFilterHash(section, text, l, left);
+        const u64 h = KeyFilterHash(section, bytes & kKept[l], l, left);
         u64 word;
         std::memcpy(&word, v.filterWords + 8 * KeyFilterWord(h, v.filterWordCount), 8);
         if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-        const u64 bits = KeyFilterBits(h);
-        if ((word & bits) == bits) return false;
+        // Both bits of KeyFilterBits set.
+        if ((word >> (h & 63) & word >> ((h >> 6) & 63) & 1u) != 0) return false;
     }
     return true;
 }
