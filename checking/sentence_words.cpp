@@ -743,6 +743,36 @@ void ReadAsName(WordRecord& w) {
     w.ReadingCategories[0] = 0;
 }
 
+// A French title of address before a name gives the name its gender
+// ("M. Rose", "Madame Martin"), whatever the dictionary gives a first name
+// or a common word spelt the same: 1 masculine, 2 feminine, else 0.
+u8 FrenchTitleGender(i32 i) {
+    if (gCheckingLanguage == 0 || i == 0) return 0;
+    static const char* const kMen[] = {"M.", "MM.", "Monsieur", "Messieurs", nullptr};
+    static const char* const kWomen[] = {"Mme", "Mme.", "Mmes", "Madame", "Mesdames", "Mlle", "Mlle.",
+                                         "Mlles", "Mademoiselle", "Mesdemoiselles", nullptr};
+    const BoundedString& t = gWords[i - 1].WordText;
+    const auto among = [&t](const char* const* list) {
+        for (i32 k = 0; list[k] != nullptr; ++k)
+            if (std::strcmp(reinterpret_cast<const char*>(t.data), list[k]) == 0) return true;
+        return false;
+    };
+    return among(kMen) ? 1 : among(kWomen) ? 2 : 0;
+}
+
+// The name right after a French title takes the title's gender in its
+// proper-noun readings (bits 0x30 of the feature byte) that give one of
+// their own; a name the dictionary leaves open stays open.
+void GiveTitleGender(i32 i, WordRecord& w) {
+    const u8 gender = FrenchTitleGender(i);
+    const u8 first = w.WordText.data[0];
+    if (gender == 0 || first < 'A' || first > 'Z') return;
+    for (i32 r = 0; r < w.ReadingCount; ++r) {
+        if (w.ReadingClasses[r] != '@' || (w.ReadingFeatures[r] & 0x30) == 0) continue;
+        w.ReadingFeatures[r] = static_cast<u8>((w.ReadingFeatures[r] & ~0x30) | (gender << 4));
+    }
+}
+
 // An opening double quote as the flattened word holds it (the low one is
 // not flattened).
 bool IsOpeningDouble(u8 c) { return c == kDoubleQuote || c == kLowDoubleQuote; }
@@ -1097,6 +1127,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     AddAccentedEndingReadings(st, w);
     if (ReadsLowered(w) || FunctionWordAfterColon(w, st.lowered, i)) CopyString(w.WordText, st.lowered);
     if (NamedByTitle(i)) ReadAsName(w);
+    GiveTitleGender(i, w);
     ReportProperNoun(c, st, i);
     CheckPairing(st, i, ArticleOpeningSentence(i, r));
 }

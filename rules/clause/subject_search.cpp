@@ -203,6 +203,7 @@ bool PronounInComplement(i32 k) {
 }
 
 bool NumbersClash(i32 i, i32 k);
+bool ComplementMemberAfterEt(i32 i, i32 k);
 
 // "tel que" after a group gives examples of it, no clause: the groups
 // after "que", up to verb i, are no subject of that verb, nor does that
@@ -322,7 +323,8 @@ void KeepCounts(ClauseFrame& f, i32 i, i32 k) {
     if (Kind(k) == 17) f.coordinatedVerb = 0;
     if (Kind(k) == 24 && Seg(k).State == 0 && Even(f.subjectCount) && Even(f.bracketCount) && !SuperlativeAdverb(k) &&
         !ContractedPlace(i, k) &&
-        !FrontedQuelObject(i, k) && !CommaBeforeVerb(i, k) && !PronounInComplement(k) && !ComplementListMember(i, k))
+        !FrontedQuelObject(i, k) && !CommaBeforeVerb(i, k) && !PronounInComplement(k) && !ComplementListMember(i, k) &&
+        !ComplementMemberAfterEt(i, k))
         ++f.groupCount;
 }
 
@@ -1450,11 +1452,53 @@ bool OtherChainMember(i32 i, i32 k) {
     return false;
 }
 
+// The participle segment that agrees with the subject of verb i: right
+// after it, or after "été" in a passive compound tense; -1 when none.
+i32 AttributeParticiple(i32 i) {
+    if (LastSegment(i)) return -1;
+    i32 p = i + 1;
+    if (First(p) == Last(p) && Is(First(p), MR("été"))) {
+        if (LastSegment(p)) return -1;
+        ++p;
+    }
+    if ((Kind(p) != 10 && Kind(p) != 11) || Cat(First(p)) != 11 || Cls(First(p)) < 128) return -1;
+    return p;
+}
+
+// Candidate k follows "et" right after complements opened by a preposition
+// that close a free group ("l'utilisation du produit chez l'enfant et
+// l'adolescent", "la maison de Pierre et Paul"): k may be the second member
+// of the last complement, or join the free group as a subject. A singular
+// verb makes no coordinated subject, and when the participle after it
+// refuses k's gender and takes that of the free group, which agrees with
+// the verb, k is the complement's member and no subject.
+bool ComplementMemberAfterEt(i32 i, i32 k) {
+    if (k < 3 || Kind(k - 1) != 16 || !Is(First(k - 1), "et") || Seg(i).Number == 2) return false;
+    if (Kind(k) != 24) return false;
+    const i32 p = AttributeParticiple(i);
+    if (p < 0) return false;
+    const u8 gender = Seg(p).Gender;
+    if (!Opposite(gender, Seg(k).Gender)) return false;
+    // "du" and "des" open complements as a preposition does.
+    const auto complement = [](i32 s) { return Kind(s) == 23 && (Cat(First(s)) == 15 || Cat(First(s)) == 9); };
+    i32 m = k - 2;
+    if (!complement(m)) return false;
+    while (m >= 0 && complement(m)) --m;
+    if (m < 0 || Kind(m) != 24) return false;
+    // An elided article leaves the group's gender to its noun.
+    u8 groupGender = Seg(m).Gender;
+    if (groupGender == 0 && Cls(Last(m)) < 128) {
+        groupGender = static_cast<u8>((Feat(Last(m)) & 0x3F) >> 4);
+        if (groupGender > 2) groupGender = 0;
+    }
+    return groupGender == gender && AgreesWith(i, m);
+}
+
 // Steps 4 and 5 for candidate k.
 Scan Candidate(ClauseFrame& f, i32 i, i32 k) {
     if (InversionAfterComplement(i, k)) return Scan::kEnd;
     if (RelativeInvertedSubject(k)) return Scan::kGoOn;
-    if (PronounInComplement(k) || SuperlativeAdverb(k)) return Scan::kGoOn;
+    if (PronounInComplement(k) || SuperlativeAdverb(k) || ComplementMemberAfterEt(i, k)) return Scan::kGoOn;
     // A candidate in brackets or between dashes that the verb stands
     // outside of belongs to an aside: it neither is the subject nor ends
     // the search ("Le propriétaire (qu'on sait être un marin) peut").

@@ -346,6 +346,28 @@ bool InvertedSubjectAfter(const Visit& v, i32 o) {
            (group.Number == verb.Number || group.Number == 0);
 }
 
+// "de" and an infinitive follow participle record s.
+bool DeInfinitiveAfter(i32 s) {
+    if (s + 1 >= SegCount()) return false;
+    const i32 d = First(s + 1);
+    if (!Is(d, "de") && !Is(d, "d'")) return false;
+    if (Kind(s + 1) == 13) return true;
+    return s + 2 < SegCount() && d == Seg(s + 1).LastWord && Kind(s + 2) == 13;
+}
+
+// "me", "te", "nous" or "vous" before a verb that asks, tells or allows
+// someone to do something, with "de" and an infinitive after the
+// participle, is the indirect object ("on nous a demandé de partir", "il
+// vous a permis de rester"): no direct object stands before the verb.
+bool IndirectPronounBeforeDe(const Visit& v, i32 x) {
+    static const char* const kPersons[] = {"me", "m'", "te", "t'", "nous", "vous", nullptr};
+    static const char* const kModel1[] = {"demand", "conseill", "ordonn", "propos", MR("suggér"), "recommand",
+                                          "reproch", "command", nullptr};
+    if (!IsOneOf(x, kPersons) || !DeInfinitiveAfter(v.s)) return false;
+    if (v.model == 63) return Begins(v.w, "perm") || Begins(v.w, "prom");
+    return v.model == 1 && BeginsOneOf(v.w, kModel1);
+}
+
 // Step 10: an object pronoun before the verb; false to go on to step 11.
 bool ObjectPronoun(const Visit& v, VerbFindings& f) {
     const i32 s = v.s;
@@ -355,6 +377,7 @@ bool ObjectPronoun(const Visit& v, VerbFindings& f) {
     const bool pronoun = Cat(x) == 2 && !Reflexive(o) && Cls(x) != '_' && !(Cls(x) == 'X' && Kind(s + 1) == 17);
     const bool afterPreposition = Cat(x) == 15 && Cat(x + 1) == 2 && Cls(x + 1) != '_' && !Reflexive(o);
     if (!pronoun && !afterPreposition) return false;
+    if (pronoun && IndirectPronounBeforeDe(v, x)) return false;
     if (!LastClause(v) && Kind(s + 1) == 23 && Cat(First(s + 1)) != 15 && Cat(First(s + 1)) != 9 &&
         Seg(s + 1).State != 2 && !StressedPronoun(First(s + 1)) && GroupRightAfter(v) &&
         !InvertedSubjectAfter(v, o))
