@@ -14,6 +14,7 @@
 #include "lexicon/lex_lookup.h"
 #include "lexicon/synonyms.h"
 #include "morphology/compound_words.h"
+#include "morphology/compound_words.h"
 #include "morphology/dict_format.h"
 #include "morphology/token_base_form.h"
 #include "morphology/section_walk.h"
@@ -586,6 +587,14 @@ bool IsNumberBefore(i32 k) {
     return (b >= '0' && b <= '9') || WordClass(k) == 'R' || WordClass(k) == 'S';
 }
 
+// A prefix after a determiner, before a word that reads as a noun and
+// never as a verb.
+bool PrefixedNounFits(i32 i) {
+    const u8 k = WordCategory(i - 1);
+    if (i == 0 || k < 7 || k > 9 || HasVerbReading(i + 1)) return false;
+    return AnyReading(i + 1, [i](i32 j) { return WordCategory(i + 1, j) == 10; });
+}
+
 // The pairs of section 7 whose hyphen depends on the neighbours. A
 // pronoun before a verb is its subject, not the first half of a noun
 // ("on dit", not "un on-dit"; "Tout va bien", not "à tout-va").
@@ -668,14 +677,23 @@ RuleCode FrenchHyphen(RuleStorage& st) {
         // "de-ci de là") is reported once, from that word.
         const i32 next = FindListEntry(gFrenchNumberWords, 0, 82, gWords[i + 1].WordText);
         if (next >= 0 && JoinsPrevious(i + 1, next)) continue;
-        // The joined form must be a word of the dictionary of its own: the
-        // compound analysis would take a learned prefix before any noun
-        // ("non plus").
+        // A prefix joins the next word when the compound analysis reads the
+        // two as one noun where a noun group begins ("un ex-collègue", "la
+        // pseudo-taxe"); elsewhere the word may be an adverb or a noun of
+        // its own ("non plus", "non pas", "Ton ex donne").
+        if (e >= 83) {
+            if (!PrefixedNounFits(i)) continue;
+            HyphenKey(st, "", i, i + 1);
+            u16 count = 0;
+            gCaseMode = 65535;
+            AnalyseCompoundWord(800, st.key, st.tags, count);
+            if (count > 0) return FireHyphen(i, static_cast<u16>(e));
+            continue;
+        }
         HyphenKey(st, "77", i, i + 1);
         u16 count = 0;
         LookupInDictSection(800, 7, st.key, st.tags, count);
         if (count == 0) continue;
-        if (e >= 83) return FireHyphen(i, static_cast<u16>(e));
         if (SectionPairFits(st, count, i)) return FireHyphen(i, kNoHyphenRule);
     }
     return 0;

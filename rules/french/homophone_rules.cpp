@@ -91,11 +91,10 @@ Exit La(const Site& s) {
     return Exit::kNext;
 }
 
-// "du" that the locution pass made adverbial, or before an adverb-like word
-// ("du tout", "du moins", "du reste"), is a locution word, not the article
-// confused with "dû"; the locution-word loop, once built, settles those.
+// "du" before an adverb-like word ("du tout", "du moins", "du plus
+// profond") is a locution word, not the article confused with "dû".
 Exit Du(const Site& s) {
-    if (CatIs(s.i, 18) || CatIs(s.i + 1, 18)) return Exit::kNext;
+    if (CatIs(s.i + 1, 18)) return Exit::kNext;
     if (Last(s.i) || KnownNone(s.i + 1, {8, 10, 32})) return To(17, Exit::kB);
     return Exit::kNext;
 }
@@ -324,14 +323,21 @@ Exit Partie(const Site& s) {
     return Exit::kNext;
 }
 
+// A word that may be a past participle.
+bool MayBeParticiple(i32 k) {
+    for (i32 r = 0; r < Count(k); ++r)
+        if (Cat(k, r) == 11) return true;
+    return false;
+}
+
 // The conjugation slot of the verb after "quel"/"quelle", 0 when none. A
-// form of "être" (class 131) right after is left alone: "quelle est la
-// raison" is as common as "qu'elle est partie", and the words alone cannot
-// tell them apart.
+// form of "être" (class 131) right after asks a question of its attribute
+// ("quelle est la raison", "quel est cet homme"), unless a past participle
+// follows it: "je crois quelle est partie" is the pronoun's compound tense.
 u8 SlotAfterQuel(const Site& s) {
     const i32 i = s.i;
     const i32 p = i - 1, n = i + 1;
-    if (Cls(n) == 131) return 0;
+    if (Cls(n) == 131) return Count(n) == 1 && Feat(n) > 5 && MayBeParticiple(n + 1) ? Feat(n) : 0;
     if (Count(n) == 1 && Verb(n) && Feat(n) > 5 && !CatIs(p, 13)) return Feat(n);
     if (s.entry == 72 && Count(n) == 2 && Cls(n, 1) >= 128 && Feat(n, 1) > 5 && CatAny(p, {4, 8})) return Feat(n, 1);
     if (TwoAfter(i) && Verb(n + 1) && CatAny(n, {2, 3})) return Feat(n + 1);
