@@ -2,7 +2,7 @@
 // the treebank counts decide, compiled from a small world of sources and
 // read back through the library's lookup: the words of the closed-class
 // rows that add an adverb keep their noun ("day", "today"), number words
-// are numerals, a verb whose -s form the lists lack is still filed
+// are numerals and their plurals plural nouns, a verb whose -s form the lists lack is still filed
 // ("attach"), a capitalised-only adjective reads as one ("American"), the
 // treebank counts order noun and adjective and noun and verb, and the
 // lists of names are read further than the lists of words; a lower-case
@@ -183,6 +183,10 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     ASSERT_NE(Find(c.dict, "two"), nullptr);
     EXPECT_EQ(Find(c.dict, "two")->analyses.size(), 1u);
     EXPECT_EQ(FirstClass(c.dict, "two"), 'S');
+    // Its plural is a plural noun, though no singular noun is filed beside
+    // it ("tens of thousands of dollars").
+    EXPECT_TRUE(HasTag(c.dict, "twos", 0x3908));
+    EXPECT_FALSE(HasTag(c.dict, "twos", 0x3904));
     // "attaches" is in no list: the verb takes the regular form and its
     // past reads as a verb.
     EXPECT_GE(FirstClass(c.dict, "attached"), 0x80);

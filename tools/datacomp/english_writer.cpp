@@ -761,6 +761,7 @@ struct Writer {
     std::map<const EnglishReading*, u32> linkedPlural;   // plural -> its singular's item
     std::set<const EnglishReading*> pluralNouns;   // nouns with no singular, read as plurals
     std::set<std::pair<std::string, std::string>> singulars;   // (word, lemma) read as a singular
+    std::set<std::string> numeralWords;                        // words filed as numerals
     std::set<std::string> irregularNouns;   // lemmas with an irregular plural
     std::map<std::string, u8> nounAdjectives;  // lemma -> 'M' or 'N' of its singular
     bool LinkIrregularPlural(u16 section, u8 cls, const EnglishReading& sg, const std::string& s, const EnglishReading& pl,
@@ -994,6 +995,7 @@ struct Writer {
         for (const EnglishReading& r : readings) {
             knownWords.insert(r.word);
             if (r.number == 1 || r.number == 3) singulars.insert({r.word, r.lemma});
+            if (r.classByte == kClassNumeral) numeralWords.insert(r.word);
             if ((r.classByte == 'M' || r.classByte == 'N') && r.number == 1 && r.place == EnglishPlace::Normal)
                 nounAdjectives[r.lemma] = r.classByte;
         }
@@ -1189,6 +1191,12 @@ struct Writer {
                         AddNominal(section, key, pairStem, pairCode, r.classByte, r.level, r.lemma, {{key, 2}});
                     else if (!second && key.size() >= 5 && last == 's' && singulars.count({stem, r.lemma}) != 0)
                         AddNominal(section, key, key.size() - 1, 32, r.classByte, r.level, r.lemma, {{key, 2}});
+                    else if (linkedPlural.count(&r) == 0 && numeralWords.count(r.lemma) != 0 &&
+                             RegularPlural(r.lemma, r.word))
+                        // The plural of a number word, whose singular is filed
+                        // as the numeral alone ("tens", "twos", "sixes"): code
+                        // 30 keeps it a plural ("tens of thousands of dollars").
+                        AddNominal(section, key, key.size(), 30, r.classByte, r.level, r.lemma, {{key, 2}});
                     else if (linkedPlural.count(&r) == 0)
                         AddNominal(section, key, key.size(), 27, r.classByte, r.level, r.lemma, {{key, 1}});
                     // A linked irregular plural is read from its variant
