@@ -6,6 +6,7 @@
 #include "rules/english/english_clause_call.h"
 #include "rules/english/english_clause_stages.h"
 #include "rules/english/english_disambiguation.h"
+#include "rules/english/english_phrase_stage.h"
 #include "rules/english/english_verb_patterns.h"
 
 namespace english {
@@ -684,11 +685,17 @@ RuleCode ComplementStep(ClauseCall& c, Search& s, u16& out, bool mark = true) {
     if (QuestionWordSubject(c, s.k) || NoSubjectAfter(s.v)) return 0;
     const i32 subject = SubjectAfter(c, s.k, s.clean);
     if (subject < 0) return 0;
-    if (const i32 np = ExistentialPhrase(subject, s.v); np >= 0) {
+    const i32 np = ExistentialPhrase(subject, s.v);
+    if (np >= 0) {
         Seg(subject).Number = Seg(np).Number;
         Seg(subject).Person = 3;
     }
-    if (!AgreesAfter(s, Seg(subject).Person, Seg(subject).Number)) {
+    // "were" opening the sentence is the subjunctive of a condition ("Were
+    // there a doubt, we would stop"), but a question it opens asks about
+    // the phrase after "there", whose number it takes ("Were there
+    // descriptions?").
+    const bool askedWere = np >= 0 && s.v == 0 && Were(s.v) && Seg(np).Number == 1 && QuestionSentence();
+    if (askedWere || !AgreesAfter(s, Seg(subject).Person, Seg(subject).Number)) {
         s.detail = 1;
         return ReportAgreement(s, subject, out);
     }
