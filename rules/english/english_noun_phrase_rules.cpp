@@ -232,6 +232,25 @@ bool VerbInClauseAfter(i32 i) {
     return false;
 }
 
+// Word k, or the first word after the adjectives and participles from k
+// on, is read as a noun.
+bool NounReadAfterAdjectives(i32 k) {
+    while (k < Count() && (Cls(k) == 'B' || Cat(k) == 11)) ++k;
+    return k < Count() && Cat(k) == 10 && (Cls(k) == 'A' || Cls(k) == '@' || Cls(k) == 'C' || Cls(k) == 'M');
+}
+
+// Some word after word i, before the next comma, coordinator or word that
+// opens a clause, is read as a verb or a participle other than the
+// infinitive after "to" ("their going to be late").
+bool FiniteVerbInClauseAfter(i32 i) {
+    for (i32 k = i + 1; k < Count(); ++k) {
+        const u8 c = Cat(k);
+        if (c == 16 || c == 17 || c == 21 || c == 5) return false;
+        if ((c == 14 || c == 11 || Cls(k) >= 128) && !Is(k - 1, "to")) return true;
+    }
+    return false;
+}
+
 // "but" after a negation or a word of totality ("not ... but", "all but").
 bool ExceptionBefore(i32 i) {
     for (i32 k = i - 1; k >= 0; --k) {
@@ -993,6 +1012,14 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (x) return s.verbCount >= s.clauseCount + 1 ? End(s, 257 + i, 0) : End(s, 256 + i, 'V');
     } else if (s.pass >= 1 && Is(i, "their") && TextLength(i) == 5) {
         if (Last(i) || NoHeadAfter(i) || AdverbWithoutHead(i + 1)) return End(s, 256 + i, 0);
+        // A form in -ing after "their" is the gerund only where its clause
+        // has a verb of its own ("their leaving early surprised us"); in a
+        // clause that lacks one it is the verb of "they're" ("Their running
+        // late.", "their going to be a problem if we wait"), unless a noun
+        // follows it ("their running shoes").
+        if (s.verbCount < s.clauseCount + 1 && Readings(i + 1) == 1 && Cls(i + 1) == 'B' && Ends(i + 1, "ing") &&
+            !StandsForNoun(i + 1) && !NounReadAfterAdjectives(i + 2) && !FiniteVerbInClauseAfter(i + 1))
+            return End(s, 256 + i, 0);
     }
     if (s.pass >= 1 && (Is(i, "real") || Is(i, "lets") || Is(i, "your")) && TextLength(i) == 4) {
         if (Is(i, "real") && i > 0 && !Last(i) && (In(Cls(i + 1), 'B', '.') || Is(i + 1, "good")) && Cls(i - 1) > 127) {

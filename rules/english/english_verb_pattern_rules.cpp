@@ -1211,6 +1211,11 @@ bool ModalAt(i32 k) {
 
 bool PluralNounForm(i32 i) { return FormsOf(i).pluralNoun; }
 
+bool SingularNounForm(i32 i) {
+    const VerbForms v = FormsOf(i);
+    return v.singularNoun && !v.pluralNoun;
+}
+
 // 40 't': "It time to go", "when it time for lunch": "it" opening its
 // clause, right before "time" or a word that is only an adjective ("it
 // true", "It important to note") and then "to", "for", "that", a sign or

@@ -48,6 +48,8 @@ bool ConjugatedVerbAfterTo(i32 w);
 bool ItWithoutVerb(i32 w);
 // Word i has a plural noun among its dictionary forms.
 bool PluralNounForm(i32 i);
+// Word i has a noun among its dictionary forms, and no plural one.
+bool SingularNounForm(i32 i);
 // The dictionary gives word i as a verb's base form.
 bool BaseForm(i32 i);
 // The dictionary gives word i as an adjective and as no past or -ing form

@@ -6,6 +6,7 @@
 #include "rules/english/english_clause_call.h"
 #include "rules/english/english_clause_stages.h"
 #include "rules/english/english_disambiguation.h"
+#include "rules/english/english_phrase_stage.h"
 #include "rules/english/english_verb_patterns.h"
 
 namespace english {
@@ -431,13 +432,23 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     if (Last(there) != f || !Is(f, "there") || !BeForm(v)) return -1;
     const bool inverted = v < f;
     i32 np = inverted ? there + 1 : there + 2;
-    // No finite verb follows "was there", "is there": a plural noun read
-    // as a verb there ("was there bugs") is the phrase.
-    if (inverted && np < N() && Kind(np) == 14 && First(np) == f + 1 && Last(np) == f + 1 && PluralNounForm(f + 1)) {
-        Seg(np).SegmentKind = 24;
-        Seg(np).Number = 2;
-        Seg(np).Person = 3;
-        return np;
+    // No finite verb follows "was there", "is there": a noun read as a
+    // verb there is the phrase ("was there bugs", "are there object with
+    // the same id"); a singular one only where its group ends with it,
+    // before a preposition other than "of", a sign or the end: before
+    // another noun it qualifies that noun ("were there bomb drills"), and
+    // "of" or "and" may go on with its group ("are there cause and
+    // effect").
+    if (inverted && np < N() && Kind(np) == 14 && First(np) == f + 1 && Last(np) == f + 1) {
+        const bool plural = PluralNounForm(f + 1);
+        const bool groupEnds = f + 2 >= rules::Count() || Cat(f + 2) >= 20 || (Cat(f + 2) == 15 && !Is(f + 2, "of"));
+        const bool singular = !plural && SingularNounForm(f + 1) && groupEnds;
+        if (plural || singular) {
+            Seg(np).SegmentKind = 24;
+            Seg(np).Number = plural ? 2 : 1;
+            Seg(np).Person = 3;
+            return np;
+        }
     }
     // "either"/"neither" may open the phrase or stand as a conjunction
     // record of its own before it.
@@ -684,11 +695,17 @@ RuleCode ComplementStep(ClauseCall& c, Search& s, u16& out, bool mark = true) {
     if (QuestionWordSubject(c, s.k) || NoSubjectAfter(s.v)) return 0;
     const i32 subject = SubjectAfter(c, s.k, s.clean);
     if (subject < 0) return 0;
-    if (const i32 np = ExistentialPhrase(subject, s.v); np >= 0) {
+    const i32 np = ExistentialPhrase(subject, s.v);
+    if (np >= 0) {
         Seg(subject).Number = Seg(np).Number;
         Seg(subject).Person = 3;
     }
-    if (!AgreesAfter(s, Seg(subject).Person, Seg(subject).Number)) {
+    // "were" opening the sentence is the subjunctive of a condition ("Were
+    // there a doubt, we would stop"), but a question it opens asks about
+    // the phrase after "there", whose number it takes ("Were there
+    // descriptions?").
+    const bool askedWere = np >= 0 && s.v == 0 && Were(s.v) && Seg(np).Number == 1 && QuestionSentence();
+    if (askedWere || !AgreesAfter(s, Seg(subject).Person, Seg(subject).Number)) {
         s.detail = 1;
         return ReportAgreement(s, subject, out);
     }
