@@ -1277,12 +1277,67 @@ bool OnlyVerbForms(i32 i) {
     return !v.other && (v.base || v.third || v.past || v.participle || v.ing);
 }
 
+// Word w is the plain form of a verb whose past participle is spelt the
+// same ("read", "put", "run", "come"): the models of those verbs, whatever
+// reading the word kept.
+bool ParticipleSpeltAsBase(i32 w) {
+    static BoundedString form;
+    static BoundedArray<u16> tags;
+    if (!tags.valid) tags.Allocate(20);
+    if (!LowerText(w, form)) return false;
+    u16 count = 0;
+    LookupWordForm(0, form, tags, count);
+    for (u16 t = 0; t < count && t < tags.count; ++t) {
+        if ((tags.data[t] >> 8) < 128 || (tags.data[t] & 15) != 0) continue;
+        const u8 m = gWordAnalysisBytes[t] & 127;
+        if (m == 20 || m == 25 || m == 26 || m == 36 || m == 62 || m == 97) return true;
+    }
+    return false;
+}
+
+// Word w looks like the verbs whose participle may be the plain form,
+// which our models give a regular one only ("quit", "bet", "fit", "spit",
+// "broadcast", "input"): a short vowel before a final "t" or "d", or a
+// verb made on "cast", "put" or "quit".
+bool ZeroParticipleShape(i32 w) {
+    const auto vowel = [](u8 c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+    const i32 n = TextLength(w);
+    if (n < 2) return false;
+    if (Ends(w, "cast") || Ends(w, "put") || Ends(w, "quit")) return true;
+    const BoundedString& t = W(w).WordText;
+    const u8 last = t.data[n - 1] | 0x20;
+    return (last == 't' || last == 'd') && vowel(t.data[n - 2] | 0x20) && (n < 3 || !vowel(t.data[n - 3] | 0x20));
+}
+
+// "Have you see it?", "Has she ever herd of it?": "have" opening a
+// question, then its subject pronoun and maybe an adverb, asks for the
+// past participle; a plain form that serves as no participle nor
+// preterite cannot follow. "Have you any idea?" has no verb form there.
+bool BaseAfterQuestionHave(i32 w) {
+    static const char* const kHave[] = {"have", "has", "had", nullptr};
+    static const char* const kQuestionWords[] = {"what", "why", "how", "where", "when", "who", "which", nullptr};
+    if (w < 2 || W(w).WordCaseMode != 0 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
+    i32 s = w - 1;
+    if (s >= 2 && Readings(s) == 1 && Cat(s) == 18 && !Is(s, "to")) --s;
+    if (Cat(s) != 1 || Readings(s) != 1 || s < 1 || !IsOneOfAnyCase(s - 1, kHave)) return false;
+    const i32 h = s - 1;
+    if (!(h == OpeningWord() || (h >= 1 && h - 1 == OpeningWord() && IsOneOfAnyCase(h - 1, kQuestionWords))))
+        return false;
+    // A noun before "to" is the object of "have" ("Have you time to talk?").
+    const VerbForms v = FormsOf(w);
+    if (v.noun && w + 1 < Count() && Is(w + 1, "to")) return false;
+    return v.base && !v.third && !v.past && !v.participle && !v.ing && !ParticipleSpeltAsBase(w) &&
+           !ZeroParticipleShape(w);
+}
+
 RuleCode CheckPreteriteAfterPerfect(u16& out) {
     for (i32 i = 2; i < Count(); ++i) {
         // A word a rule-40 report already stands on is not reported again.
         if (gLastRule == kCodeWordSequence && gLastErrorPos == i) continue;
         const bool preterite = PreteriteAfterPerfect(i);
-        if (!(preterite || BaseForAdjective(i)) || !MayReport(kCodeInfinitiveForParticiple, i)) continue;
+        if (!(preterite || BaseForAdjective(i) || BaseAfterQuestionHave(i)) ||
+            !MayReport(kCodeInfinitiveForParticiple, i))
+            continue;
         VerbReadingFirst(i, preterite ? 3 : 0);
         RuleReport r = Finding(kCodeInfinitiveForParticiple, i, 0);
         r.extent = 0;
