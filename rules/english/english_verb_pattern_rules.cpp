@@ -1053,6 +1053,13 @@ bool SubjectOnlyPronoun(i32 p) {
     return IsOneOfAnyCase(p, kSubjects);
 }
 
+// Word p is "it" opening its clause: the sentence's first word, or after
+// an opening sign, a conjunction or a comma.
+bool ItOpensClause(i32 p) {
+    if (p < 0 || !IsAnyCase(p, "it")) return false;
+    return p == OpeningWord() || AfterOpeningSigns(p) || (p >= 1 && (Cat(p - 1) == 16 || Cat(p - 1) == 17 || Cat(p - 1) == 21));
+}
+
 // 40 (the kinds of the two words): "he bough a laptop", "we belief that":
 // a subject pronoun's verb follows it, adverbs aside; a noun the dictionary
 // knows, but never as a verb form nor as an adverb, cannot stand there. A
@@ -1064,9 +1071,17 @@ bool SubjectOnlyPronoun(i32 p) {
 // students", "we Americans") and is left alone, and so is any noun a verb
 // follows after them ("we staff are").
 bool NonVerbAfterSubjectPronoun(i32 w) {
-    if (!SubjectOnlyPronoun(w - 1) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0) return false;
+    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0)
+        return false;
     const VerbForms v = FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun) return false;
+    // "it" opening its clause is its subject, as "he" is; elsewhere it may
+    // be an object ("find it hard work"), and is left alone.
+    if (IsAnyCase(w - 1, "it")) {
+        if (w + 1 >= Count()) return false;
+        const VerbForms next = FormsOf(w + 1);
+        return next.base && !next.third && !next.past;
+    }
     const bool third = IsAnyCase(w - 1, "he") || IsAnyCase(w - 1, "she");
     const bool singular = third || IsAnyCase(w - 1, "I");
     if ((singular && v.nounOnly) || NoVerbAfter(w)) return true;
