@@ -1075,14 +1075,9 @@ bool NonVerbAfterSubjectPronoun(i32 w) {
         return false;
     const VerbForms v = FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun) return false;
-    // "it" opening its clause is its subject, as "he" is; elsewhere it may
-    // be an object ("find it hard work"), and is left alone.
-    if (IsAnyCase(w - 1, "it")) {
-        if (w + 1 >= Count()) return false;
-        const VerbForms next = FormsOf(w + 1);
-        return next.base && !next.third && !next.past;
-    }
-    const bool third = IsAnyCase(w - 1, "he") || IsAnyCase(w - 1, "she");
+    // "it" opening its clause is its subject, as "he" is (elsewhere it may
+    // be an object: "find it hard work").
+    const bool third = IsAnyCase(w - 1, "he") || IsAnyCase(w - 1, "she") || IsAnyCase(w - 1, "it");
     const bool singular = third || IsAnyCase(w - 1, "I");
     if ((singular && v.nounOnly) || NoVerbAfter(w)) return true;
     // Before "not" the word stands where a helping verb does ("I cold not
