@@ -893,12 +893,30 @@ bool NewForKnew(i32 w) {
     return IsOneOf(w + 1, kOpeners) || ((Cat(w + 1) == 1 || Cat(w + 1) == 7 || Cat(w + 1) == 8) && ClauseFrom(w + 1));
 }
 
+i32 ModalBefore(i32 w);
+
+// "quiet" between a modal or the helping "do", maybe with "not" or an
+// adverb after it, and the plain form of a verb ("it won't quiet fit", "I
+// couldn't quiet understand"): the verb "to quiet" cannot stand there with
+// a second verb after it, so the adverb "quite" was meant. A plural or an
+// -s form after "quiet" is its object ("will quiet fears"), and so is a
+// noun phrase; a particle makes the verb whole ("will quiet down").
+bool QuietBeforeVerb(i32 w) {
+    static const char* const kDo[] = {"do", "does", "did", nullptr};
+    const i32 m = ModalBefore(w);
+    if (m < 0 || !(ModalAt(m) || IsOneOfAnyCase(m, kDo))) return false;
+    if (Cat(w + 1) == 15 || Cat(w + 1) == 18 || W(w + 1).WordCaseMode != 0) return false;
+    const VerbForms next = FormsOf(w + 1);
+    return next.base && !next.third && !next.pluralNoun && !next.adverb;
+}
+
 // 40 'h': "quiet" right before an adjective that ends its phrase ("that
 // was quiet remarkable.", "I find it quiet dumb that"): the adverb of
 // degree "quite" was meant; an adjective that a noun follows may be the
 // second of two ("a quiet little town"), and "quiet enough" is whole.
 bool QuietForQuite(i32 w) {
     static const char* const kAfter[] = {"that", "to", "for", "about", "and", "but", nullptr};
+    if (w + 1 < Count() && Is(w, "quiet") && QuietBeforeVerb(w)) return true;
     if (w + 2 >= Count() || !Is(w, "quiet") || Is(w + 1, "enough")) return false;
     const VerbForms v = FormsOf(w + 1);
     if (!v.adjective || v.nounOnly || v.base || v.third) return false;
@@ -1035,6 +1053,13 @@ bool SubjectOnlyPronoun(i32 p) {
     return IsOneOfAnyCase(p, kSubjects);
 }
 
+// Word p is "it" opening its clause: the sentence's first word, or after
+// an opening sign, a conjunction or a comma.
+bool ItOpensClause(i32 p) {
+    if (p < 0 || !IsAnyCase(p, "it")) return false;
+    return p == OpeningWord() || AfterOpeningSigns(p) || (p >= 1 && (Cat(p - 1) == 16 || Cat(p - 1) == 17 || Cat(p - 1) == 21));
+}
+
 // 40 (the kinds of the two words): "he bough a laptop", "we belief that":
 // a subject pronoun's verb follows it, adverbs aside; a noun the dictionary
 // knows, but never as a verb form nor as an adverb, cannot stand there. A
@@ -1046,10 +1071,13 @@ bool SubjectOnlyPronoun(i32 p) {
 // students", "we Americans") and is left alone, and so is any noun a verb
 // follows after them ("we staff are").
 bool NonVerbAfterSubjectPronoun(i32 w) {
-    if (!SubjectOnlyPronoun(w - 1) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0) return false;
+    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0)
+        return false;
     const VerbForms v = FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun) return false;
-    const bool third = IsAnyCase(w - 1, "he") || IsAnyCase(w - 1, "she");
+    // "it" opening its clause is its subject, as "he" is (elsewhere it may
+    // be an object: "find it hard work").
+    const bool third = IsAnyCase(w - 1, "he") || IsAnyCase(w - 1, "she") || IsAnyCase(w - 1, "it");
     const bool singular = third || IsAnyCase(w - 1, "I");
     if ((singular && v.nounOnly) || NoVerbAfter(w)) return true;
     // Before "not" the word stands where a helping verb does ("I cold not
@@ -1264,12 +1292,67 @@ bool OnlyVerbForms(i32 i) {
     return !v.other && (v.base || v.third || v.past || v.participle || v.ing);
 }
 
+// Word w is the plain form of a verb whose past participle is spelt the
+// same ("read", "put", "run", "come"): the models of those verbs, whatever
+// reading the word kept.
+bool ParticipleSpeltAsBase(i32 w) {
+    static BoundedString form;
+    static BoundedArray<u16> tags;
+    if (!tags.valid) tags.Allocate(20);
+    if (!LowerText(w, form)) return false;
+    u16 count = 0;
+    LookupWordForm(0, form, tags, count);
+    for (u16 t = 0; t < count && t < tags.count; ++t) {
+        if ((tags.data[t] >> 8) < 128 || (tags.data[t] & 15) != 0) continue;
+        const u8 m = gWordAnalysisBytes[t] & 127;
+        if (m == 20 || m == 25 || m == 26 || m == 36 || m == 62 || m == 97) return true;
+    }
+    return false;
+}
+
+// Word w looks like the verbs whose participle may be the plain form,
+// which our models give a regular one only ("quit", "bet", "fit", "spit",
+// "broadcast", "input"): a short vowel before a final "t" or "d", or a
+// verb made on "cast", "put" or "quit".
+bool ZeroParticipleShape(i32 w) {
+    const auto vowel = [](u8 c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+    const i32 n = TextLength(w);
+    if (n < 2) return false;
+    if (Ends(w, "cast") || Ends(w, "put") || Ends(w, "quit")) return true;
+    const BoundedString& t = W(w).WordText;
+    const u8 last = t.data[n - 1] | 0x20;
+    return (last == 't' || last == 'd') && vowel(t.data[n - 2] | 0x20) && (n < 3 || !vowel(t.data[n - 3] | 0x20));
+}
+
+// "Have you see it?", "Has she ever herd of it?": "have" opening a
+// question, then its subject pronoun and maybe an adverb, asks for the
+// past participle; a plain form that serves as no participle nor
+// preterite cannot follow. "Have you any idea?" has no verb form there.
+bool BaseAfterQuestionHave(i32 w) {
+    static const char* const kHave[] = {"have", "has", "had", nullptr};
+    static const char* const kQuestionWords[] = {"what", "why", "how", "where", "when", "who", "which", nullptr};
+    if (w < 2 || W(w).WordCaseMode != 0 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
+    i32 s = w - 1;
+    if (s >= 2 && Readings(s) == 1 && Cat(s) == 18 && !Is(s, "to")) --s;
+    if (Cat(s) != 1 || Readings(s) != 1 || s < 1 || !IsOneOfAnyCase(s - 1, kHave)) return false;
+    const i32 h = s - 1;
+    if (!(h == OpeningWord() || (h >= 1 && h - 1 == OpeningWord() && IsOneOfAnyCase(h - 1, kQuestionWords))))
+        return false;
+    // A noun before "to" is the object of "have" ("Have you time to talk?").
+    const VerbForms v = FormsOf(w);
+    if (v.noun && w + 1 < Count() && Is(w + 1, "to")) return false;
+    return v.base && !v.third && !v.past && !v.participle && !v.ing && !ParticipleSpeltAsBase(w) &&
+           !ZeroParticipleShape(w);
+}
+
 RuleCode CheckPreteriteAfterPerfect(u16& out) {
     for (i32 i = 2; i < Count(); ++i) {
         // A word a rule-40 report already stands on is not reported again.
         if (gLastRule == kCodeWordSequence && gLastErrorPos == i) continue;
         const bool preterite = PreteriteAfterPerfect(i);
-        if (!(preterite || BaseForAdjective(i)) || !MayReport(kCodeInfinitiveForParticiple, i)) continue;
+        if (!(preterite || BaseForAdjective(i) || BaseAfterQuestionHave(i)) ||
+            !MayReport(kCodeInfinitiveForParticiple, i))
+            continue;
         VerbReadingFirst(i, preterite ? 3 : 0);
         RuleReport r = Finding(kCodeInfinitiveForParticiple, i, 0);
         r.extent = 0;
