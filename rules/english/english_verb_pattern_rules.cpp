@@ -893,30 +893,12 @@ bool NewForKnew(i32 w) {
     return IsOneOf(w + 1, kOpeners) || ((Cat(w + 1) == 1 || Cat(w + 1) == 7 || Cat(w + 1) == 8) && ClauseFrom(w + 1));
 }
 
-i32 ModalBefore(i32 w);
-
-// "quiet" between a modal or the helping "do", maybe with "not" or an
-// adverb after it, and the plain form of a verb ("it won't quiet fit", "I
-// couldn't quiet understand"): the verb "to quiet" cannot stand there with
-// a second verb after it, so the adverb "quite" was meant. A plural or an
-// -s form after "quiet" is its object ("will quiet fears"), and so is a
-// noun phrase; a particle makes the verb whole ("will quiet down").
-bool QuietBeforeVerb(i32 w) {
-    static const char* const kDo[] = {"do", "does", "did", nullptr};
-    const i32 m = ModalBefore(w);
-    if (m < 0 || !(ModalAt(m) || IsOneOfAnyCase(m, kDo))) return false;
-    if (Cat(w + 1) == 15 || Cat(w + 1) == 18 || W(w + 1).WordCaseMode != 0) return false;
-    const VerbForms next = FormsOf(w + 1);
-    return next.base && !next.third && !next.pluralNoun && !next.adverb;
-}
-
 // 40 'h': "quiet" right before an adjective that ends its phrase ("that
 // was quiet remarkable.", "I find it quiet dumb that"): the adverb of
 // degree "quite" was meant; an adjective that a noun follows may be the
 // second of two ("a quiet little town"), and "quiet enough" is whole.
 bool QuietForQuite(i32 w) {
     static const char* const kAfter[] = {"that", "to", "for", "about", "and", "but", nullptr};
-    if (w + 1 < Count() && Is(w, "quiet") && QuietBeforeVerb(w)) return true;
     if (w + 2 >= Count() || !Is(w, "quiet") || Is(w + 1, "enough")) return false;
     const VerbForms v = FormsOf(w + 1);
     if (!v.adjective || v.nounOnly || v.base || v.third) return false;
