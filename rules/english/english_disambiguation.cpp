@@ -704,6 +704,15 @@ void ParticipleAfterAuxiliary(i32 i) {
     const i32 past = ReadingOfCategory(i, 11);
     const i32 p = past >= 0 ? past : ReadingOfCategory(i, 12);
     if (p < 0) {
+        // A past form left as preterite and adjective is the participle
+        // there: no preterite follows "be" or "have" ("was first recorded").
+        if (Readings(i) == 2 && Cat(i) == 14 && VerbClass(i) && Feat(i) == 3 && Cat(i, 1) == 10 &&
+            (VerbFormOf(k, 37) || VerbFormOf(k, 38))) {
+            W(i).ReadingCategories[0] = 11;
+            W(i).ReadingFeatures[0] = 0;
+            KeepOne(i);
+            return;
+        }
         ParticipleAsBaseAfterAuxiliary(i, k);
         return;
     }
