@@ -690,7 +690,9 @@ bool PersonalPronoun(i32 k) {
 // "have" or "be" and any adverbs between: the verb of the perfect ("has
 // never officially said") or of the passive ("was widely reported"); a
 // present participle that is also a noun, after a form of "be": the verb
-// of the progressive ("I am now modelling"). A verb whose participle is
+// of the progressive ("I am now modelling"). A word between that may be an
+// adverb and is not settled yet is passed over as one ("was first
+// recorded", "were all arrested", "is best known"). A verb whose participle is
 // spelt as its base has only the base reading: after a form of "have", or
 // after "be", "being" or "been", that reading is the participle ("has run
 // out", "had come to", "was being run by"); after "is" or "was" a noun
@@ -698,10 +700,19 @@ bool PersonalPronoun(i32 k) {
 void ParticipleAfterAuxiliary(i32 i) {
     if (Readings(i) < 2 || ReadingOfCategory(i, 10) < 0) return;
     i32 k = i - 1;
-    while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
+    while (k > 0 && (Readings(k) == 1 ? Cat(k) == 18 : HasReadingOfCategory(k, 18))) --k;
     const i32 past = ReadingOfCategory(i, 11);
     const i32 p = past >= 0 ? past : ReadingOfCategory(i, 12);
     if (p < 0) {
+        // A past form left as preterite and adjective is the participle
+        // there: no preterite follows "be" or "have" ("was first recorded").
+        if (Readings(i) == 2 && Cat(i) == 14 && VerbClass(i) && Feat(i) == 3 && Cat(i, 1) == 10 &&
+            (VerbFormOf(k, 37) || VerbFormOf(k, 38))) {
+            W(i).ReadingCategories[0] = 11;
+            W(i).ReadingFeatures[0] = 0;
+            KeepOne(i);
+            return;
+        }
         ParticipleAsBaseAfterAuxiliary(i, k);
         return;
     }

@@ -1269,6 +1269,12 @@ u16 FiveOrSixLetters(i32 h) {
     } else if (Is(hw, "either")) {
         Either(h);
     } else if (Is(hw, "enough")) {
+        // Before a noun the word qualifies it; a noun that reads verb first
+        // is the noun there ("enough time", "enough work").
+        if (Exists(h + 1) && Readings(h + 1) > 1 && Cat(h + 1) == 14 && Cat(h + 1, 1) == 10 && Cls(h + 1, 1) == 'A') {
+            CopyReading(W(h + 1), 0, 1);
+            KeepOne(h + 1);
+        }
         if (Cat(h + 1) == 10 && Exists(h + 1)) Setting(h, 10, 'B', 12, 8);
         KeepOne(h);
     } else if (Is(hw, "extent")) {

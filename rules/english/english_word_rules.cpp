@@ -731,6 +731,16 @@ void PresentParticiple(i32 i) {
                          Model(i - 2) == 37;
     const bool betweenPrepositions = i < n - 1 && Cat(p) == 15 && !IsAnyCase(p, "to") &&
                                      Cat(i + 1) == 15 && !IsAnyCase(i + 1, "of");
+    // "these" or "those" stands for the people doing something ("those
+    // living in town") unless a plural noun of one reading follows the
+    // form: the form qualifies that noun and the demonstrative opens its
+    // group ("these operating standards", "those running shoes").
+    if ((Is(p, "these") || Is(p, "those")) && i < n - 1 && Readings(i + 1) == 1 && Cls(i + 1) == 'A' &&
+        (Feat(i + 1) & 8) != 0) {
+        SetReading0(i, 10, 'B');
+        W(i).ReadingFeatures[0] = 12;
+        return;
+    }
     if ((VerbClass(p) && (mp == 37 || mp == 48 || mp == 110 || mp == 69 || mp == 21 || mp == 99)) || afterBe ||
         Is(p, "while") || Is(p, "these") || Is(p, "those") || Is(p, "that") || betweenPrepositions ||
         (i < n - 1 && (ArticleOrDeterminer(i + 1) || Cat(i + 1) == 2 || Cat(i + 1) == 4 || Cat(i + 1) == 6)))

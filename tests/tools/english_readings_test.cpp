@@ -12,7 +12,8 @@
 // an adjective in "ly" keeps its reading beside the adverb ("daily");
 // the words wink tags as interjections are ones where the treebank agrees;
 // a preposition the closed-class table lacks is a preposition ("toward");
-// wink's adjective of a noun is read where the treebank agrees ("fun");
+// wink's adjective of a noun is read where the treebank agrees ("fun"),
+// and so is wink's adverb of an adjective ("overall");
 // a cardinal of WordNet's adjectives is a numeral ("twenty"); a wh-word
 // the closed-class table lacks keeps its own class ("whoever"); an adverb
 // far rarer than the noun of its spelling follows it ("item"), and a
@@ -50,7 +51,7 @@ EnglishSources Sources() {
             "round\nrounds\nrounded\nrounding\nzitm\nzitms\n"
             "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n"
             "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\nzfix\nzfixes\nzfixed\nzfixing\n"
-            "ztidings\nzgenetics\n");
+            "ztidings\nzgenetics\nzoverall\nzaloof\n");
     AddList(s, "american-words.10", "ztraveled\nztraveling\nztravelings\n");
     AddList(s, "british-words.10", "ztravelled\nztravelling\nztravellings\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\nZwork\nZroad\nZthing\n");
@@ -75,7 +76,8 @@ EnglishSources Sources() {
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
                          "zcostly a 1 1 & 1 0 0\nztwenty a 1 1 & 1 0 0\nzcardinal a 1 1 & 1 0 0\nzforty a 1 1 & 1 0 0\n"
-                         "round a 3 1 & 3 3 0\nzguilty a 3 1 & 3 0 0\nzfix a 1 1 & 1 0 0\n",
+                         "round a 3 1 & 3 3 0\nzguilty a 3 1 & 3 0 0\nzfix a 1 1 & 1 0 0\n"
+                         "zoverall a 2 1 & 2 0 0\nzaloof a 1 1 & 1 0 0\n",
                          kWnAdj, s.wordnet);
     // A number word among the satellites of the head adjective "cardinal",
     // which wink does not tag; the head's own word is no number.
@@ -93,6 +95,7 @@ EnglishSources Sources() {
                                  "lexicon.zhello = A_UH_NN;\nlexicon.zsay = A_NN_UH;\nlexicon.zwell = A_RB_UH;\n"
                                  "var IN = 'IN';\nvar A_IN = [ IN ];\nlexicon.ztoward = A_IN;\nlexicon.zwhilst = A_IN;\n"
                                  "var JJ = 'JJ';\nvar A_NN_JJ = [ NN, JJ ];\nlexicon.zfun = A_NN_JJ;\nlexicon.zfellow = A_NN_JJ;\n"
+                                 "var A_JJ_RB = [ JJ, RB ];\nlexicon.zoverall = A_JJ_RB;\nlexicon.zaloof = A_JJ_RB;\n"
                                  "var NNS = 'NNS';\nvar A_NNS = [ NNS ];\nlexicon.zmen = A_NNS;\n"
                                  "lexicon.ztidings = A_NNS;\nlexicon.zgenetics = A_NNS;\n"
                                  "var WP = 'WP';\nvar WDT = 'WDT';\nvar WRB = 'WRB';\nvar A_WP = [ WP ];\n"
@@ -112,7 +115,8 @@ EnglishSources Sources() {
                              "zrecruiting\t8\tNOUN:7 X:1\nzediting\t9\tVERB:8 NOUN:1\n"
                              "zhotline\t6\tNOUN:6\nzguilty\t6\tADJ:4 NOUN:2\n"
                              "ztraveling\t9\tVERB:8 NOUN:1\nztravelling\t10\tVERB:7 NOUN:3\n"
-                             "zfix\t20\tVERB:11 ADJ:9\nzroad\t10\tNOUN:6 PROPN:4\n");
+                             "zfix\t20\tVERB:11 ADJ:9\nzroad\t10\tNOUN:6 PROPN:4\n"
+                             "zoverall\t23\tADV:12 ADJ:11\nzaloof\t22\tADJ:20 ADV:2\n");
     return s;
 }
 
@@ -239,6 +243,13 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     // verb, and the readings the verb's row adds ("round": the preposition
     // two places on) are counted from the verb's reading, after the noun
     // or adjective its flags carry.
+    // wink's adverb of a word WordNet gives only other readings is read
+    // where the treebank counts the adverb in one use in four or more
+    // ("overall"), beside the adjective; not where it counts it seldom.
+    EXPECT_TRUE(HasClass(c.dict, "zoverall", 20));
+    EXPECT_TRUE(HasClass(c.dict, "zoverall", '8'));
+    EXPECT_FALSE(HasClass(c.dict, "zaloof", 20));
+    EXPECT_TRUE(HasClass(c.dict, "zaloof", '8'));
     ASSERT_NE(Find(c.dict, "zitm"), nullptr);
     EXPECT_EQ(FirstClass(c.dict, "zitm"), '9');
     EXPECT_EQ(Find(c.dict, "zitm")->analyses.back().tag >> 8, 0x14);

@@ -1126,6 +1126,24 @@ void AddWinkClosed(const MergeIndex& ix, const std::string& w, Readings& r, bool
     }
 }
 
+// An adverb that wink tags and WordNet lacks, where WordNet gives the word
+// other readings ("overall", "worldwide": the adjective only), is read too
+// when the treebank counts the form as an adverb in one use in four or
+// more, three at least: beside WordNet's readings wink's open tags are
+// otherwise left out, and these words would lose their commonest use.
+void AddCountedWinkAdverb(const MergeIndex& ix, const std::string& w, Readings& r) {
+    if (r.empty() || ix.Senses(w, kWnAdv) != 0) return;
+    const std::vector<std::string>* tags = ix.Wink(w);
+    if (!tags || std::find(tags->begin(), tags->end(), "RB") == tags->end()) return;
+    const auto row = ix.src.ud.find(w);
+    if (row == ix.src.ud.end()) return;
+    u32 total = 0;
+    for (const auto& [upos, n] : row->second) total += n;
+    const u32 adverb = UdCount(ix.src.ud, w, "ADV");
+    if (adverb < 3 || 4 * adverb < total) return;
+    AddReading(r, w, "adv", {"positive"}, "src:wink");
+}
+
 // Every reading of a lower-case SCOWL word.
 void AnalyseWord(const MergeIndex& ix, const std::string& w, Readings& r, EnglishFormStats& st) {
     for (int p = 0; p < 4; ++p)
@@ -1176,6 +1194,7 @@ void AnalyseWord(const MergeIndex& ix, const std::string& w, Readings& r, Englis
         ++st.regular;
     }
     AddWinkClosed(ix, w, r, r.empty());
+    AddCountedWinkAdverb(ix, w, r);
     // A cardinal number of WordNet's adjectives that wink lacks ("eleven",
     // "twenty", "billion") is the numeral.
     if (ix.Cardinal(w) && r.count({w, "closed:num"}) == 0) AddReading(r, w, "closed:num", {}, "src:wordnet");
