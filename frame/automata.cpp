@@ -356,16 +356,22 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
     if (text.valid == 0) return 0;
     if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
     if (start < 0) start = 0;
+    // The bounds are kept in locals, written back once: a store through
+    // the callers' references would make every table read of the loop
+    // load its addresses again.
+    const u8* bytes = text.data;
+    i32 from = -1;
+    i32 to = -1;
     u32 state = 0;
     for (i32 pos = start; pos < end;) {
-        const u8 c = text.data[pos];
+        const u8 c = bytes[pos];
         u32 at = t->matchAt[state][c];
         if (at == kColumnUnfilled) {
             FillColumn(*t, automaton, stateCount, c);
             at = t->matchAt[state][c];
         }
         if (at == 0) {
-            if (first >= 0) break;
+            if (from >= 0) break;
             // Nothing taken yet: this character cannot begin a token.
             ++pos;
             state = 0;
@@ -373,14 +379,16 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
         }
         const u32 matched = at - 1;
         if (t->mark[matched] != 0) {
-            last = pos;
-            if (first < 0) first = pos;
+            to = pos;
+            if (from < 0) from = pos;
         }
         if (t->ends[matched] != 0) break;
         state = t->next[matched];
         ++pos;
     }
-    return first >= 0 ? 1 : 0;
+    first = from;
+    last = to;
+    return from >= 0 ? 1 : 0;
 }
 
 u16 RunCharAutomatonOnString(const AutomatonState* automaton, u16 stateCount,
