@@ -192,7 +192,9 @@ void OpenParagraphWalk(ParagraphWalk& w, const char* text, i32 start, u32 spare,
     w.position = w.sentenceStart;
     w.finalMark = false;
     w.textLength = GetStringLength(w.copy);
-    w.token.Allocate(kTokenCapacity);
+    // The token buffer is kept from walk to walk: each read writes a token
+    // and its terminator, and nothing reads past the terminator.
+    if (w.token.owns == 0 || w.token.count != kTokenCapacity) w.token.Allocate(kTokenCapacity);
 }
 
 namespace {

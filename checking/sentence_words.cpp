@@ -752,6 +752,7 @@ u8 FrenchTitleGender(i32 i) {
     static const char* const kWomen[] = {"Mme", "Mme.", "Mmes", "Madame", "Mesdames", "Mlle", "Mlle.",
                                          "Mlles", "Mademoiselle", "Mesdemoiselles", nullptr};
     const BoundedString& t = gWords[i - 1].WordText;
+    if (t.data[0] != 'M') return 0;  // every title begins so
     const auto among = [&t](const char* const* list) {
         for (i32 k = 0; list[k] != nullptr; ++k)
             if (std::strcmp(reinterpret_cast<const char*>(t.data), list[k]) == 0) return true;
@@ -764,9 +765,10 @@ u8 FrenchTitleGender(i32 i) {
 // proper-noun readings (bits 0x30 of the feature byte) that give one of
 // their own; a name the dictionary leaves open stays open.
 void GiveTitleGender(i32 i, WordRecord& w) {
-    const u8 gender = FrenchTitleGender(i);
     const u8 first = w.WordText.data[0];
-    if (gender == 0 || first < 'A' || first > 'Z') return;
+    if (first < 'A' || first > 'Z') return;
+    const u8 gender = FrenchTitleGender(i);
+    if (gender == 0) return;
     for (i32 r = 0; r < w.ReadingCount; ++r) {
         if (w.ReadingClasses[r] != '@' || (w.ReadingFeatures[r] & 0x30) == 0) continue;
         w.ReadingFeatures[r] = static_cast<u8>((w.ReadingFeatures[r] & ~0x30) | (gender << 4));

@@ -162,10 +162,6 @@ bool IsInitial(const BoundedString& token, u8 c) {
 constexpr u16 kPeriodTestOwed = 2;  // the token takes it when "token." is a word
 constexpr u16 kShortTestOwed = 3;   // the two-letter token takes it unless a word
 
-void OweTest(const BoundedString& token, u16 test) {
-    CopyString(Scratch(3), token);
-    gAbbreviationPending = test;
-}
 
 bool TakesPeriod() {
     switch (gAbbreviationPending) {
@@ -376,12 +372,12 @@ u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& end
         return kBoundaryWord;
     }
     if (gAbbreviationPending != 0) return kBoundaryWord;
-    if (length <= 2 && letter) {
-        OweTest(token, kShortTestOwed);
-        return kBoundaryWord;
-    }
-    if (dashMode != 0 || length >= static_cast<i32>(kMaxTokenLength) || !letter) return kBoundaryWord;
-    OweTest(token, kPeriodTestOwed);
+    if (dashMode != 0 && !(length <= 2 && letter)) return kBoundaryWord;
+    if (length >= static_cast<i32>(kMaxTokenLength) || !letter) return kBoundaryWord;
+    // The token is kept for the test it owes (its text is its first
+    // `length` bytes).
+    TextSet(Scratch(3), token.data, length);
+    gAbbreviationPending = length <= 2 ? kShortTestOwed : kPeriodTestOwed;
     return kBoundaryWord;
 }
 
@@ -438,7 +434,8 @@ namespace {
 
 // Zeroes the first reading slots of one code array (all of a shorter one).
 void ClearFirstReadings(BoundedArray<u8>& codes) {
-    std::memset(codes.data, 0, codes.count < kReadingSlots ? codes.count : kReadingSlots);
+    if (codes.count >= kReadingSlots) std::memset(codes.data, 0, kReadingSlots);  // a few stores
+    else std::memset(codes.data, 0, codes.count);
 }
 
 // The class, feature and category codes of a record's readings, zeroed.
@@ -491,8 +488,7 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
         previous->EndOffset = startOffset + static_cast<u32>(length) - 1;
         return endFlag;
     }
-    if (previous != nullptr && CompareWordText(token, "-") == kCompareEqual &&
-        CompareWordText(previous->SeparatorText, "-") == kCompareEqual) {
+    if (previous != nullptr && IsSingle(token, length, '-') && TextEquals(previous->SeparatorText, "-")) {
         // "--" is one dash word, which spans both characters.
         if (adjacent == 1) previous->EndOffset = startOffset;
         return endFlag;
@@ -503,7 +499,7 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
     // without its blanks.
     const u16 dropBlanks = IsAsciiDigit(token.data[0]) ? 1 : 0;
     FlattenMacRomanTypography(w.WordText, token, w.FirstLigaturePos, w.SecondLigaturePos, dropBlanks);
-    if (CompareWordText(w.WordText, "...") == kCompareEqual) {
+    if (TextEquals(w.WordText, "...")) {
         w.WordText.data[0] = kEllipsisByte;
         w.WordText.data[1] = 0;
     } else if (length > 1 && (token.data[0] == ':' || token.data[0] == ';')) {

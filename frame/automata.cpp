@@ -257,18 +257,24 @@ struct AutomatonTable {
     u16 macRoman = 0;
     u8 special[256] = {};
     u8 matchAt[kTableStates][256] = {};
-    u8 next[kTableStates] = {};  // next on match, clamped
-    u8 ends[kTableStates] = {};  // a match here ends the token
-    u8 mark[kTableStates] = {};
+    // What a match does, by matchAt's entry (state + 1): the next state
+    // (clamped) in the low bits, kStepMarks when the character belongs to
+    // the token, kStepEnds when the match ends it.
+    u8 step[kTableStates + 1] = {};
 };
+constexpr u8 kStepMarks = 0x80;
+constexpr u8 kStepEnds = 0x40;
+constexpr u8 kStepNext = 0x1F;
+static_assert(kTableStates <= kStepNext);
 AutomatonTable gTokenTables[2];
 
 // Column c of the table. The chain of misses from a state ends at the
 // first state whose test c passes, or at none when it runs out or comes
 // back to a state it left (the runner's guard on consecutive misses stops
 // only such a cycle); the states a walk passes share its end, so that each
-// state's test is run once on c.
-void FillColumn(AutomatonTable& t, const AutomatonState* automaton, u32 stateCount, u8 c) {
+// state's test is run once on c. Out of line: it runs once per byte of a
+// text, and inlined it takes the registers the runner's loop needs.
+[[gnu::noinline]] void FillColumn(AutomatonTable& t, const AutomatonState* automaton, u32 stateCount, u8 c) {
     constexpr u8 kOnPath = 1;
     constexpr u8 kKnown = 2;
     const u32 lastState = stateCount - 1u;
@@ -330,9 +336,10 @@ AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
     std::memset(t.matchAt, kColumnUnfilled, sizeof t.matchAt);
     for (u32 i = 0; i < stateCount; ++i) {
         const u32 onMatch = automaton[i].NextOnMatch;
-        t.next[i] = static_cast<u8>(onMatch < lastState ? onMatch : lastState);
-        t.ends[i] = onMatch == 0 ? 1 : 0;
-        t.mark[i] = automaton[i].StateMark != 0 ? 1 : 0;
+        u8 step = static_cast<u8>(onMatch < lastState ? onMatch : lastState);
+        if (onMatch == 0) step |= kStepEnds;
+        if (automaton[i].StateMark != 0) step |= kStepMarks;
+        t.step[i + 1] = step;
     }
     t.macRoman = gMacRomanMode;
     KeepSpecialChars(t.special);
@@ -356,31 +363,41 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
     if (text.valid == 0) return 0;
     if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
     if (start < 0) start = 0;
+    // The bounds and the tables are kept in locals, the bounds written
+    // back once: a store through the callers' references would make every
+    // table read of the loop load its addresses again.
+    const u8* bytes = text.data;
+    const u8(*matchAt)[256] = t->matchAt;
+    const u8* steps = t->step;
+    i32 from = -1;
+    i32 to = -1;
     u32 state = 0;
     for (i32 pos = start; pos < end;) {
-        const u8 c = text.data[pos];
-        u32 at = t->matchAt[state][c];
+        const u8 c = bytes[pos];
+        u32 at = matchAt[state][c];
         if (at == kColumnUnfilled) {
             FillColumn(*t, automaton, stateCount, c);
-            at = t->matchAt[state][c];
+            at = matchAt[state][c];
         }
         if (at == 0) {
-            if (first >= 0) break;
+            if (from >= 0) break;
             // Nothing taken yet: this character cannot begin a token.
             ++pos;
             state = 0;
             continue;
         }
-        const u32 matched = at - 1;
-        if (t->mark[matched] != 0) {
-            last = pos;
-            if (first < 0) first = pos;
+        const u8 step = steps[at];
+        if ((step & kStepMarks) != 0) {
+            to = pos;
+            if (from < 0) from = pos;
         }
-        if (t->ends[matched] != 0) break;
-        state = t->next[matched];
+        if ((step & kStepEnds) != 0) break;
+        state = step & kStepNext;
         ++pos;
     }
-    return first >= 0 ? 1 : 0;
+    first = from;
+    last = to;
+    return from >= 0 ? 1 : 0;
 }
 
 u16 RunCharAutomatonOnString(const AutomatonState* automaton, u16 stateCount,

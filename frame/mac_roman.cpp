@@ -185,7 +185,16 @@ void ConvertInputToMacRoman(BoundedString& s) {
     if (gMacRomanMode == 1) return;
     u8* text = s.data;
     const u32 n = TextLen(s);
-    for (u32 i = 0; i < n; ++i)
+    u32 i = 0;
+    // Most host text is ASCII: eight bytes without a high bit pass at once.
+    for (; i + 8 <= n; i += 8) {
+        u64 v;
+        std::memcpy(&v, text + i, 8);
+        if ((v & 0x8080808080808080ull) == 0) continue;
+        for (u32 k = i; k < i + 8; ++k)
+            if (text[k] >= 0x80) text[k] = kWin1252ToMacRoman[text[k] - 0x80];
+    }
+    for (; i < n; ++i)
         if (text[i] >= 0x80) text[i] = kWin1252ToMacRoman[text[i] - 0x80];
 }
 

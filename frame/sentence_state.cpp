@@ -40,7 +40,13 @@ void ResetSentenceFlags() {
 
     gSpellingSuggestionCount = 0;
     if (gSpellingSuggestions.data != nullptr) {
-        for (u32 i = 0; i < gSpellingSuggestions.count; ++i) ClearBuffer(gSpellingSuggestions.data[i]);
+        for (u32 i = 0; i < gSpellingSuggestions.count; ++i) {
+            // A suggestion of a word's width is cleared in a few stores
+            // rather than a library call (the list is cleared per sentence).
+            BoundedString& s = gSpellingSuggestions.data[i];
+            if (s.valid != 0 && s.count == kWordCapacity) std::memset(s.data, 0, kWordCapacity);
+            else ClearBuffer(s);
+        }
     }
 }
 

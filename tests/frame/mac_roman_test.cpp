@@ -160,6 +160,12 @@ TEST_F(MacRomanConversion, StringConversionsKeepEveryByteAndTheLength) {
     ConvertInputToMacRoman(view);
     EXPECT_EQ(raw[1], 0x8E);
     EXPECT_EQ(raw[2], 0xE9);
+    // Accents among plain letters, in the first eight bytes and after them,
+    // and one past the terminator that stays as it is.
+    BoundedString mixed = MakeString(std::string("abc\xE9" "efghi\xE9k\0\xE9", 13), 16);
+    ConvertInputToMacRoman(mixed);
+    EXPECT_EQ(Text(mixed), "abc\x8E" "efghi\x8E" "k");
+    EXPECT_EQ(mixed.data[12], 0xE9);
     ConvertOutputFromMacRoman(nullptr);
 }
 
