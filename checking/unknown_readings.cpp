@@ -38,8 +38,8 @@ bool EndsInAnyOf(i32 i, const char* const* tails) {
 
 // A word of four lower-case letters or more that the dictionary does not
 // know. A compound of words joined by a hyphen or an apostrophe is left to
-// the words it joins; a shorter one is as often the shorthand of a chat ("idk", "thx", "btw")
-// as a word: it keeps no reading.
+// the words it joins; a shorter word is as often the shorthand of a chat
+// ("idk", "thx", "btw") as a word: it keeps no reading.
 bool UnknownLowerCaseWord(i32 i) {
     const WordRecord& w = gWords[i];
     if (w.ReadingCount != 1 || w.ReadingClasses[0] != 0 || w.ReadingCategories[0] != kCategoryUnknown) return false;
