@@ -4,6 +4,7 @@
 #include "checking/dispatcher_rules.h"
 #include "checking/kept_tables.h"
 #include "checking/syntactic_code.h"
+#include "checking/unknown_readings.h"
 #include "checking/word_access.h"
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
@@ -416,6 +417,10 @@ void MarkPronounY() {
 
 void RunLanguagePasses(DispatchState& s, DispatcherStorage& st) {
     if (gCheckingLanguage == 0) {
+        // The suggestion ranking scores each candidate by the findings it
+        // draws in place of the unknown word: it weighs the candidates, not
+        // a guess at the word typed.
+        if (s.mode != kModeScoring) ReadUnknownEnglishWords();
         s.locution = RunEnglishPasses(s.questionFlag);
         return;
     }

@@ -630,6 +630,10 @@ i32 SubjectAfter(ClauseCall& c, i32 k, i32 clean) {
     return -1;
 }
 
+// The verb agrees with subject p, n found after it. As before the verb, a
+// subject whose number is open (a noun of both numbers, a word the
+// dictionary does not know) agrees with a third-person singular form:
+// "Does the sheep eat grass?".
 bool AgreesAfter(const Search& s, u8 p, u8 n) {
     const i32 v = s.v;
     if (WrittenAint(v)) return true;
@@ -637,7 +641,7 @@ bool AgreesAfter(const Search& s, u8 p, u8 n) {
         const u8 f = ReducedFeatures(v);
         if (Seg(s.k).Person == 7 || f == 3 || f == 24) return true;
         if (f == 0) return ModalForm(v) || p != 3 || n != 1;
-        return f == 1 && p == 3 && n == 1;
+        return f == 1 && p == 3 && n != 2;
     }
     if (Were(v)) return true;
     switch (Feat(v)) {

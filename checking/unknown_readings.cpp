@@ -1,0 +1,154 @@
+// Readings of the English words the dictionary does not know. A misspelt
+// or new word in lower case is a content word: left without a class it
+// breaks the noun phrase or the verb group it belongs to, and every rule
+// reads past it as past a sign. Its ending and its neighbours tell what it
+// most likely is.
+#include "checking/unknown_readings.h"
+
+#include "checking/syntactic_code.h"
+#include "checking/word_access.h"
+#include "frame/settings.h"
+#include "morphology/word_lookup.h"
+
+namespace {
+
+constexpr u8 kVerbClass = 128;
+constexpr u8 kRegularVerbModel = 1;
+constexpr u8 kAdverbClass = 20;
+constexpr u8 kCategoryAdverb = 18;
+constexpr u8 kCategoryNominal = 10;
+constexpr u8 kCategoryUnknown = 32;
+
+// Verb slots of an English reading's feature byte.
+constexpr u8 kSlotBase = 0;
+constexpr u8 kSlotPresentParticiple = 2;
+constexpr u8 kSlotPast = 3;
+
+bool EndsIn(i32 i, const char* tail) {
+    const i32 n = WordLength(i);
+    const i32 t = static_cast<i32>(std::strlen(tail));
+    return n > t && std::memcmp(gWords[i].WordText.data + n - t, tail, static_cast<size_t>(t)) == 0;
+}
+
+bool EndsInAnyOf(i32 i, const char* const* tails) {
+    for (const char* const* t = tails; *t != nullptr; ++t)
+        if (EndsIn(i, *t)) return true;
+    return false;
+}
+
+// A word of four lower-case letters or more that the dictionary does not
+// know. A compound of words joined by a hyphen or an apostrophe is left to
+// the words it joins; a shorter word is as often the shorthand of a chat
+// ("idk", "thx", "btw") as a word: it keeps no reading.
+bool UnknownLowerCaseWord(i32 i) {
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || w.ReadingClasses[0] != 0 || w.ReadingCategories[0] != kCategoryUnknown) return false;
+    if (w.WordCaseMode != 0) return false;
+    const i32 n = WordLength(i);
+    if (n < 4) return false;
+    for (i32 k = 0; k < n; ++k)
+        if (w.WordText.data[k] < 'a' || w.WordText.data[k] > 'z') return false;
+    return true;
+}
+
+// A raw English dictionary class that a word takes a plural "s" or a
+// third-person "s" with: a noun, a noun or adjective, a verb form.
+bool TakesFinalS(u8 cls) {
+    return cls >= 128 || cls == ';' || cls == '9' || cls == '7' || cls == 'A' || cls == 'C' || cls == 'E' ||
+           cls == 'M' || cls == 'N';
+}
+
+// A word in "-s" whose stem the dictionary knows only as a word that takes
+// no "s" of its own is that word with the apostrophe of "'s" left out
+// ("someone elses", "thats", "shes"): no noun, nor a verb.
+bool ApostropheLeftOut(i32 i) {
+    const i32 n = WordLength(i);
+    if (n < 4 || WordLastByte(i) != 's') return false;
+    u8 text[kWordCapacity] = {};
+    std::memcpy(text, gWords[i].WordText.data, static_cast<size_t>(n - 1));
+    BoundedString stem;
+    stem.View(text, kWordCapacity);
+    u16 store[kReadingSlots * 2] = {};
+    BoundedArray<u16> tags;
+    tags.View(store, kReadingSlots * 2);
+    u16 count = 0;
+    const u16 caseMode = gCaseMode;
+    gCaseMode = 0;
+    LookupWordForm(0, stem, tags, count);
+    gCaseMode = caseMode;
+    if (count == 0) return false;
+    for (u16 k = 0; k < count && k < tags.count; ++k)
+        if (TakesFinalS(static_cast<u8>(tags[k] >> 8))) return false;
+    return true;
+}
+
+// A modal or a form of "do" (verb models 28 to 34): a plain verb follows.
+bool TakesPlainVerb(i32 k) {
+    if (!WordExists(k)) return false;
+    for (i32 j = 0; j < gWords[k].ReadingCount && j < static_cast<i32>(kReadingSlots); ++j) {
+        const u8 m = WordMark(k, j) & 0x7F;
+        if (IsVerbClass(WordClass(k, j)) && m >= 28 && m <= 34) return true;
+    }
+    return false;
+}
+
+// The plain verb's place: after "to" or a helping verb that asks for it,
+// or after a subject pronoun that takes the plain form in the present ("I",
+// "you", "we", "they"), adverbs between ("would strongly recommend", "I
+// really like").
+bool PlainVerbPlace(i32 i) {
+    i32 k = i - 1;
+    while (k > 0 && WordCategory(k) == kCategoryAdverb) --k;
+    if (k < 0) return false;
+    if (WordIs(k, "to")) return WordExists(i + 1) && WordCategory(i + 1) != 20 && WordCategory(i + 1) != 21;
+    if (TakesPlainVerb(k)) return true;
+    static const char* const kPlainSubjects[] = {"I", "you", "You", "we", "We", "they", "They", nullptr};
+    return WordCategory(k) == 1 && WordIsOneOf(k, kPlainSubjects);
+}
+
+// A word that opens or fills a noun phrase before word i: an article, a
+// determiner or possessive, or an adjective.
+bool NounPhraseBefore(i32 i) {
+    const u8 k = WordCategory(i - 1);
+    return k == 7 || k == 8 || (k == kCategoryNominal && WordClass(i - 1) == 'B');
+}
+
+void SetReading(i32 i, u8 cls, u8 features, u8 mark, u8 category) {
+    WordRecord& w = gWords[i];
+    w.ReadingCount = 1;
+    w.ReadingClasses[0] = cls;
+    w.ReadingFeatures[0] = features;
+    w.ReadingMarks[0] = mark;
+    w.ReadingLemmaRefs[0] = 0;
+    w.ReadingCategories[0] = category;
+}
+
+void SetVerbReading(i32 i, u8 slot) {
+    SetReading(i, kVerbClass, slot, kRegularVerbModel, 0);
+    gWords[i].ReadingCategories[0] = DeriveSyntacticCode(static_cast<i16>(i), 0);
+}
+
+void ReadUnknownWord(i32 i) {
+    static const char* const kAdjectiveTails[] = {"ous", "ful", "full", "able", "ible", "al", "ic", "ive", "less", nullptr};
+    if (PlainVerbPlace(i) && !EndsIn(i, "ly")) {
+        SetVerbReading(i, EndsIn(i, "ed") ? kSlotPast : kSlotBase);
+    } else if (WordLength(i) > 4 && EndsIn(i, "ed")) {
+        SetVerbReading(i, kSlotPast);
+    } else if (WordLength(i) > 4 && EndsIn(i, "ly")) {
+        SetReading(i, kAdverbClass, 0, 0, kCategoryAdverb);
+    } else if (WordLength(i) > 4 && EndsInAnyOf(i, kAdjectiveTails)) {
+        SetReading(i, 'B', 12, 0, kCategoryNominal);
+    } else if (WordLength(i) > 4 && EndsIn(i, "ing") && !NounPhraseBefore(i)) {
+        SetVerbReading(i, kSlotPresentParticiple);
+    } else {
+        SetReading(i, 'A', 0, 0, kCategoryNominal);
+    }
+}
+
+}  // namespace
+
+void ReadUnknownEnglishWords() {
+    if (gCheckingLanguage != 0) return;
+    for (i32 i = 0; i < gWordCount; ++i)
+        if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
+}
