@@ -812,6 +812,11 @@ V AfterInfinitiveOrName(const WalkState& s, i32 i) {
         // processing time, unless").
         if (nouns > 0 && Nib(i) == 0 && !AuxiliaryModel(Model(i)) && SingularNounAt(i - 1))
             return FirstNounReading(i);
+        // A word the data reads as a noun first that closes the sentence
+        // or its clause after the opening noun group is its last noun
+        // ("Kind regards.", "Thanks guys!", "Intelligence lapses").
+        if (nouns > 0 && Feat(i) >= 16 && Cls(i, 1) == 'A' && (Last(i) || In(Cat(i + 1), 20, 21)))
+            return FirstNounReading(i);
         if (nouns > 0) KeepOne(i);
     } else if (OneReadingOf(k, 14) && !(k == i - 1 && EndsRelativeClause(k))) {
         if (Cat(i) == 14 && Nib(i) == 0 && k < i - 1 && QuestionAuxiliary(k) && !VerbLaterInClause(i))
