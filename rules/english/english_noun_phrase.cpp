@@ -817,6 +817,13 @@ V AfterInfinitiveOrName(const WalkState& s, i32 i) {
         // ("Kind regards.", "Thanks guys!", "Intelligence lapses").
         if (nouns > 0 && Feat(i) >= 16 && Cls(i, 1) == 'A' && (Last(i) || In(Cat(i + 1), 20, 21)))
             return FirstNounReading(i);
+        // So is one before adverbs and a verb of one reading ("Suicide
+        // murders also have nothing to do with").
+        if (nouns > 0 && Feat(i) >= 16 && Cls(i, 1) == 'A' && !Last(i) && OneReadingOf(i + 1, 18)) {
+            i32 j = i + 1;
+            while (j < Count() && OneReadingOf(j, 18)) ++j;
+            if (j < Count() && OneReadingOf(j, 14)) return FirstNounReading(i);
+        }
         if (nouns > 0) KeepOne(i);
     } else if (OneReadingOf(k, 14) && !(k == i - 1 && EndsRelativeClause(k))) {
         if (Cat(i) == 14 && Nib(i) == 0 && k < i - 1 && QuestionAuxiliary(k) && !VerbLaterInClause(i))
