@@ -568,6 +568,33 @@ bool GradedAdjective(i32 i) {
            Cat(i, 1) == 10 && !(!Last(i) && In(Cat(i + 1), 2, 7, 8));
 }
 
+bool NounByNeighbours(i32 i);
+
+// An adverb of one reading that stands before a verb and outside a noun
+// group (no determiner, adjective, noun or preposition before it): one in
+// -ly other than those that single out a noun ("especially", "only"), or
+// one of time, frequency or negation ("still face pockets", "never mind",
+// "then head to Paris", "really cares").
+bool AdverbBeforeVerb(i32 i) {
+    static const char* const kBefore[] = {"not", "never", "still", "then", "once", "often", "always", "sometimes",
+                                          "even", "already", "ever", "seldom", "also", nullptr};
+    static const char* const kSingling[] = {"only", "especially", "particularly", "mainly", "mostly", "merely",
+                                            "exactly", "nearly", "largely", "partly", "solely", "absolutely",
+                                            "approximately", "roughly", "simply", nullptr};
+    if (i < 1 || !OneReadingOf(i - 1, 18)) return false;
+    const bool before = IsOneOfAnyCase(i - 1, kBefore) ||
+                        (Ends(i - 1, "ly") && TextLength(i - 1) > 4 && !IsOneOfAnyCase(i - 1, kSingling));
+    if (!before) return false;
+    return i == 1 || !(In(Cat(i - 2), 7, 8, 10) || Cat(i - 2) == 15);
+}
+
+// A verb-or-noun word the data reads as a noun first is still the verb
+// after an adverb that stands before a verb, where no neighbour asks the
+// noun ("Only time will tell", "in still water" keep it).
+bool VerbByContext(i32 i) {
+    return Cls(i, 1) == 'A' && !NounByNeighbours(i) && AdverbBeforeVerb(i);
+}
+
 V FeatureTests(const WalkState& s, i32 i) {
     if (AdjectiveBeforeNoun(i)) return Noun(i);
     if (GradedAdjective(i) || AdjectiveOfList(i)) return FirstNounReading(i);
@@ -576,7 +603,7 @@ V FeatureTests(const WalkState& s, i32 i) {
         if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i) || ImperativeBeforeTo(i) ||
                               AdjectiveBeforeObject(i)))
             return Verb(i);
-        if (Feat(i) >= 16) return ObjectAfterConjunction(i) ? Verb(i) : Noun(i);
+        if (Feat(i) >= 16) return ObjectAfterConjunction(i) || VerbByContext(i) ? Verb(i) : Noun(i);
         if ((Feat(i, 1) & 1) != 0) return Verb(i);
     }
     if (two && Feat(i) == 3 && Cls(i, 1) == 'B' && Feat(i, 1) == 12) {
@@ -640,6 +667,26 @@ bool VerbOfContactRelative(i32 i) {
     return name && antecedent(i - 2);
 }
 
+// The neighbours of word i make it a noun: a preposition, a determiner or
+// a possessive before it, a conjugated verb of one reading before or after
+// it, an adjective of its number before it.
+bool NounByNeighbours(i32 i) {
+    const bool p1 = i > 0;
+    const bool p2 = i > 1;
+    return
+        (p1 && (Cat(i - 1) == 15 || Is(i - 1, "in") || Is(i - 1, "no"))) ||
+        (p1 && Cat(i - 1) == 8 && (Feat(i) > 15 || (Cls(i - 1) >= 109 && Cls(i - 1) <= 123))) ||
+        (p2 && Readings(i - 2) == 1 && Cat(i - 2) == 15 && Cat(i - 1) == 18) ||
+        (p1 && OneReadingOf(i - 1, 14) && !EndsRelativeClause(i - 1)) ||
+        (p2 && In(Cat(i - 1), 18, 11) && OneReadingOf(i - 2, 14)) ||
+        (p1 && Cls(i - 1) == '@' && Ends(i - 1, "'s")) ||
+        (p2 && In(Cls(i - 1), 'B', '.') && Cls(i - 2) == '@' && Ends(i - 2, "'s")) ||
+        (i < Count() - 2 && Cat(i + 1) == 18 && OneReadingOf(i + 2, 14)) ||
+        (!Last(i) && OneReadingOf(i + 1, 14)) ||
+        (p1 && Cat(i - 1) == 8 && ((Nib(i - 1) == 4 && Nib(i) != 1) || (Nib(i - 1) == 8 && Nib(i) == 1))) ||
+        (p1 && Cat(i - 1) == 10 && Cls(i - 1) == 'B' && Nib(i - 1) != 8 && Nib(i) != 8);
+}
+
 V NeighbourTests(i32 i) {
     if (i > 1 && Readings(i - 1) == 1 && (In(Cls(i - 1), 'B', '.') || (Cls(i - 1) == 'C' && In(Cat(i - 2), 7, 8)))) {
         i32 k = i - 1;
@@ -653,21 +700,7 @@ V NeighbourTests(i32 i) {
         KeepOne(i);
         return V::kToV13;
     }
-    const bool p1 = i > 0;
-    const bool p2 = i > 1;
-    const bool noun =
-        (p1 && (Cat(i - 1) == 15 || Is(i - 1, "in") || Is(i - 1, "no"))) ||
-        (p1 && Cat(i - 1) == 8 && (Feat(i) > 15 || (Cls(i - 1) >= 109 && Cls(i - 1) <= 123))) ||
-        (p2 && Readings(i - 2) == 1 && Cat(i - 2) == 15 && Cat(i - 1) == 18) ||
-        (p1 && OneReadingOf(i - 1, 14) && !EndsRelativeClause(i - 1)) ||
-        (p2 && In(Cat(i - 1), 18, 11) && OneReadingOf(i - 2, 14)) ||
-        (p1 && Cls(i - 1) == '@' && Ends(i - 1, "'s")) ||
-        (p2 && In(Cls(i - 1), 'B', '.') && Cls(i - 2) == '@' && Ends(i - 2, "'s")) ||
-        (i < Count() - 2 && Cat(i + 1) == 18 && OneReadingOf(i + 2, 14)) ||
-        (!Last(i) && OneReadingOf(i + 1, 14)) ||
-        (p1 && Cat(i - 1) == 8 && ((Nib(i - 1) == 4 && Nib(i) != 1) || (Nib(i - 1) == 8 && Nib(i) == 1))) ||
-        (p1 && Cat(i - 1) == 10 && Cls(i - 1) == 'B' && Nib(i - 1) != 8 && Nib(i) != 8);
-    if (noun) return Noun(i);
+    if (NounByNeighbours(i)) return Noun(i);
     return V::kGoOn;
 }
 
@@ -779,6 +812,18 @@ V AfterInfinitiveOrName(const WalkState& s, i32 i) {
         // processing time, unless").
         if (nouns > 0 && Nib(i) == 0 && !AuxiliaryModel(Model(i)) && SingularNounAt(i - 1))
             return FirstNounReading(i);
+        // A word the data reads as a noun first that closes the sentence
+        // or its clause after the opening noun group is its last noun
+        // ("Kind regards.", "Thanks guys!", "Intelligence lapses").
+        if (nouns > 0 && Feat(i) >= 16 && Cls(i, 1) == 'A' && (Last(i) || In(Cat(i + 1), 20, 21)))
+            return FirstNounReading(i);
+        // So is one before adverbs and a verb of one reading ("Suicide
+        // murders also have nothing to do with").
+        if (nouns > 0 && Feat(i) >= 16 && Cls(i, 1) == 'A' && !Last(i) && OneReadingOf(i + 1, 18)) {
+            i32 j = i + 1;
+            while (j < Count() && OneReadingOf(j, 18)) ++j;
+            if (j < Count() && OneReadingOf(j, 14)) return FirstNounReading(i);
+        }
         if (nouns > 0) KeepOne(i);
     } else if (OneReadingOf(k, 14) && !(k == i - 1 && EndsRelativeClause(k))) {
         if (Cat(i) == 14 && Nib(i) == 0 && k < i - 1 && QuestionAuxiliary(k) && !VerbLaterInClause(i))
