@@ -217,11 +217,17 @@ inline u64 KeyFilterHash(u32 section, u64 bytes, u32 level, u32 left) {
 inline u32 KeyFilterPair(u32 section, u32 third, u32 fourth, u32 places) {
     return ((section << 16 | third << 8 | fourth) * 0x9E3779B1u >> 12) & (places - 1);
 }
-// The word of `words` the hash falls in, and its two bits there.
+// The word of `words` the hash falls in, and its four bits there (from the
+// hash's low 24 bits; the word is picked by its high 32). Four bits an
+// opening in words of about four openings refuse about three times as
+// many keys as two would, at the same size: a key that passes is walked.
 inline u32 KeyFilterWord(u64 hash, u32 words) {
     return static_cast<u32>(((hash >> 32) * words) >> 32);
 }
-inline u64 KeyFilterBits(u64 hash) { return u64{1} << (hash & 63) | u64{1} << ((hash >> 6) & 63); }
+inline u64 KeyFilterBits(u64 hash) {
+    return u64{1} << (hash & 63) | u64{1} << ((hash >> 6) & 63) | u64{1} << ((hash >> 12) & 63) |
+           u64{1} << ((hash >> 18) & 63);
+}
 
 // True when the filter of the dictionary in use says that no entry of
 // reserved section `section` can spell the key of `length` bytes (four or
@@ -255,8 +261,9 @@ inline bool KeyFilterRefusesIn(const SectionIndexView& v, u32 section, u64 bytes
         u64 word;
         std::memcpy(&word, v.filterWords + 8 * KeyFilterWord(h, v.filterWordCount), 8);
         if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-        // Both bits of KeyFilterBits set.
-        if ((word >> (h & 63) & word >> ((h >> 6) & 63) & 1u) != 0) return false;
+        // Every bit of KeyFilterBits set; the first two refuse most keys.
+        if ((word >> (h & 63) & word >> ((h >> 6) & 63) & 1u) == 0) continue;
+        if ((word >> ((h >> 12) & 63) & word >> ((h >> 18) & 63) & 1u) != 0) return false;
     }
     return true;
 }
