@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr u32 kSlots = 8192;  // a power of two
+constexpr u32 kSlots = 32768;  // a power of two, places named by u16
 constexpr u32 kTables = 4;    // sets of tables told apart at once
 
 // A slot names its tables by a number (0: empty); the numbers of the last

@@ -94,6 +94,13 @@ constexpr u64 PrefixTail(u32 section) {
         bytes |= u64{static_cast<u8>(kReservedKeyPrefixes[section][i])} << (8 * (i - 2));
     return bytes;
 }
+// Every reserved section's prefix has two bytes or more.
+constexpr bool PrefixesOfTwoBytesOrMore() {
+    for (u32 s = 1; s <= kLastReservedSection; ++s)
+        if (kReservedKeyPrefixLengths[s] < 2) return false;
+    return true;
+}
+static_assert(PrefixesOfTwoBytesOrMore());
 constexpr u64 kPrefixTails[kLastReservedSection + 1] = {
     PrefixTail(0), PrefixTail(1), PrefixTail(2), PrefixTail(3), PrefixTail(4),  PrefixTail(5),
     PrefixTail(6), PrefixTail(7), PrefixTail(8), PrefixTail(9), PrefixTail(10)};
@@ -101,6 +108,11 @@ constexpr u64 kPrefixTails[kLastReservedSection + 1] = {
 }  // namespace
 
 u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
+    static_assert(kLastReservedSection < kKeyFilterSections);
+    // The sections the filter can answer for: every reserved one, its key
+    // of four bytes or more (a word of two letters or more behind any
+    // prefix; a shorter word is asked section by section).
+    constexpr u32 kFiltered = ((2u << kLastReservedSection) - 1) & ~1u;
     const SectionIndexView* v = IndexViewOfDictInUse();
     if (v == nullptr || v->filterLevels == nullptr) return sections;
     // The key's bytes from its third are the prefix's from its third, then
@@ -108,16 +120,12 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
     u64 text;
     std::memcpy(&text, w.bytes + kReservedPrefixRoom, 8);
     if constexpr (std::endian::native == std::endian::big) text = __builtin_bswap64(text);
-    u32 through = 0;
-    for (u32 left = sections; left != 0; left &= left - 1) {
-        const u32 section = static_cast<u32>(__builtin_ctz(left));
-        if (section == 0 || section > kLastReservedSection || section >= kKeyFilterSections) {
-            through |= 1u << section;
-            continue;
-        }
+    u32 through = sections & ~kFiltered;
+    for (u32 asked = sections & kFiltered; asked != 0; asked &= asked - 1) {
+        const u32 section = static_cast<u32>(__builtin_ctz(asked));
         const u32 prefixLength = kReservedKeyPrefixLengths[section];
         const u32 length = prefixLength + w.length;
-        if (prefixLength < 2 || length < 4) {
+        if (length < 4) {
             through |= 1u << section;
             continue;
         }

@@ -207,21 +207,37 @@ inline constexpr u32 kKeyFilterLongest = 6;
 inline constexpr u32 kKeyFilterAnyLeft = 8;
 inline constexpr u8 kKeyFilterHeld = 0x80;
 // The hash of an opening: `bytes` holds the key's third and fourth bytes
-// and the level's text, the first in the low byte, zeros above them.
-inline u64 KeyFilterHash(u32 section, u64 bytes, u32 level, u32 left) {
-    const u64 h = (bytes ^ (static_cast<u64>(section << 8 | level << 4 | left) * 0x9E3779B97F4A7C15ull)) *
-                  0xD6E8FEB86659FD93ull;
+// and the level's text, the first in the low byte, zeros above them. The
+// salt of the section and that of the level and what is left add up to
+// the salt of all three (KeyFilterSectionSalt + KeyFilterLevelSalt), so a
+// probe reads the level's part from a table.
+inline constexpr u64 kKeyFilterSaltStep = 0x9E3779B97F4A7C15ull;
+inline constexpr u64 KeyFilterSectionSalt(u32 section) { return static_cast<u64>(section << 8) * kKeyFilterSaltStep; }
+inline constexpr u64 KeyFilterLevelSalt(u32 level, u32 left) {
+    return static_cast<u64>(level << 4 | left) * kKeyFilterSaltStep;
+}
+inline u64 KeyFilterSaltedHash(u64 bytes, u64 salt) {
+    const u64 h = (bytes ^ salt) * 0xD6E8FEB86659FD93ull;
     return h ^ (h >> 32);
+}
+inline u64 KeyFilterHash(u32 section, u64 bytes, u32 level, u32 left) {
+    return KeyFilterSaltedHash(bytes, KeyFilterSectionSalt(section) + KeyFilterLevelSalt(level, left));
 }
 // The place of a section's pair of bytes among `places` (a power of two).
 inline u32 KeyFilterPair(u32 section, u32 third, u32 fourth, u32 places) {
     return ((section << 16 | third << 8 | fourth) * 0x9E3779B1u >> 12) & (places - 1);
 }
-// The word of `words` the hash falls in, and its two bits there.
+// The word of `words` the hash falls in, and its four bits there (from the
+// hash's low 24 bits; the word is picked by its high 32). Four bits an
+// opening in words of about four openings refuse about three times as
+// many keys as two would, at the same size: a key that passes is walked.
 inline u32 KeyFilterWord(u64 hash, u32 words) {
     return static_cast<u32>(((hash >> 32) * words) >> 32);
 }
-inline u64 KeyFilterBits(u64 hash) { return u64{1} << (hash & 63) | u64{1} << ((hash >> 6) & 63); }
+inline u64 KeyFilterBits(u64 hash) {
+    return u64{1} << (hash & 63) | u64{1} << ((hash >> 6) & 63) | u64{1} << ((hash >> 12) & 63) |
+           u64{1} << ((hash >> 18) & 63);
+}
 
 // True when the filter of the dictionary in use says that no entry of
 // reserved section `section` can spell the key of `length` bytes (four or
@@ -235,6 +251,30 @@ bool KeyFilterRefuses(i16 section, u64 bytes, u32 length);
 // (every page of a large block is a mapping of its own).
 void ReadyDictionaryInUse();
 
+// What a key with n letters after its fourth (n up to kKeyFilterRows - 1;
+// a longer key reads the last row) probes at each level l <= n: the bytes
+// the level hashes (the key's third and fourth, then the level's text) and
+// the level's salt for the letters left after it.
+struct KeyFilterLevelRow {
+    u64 kept[kKeyFilterLongest + 1];
+    u64 salt[kKeyFilterLongest + 1];
+};
+inline constexpr u32 kKeyFilterRows = kKeyFilterLongest + 8;
+struct KeyFilterLevelRows {
+    KeyFilterLevelRow row[kKeyFilterRows];
+};
+inline constexpr KeyFilterLevelRows MakeKeyFilterLevelRows() {
+    KeyFilterLevelRows t{};
+    for (u32 n = 0; n < kKeyFilterRows; ++n)
+        for (u32 l = 0; l <= kKeyFilterLongest && l <= n; ++l) {
+            t.row[n].kept[l] = l == kKeyFilterLongest ? ~0ull : (u64{1} << (16 + 8 * l)) - 1;
+            const u32 left = l == kKeyFilterLongest ? kKeyFilterAnyLeft : (n - l < 7 ? n - l : 7);
+            t.row[n].salt[l] = KeyFilterLevelSalt(l, left);
+        }
+    return t;
+}
+inline constexpr KeyFilterLevelRows kKeyFilterLevelRows = MakeKeyFilterLevelRows();
+
 // KeyFilterRefuses in the index `v`, which holds a filter, for a section
 // of 1..kKeyFilterSections - 1: for a lookup that asks for several
 // sections of one dictionary.
@@ -244,19 +284,19 @@ inline bool KeyFilterRefusesIn(const SectionIndexView& v, u32 section, u64 bytes
     // The levels the key's lists hold that the key is long enough for.
     u32 levels = v.filterPairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, v.filterPairCount)];
     levels &= (2u << (n < kKeyFilterLongest ? n : kKeyFilterLongest)) - 1;
-    // The bytes each level hashes: the key's third and fourth, then the
-    // level's text.
-    static constexpr u64 kKept[kKeyFilterLongest + 1] = {
-        0xFFFFull, 0xFFFFFFull, 0xFFFFFFFFull, 0xFFFFFFFFFFull, 0xFFFFFFFFFFFFull, 0xFFFFFFFFFFFFFFull, ~0ull};
+    const KeyFilterLevelRow& row = kKeyFilterLevelRows.row[n < kKeyFilterRows ? n : kKeyFilterRows - 1];
+    const u64 sectionSalt = KeyFilterSectionSalt(section);
+    const u8* words = v.filterWords;
+    const u32 wordCount = v.filterWordCount;
     for (; levels != 0; levels &= levels - 1) {
         const u32 l = static_cast<u32>(__builtin_ctz(levels));
-        const u32 left = l == kKeyFilterLongest ? kKeyFilterAnyLeft : (n - l < 7 ? n - l : 7);
-        const u64 h = KeyFilterHash(section, bytes & kKept[l], l, left);
+        const u64 h = KeyFilterSaltedHash(bytes & row.kept[l], sectionSalt + row.salt[l]);
         u64 word;
-        std::memcpy(&word, v.filterWords + 8 * KeyFilterWord(h, v.filterWordCount), 8);
+        std::memcpy(&word, words + 8 * KeyFilterWord(h, wordCount), 8);
         if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-        // Both bits of KeyFilterBits set.
-        if ((word >> (h & 63) & word >> ((h >> 6) & 63) & 1u) != 0) return false;
+        // Every bit of KeyFilterBits set; the first two refuse most keys.
+        if ((word >> (h & 63) & word >> ((h >> 6) & 63) & 1u) == 0) continue;
+        if ((word >> ((h >> 12) & 63) & word >> ((h >> 18) & 63) & 1u) != 0) return false;
     }
     return true;
 }
