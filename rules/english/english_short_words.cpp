@@ -111,6 +111,17 @@ void AsAfterDegreeWord(i32 i) {
     KeepOne(i - 1);
 }
 
+// A second "as" closes the comparison that "as" at word i opens, within
+// the few words of the graded adjective or adverb ("as tall as", "as
+// freewheeling an environment as").
+bool ComparisonCloses(i32 i) {
+    for (i32 k = i + 2; k < Count() && k <= i + 5; ++k) {
+        if (Is(k, "as")) return true;
+        if (Cat(k) > 19) return false;
+    }
+    return false;
+}
+
 void AsRules(i32 i) {
     const i32 n = Count();
     if (Is(i + 1, "soon") && Is(i + 2, "as") && Is(i + 3, "not") && i < n - 3) {
@@ -183,10 +194,17 @@ void AsRules(i32 i) {
         KeepOne(i);
         return;
     }
+    // After a noun "as" grades the adjective or adverb that follows only in
+    // a comparison, which a second "as" closes ("a man as tall as his
+    // father"); without it "as" names a role ("a term as associate
+    // judge", "no such thing as bad weather"): the preposition.
     const bool after = Cat(i - 1) == 10 || (Cat(i - 1) == 16 && Cat(i - 2) == 10) ||
                        (Cat(i - 1) == 18 && Cat(i - 2) == 16);
-    if (i > 0 && after && ((Cat(i + 1) == 10 && Cls(i + 1) > 'A') || Cat(i + 1) == 18)) {
+    const bool graded = (Cat(i + 1) == 10 && Cls(i + 1) > 'A') || Cat(i + 1) == 18;
+    if (i > 0 && after && graded && ComparisonCloses(i)) {
         Settle(i, 18, 20);
+    } else if (i > 0 && after && Cat(i + 1) == 10 && Cls(i + 1) > 'A') {
+        Settle(i, 15, '"');
     } else if (i == 0) {
         // A subject pronoun after it makes "as" the conjunction that opens
         // a clause ("As I walked home, ..."): no preposition governs "I".
