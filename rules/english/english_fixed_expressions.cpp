@@ -459,10 +459,27 @@ bool Cant(i32 h) {
     return afterSubject || question;
 }
 
+// The "and" that "both" pairs with: a coordinating conjunction after it,
+// within a few words and before a finite verb, a clause opener
+// or a mark ("both the US and Iran", "both here and abroad", "both live
+// and dead pinkies"; not "both are old and slow").
+bool PairedAnd(i32 h) {
+    for (i32 k = h + 1; k < Count() && k <= h + 8; ++k) {
+        if (Cat(k) == 16) return true;
+        if (Cat(k) > 19 || In(Cat(k), 14, 17, 5)) return false;
+    }
+    return false;
+}
+
 void Both(i32 h) {
-    i32 k = h + 1;
-    while (k < Count() && (In(Cat(k), 10, 8, 3) || Cat(k) == 4)) ++k;
-    if (Cat(k) == 16 && k < Count()) Adverb(h, false, 0);
+    // Paired with the conjunction that joins the terms ("both Tina and
+    // Vicky"), "both" is the first half of that conjunction, as "either"
+    // and "neither" are: the class of a coordinating conjunction, and the
+    // category of a determiner, so that it joins nothing on its own and
+    // leaves a preposition before it governing the terms ("in both Iraq
+    // and Afghanistan").
+    if (PairedAnd(h)) Setting(h, 8, 16, 0);
+    else if (Cat(h + 1) == 14 && Feat(h + 1) == 0) KeepOne(h + 1);
     else if (Cat(h + 1) == 14 && Feat(h + 1) == 0) KeepOne(h + 1);
 }
 
