@@ -59,13 +59,25 @@ void OneLetterRules(i32 i) {
         }
         return;
     }
-    if (Is(i, "i") && W(i).WordCaseMode == 0 && (Cat(i + 1) == 14 || (Cat(i + 1) == 18 && Cat(i + 2) == 14))) {
+    const bool beforeVerb = Cat(i + 1) == 14 || (Cat(i + 1) == 18 && Cat(i + 2) == 14);
+    if (Is(i, "i") && W(i).WordCaseMode == 0 && beforeVerb) {
         WordRecord& w = W(i);
         w.ReadingCount = 1;
         SetReading0(i, 1, 'U');
         w.ReadingFeatures[0] = 5;
         w.ReadingMarks[0] = 9;
         if (i == 0) KeepOne(i + 1);
+        return;
+    }
+    // "u" written for "you" in quick notes is the subject pronoun before a
+    // verb, as "i" is ("if u need a passport", "where u are going"); after
+    // an article or a determiner it is the letter ("the u key").
+    if (Is(i, "u") && W(i).WordCaseMode == 0 && beforeVerb && !(i > 0 && (Cat(i - 1) == 7 || Cat(i - 1) == 8))) {
+        WordRecord& w = W(i);
+        w.ReadingCount = 1;
+        SetReading0(i, 1, '\\');
+        w.ReadingFeatures[0] = 0x0A;
+        w.ReadingMarks[0] = 0;
         return;
     }
     // "I" keeps its pronoun reading, unless it follows a capitalised name
