@@ -308,8 +308,11 @@ void OfAfterRows(i32 i) {
         }
         return;
     }
+    // "many of", "few of": the two words count the noun together, as
+    // "thousands of" do; "of" keeps the class of the preposition.
     if (IsEither(p, "many", "few")) {
-        MarkWords(p, i, 8, 'Q');
+        MarkWords(p, p, 8, 'Q');
+        W(i).ReadingCategories[0] = 8;
         SetFeatures(p, 0);
         SetFeatures(i, 0);
     }
