@@ -813,7 +813,16 @@ bool LaterWordOf(i32 h, u8 a, u8 b, u8 c, u8 d) {
     return false;
 }
 
-// "before" and "after": the adverb at the end ("soon after") or between an
+// Word k ends the term before it: a mark, or a conjunction that does not
+// join a second preposition to the word before ("seen it before, but",
+// "done that before and"; not "before and after the war").
+bool ClosesTerm(i32 k) {
+    if (Cat(k) == 20 || Cat(k) == 21) return true;
+    return Cat(k) == 16 && Readings(k) == 1 && Exists(k + 1) && Cat(k + 1) != 15 && !HasReading(k + 1, 15);
+}
+
+// "before" and "after": the adverb at the end ("soon after", "the night
+// before, ...", "as we did before or") or between an
 // adverb and a verb ("and awhile after came to a town"), the
 // conjunction before a subject pronoun (also "you" or "it" before a
 // conjugated verb: "After you are elected"), the preposition when a verb, a
@@ -821,7 +830,7 @@ bool LaterWordOf(i32 h, u8 a, u8 b, u8 c, u8 d) {
 // London"). A last word right after it may be its object used as a noun
 // ("after deploy"): the readings are left to the later passes.
 void BeforeOrAfter(i32 h) {
-    if (Last(h)) Setting(h, 18, 20, -1, -1, true);
+    if (Last(h) || ClosesTerm(h + 1)) Setting(h, 18, 20, -1, -1, true);
     else if (Cat(h + 1) == 1 || (Cat(h + 1) == 3 && Cat(h + 2) == 14 && VerbClass(h + 2)))
         Setting(h, 17, 17, -1, -1, true);
     else if (h > 0 && Cat(h - 1) == 18 && Readings(h + 1) == 1 && Cat(h + 1) == 14) Setting(h, 18, 20, -1, -1, true);
