@@ -669,6 +669,14 @@ void Once(i32 h) {
     Phrase(h, "^once and for all", kAdverbial);
 }
 
+// Word k ends the term before it: a mark, or a conjunction that does not
+// join a second preposition to the word before ("seen it before, but",
+// "done that before and"; not "before and after the war").
+bool ClosesTerm(i32 k) {
+    if (Cat(k) == 20 || Cat(k) == 21) return true;
+    return Cat(k) == 16 && Readings(k) == 1 && Exists(k + 1) && Cat(k + 1) != 15 && !HasReading(k + 1, 15);
+}
+
 // "about", "around", "over" before a figure or a number word count it
 // ("about 6 days", "over 200 weapons", "around 1,100"): the adverb.
 bool BeforeNumber(i32 h) {
@@ -688,7 +696,10 @@ bool ApproximateNumber(i32 h) {
 
 void Over(i32 h) {
     if (ApproximateNumber(h)) return;
-    if (Last(h) || Is(h + 1, "again") || (h > 0 && OneReadingOf(h - 1, 14) && Cat(h + 1) == 15)) {
+    // The adverb at the end of its term, and before "here" or "there" ("it
+    // is over, and", "better over there").
+    if (Last(h) || Is(h + 1, "again") || (h > 0 && OneReadingOf(h - 1, 14) && Cat(h + 1) == 15) ||
+        ClosesTerm(h + 1) || Is(h + 1, "here") || Is(h + 1, "there")) {
         Setting(h, 18, 20);
         return;
     }
@@ -811,14 +822,6 @@ bool LaterWordOf(i32 h, u8 a, u8 b, u8 c, u8 d) {
     for (i32 k = h + 1; k < Count(); ++k)
         if (In(Cat(k), a, b, c) || Cat(k) == d) return true;
     return false;
-}
-
-// Word k ends the term before it: a mark, or a conjunction that does not
-// join a second preposition to the word before ("seen it before, but",
-// "done that before and"; not "before and after the war").
-bool ClosesTerm(i32 k) {
-    if (Cat(k) == 20 || Cat(k) == 21) return true;
-    return Cat(k) == 16 && Readings(k) == 1 && Exists(k + 1) && Cat(k + 1) != 15 && !HasReading(k + 1, 15);
 }
 
 // "before" and "after": the adverb at the end ("soon after", "the night
