@@ -308,11 +308,10 @@ void OfAfterRows(i32 i) {
         }
         return;
     }
-    // "many of", "few of": the two words count the noun together, as
-    // "thousands of" do; "of" keeps the class of the preposition.
+    // "many of", "few of": the count word is the determiner; "of" stays the
+    // preposition that takes the whole the count is part of.
     if (IsEither(p, "many", "few")) {
         MarkWords(p, p, 8, 'Q');
-        W(i).ReadingCategories[0] = 8;
         SetFeatures(p, 0);
         SetFeatures(i, 0);
     }
