@@ -459,10 +459,27 @@ bool Cant(i32 h) {
     return afterSubject || question;
 }
 
+// The "and" that "both" pairs with: a coordinating conjunction after it,
+// within a few words and before a finite verb, a clause opener
+// or a mark ("both the US and Iran", "both here and abroad", "both live
+// and dead pinkies"; not "both are old and slow").
+bool PairedAnd(i32 h) {
+    for (i32 k = h + 1; k < Count() && k <= h + 8; ++k) {
+        if (Cat(k) == 16) return true;
+        if (Cat(k) > 19 || In(Cat(k), 14, 17, 5)) return false;
+    }
+    return false;
+}
+
 void Both(i32 h) {
-    i32 k = h + 1;
-    while (k < Count() && (In(Cat(k), 10, 8, 3) || Cat(k) == 4)) ++k;
-    if (Cat(k) == 16 && k < Count()) Adverb(h, false, 0);
+    // Paired with the conjunction that joins the terms ("both Tina and
+    // Vicky"), "both" is the first half of that conjunction, as "either"
+    // and "neither" are: the class of a coordinating conjunction, and the
+    // category of a determiner, so that it joins nothing on its own and
+    // leaves a preposition before it governing the terms ("in both Iraq
+    // and Afghanistan").
+    if (PairedAnd(h)) Setting(h, 8, 16, 0);
+    else if (Cat(h + 1) == 14 && Feat(h + 1) == 0) KeepOne(h + 1);
     else if (Cat(h + 1) == 14 && Feat(h + 1) == 0) KeepOne(h + 1);
 }
 
@@ -652,6 +669,14 @@ void Once(i32 h) {
     Phrase(h, "^once and for all", kAdverbial);
 }
 
+// Word k ends the term before it: a mark, or a conjunction that does not
+// join a second preposition to the word before ("seen it before, but",
+// "done that before and"; not "before and after the war").
+bool ClosesTerm(i32 k) {
+    if (Cat(k) == 20 || Cat(k) == 21) return true;
+    return Cat(k) == 16 && Readings(k) == 1 && Exists(k + 1) && Cat(k + 1) != 15 && !HasReading(k + 1, 15);
+}
+
 // "about", "around", "over" before a figure or a number word count it
 // ("about 6 days", "over 200 weapons", "around 1,100"): the adverb.
 bool BeforeNumber(i32 h) {
@@ -671,7 +696,10 @@ bool ApproximateNumber(i32 h) {
 
 void Over(i32 h) {
     if (ApproximateNumber(h)) return;
-    if (Last(h) || Is(h + 1, "again") || (h > 0 && OneReadingOf(h - 1, 14) && Cat(h + 1) == 15)) {
+    // The adverb at the end of its term, and before "here" or "there" ("it
+    // is over, and", "better over there").
+    if (Last(h) || Is(h + 1, "again") || (h > 0 && OneReadingOf(h - 1, 14) && Cat(h + 1) == 15) ||
+        ClosesTerm(h + 1) || Is(h + 1, "here") || Is(h + 1, "there")) {
         Setting(h, 18, 20);
         return;
     }
@@ -796,7 +824,8 @@ bool LaterWordOf(i32 h, u8 a, u8 b, u8 c, u8 d) {
     return false;
 }
 
-// "before" and "after": the adverb at the end ("soon after") or between an
+// "before" and "after": the adverb at the end ("soon after", "the night
+// before, ...", "as we did before or") or between an
 // adverb and a verb ("and awhile after came to a town"), the
 // conjunction before a subject pronoun (also "you" or "it" before a
 // conjugated verb: "After you are elected"), the preposition when a verb, a
@@ -804,7 +833,7 @@ bool LaterWordOf(i32 h, u8 a, u8 b, u8 c, u8 d) {
 // London"). A last word right after it may be its object used as a noun
 // ("after deploy"): the readings are left to the later passes.
 void BeforeOrAfter(i32 h) {
-    if (Last(h)) Setting(h, 18, 20, -1, -1, true);
+    if (Last(h) || ClosesTerm(h + 1)) Setting(h, 18, 20, -1, -1, true);
     else if (Cat(h + 1) == 1 || (Cat(h + 1) == 3 && Cat(h + 2) == 14 && VerbClass(h + 2)))
         Setting(h, 17, 17, -1, -1, true);
     else if (h > 0 && Cat(h - 1) == 18 && Readings(h + 1) == 1 && Cat(h + 1) == 14) Setting(h, 18, 20, -1, -1, true);

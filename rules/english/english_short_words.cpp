@@ -59,13 +59,25 @@ void OneLetterRules(i32 i) {
         }
         return;
     }
-    if (Is(i, "i") && W(i).WordCaseMode == 0 && (Cat(i + 1) == 14 || (Cat(i + 1) == 18 && Cat(i + 2) == 14))) {
+    const bool beforeVerb = Cat(i + 1) == 14 || (Cat(i + 1) == 18 && Cat(i + 2) == 14);
+    if (Is(i, "i") && W(i).WordCaseMode == 0 && beforeVerb) {
         WordRecord& w = W(i);
         w.ReadingCount = 1;
         SetReading0(i, 1, 'U');
         w.ReadingFeatures[0] = 5;
         w.ReadingMarks[0] = 9;
         if (i == 0) KeepOne(i + 1);
+        return;
+    }
+    // "u" written for "you" in quick notes is the subject pronoun before a
+    // verb, as "i" is ("if u need a passport", "where u are going"); after
+    // an article or a determiner it is the letter ("the u key").
+    if (Is(i, "u") && W(i).WordCaseMode == 0 && beforeVerb && !(i > 0 && (Cat(i - 1) == 7 || Cat(i - 1) == 8))) {
+        WordRecord& w = W(i);
+        w.ReadingCount = 1;
+        SetReading0(i, 1, '\\');
+        w.ReadingFeatures[0] = 0x0A;
+        w.ReadingMarks[0] = 0;
         return;
     }
     // "I" keeps its pronoun reading, unless it follows a capitalised name
@@ -109,6 +121,17 @@ void AsAfterDegreeWord(i32 i) {
     if (verbs > introducers) MarkWords(i - 1, i, 17, '*');
     else MarkWords(i - 1, i, 16, 16);
     KeepOne(i - 1);
+}
+
+// A second "as" closes the comparison that "as" at word i opens, within
+// the few words of the graded adjective or adverb ("as tall as", "as
+// freewheeling an environment as").
+bool ComparisonCloses(i32 i) {
+    for (i32 k = i + 2; k < Count() && k <= i + 5; ++k) {
+        if (Is(k, "as")) return true;
+        if (Cat(k) > 19) return false;
+    }
+    return false;
 }
 
 void AsRules(i32 i) {
@@ -183,10 +206,17 @@ void AsRules(i32 i) {
         KeepOne(i);
         return;
     }
+    // After a noun "as" grades the adjective or adverb that follows only in
+    // a comparison, which a second "as" closes ("a man as tall as his
+    // father"); without it "as" names a role ("a term as associate
+    // judge", "no such thing as bad weather"): the preposition.
     const bool after = Cat(i - 1) == 10 || (Cat(i - 1) == 16 && Cat(i - 2) == 10) ||
                        (Cat(i - 1) == 18 && Cat(i - 2) == 16);
-    if (i > 0 && after && ((Cat(i + 1) == 10 && Cls(i + 1) > 'A') || Cat(i + 1) == 18)) {
+    const bool graded = (Cat(i + 1) == 10 && Cls(i + 1) > 'A') || Cat(i + 1) == 18;
+    if (i > 0 && after && graded && ComparisonCloses(i)) {
         Settle(i, 18, 20);
+    } else if (i > 0 && after && Cat(i + 1) == 10 && Cls(i + 1) > 'A') {
+        Settle(i, 15, '"');
     } else if (i == 0) {
         // A subject pronoun after it makes "as" the conjunction that opens
         // a clause ("As I walked home, ..."): no preposition governs "I".
@@ -278,8 +308,10 @@ void OfAfterRows(i32 i) {
         }
         return;
     }
+    // "many of", "few of": the count word is the determiner; "of" stays the
+    // preposition that takes the whole the count is part of.
     if (IsEither(p, "many", "few")) {
-        MarkWords(p, i, 8, 'Q');
+        MarkWords(p, p, 8, 'Q');
         SetFeatures(p, 0);
         SetFeatures(i, 0);
     }
