@@ -207,6 +207,11 @@ void ReadInOtherForm(i32 i) {
     }
     if (count == 0) return;
     if (count > kReadingSlots) count = kReadingSlots;
+    // A name ("vietnam" for "Vietnam") already has the name reading the
+    // fallback gives it.
+    bool name = true;
+    for (u16 j = 0; j < count; ++j) name = name && (gWordTagCodes[j] >> 8) == '@';
+    if (name) return;
     // Two letters that stand for a capitalised abbreviation ("pd", "sm")
     // are as often the writer's own shorthand: they keep the fallback.
     if (n < 3)
