@@ -14,6 +14,7 @@
 #include "checking/sentence_words.h"
 #include "checking/suggestions.h"
 #include "checking/tokenizer.h"
+#include "checking/unknown_readings.h"
 #include "frame/bounded_string.h"
 #include "frame/records.h"
 #include "frame/sentence_state.h"
@@ -97,6 +98,7 @@ void ReadySentenceStorage() {
     GrowTable(st.tableB, 1);
     ReadySentenceWordsStorage();
     ReadyWordRuleStorage();
+    ReadyUnknownReadingsStorage();
 }
 
 namespace {

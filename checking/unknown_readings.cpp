@@ -5,9 +5,11 @@
 // most likely is.
 #include "checking/unknown_readings.h"
 
+#include "checking/dispatcher.h"
 #include "checking/syntactic_code.h"
 #include "checking/word_access.h"
 #include "frame/settings.h"
+#include "morphology/word_analysis.h"
 #include "morphology/word_lookup.h"
 
 namespace {
@@ -18,6 +20,7 @@ constexpr u8 kAdverbClass = 20;
 constexpr u8 kCategoryAdverb = 18;
 constexpr u8 kCategoryNominal = 10;
 constexpr u8 kCategoryUnknown = 32;
+constexpr u8 kAbbreviationClass = 0x1C;
 
 // Verb slots of an English reading's feature byte.
 constexpr u8 kSlotBase = 0;
@@ -145,10 +148,94 @@ void ReadUnknownWord(i32 i) {
     }
 }
 
+struct OtherFormStorage {
+    StringList workStrings;  // 16 x 36
+    BoundedString form;
+};
+
+OtherFormStorage& Storage() {
+    static OtherFormStorage s;
+    if (s.form.valid == 0) {
+        InitByteMatrix(s.workStrings, 16, 36);
+        s.form.Allocate(36);
+    }
+    return s;
+}
+
+// A word the dictionary knows only in another form: with a capital
+// initial or in capitals ("american", "ok"), or with its final period
+// ("etc"). Its reading is the fallback one of an unknown word.
+bool KnownInOtherForm(i32 i) {
+    const WordRecord& w = gWords[i];
+    return (w.WordCaseMode == kCaseOtherForm || w.WordCaseMode == kCaseMissingPeriod) && w.ReadingCount == 1 &&
+           w.ReadingClasses[0] == '@';
+}
+
+// Analyses st.form as a word inside the sentence; the number of readings.
+u16 AnalyseForm(OtherFormStorage& st) {
+    gCaseMode = kCaseAsked;
+    gSentenceInitialWord = kLaterSentenceWord;
+    u16 count = 0;
+    AnalyseWordForms(0, st.form, count, st.workStrings);
+    gSentenceInitialWord = 0;
+    return count;
+}
+
+// Word i takes the readings of the form the dictionary knows it in: the
+// form with a period added, with a capital initial, or in capitals.
+void ReadInOtherForm(i32 i) {
+    OtherFormStorage& st = Storage();
+    WordRecord& w = gWords[i];
+    const i32 n = WordLength(i);
+    if (n + 1 >= 36) return;
+    u16 count = 0;
+    for (i32 attempt = 0; attempt < 3 && count == 0; ++attempt) {
+        u8 text[36] = {};
+        std::memcpy(text, w.WordText.data, static_cast<size_t>(n));
+        if (attempt == 0) {
+            if (w.WordCaseMode != kCaseMissingPeriod) continue;
+            text[n] = '.';
+        } else if (attempt == 1) {
+            if (text[0] < 'a' || text[0] > 'z') continue;
+            text[0] = static_cast<u8>(text[0] - 32);
+        } else {
+            for (i32 k = 0; k < n; ++k)
+                if (text[k] >= 'a' && text[k] <= 'z') text[k] = static_cast<u8>(text[k] - 32);
+        }
+        CopyBytesToString(st.form, text, static_cast<i32>(std::strlen(reinterpret_cast<const char*>(text))));
+        count = AnalyseForm(st);
+    }
+    if (count == 0) return;
+    if (count > kReadingSlots) count = kReadingSlots;
+    // A name ("vietnam" for "Vietnam") already has the name reading the
+    // fallback gives it.
+    bool name = true;
+    for (u16 j = 0; j < count; ++j) name = name && (gWordTagCodes[j] >> 8) == '@';
+    if (name) return;
+    // Two letters that stand for a capitalised abbreviation ("pd", "sm")
+    // are as often the writer's own shorthand: they keep the fallback.
+    if (n < 3)
+        for (u16 j = 0; j < count; ++j)
+            if ((gWordTagCodes[j] >> 8) == kAbbreviationClass) return;
+    w.ReadingCount = count;
+    for (u16 j = 0; j < count; ++j) {
+        w.ReadingClasses[j] = RemapEnglishClass(static_cast<u8>(gWordTagCodes[j] >> 8));
+        w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
+        w.ReadingMarks[j] = gWordAnalysisBytes[j];
+        w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
+    }
+    for (u16 j = 0; j < count; ++j)
+        w.ReadingCategories[j] = DeriveSyntacticCode(static_cast<i16>(i), static_cast<i16>(j));
+}
+
 }  // namespace
 
 void ReadUnknownEnglishWords() {
     if (gCheckingLanguage != 0) return;
-    for (i32 i = 0; i < gWordCount; ++i)
+    for (i32 i = 0; i < gWordCount; ++i) {
         if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
+        else if (KnownInOtherForm(i)) ReadInOtherForm(i);
+    }
 }
+
+void ReadyUnknownReadingsStorage() { Storage(); }

@@ -9,3 +9,9 @@
 // noun whose number is left open. Runs once the unknown-word finding is out
 // of the way; a word already read is left as it is. Allocates nothing.
 void ReadUnknownEnglishWords();
+
+// Words the dictionary knows only in another form ("american", "ok" for
+// "American", "OK"; "etc" for "etc.") take the readings of that form.
+
+// Makes the work storage of ReadUnknownEnglishWords ready.
+void ReadyUnknownReadingsStorage();
