@@ -286,10 +286,13 @@ void NounOrAdjectiveClass(i32 i, i16 pass) {
         w.ReadingClasses[0] = 'A';
 }
 
+bool VerbAgreeingWithGroup(i32 i);
+
 // The word after an adjective or a determiner: its verb reading gives way
-// to its noun reading, and a verb after it keeps its verb reading.
+// to its noun reading, unless the noun would break the group's agreement
+// where the verb keeps it, and a verb after it keeps its verb reading.
 void NounAfter(i32 i) {
-    if (TwoReadings(i + 1, 14, 10)) Collapse(i + 1, 1);
+    if (TwoReadings(i + 1, 14, 10) && !VerbAgreeingWithGroup(i + 1)) Collapse(i + 1, 1);
     if (i < Count() - 2 && TwoReadings(i + 2, 14, 10) && (Feat(i + 1) & 127) >= 8 && (Feat(i + 1) & 127) <= 15 &&
         (Feat(i + 2, 1) & 127) < 8 && (Feat(i + 2) & 127) < 16)
         KeepOne(i + 2);
@@ -687,6 +690,31 @@ bool NounByNeighbours(i32 i) {
         (p1 && Cat(i - 1) == 10 && Cls(i - 1) == 'B' && Nib(i - 1) != 8 && Nib(i) != 8);
 }
 
+// A verb-or-noun word right after the noun that closes a group opened by
+// a determiner of one number, where the noun reading would be of the other
+// number and the verb reading agrees with that noun as its subject: the
+// verb of the group ("a blown engine falls under", "A senior official
+// reports that", "many Iraqis regard the date"). A noun after the word may
+// close a compound that the word opens ("a car parts store"), and a verb
+// after it is the group's own ("that weekend staffs are"): the word then
+// stays the noun. A form in -ing before the word takes it as its object
+// ("a draft showing changes"); a word that may be an adjective there is one
+// in the object of a verb ("plans a monthly breakfasts"). A number counts
+// the noun of a measure that qualifies the word ("30 years experience").
+bool VerbAgreeingWithGroup(i32 i) {
+    if (i < 2 || Readings(i) != 2 || Cat(i) != 14 || Cat(i, 1) != 10 || !In(Cls(i, 1), 'A', '+')) return false;
+    if (!Last(i) && (MayBeNoun(i + 1) || OneReadingOf(i + 1, 14))) return false;
+    const u8 noun = static_cast<u8>(Feat(i, 1) & 12);
+    const u8 group = Nib(i) == 1 && noun == 8 ? 4 : Nib(i) == 0 && noun == 4 ? 8 : 0;
+    if (group == 0 || !OneReadingOf(i - 1, 10) || !In(Cls(i - 1), 'A', 'M', 'N') || (Feat(i - 1) & 12) != group ||
+        Ends(i - 1, "ing"))
+        return false;
+    i32 k = i - 2;
+    while (k > 0 && Cat(k) == 10) --k;
+    if (Readings(k) != 1 || !In(Cat(k), 7, 8) || (Feat(k) & 12) != group || In(Cls(k), 'R', 'S')) return false;
+    return Cls(i - 1) == 'A' || k == 0 || Cat(k - 1) != 14;
+}
+
 V NeighbourTests(i32 i) {
     if (i > 1 && Readings(i - 1) == 1 && (In(Cls(i - 1), 'B', '.') || (Cls(i - 1) == 'C' && In(Cat(i - 2), 7, 8)))) {
         i32 k = i - 1;
@@ -874,7 +902,7 @@ bool VerbOrNounRules(const WalkState& s, i32 i) {
     }
     V v = LowNibbleTests(i);
     if (v == V::kGoOn) v = ZeroNibbleTests(s, i);
-    if (v == V::kGoOn && VerbOfContactRelative(i)) v = Verb(i);
+    if (v == V::kGoOn && (VerbOfContactRelative(i) || VerbAgreeingWithGroup(i))) v = Verb(i);
     if (v == V::kGoOn && i >= 2 && Readings(i - 1) == 1 && s.verbCount > s.clauseCount + 1 &&
         (Last(i) || Cat(i + 1) != 7) && In(Cat(i - 2), 7, 8) && In(Cls(i - 1), 'M', 'N'))
         v = Noun(i);

@@ -604,6 +604,19 @@ void Determiner(i32 i) {
         } else if (Feat(i + 1) == 0) {
             if (Feat(i) != 8 || nounAfter) NounNext(i);
             else PronounNow(i);
+        } else if (Cls(i) == 'O' && ((Feat(i + 1) == 17 && Feat(i) == 4 && (Feat(i + 1, 1) & 12) == 8) ||
+                                     (Feat(i + 1) == 16 && Feat(i) == 8 && (Feat(i + 1, 1) & 12) == 4))) {
+            // A verb form whose noun the data reads first: when that noun
+            // is of the other number than the demonstrative, the word is
+            // the verb of the pronoun ("This costs nothing", "These cost
+            // more"), unless a noun closes a compound after it, a verb
+            // shows it the subject, or a preposition governs the pronoun,
+            // which is then no subject ("this sales tax", "This values
+            // are", "with this services"); after an article the word is
+            // no pronoun either ("the everyday faces").
+            const bool governed = i > 0 && In(Cat(i - 1), 7, 15);
+            if (nounAfter || governed || (Exists(i + 2) && OneReadingOf(i + 2, 14))) NounNext(i);
+            else PronounNow(i);
         }
     }
 }
