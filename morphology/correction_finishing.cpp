@@ -92,14 +92,18 @@ bool KnownInSection(i16 section, const BoundedString& text) {
 }
 
 void FindAccentedSpelling(BoundedString& text, const BoundedString& kept, u16 caseMode) {
+    // Most capitalised words are names of the capital section, which keep
+    // their spelling whatever the dictionary says of the lowered word; the
+    // plain lookup then only decides what the analysis leaves behind.
+    const bool capital = KnownInSection(kSectionCapital, text);
+    gCaseMode = kNoCase;
+    if (capital && SettleCapitalSectionWord(text)) return;
     NestedSlots slots;
     Work36 probe;
     probe.Set(text);
     u16 count = 0;
-    gCaseMode = kNoCase;
     AnalyseWordForms(kModeFrenchPlain, probe.s, count, slots.list);
-    if (count > 0) return;
-    if (KnownInSection(kSectionCapital, text)) return;
+    if (count > 0 || capital) return;
     if (caseMode == 3 && KnownInSection(kSectionCapitals, text)) return;
     probe.Set(kept);
     gCaseMode = kNoCase;

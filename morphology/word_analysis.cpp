@@ -809,6 +809,31 @@ i16 AnalyseWordForms(u16 mode, BoundedString& word, u16& count, StringList& slot
     }
 }
 
+bool SettleCapitalSectionWord(const BoundedString& word) {
+    if (gCheckingLanguage == 0 || gCaseMode != kCaseAsked || gVariantIndex == 2) return false;
+    const u32 n = TextLen(word);
+    // A user lexicon could hold the capitalised spelling, whose lookup
+    // leaves its own marks.
+    if (n < 2 || n > kWordMaxLength || LexiconAnswers()) return false;
+    for (u32 i = 0; i < n; ++i)
+        if (gCharClasses[word.data[i]] != 1) return false;
+    // Past the deepest nesting the analysis finds nothing and leaves all.
+    if (gAnalysisNesting >= kMaxNesting) return true;
+    Work36 probe;
+    probe.Set(word);
+    MarkInnerAGraves(probe.s);
+    gCaseMode = 0;  // as the case analysis leaves it for small letters
+    u16 count = 0;
+    LookupWordForm(kModeFrenchPlain, probe.s, gWordTagCodes, count);
+    if (count > 0) {
+        gCaseMode = kCaseAsked;
+        return false;
+    }
+    gCaseMode = kCaseOtherForm;
+    gErrorDetail = 1;
+    return true;
+}
+
 u16 IsWholeDictionaryForm(const BoundedString& word) {
     const i32 n = GetStringLength(word);
     if (n == 0 || n > static_cast<i32>(kMaxExpandedWordLength)) return 0;

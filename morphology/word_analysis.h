@@ -44,6 +44,15 @@ extern u16 gSentenceInitialWord;
 // accents restored. Allocates nothing.
 i16 AnalyseWordForms(u16 mode, BoundedString& word, u16& count, StringList& slots);
 
+// For a word the capital section holds, to be analysed in French plain
+// mode with gCaseMode kCaseAsked: a word of two or more small letters is
+// either found as written or, failing that, known in another form. True
+// when one lookup as written settled it not found, leaving what the
+// analysis leaves then (gCaseMode kCaseOtherForm, gErrorDetail 1, no
+// analyses); false when the analysis is still to be run, gCaseMode as it
+// was.
+bool SettleCapitalSectionWord(const BoundedString& word);
+
 // 1 when the dictionary of the checking language holds the whole text as
 // one form, its apostrophes and hyphens included (aujourd'hui, quelqu'un,
 // chef-d'oeuvre), as written or with its initial in lower case. The

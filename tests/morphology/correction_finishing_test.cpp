@@ -143,4 +143,29 @@ TEST_F(CorrectionFinishingTest, AccentsOfWordsTypedInCapitals) {
     }
 }
 
+// A name keeps its spelling; the report detail its lookups leave is read by
+// the message of a later finding of the sentence, so it must not depend on
+// the order of the lookups: 1 when the lowered name is no common word.
+TEST_F(CorrectionFinishingTest, NamesLeaveTheDetailOfTheirLookups) {
+    struct Case {
+        const char* in;
+        const char* out;
+        u16 detail;
+    };
+    const std::vector<Case> cases = {
+        {"Encelade", "encelade", 1},  // a name only
+        {"Pierre", "pierre", 7},      // also a common word: the detail stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        gCaseMode = 1;
+        gErrorDetail = 7;
+        BoundedString s = Text(c.in);
+        RestoreAccentedLowercase(s);
+        EXPECT_EQ(Str(s), c.out);
+        EXPECT_EQ(gErrorDetail, c.detail);
+        EXPECT_EQ(gCaseMode, 1);
+    }
+}
+
 }  // namespace
