@@ -162,6 +162,22 @@ bool GradesNext(i32 i) {
     return Readings(i + 1) == 1 && In(Cat(i + 1), 7, 8);
 }
 
+// After a linking verb a word the data reads as an adverb first stays the
+// adverb when the complement of the verb follows it: a preposition, an
+// adverb or an -ing form ("is still with them", "am still here", "were
+// still meeting", "is right by the station"); "to" may open the complement
+// of the adjective ("is right to ask"), so it decides nothing. A graded
+// -er form is the comparative the verb predicates ("things were quieter in
+// town"). A word filed as a plain adjective besides the adverb keeps
+// the adjective there ("jobs are thin on the ground"): only one whose
+// adjective comes with its noun or verb item is taken for the adverb.
+bool AdverbBeforeComplement(i32 i, i32 m) {
+    if (Cat(i) != 18 || Cls(i, m) == 'B' || Last(i) || Is(i + 1, "to") || Is(i + 1, "enough")) return false;
+    if (TextLength(i) >= 5 && Ends(i, "er")) return false;
+    if (Cat(i + 1) == 15 || AdverbOnly(i + 1)) return true;
+    return VerbClass(i + 1) && Ends(i + 1, "ing");
+}
+
 // After an adverb, an adjective-or-adverb word grades the word after it
 // rather than being graded by it when that is an adjective and no verb that
 // closes its group ("are still pretty new.", "is much less predictable
@@ -226,7 +242,8 @@ void AdverbOrNoun(const WalkState& s, i32 i) {
         else if (i > 0 && AdverbAfterAdverb(i)) MakeAdverbLike(i);
         else if (i > 0 && In(Cat(i - 1), 7, 8, 15, 18)) CollapseAs(i, m, 10);
         else if (i > 1 && Cat(i - 1) == 10 && In(Cat(i - 2), 7, 8, 18)) CollapseAs(i, m, 10);
-        else if (afterVerb && s.pass >= 1 && Cls(i, m) != 'A' && GradesNext(i)) MakeAdverbLike(i);
+        else if (afterVerb && s.pass >= 1 && Cls(i, m) != 'A' && (GradesNext(i) || AdverbBeforeComplement(i, m)))
+            MakeAdverbLike(i);
         else if (afterVerb) CollapseAs(i, m, 10);
         else if (i < Count() - 1 && NounReadingFirst(i + 1)) CollapseAs(i, m, 10);
         else if (s.pass >= 1 && (Cat(i) == 18 || AdverbInPlace(i, m))) MakeAdverbLike(i);
