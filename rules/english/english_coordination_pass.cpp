@@ -219,7 +219,12 @@ Step OtherPairs(i32 j) {
     // were alone"; so is a lone noun the table kept as a predicate record,
     // "and" and a noun phrase ("48kb and 64 KB were common").
     // A comma, or a comma and a conjunction, opens the clause.
-    const bool opening = j == 1 || Kind(j - 2) == 21 || (j >= 3 && Kind(j - 2) == 16 && Kind(j - 3) == 21);
+    // So does a conjunction that opens a clause, or a relative pronoun
+    // that the clause's object is ("how my dogs and I are treated", "the
+    // car that my son and I drove"); "then" joins, it opens nothing.
+    const bool opener = (Kind(j - 2) == 17 && !Is(First(j - 2), "then")) || Kind(j - 2) == 22 || Cat(First(j - 2)) == 5;
+    const bool opening = j == 1 || Kind(j - 2) == 21 || (j >= 3 && Kind(j - 2) == 16 && Kind(j - 3) == 21) ||
+                         (j >= 2 && opener);
     const bool nounBefore = ((left == 23 || left == 24) && Cat(First(j) - 1) == 10 && Cat(b) <= 2) ||
                             (left == 10 && a == First(j) - 1 && Cls(a) == 'A');
     if (nounBefore && Kind(j) == 16 && Is(First(j), "and") && right == 24 && opening && j < N() - 2 &&
