@@ -133,7 +133,7 @@ Step TwoNounPhrases(i32 j) {
             Seg(j - 1).Number = 0;
             return Remove(j);
         }
-        if (j == 1 && (N() == 3 || Kind(3) != 16)) return Step::kNext;
+        if ((j == 1 && (N() == 3 || Kind(3) != 16)) || ClosesOpeningPhrases(j)) return Step::kNext;
     }
     if (!comma && Cls(b) == 'A') return Remove(j);
     if (!comma && Cat(b) == 10 && Cls(b) > 'A') {
@@ -152,7 +152,7 @@ Step TwoNounPhrases(i32 j) {
 Step PrepositionalAndNounPhrase(i32 j) {
     const i32 p = First(j - 1) + 1, b = First(j + 1);
     if (Kind(j) == 21 && Cat(p) == 7 && DeterminerClassesDiffer(p, b)) return Step::kNext;
-    if (j == 1 && Kind(1) == 21 && (N() == 3 || Kind(3) != 16)) return Step::kNext;
+    if ((j == 1 && Kind(1) == 21 && (N() == 3 || Kind(3) != 16)) || ClosesOpeningPhrases(j)) return Step::kNext;
     if (Analysis() || Cls(b) != Cls(p)) return Step::kNext;
     if (Seg(j + 1).State == 0 && Seg(j - 1).State == 0) return Coordinate(j);
     return Seg(j - 1).Number == Seg(j + 1).Number ? Remove(j) : Coordinate(j);
@@ -257,6 +257,17 @@ Step CoordinateAt(i32 j, RuleCode& found, u16& out) {
 }
 
 }  // namespace
+
+// Comma j closes the phrases that open the sentence before its subject:
+// prepositional phrases and predicate records only, and no conjunction
+// after the phrase that follows makes a list of them ("On the issue of the
+// contracts, the draft says", "Unreported by the media, the valley has").
+bool ClosesOpeningPhrases(i32 j) {
+    if (Kind(j) != 21 || (j < N() - 2 && Kind(j + 2) == 16)) return false;
+    for (i32 m = 0; m < j; ++m)
+        if (!(Kind(m) == 23 && Cat(First(m)) == 15) && Kind(m) != 10 && Kind(m) != 15) return false;
+    return true;
+}
 
 RuleCode RunEnglishCoordinationPass(u16& out) {
     for (i32 j = 1; j < N() - 1;) {

@@ -7,6 +7,7 @@
 #include "rules/english/english_clause_stages.h"
 #include "rules/english/english_disambiguation.h"
 #include "rules/english/english_phrase_stage.h"
+#include "rules/english/english_segment_passes.h"
 #include "rules/english/english_verb_patterns.h"
 
 namespace english {
@@ -119,6 +120,12 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     // the verb's subject, whatever kind the linking pass left it ("as her
     // eyes fixed mine").
     if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Kind(j - 1) == 17) return true;
+    // So is the phrase between the comma that closes the phrases opening
+    // the sentence and the verb ("In that case, investigations find").
+    if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Last(j) + 1 == s.v && ClosesOpeningPhrases(j - 1)) {
+        Seg(j).SegmentKind = 24;
+        return true;
+    }
     // A subject pronoun is the subject of its clause also where the
     // linking pass made its record kind 23 ("the steps which he had
     // lowered"), and so is a demonstrative standing alone right before the
@@ -521,7 +528,9 @@ bool ContactRelative(i32 j) {
     if (j < 2 || Kind(j) != 14 || Kind(j - 1) != 24 || Kind(j - 2) != 24) return false;
     const i32 f = First(j - 1);
     if (First(j) != Last(j - 1) + 1 || f != Last(j - 2) + 1 || RelativeHead(j - 1) || RelativeHead(j - 2)) return false;
-    return Cat(f) == 1 || Cat(f) == 7 || Cat(f) == 8;
+    // A name stands there as a pronoun does ("the biggest threat Israel
+    // faces is").
+    return Cat(f) == 1 || Cat(f) == 7 || Cat(f) == 8 || Cls(f) == '@';
 }
 
 // A verb after a relative clause belongs to the clause's antecedent ("the
