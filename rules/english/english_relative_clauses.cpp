@@ -59,8 +59,7 @@ bool MixedChain(i32 m) {
 // wife who run", "Iran, Russia and India which have"): the relative may
 // take up the last or all of them, so its number is left open.
 bool CoordinatedAntecedent(i32 m) {
-    return m >= 2 && Kind(m - 1) == 16 && Is(Seg(m - 1).FirstWord, "and") && NounPhraseKind(Kind(m - 2)) &&
-           Cat(Seg(m - 2).FirstWord) != 15;
+    return m >= 2 && Kind(m - 1) == 16 && Is(Seg(m - 1).FirstWord, "and") && NounPhraseKind(Kind(m - 2));
 }
 
 bool Comma(i32 k) { return k >= 0 && k < Count() && Is(Seg(k).FirstWord, ","); }
