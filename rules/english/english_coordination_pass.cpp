@@ -133,7 +133,7 @@ Step TwoNounPhrases(i32 j) {
             Seg(j - 1).Number = 0;
             return Remove(j);
         }
-        if (j == 1 && (N() == 3 || Kind(3) != 16)) return Step::kNext;
+        if ((j == 1 && (N() == 3 || Kind(3) != 16)) || ClosesOpeningPhrases(j)) return Step::kNext;
     }
     if (!comma && Cls(b) == 'A') return Remove(j);
     if (!comma && Cat(b) == 10 && Cls(b) > 'A') {
@@ -152,7 +152,7 @@ Step TwoNounPhrases(i32 j) {
 Step PrepositionalAndNounPhrase(i32 j) {
     const i32 p = First(j - 1) + 1, b = First(j + 1);
     if (Kind(j) == 21 && Cat(p) == 7 && DeterminerClassesDiffer(p, b)) return Step::kNext;
-    if (j == 1 && Kind(1) == 21 && (N() == 3 || Kind(3) != 16)) return Step::kNext;
+    if ((j == 1 && Kind(1) == 21 && (N() == 3 || Kind(3) != 16)) || ClosesOpeningPhrases(j)) return Step::kNext;
     if (Analysis() || Cls(b) != Cls(p)) return Step::kNext;
     if (Seg(j + 1).State == 0 && Seg(j - 1).State == 0) return Coordinate(j);
     return Seg(j - 1).Number == Seg(j + 1).Number ? Remove(j) : Coordinate(j);
@@ -219,7 +219,12 @@ Step OtherPairs(i32 j) {
     // were alone"; so is a lone noun the table kept as a predicate record,
     // "and" and a noun phrase ("48kb and 64 KB were common").
     // A comma, or a comma and a conjunction, opens the clause.
-    const bool opening = j == 1 || Kind(j - 2) == 21 || (j >= 3 && Kind(j - 2) == 16 && Kind(j - 3) == 21);
+    // So does a conjunction that opens a clause, or a relative pronoun
+    // that the clause's object is ("how my dogs and I are treated", "the
+    // car that my son and I drove"); "then" joins, it opens nothing.
+    const bool opener = (Kind(j - 2) == 17 && !Is(First(j - 2), "then")) || Kind(j - 2) == 22 || Cat(First(j - 2)) == 5;
+    const bool opening = j == 1 || Kind(j - 2) == 21 || (j >= 3 && Kind(j - 2) == 16 && Kind(j - 3) == 21) ||
+                         (j >= 2 && opener);
     const bool nounBefore = ((left == 23 || left == 24) && Cat(First(j) - 1) == 10 && Cat(b) <= 2) ||
                             (left == 10 && a == First(j) - 1 && Cls(a) == 'A');
     if (nounBefore && Kind(j) == 16 && Is(First(j), "and") && right == 24 && opening && j < N() - 2 &&
@@ -252,6 +257,17 @@ Step CoordinateAt(i32 j, RuleCode& found, u16& out) {
 }
 
 }  // namespace
+
+// Comma j closes the phrases that open the sentence before its subject:
+// prepositional phrases and predicate records only, and no conjunction
+// after the phrase that follows makes a list of them ("On the issue of the
+// contracts, the draft says", "Unreported by the media, the valley has").
+bool ClosesOpeningPhrases(i32 j) {
+    if (Kind(j) != 21 || (j < N() - 2 && Kind(j + 2) == 16)) return false;
+    for (i32 m = 0; m < j; ++m)
+        if (!(Kind(m) == 23 && Cat(First(m)) == 15) && Kind(m) != 10 && Kind(m) != 15) return false;
+    return true;
+}
 
 RuleCode RunEnglishCoordinationPass(u16& out) {
     for (i32 j = 1; j < N() - 1;) {

@@ -55,6 +55,13 @@ bool MixedChain(i32 m) {
     return false;
 }
 
+// The antecedent m ends a coordination of noun phrases ("the husband and
+// wife who run", "Iran, Russia and India which have"): the relative may
+// take up the last or all of them, so its number is left open.
+bool CoordinatedAntecedent(i32 m) {
+    return m >= 2 && Kind(m - 1) == 16 && Is(Seg(m - 1).FirstWord, "and") && NounPhraseKind(Kind(m - 2));
+}
+
 bool Comma(i32 k) { return k >= 0 && k < Count() && Is(Seg(k).FirstWord, ","); }
 
 // Two nouns may stand before the relative: "which" after a pronoun that a
@@ -144,7 +151,8 @@ void MarkWhich(i32 k, i32 f) {
     // its verb's object.
     r.SegmentKind = NounPhraseKind(NextKind(k)) ? 22 : 24;
     W(f).FunctionCode = kReferringTo;
-    if (AmbiguousAntecedent(m, true) || MixedChain(m) || SecondAntecedent(m, k, f)) r.Number = 0;
+    if (AmbiguousAntecedent(m, true) || MixedChain(m) || SecondAntecedent(m, k, f) || CoordinatedAntecedent(m))
+        r.Number = 0;
     // After a semicolon "which" may take up the whole clause before it
     // rather than its last noun ("some children take to books early; which
     // is not good for them"): its number is left open.
@@ -176,7 +184,7 @@ void MarkThat(i32 k, i32 f) {
     r.Person = Seg(m).Person;
     W(f).FunctionCode = kReferringTo;
     W(f).LinkedWord = Seg(m).LastWord;
-    if (AmbiguousAntecedent(m, false)) r.Number = 0;
+    if (AmbiguousAntecedent(m, false) || CoordinatedAntecedent(m)) r.Number = 0;
     // A verb after it, maybe behind an adverbial phrase opened by a
     // preposition ("that at first was"), has it for subject.
     if (k < Count() - 1 && Cat(Seg(clause::PastAdverbialPhrases(k + 1)).FirstWord) == 14) r.SegmentKind = 24;

@@ -15,6 +15,9 @@ void RunEnglishJoiningPasses();
 // records; at the records where it applies it tries the comma rule
 // (CheckCommaEnumeration) first and returns 40 when that fires.
 RuleCode RunEnglishCoordinationPass(u16& out);
+// Segment j is a comma that closes the phrases opening the sentence before
+// its subject.
+bool ClosesOpeningPhrases(i32 j);
 
 // Rule 40 'W' at record j as pass 12 hands it (the second-last record, or
 // the third-last before a kind-20 record): a comma between two records of

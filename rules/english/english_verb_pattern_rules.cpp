@@ -1255,7 +1255,11 @@ bool OpeningImperativeWithObject(i32 v) {
     // Object pronouns, and the singular ones that could be a question's
     // subject only with "does".
     static const char* const kObjects[] = {"it", "this", "that", "me", "him", "us", "them", nullptr};
-    if (v != OpeningWord() || v + 1 >= Count() || Letter(ClosingMark(), 0) == '?') return false;
+    // Adverbs and commas may come first ("Please do it", "Anyway, have a
+    // nice day").
+    i32 w = v - 1;
+    while (w >= OpeningWord() && (Cat(w) == 18 || Cat(w) == 21)) --w;
+    if (w >= OpeningWord() || v + 1 >= Count() || Letter(ClosingMark(), 0) == '?') return false;
     if (Is(v, "do")) return IsOneOf(v + 1, kObjects) || PhraseWithoutVerb(v + 1);
     // "have" asks about a definite subject ("Have the boys eaten.", "Have
     // your parents arrived."), whose participle may lack a verb reading;

@@ -7,6 +7,7 @@
 #include "rules/english/english_clause_stages.h"
 #include "rules/english/english_disambiguation.h"
 #include "rules/english/english_phrase_stage.h"
+#include "rules/english/english_segment_passes.h"
 #include "rules/english/english_verb_patterns.h"
 
 namespace english {
@@ -119,6 +120,12 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     // the verb's subject, whatever kind the linking pass left it ("as her
     // eyes fixed mine").
     if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Kind(j - 1) == 17) return true;
+    // So is the phrase between the comma that closes the phrases opening
+    // the sentence and the verb ("In that case, investigations find").
+    if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Last(j) + 1 == s.v && ClosesOpeningPhrases(j - 1)) {
+        Seg(j).SegmentKind = 24;
+        return true;
+    }
     // A subject pronoun is the subject of its clause also where the
     // linking pass made its record kind 23 ("the steps which he had
     // lowered"), and so is a demonstrative standing alone right before the
@@ -229,6 +236,16 @@ bool BaseMayBePast(i32 v) {
 // standard English. The two words of a
 // contraction share the span of what was written.
 bool NotWrittenApart(i32 v) { return Is(v + 1, "not") && W(v + 1).StartOffset != W(v).StartOffset; }
+
+// The verb form a feature byte names, without the bits above the low four
+// (other than 24) that the agreement reads past.
+u8 PlainFeatures(i32 v) {
+    const u8 f = Feat(v);
+    return f > 15 && f != 24 ? static_cast<u8>(f & 15) : f;
+}
+
+// Pronouns that may be a subject as well as an object.
+const char* const kEitherCase[] = {"it", "you", nullptr};
 
 // A feature byte above 15 other than 24 is read (and kept) by its low
 // four bits.
@@ -511,7 +528,9 @@ bool ContactRelative(i32 j) {
     if (j < 2 || Kind(j) != 14 || Kind(j - 1) != 24 || Kind(j - 2) != 24) return false;
     const i32 f = First(j - 1);
     if (First(j) != Last(j - 1) + 1 || f != Last(j - 2) + 1 || RelativeHead(j - 1) || RelativeHead(j - 2)) return false;
-    return Cat(f) == 1 || Cat(f) == 7 || Cat(f) == 8;
+    // A name stands there as a pronoun does ("the biggest threat Israel
+    // faces is").
+    return Cat(f) == 1 || Cat(f) == 7 || Cat(f) == 8 || Cls(f) == '@';
 }
 
 // A verb after a relative clause belongs to the clause's antecedent ("the
@@ -668,19 +687,28 @@ bool QuestionWordSubject(const ClauseCall& c, i32 k) {
 // one with a verb after it opens a clause of its own ("Suppose he is
 // right"). An opening "do" or "have" with its object after it is an
 // imperative ("Do it like we did.", "Have a nice day.").
+// An auxiliary right before an object pronoun ("Do yourself a favor",
+// "Do me a favour") is an imperative: a question puts its subject there.
 bool NoSubjectAfter(i32 v) {
     if (OpeningImperativeWithObject(v)) return true;
     const u8 m = Mark(v);
-    if (Feat(v) != 0 || Between(m, 28, 38) || m == 165) return false;
+    if (PlainFeatures(v) != 0 || m == 165) return false;
+    if (Between(m, 28, 38)) return (Is(v, "do") || Is(v, "have")) && Cat(v + 1) == 2 && !IsOneOf(v + 1, kEitherCase);
     return Cat(v + 1) != 1 || (v + 2 < Count() && Cat(v + 2) < 20);
 }
 
 // An imperative opening a clause of its own after a comma, a semicolon, a
-// colon or an opening bracket has no subject to agree with ("It works
-// well, see below.", "It works; go away.", "Please, sit down.").
+// colon or an opening bracket, or opening the sentence after a
+// conjunction, maybe behind adverbs ("please", "then"), has no subject to
+// agree with ("It works well, see below.", "It works; go away.", "Please,
+// sit down.", "Dan: please see", "And then wait.").
 bool ImperativeAfterMark(i32 v) {
     if (v < 1 || !NoSubjectAfter(v)) return false;
-    const u8 c = Letter(v - 1, 0);
+    const i32 open = OpeningWord();
+    i32 w = v - 1;
+    while (w >= open && Cat(w) == 18) --w;
+    if (w < open) return true;
+    const u8 c = Letter(w, 0);
     return c == ',' || c == ';' || c == ':' || c == '(';
 }
 
@@ -695,8 +723,18 @@ bool QuotedImperative(i32 v) {
 // `mark` false keeps the subject's kind: a subject after the verb of a
 // relative clause is no subject for the verbs after the clause ("the box
 // in which were two keys was lost").
+// A verb in -s other than "be", "have", "do" and the modals, with no
+// subject before it: English puts no noun phrase after it as its subject,
+// and the phrase after it is its object ("a paper which we hope
+// crystallizes the issues"); only a subject pronoun of a speech tag stands
+// there ("But, says they, I think").
+bool ObjectAfterThirdPerson(i32 v) {
+    const u8 m = Mark(v);
+    return PlainFeatures(v) == 1 && !Between(m, 28, 38) && !BeForm(v) && !Auxiliary(v) && Cat(v + 1) != 1;
+}
+
 RuleCode ComplementStep(ClauseCall& c, Search& s, u16& out, bool mark = true) {
-    if (QuestionWordSubject(c, s.k) || NoSubjectAfter(s.v)) return 0;
+    if (QuestionWordSubject(c, s.k) || NoSubjectAfter(s.v) || ObjectAfterThirdPerson(s.v)) return 0;
     const i32 subject = SubjectAfter(c, s.k, s.clean);
     if (subject < 0) return 0;
     const i32 np = ExistentialPhrase(subject, s.v);
@@ -729,7 +767,10 @@ RuleCode ComplementStep(ClauseCall& c, Search& s, u16& out, bool mark = true) {
 RuleCode NoSubjectBefore(ClauseCall& c, Search& s, u16& out) {
     const i32 k = s.k, v = s.v;
     const u8 before = Cat(First(k - 1));
-    const bool joined = Feat(v) == 0 && (before == 16 || before == 21);
+    // A plain form after a conjunction, a comma or "then" continues an
+    // imperative or an infinitive before it ("Open a file and place the
+    // cursor", "Walk 2 blocks then turn right").
+    const bool joined = PlainFeatures(v) == 0 && (before == 16 || before == 21 || (v >= 1 && Is(v - 1, "then")));
     if (joined) {
         i32 m = k - 1;
         while (m >= 0 && Kind(m) != 13 && Kind(m) != 14 && Kind(m) != 17) --m;
@@ -737,7 +778,7 @@ RuleCode NoSubjectBefore(ClauseCall& c, Search& s, u16& out) {
             Seg(k).SegmentKind = 13;
             return 0;
         }
-        if (Kind(0) == 14 && Feat(First(0)) == 0) return 0;
+        if (Kind(0) == 14 && PlainFeatures(First(0)) == 0) return 0;
     }
     if (Feat(v) == 12 || ImperativeAfterMark(v) || QuotedImperative(v)) return 0;
     // "don't" with no subject before it and a base form right after is an
@@ -870,6 +911,13 @@ RuleCode SearchSubject(ClauseCall& c, Search& s, u16& out) {
     // subject, and its subject, if any, follows it ("it works (see below)",
     // "(is it true?)").
     if (s.v >= 1 && Letter(s.v - 1, 0) == '(') return ComplementStep(c, s, out);
+    // So does an imperative after a colon or a semicolon, maybe behind
+    // "please" ("Dan: please see if it works").
+    if (ImperativeAfterMark(s.v)) {
+        i32 w = s.v - 1;
+        while (w > 0 && Cat(w) == 18) --w;
+        if (Is(w, ":") || Is(w, ";")) return 0;
+    }
     // A quotation opened by a plain form after a verb or a mark is an
     // order or a motto, the object of that verb or words on their own, with
     // no subject to agree with ("goals include \"Don't be evil\"", "he
