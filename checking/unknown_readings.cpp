@@ -27,10 +27,9 @@ constexpr u8 kSlotBase = 0;
 constexpr u8 kSlotPresentParticiple = 2;
 constexpr u8 kSlotPast = 3;
 
+// The word ends in `tail` and holds more than it.
 bool EndsIn(i32 i, const char* tail) {
-    const i32 n = WordLength(i);
-    const i32 t = static_cast<i32>(std::strlen(tail));
-    return n > t && std::memcmp(gWords[i].WordText.data + n - t, tail, static_cast<size_t>(t)) == 0;
+    return WordLength(i) > static_cast<i32>(std::strlen(tail)) && TextEndsWith(gWords[i].WordText, tail);
 }
 
 bool EndsInAnyOf(i32 i, const char* const* tails) {
