@@ -686,6 +686,27 @@ bool PersonalPronoun(i32 k) {
     return true;
 }
 
+// Word i, a past form that is both preterite and participle, still
+// undecided, after a form of "be" or "have" and words between that may be
+// adverbs but are read first as something else ("was first used", "are
+// only attended", "is just covered", "had just finished"): the
+// participle, as it is where the words between are plain adverbs ("was
+// always covered"). The word analysis passes over plain adverbs only, and
+// the word loop would read the form after "be" as an adjective. A
+// preposition that may be an adverb opens the attribute of "be" instead
+// ("is in wrought iron").
+bool PastFormAfterAdverbs(i32 i, i32 k) {
+    if (k >= i - 1 || Readings(i) != 2 || Cat(i) != 14 || !VerbClass(i) || Feat(i) != 24 || Cat(i, 1) != 10)
+        return false;
+    if (!VerbFormOf(k, 37) && !VerbFormOf(k, 38)) return false;
+    for (i32 j = k + 1; j < i; ++j)
+        if (HasReadingOfCategory(j, 15)) return false;
+    W(i).ReadingCategories[0] = 11;
+    W(i).ReadingFeatures[0] = 3;
+    KeepOne(i);
+    return true;
+}
+
 // Word i, a past participle that is also an adjective, after a form of
 // "have" or "be" and any adverbs between: the verb of the perfect ("has
 // never officially said") or of the passive ("was widely reported"); a
@@ -713,6 +734,7 @@ void ParticipleAfterAuxiliary(i32 i) {
             KeepOne(i);
             return;
         }
+        if (PastFormAfterAdverbs(i, k)) return;
         ParticipleAsBaseAfterAuxiliary(i, k);
         return;
     }
