@@ -199,6 +199,10 @@ bool SentenceHasVerb() {
     return false;
 }
 
+// Word i, after a month word, names the day when no noun or adjective
+// follows it.
+bool DayOfMonth(i32 i) { return MonthWord(i - 1) && (i + 1 >= Count() || Cat(i + 1) != 10); }
+
 // A word of an open phrase: it joins, and a few words start a phrase of
 // their own right away.
 void NumberInOpenPhrase(Numbering& n, i32 i) {
@@ -227,7 +231,11 @@ void NumberInOpenPhrase(Numbering& n, i32 i) {
         }
         return;
     }
-    if (cls == 'B' && Ends(i, "th") && i > 0 && NounClass(Cls(i - 1))) {
+    // An ordinal after a noun opens a phrase of its own. After a month,
+    // with no noun or adjective after it, it names the day: the date stays
+    // one phrase, as it does with a number or an ordinal in "st", "nd" or
+    // "rd" ("on January 19th", "January 19th, 2001").
+    if (cls == 'B' && Ends(i, "th") && i > 0 && NounClass(Cls(i - 1)) && !DayOfMonth(i)) {
         Advance(n);
         Join(n, i);
         n.open = true;
