@@ -350,7 +350,7 @@ namespace {
 // help", "each might differ") it is the modal: the noun needs nothing
 // after it but the end of its phrase ("with all this might.", "that might
 // of theirs").
-bool MightEndsItsPhrase(i32 i) {
+bool EndsItsPhrase(i32 i) {
     const i32 k = i + 1;
     if (k >= Count()) return true;
     const u8 c = Cat(k);
@@ -373,6 +373,15 @@ void ModalOrNoun(i32 i) {
         }
         if (DeterminerBefore(i)) {
             NounReading(i, ',');
+            return;
+        }
+        // After "this" or "that" standing alone the modal has its subject
+        // ("This will take a while", "That can wait"); the noun ends its
+        // phrase or comes before its verb ("this will of hers", "This will
+        // is valid").
+        if (Cls(i - 1) == 'O' && Feat(i - 1) == 4 && !EndsItsPhrase(i) &&
+            !(Cat(i + 1) == 14 && (Feat(i + 1) & 15) == 1)) {
+            KeepOne(i);
             return;
         }
         if (Cat(i - 1) == 18) {
@@ -549,7 +558,7 @@ WordOutcome ModalRules(PassState& s, i32 i, bool& skip) {
                 return WordOutcome::kReturn;
             }
         } else if (Is(i, "might")) {
-            if (DeterminerBefore(i) || (i > 0 && Feat(i - 1) == 4 && Cat(i - 1) == 8 && MightEndsItsPhrase(i)))
+            if (DeterminerBefore(i) || (i > 0 && Feat(i - 1) == 4 && Cat(i - 1) == 8 && EndsItsPhrase(i)))
                 NounReading(i, 27);
             else if (Cls(i - 1) != 'B') KeepOne(i);
         } else {
