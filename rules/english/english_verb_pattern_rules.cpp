@@ -814,11 +814,13 @@ bool PreteriteAfterHelp(i32 w) {
 }
 
 // Modal m after a word that may be its subject: a pronoun, or a noun
-// other than an adjective ("her last will" is the noun).
+// other than an adjective ("her last will" is the noun); "one" right
+// before the modal is the pronoun, whatever reading it kept ("one should
+// always", "what one might").
 bool ModalAfterSubject(i32 m) {
     if (m < 1 || !ModalAt(m) || Cat(m) != 14) return false;
     const i32 s = m - 1;
-    return Cat(s) == 1 || Cat(s) == 4 || Cat(s) == 6 || (Cat(s) == 10 && Cls(s) != 'B');
+    return Cat(s) == 1 || Cat(s) == 4 || Cat(s) == 6 || (Cat(s) == 10 && Cls(s) != 'B') || IsAnyCase(s, "one");
 }
 
 // Modal m after a comma, its subject shared with the clause before

@@ -265,7 +265,9 @@ bool ThatOpening(i32 i) {
         KeepOne(j);
         return true;
     }
-    if (Cat(j) == 14 && Readings(j) > 1 && Cat(j, 1) == 10) {
+    // A modal that is also a noun ("That might help", "That will do") is
+    // the verb of "that": the demonstrative stands for its subject.
+    if (Cat(j) == 14 && Readings(j) > 1 && Cat(j, 1) == 10 && !ModalAt(j)) {
         Determiner(i);
         CopyReading(W(j), 0, 1);
         KeepOne(j);

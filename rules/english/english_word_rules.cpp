@@ -344,6 +344,19 @@ void NounReading(i32 i, u8 mark) {
 
 namespace {
 
+// "might" after an article or a possessive is the noun, whatever number
+// the determiner shows ("the might of Rome", "with all their might");
+// after a determiner that may also stand alone as the subject ("this might
+// help", "each might differ") it is the modal: the noun needs nothing
+// after it but the end of its phrase ("with all this might.", "that might
+// of theirs").
+bool EndsItsPhrase(i32 i) {
+    const i32 k = i + 1;
+    if (k >= Count()) return true;
+    const u8 c = Cat(k);
+    return c == 15 || c == 16 || c == 17 || c == 20 || c == 21;
+}
+
 bool DeterminerBefore(i32 i) { return i > 0 && (Cat(i - 1) == 7 || (Cls(i - 1) >= 109 && Cls(i - 1) <= 123)); }
 
 // Sub-rule 5 of the modal block: can, may, must, will, need.
@@ -360,6 +373,15 @@ void ModalOrNoun(i32 i) {
         }
         if (DeterminerBefore(i)) {
             NounReading(i, ',');
+            return;
+        }
+        // After "this" or "that" standing alone the modal has its subject
+        // ("This will take a while", "That can wait"); the noun ends its
+        // phrase or comes before its verb ("this will of hers", "This will
+        // is valid").
+        if (Cls(i - 1) == 'O' && Feat(i - 1) == 4 && !EndsItsPhrase(i) &&
+            !(Cat(i + 1) == 14 && (Feat(i + 1) & 15) == 1)) {
+            KeepOne(i);
             return;
         }
         if (Cat(i - 1) == 18) {
@@ -536,7 +558,8 @@ WordOutcome ModalRules(PassState& s, i32 i, bool& skip) {
                 return WordOutcome::kReturn;
             }
         } else if (Is(i, "might")) {
-            if (i > 0 && Feat(i - 1) == 4 && (Cat(i - 1) == 7 || Cat(i - 1) == 8)) NounReading(i, 27);
+            if (DeterminerBefore(i) || (i > 0 && Feat(i - 1) == 4 && Cat(i - 1) == 8 && EndsItsPhrase(i)))
+                NounReading(i, 27);
             else if (Cls(i - 1) != 'B') KeepOne(i);
         } else {
             static const char* const kModals[] = {"can", "may", "must", "will", "need", nullptr};
