@@ -224,6 +224,18 @@ bool AdverbOfTime(i32 i) {
     return helps && !HasNounReading(i + 1) && AnyReadingOf(i + 1, [i](i32 r) { return VerbClass(i + 1, r); });
 }
 
+// A word the data reads as an adverb first grades an adjective or an adverb
+// right after it ("in pretty good shape", "plays the piano pretty well",
+// "is otherwise perishable"): a noun after it makes it the adjective ("in
+// pretty clothes"), and so does an article or a determiner before it ("the
+// widest possible audience", "the earlier attacks"), or an adverb that
+// grades it ("a very pretty little garden").
+bool AdverbFirstGradesNext(i32 i) {
+    if (Cat(i) != 18 || Last(i) || (i > 0 && In(Cat(i - 1), 7, 8, 18))) return false;
+    if (AdjectiveNotNoun(i + 1)) return true;
+    return Cat(i + 1) == 18 && !Is(i + 1, "to") && !NounReadingFirst(i + 1);
+}
+
 void AdverbOrNoun(const WalkState& s, i32 i) {
     if (Readings(i) > 1 && (AsksAboutClause(i) || AdverbOfTime(i))) {
         MakeAdverbLike(i);
@@ -240,6 +252,7 @@ void AdverbOrNoun(const WalkState& s, i32 i) {
         else if (gradesVerb) MakeAdverbLike(i);
         else if (i > 0 && Cls(i, m) != 'A' && GradesAfterAdverb(i)) MakeAdverbLike(i);
         else if (i > 0 && AdverbAfterAdverb(i)) MakeAdverbLike(i);
+        else if (AdverbFirstGradesNext(i)) MakeAdverbLike(i);
         else if (i > 0 && In(Cat(i - 1), 7, 8, 15, 18)) CollapseAs(i, m, 10);
         else if (i > 1 && Cat(i - 1) == 10 && In(Cat(i - 2), 7, 8, 18)) CollapseAs(i, m, 10);
         else if (afterVerb && s.pass >= 1 && Cls(i, m) != 'A' && (GradesNext(i) || AdverbBeforeComplement(i, m)))

@@ -145,9 +145,14 @@ void AsRules(i32 i) {
         KeepOne(i);
         return;
     }
-    static const char* const kDegree[] = {"often", "long", "much", "near", "soon", "well", nullptr};
+    // "as long as", "as far as", "as well as": one conjunction of three
+    // words. The middle one keeps its adverb; the first "as", the adverb of
+    // degree on it, takes the adverbial locution's class and keeps the
+    // phrase's category, so that the clause still opens there.
+    static const char* const kDegree[] = {"far", "often", "long", "much", "near", "soon", "well", nullptr};
     if (IsOneOf(i + 1, kDegree) && Is(i + 2, "as")) {
         MarkPhrase(i, 3, PhraseEffect::kConjunctive);
+        Settle(i, Cat(i), 26);
         return;
     }
     if (IsEither(i + 1, "if", "though")) {
