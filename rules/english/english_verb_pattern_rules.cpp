@@ -105,6 +105,26 @@ VerbForms FormsOf(i32 i) {
     return FormsOfText(form);
 }
 
+// A capital that is the style of the line and not a name's: word w and the
+// word before it, which is not the line's first, are both written with a
+// capital initial (a title capitalised word by word: "The Air We Breath")
+// or both all in capitals. "I" is a capital wherever it stands and tells
+// nothing of the line.
+bool CapitalOfTheLine(i32 w) {
+    const i32 p = w - 1;
+    if (p <= OpeningWord() || W(w).WordCaseMode == 0 || W(p).WordCaseMode == 0 || Is(p, "I")) return false;
+    return (W(w).WordCaseMode >= 3) == (W(p).WordCaseMode >= 3);
+}
+
+// The verb forms of word w read in small letters, for a word whose capital
+// is the line's style.
+VerbForms FormsOfLowered(i32 w) {
+    static BoundedString form;
+    if (!LowerText(w, form)) return VerbForms{};
+    for (i32 k = 0; form.data[k] != 0; ++k) form.data[k] = ToLowerMacRoman(form.data[k]);
+    return FormsOfText(form);
+}
+
 // The extent of a code 40 finding whose explanation names the kinds of
 // the reported word and the word before it.
 constexpr u16 kTypesExtent = 127;
@@ -1053,9 +1073,12 @@ bool ItOpensClause(i32 p) {
 // students", "we Americans") and is left alone, and so is any noun a verb
 // follows after them ("we staff are").
 bool NonVerbAfterSubjectPronoun(i32 w) {
-    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0)
+    // ("IT" in capitals may be the acronym.)
+    const bool styled = CapitalOfTheLine(w) && SubjectOnlyPronoun(w - 1);
+    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || !NounOrAdjectiveRead(w) ||
+        (W(w).WordCaseMode != 0 && !styled))
         return false;
-    const VerbForms v = FormsOf(w);
+    const VerbForms v = styled ? FormsOfLowered(w) : FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun) return false;
     // "it" opening its clause is its subject, as "he" is (elsewhere it may
     // be an object: "find it hard work").
