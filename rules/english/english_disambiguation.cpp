@@ -222,6 +222,7 @@ bool RelativeDeterminerBefore(i32 nb, u8 a) {
 // what follows, not the object. "to" before a verb stays the infinitive's.
 bool StrandedPreposition(i32 left, i32 right) {
     if (left < 1 || Cat(left) != 15) return false;
+    if (Cat(right) == 14 && ClosesContactClause(left)) return true;
     i32 v = left - 1;
     if (Cat(v) == 18 && v >= 1) --v;
     if (!HasVerbReading(v)) return false;
@@ -346,6 +347,22 @@ bool LaterVerbInClause(i32 from) {
     for (i32 k = from; k < Count() && Cat(k) != 16 && Cat(k) != 17 && Cat(k) < 20; ++k)
         if (OneReadingOf(k, 14)) return true;
     return false;
+}
+
+// The clause stands after the noun it qualifies: its subject pronoun, its
+// verb (maybe after helping verbs and "not"), maybe the verb's own object,
+// then p ("the man we spoke to said", "the vet they sent us to was", "the
+// man I play tennis with is", "the song she was listening to was").
+bool ClosesContactClause(i32 p) {
+    i32 k = p - 1;
+    if (k >= 0 && (Cat(k) == 2 || (Cat(k) == 10 && !HasVerbReading(k)))) {
+        --k;
+        if (k >= 0 && (Cat(k) == 7 || Cat(k) == 8)) --k;
+    }
+    if (k < 2 || !HasVerbReading(k)) return false;
+    --k;
+    while (k >= 2 && (Is(k, "not") || (Cat(k) == 14 && Model(k) >= 27 && Model(k) <= 38))) --k;
+    return Cat(k) == 1 && (Cat(k - 1) == 6 || (Cat(k - 1) == 10 && HasReadingOfCategory(k - 1, 10) && !HasVerbReading(k - 1)));
 }
 
 bool EndsRelativeClause(i32 v) {

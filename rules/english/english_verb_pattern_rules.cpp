@@ -29,6 +29,7 @@
 #include "inflection/inflect.h"
 #include "morphology/english_grades.h"
 #include "morphology/word_lookup.h"
+#include "rules/english/english_disambiguation.h"
 #include "rules/rule_words.h"
 
 namespace english {
@@ -1506,8 +1507,14 @@ bool NounForVerbAfterYou(i32 w) {
 // Word w after "to" is a verb form that is conjugated (an -s form, a
 // preterite, a participle) and no plain form ("to eats", "to went"; not
 // "to put", "to read").
+bool TakesInfinitive(i32 k);
+
 bool ConjugatedFormAfterTo(i32 w, VerbForms& v) {
     if (w < 1 || !Is(w - 1, "to") || W(w).WordCaseMode != 0 || TextLength(w) < 2) return false;
+    // "to" closing a relative clause is its verb's: the form after it is
+    // the verb of the sentence ("the man we spoke to said"), unless that
+    // verb takes an infinitive ("the things we need to buys").
+    if (ClosesContactClause(w - 1) && !TakesInfinitive(w - 2)) return false;
     v = FormsOf(w);
     return (v.third || v.past || v.participle) && !v.base && !v.ing;
 }
