@@ -287,6 +287,15 @@ bool Governed(i32 before) { return before >= 0 && Cat(before) != 21; }
 // not a case error.
 bool Reflexive(i32 i) { return Cls(i) == 'b' && (Ends(i, "self") || Ends(i, "selves")); }
 
+// Object pronoun i right after a verb or a preposition is its object, and
+// the "and" after it joins the next clause ("I still have them and they
+// are fine", "it was a pleasure to meet with you and I hope"); "you" and
+// "it" are the same word as subject and object.
+bool ObjectOfWordBefore(i32 i) {
+    if (Is(i, "you") || Is(i, "it")) return true;
+    return i >= 1 && (Cat(i - 1) == 15 || HasVerbReading(i - 1));
+}
+
 // The pronoun-case checks (pass 1 on).
 void PronounCase(PassState& s) {
     const i32 n = Count();
@@ -329,7 +338,8 @@ void PronounCase(PassState& s) {
         } else if (i >= 2 && i < n - 1 && Cat(i - 1) == 16 &&
                    (Cls(i - 2) == '@' || Cls(i - 2) == 'A' || Cat(i - 2) == 1) && Cat(i + 1) == 14) {
             s.result = static_cast<i16>(257 + i);
-        } else if (i < n - 3 && Cat(i + 1) == 16 && (Cls(i + 2) == '@' || Cat(i + 2) == 1) && Cat(i + 3) == 14) {
+        } else if (i < n - 3 && Cat(i + 1) == 16 && (Cls(i + 2) == '@' || Cat(i + 2) == 1) && Cat(i + 3) == 14 &&
+                   !ObjectOfWordBefore(i)) {
             s.result = static_cast<i16>(257 + i);
         }
     }
