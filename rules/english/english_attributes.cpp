@@ -239,12 +239,26 @@ RuleCode LinkingVerbPass(u16& out) {
 }
 
 
+// Word u, a form of "be", opens the complement of a clause that ends on
+// "do", maybe with a phrase after it: the bare infinitive after it is what
+// is done ("what we need to do is ask", "all he had to do for a win was
+// allow"), no participle left unwritten.
+bool BeAfterDoClause(i32 u) {
+    static const char* const kDo[] = {"do", "does", "did", "done", nullptr};
+    for (i32 i = u - 1; i >= 0 && Cat(i) < 20; --i) {
+        if (IsOneOf(i, kDo)) return true;
+        if (Cat(i) >= 11 && Cat(i) <= 14) return false;
+    }
+    return false;
+}
+
 RuleCode InfinitiveAfterAuxiliary(u16& out) {
     for (i32 k = 2; k < N(); ++k) {
         const i32 f = First(k);
         if (Readings(f) != 1 || Kind(k) != 13 || Cls(f) == 32 || Cat(f) == 15 || Kind(k - 1) != 14) continue;
         const i32 u = First(k - 1);
         if (!Is(u, "had") && Mark(u) != 165 && Mark(u) != '&') continue;
+        if (Mark(u) == 165 && BeAfterDoClause(u)) continue;
         if (BaseIsParticiple(f) || !NextToVerb(k)) continue;
         if (!MayReport(kCodeInfinitiveForParticiple, f)) continue;
         RuleReport rep = Report(kCodeInfinitiveForParticiple, f);

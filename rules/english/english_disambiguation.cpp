@@ -222,6 +222,7 @@ bool RelativeDeterminerBefore(i32 nb, u8 a) {
 // what follows, not the object. "to" before a verb stays the infinitive's.
 bool StrandedPreposition(i32 left, i32 right) {
     if (left < 1 || Cat(left) != 15) return false;
+    if (Cat(right) == 14 && ClosesContactClause(left)) return true;
     i32 v = left - 1;
     if (Cat(v) == 18 && v >= 1) --v;
     if (!HasVerbReading(v)) return false;
@@ -286,6 +287,15 @@ bool Governed(i32 before) { return before >= 0 && Cat(before) != 21; }
 // not a case error.
 bool Reflexive(i32 i) { return Cls(i) == 'b' && (Ends(i, "self") || Ends(i, "selves")); }
 
+// Object pronoun i right after a verb or a preposition is its object, and
+// the "and" after it joins the next clause ("I still have them and they
+// are fine", "it was a pleasure to meet with you and I hope"); "you" and
+// "it" are the same word as subject and object.
+bool ObjectOfWordBefore(i32 i) {
+    if (Is(i, "you") || Is(i, "it")) return true;
+    return i >= 1 && (Cat(i - 1) == 15 || HasVerbReading(i - 1));
+}
+
 // The pronoun-case checks (pass 1 on).
 void PronounCase(PassState& s) {
     const i32 n = Count();
@@ -328,7 +338,8 @@ void PronounCase(PassState& s) {
         } else if (i >= 2 && i < n - 1 && Cat(i - 1) == 16 &&
                    (Cls(i - 2) == '@' || Cls(i - 2) == 'A' || Cat(i - 2) == 1) && Cat(i + 1) == 14) {
             s.result = static_cast<i16>(257 + i);
-        } else if (i < n - 3 && Cat(i + 1) == 16 && (Cls(i + 2) == '@' || Cat(i + 2) == 1) && Cat(i + 3) == 14) {
+        } else if (i < n - 3 && Cat(i + 1) == 16 && (Cls(i + 2) == '@' || Cat(i + 2) == 1) && Cat(i + 3) == 14 &&
+                   !ObjectOfWordBefore(i)) {
             s.result = static_cast<i16>(257 + i);
         }
     }
@@ -346,6 +357,22 @@ bool LaterVerbInClause(i32 from) {
     for (i32 k = from; k < Count() && Cat(k) != 16 && Cat(k) != 17 && Cat(k) < 20; ++k)
         if (OneReadingOf(k, 14)) return true;
     return false;
+}
+
+// The clause stands after the noun it qualifies: its subject pronoun, its
+// verb (maybe after helping verbs and "not"), maybe the verb's own object,
+// then p ("the man we spoke to said", "the vet they sent us to was", "the
+// man I play tennis with is", "the song she was listening to was").
+bool ClosesContactClause(i32 p) {
+    i32 k = p - 1;
+    if (k >= 0 && (Cat(k) == 2 || (Cat(k) == 10 && !HasVerbReading(k)))) {
+        --k;
+        if (k >= 0 && (Cat(k) == 7 || Cat(k) == 8)) --k;
+    }
+    if (k < 2 || !HasVerbReading(k)) return false;
+    --k;
+    while (k >= 2 && (Is(k, "not") || (Cat(k) == 14 && Model(k) >= 27 && Model(k) <= 38))) --k;
+    return Cat(k) == 1 && (Cat(k - 1) == 6 || (Cat(k - 1) == 10 && HasReadingOfCategory(k - 1, 10) && !HasVerbReading(k - 1)));
 }
 
 bool EndsRelativeClause(i32 v) {

@@ -71,6 +71,9 @@ void EliminateByCategoryPairs(PassState& s);
 // ("the man whom I met", "the book I read"): the verb after it is no
 // object of v's.
 bool EndsRelativeClause(i32 v);
+// Preposition p closes a relative clause opened without "that" whose
+// object it has lost: the word after p opens what follows the clause.
+bool ClosesContactClause(i32 p);
 
 // Words x and y are the same word twice over, but for the capital of the
 // first ("The the"): the doubled-word note tells it, so their readings do

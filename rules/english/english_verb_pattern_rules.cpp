@@ -29,6 +29,7 @@
 #include "inflection/inflect.h"
 #include "morphology/english_grades.h"
 #include "morphology/word_lookup.h"
+#include "rules/english/english_disambiguation.h"
 #include "rules/rule_words.h"
 
 namespace english {
@@ -102,6 +103,26 @@ VerbForms FormsOfText(BoundedString& form) {
 VerbForms FormsOf(i32 i) {
     static BoundedString form;
     if (!LowerText(i, form)) return VerbForms{};
+    return FormsOfText(form);
+}
+
+// A capital that is the style of the line and not a name's: word w and the
+// word before it, which is not the line's first, are both written with a
+// capital initial (a title capitalised word by word: "The Air We Breath")
+// or both all in capitals. "I" is a capital wherever it stands and tells
+// nothing of the line.
+bool CapitalOfTheLine(i32 w) {
+    const i32 p = w - 1;
+    if (p <= OpeningWord() || W(w).WordCaseMode == 0 || W(p).WordCaseMode == 0 || Is(p, "I")) return false;
+    return (W(w).WordCaseMode >= 3) == (W(p).WordCaseMode >= 3);
+}
+
+// The verb forms of word w read in small letters, for a word whose capital
+// is the line's style.
+VerbForms FormsOfLowered(i32 w) {
+    static BoundedString form;
+    if (!LowerText(w, form)) return VerbForms{};
+    for (i32 k = 0; form.data[k] != 0; ++k) form.data[k] = ToLowerMacRoman(form.data[k]);
     return FormsOfText(form);
 }
 
@@ -1055,9 +1076,12 @@ bool ItOpensClause(i32 p) {
 // students", "we Americans") and is left alone, and so is any noun a verb
 // follows after them ("we staff are").
 bool NonVerbAfterSubjectPronoun(i32 w) {
-    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || !NounOrAdjectiveRead(w) || W(w).WordCaseMode != 0)
+    // ("IT" in capitals may be the acronym.)
+    const bool styled = CapitalOfTheLine(w) && SubjectOnlyPronoun(w - 1);
+    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || !NounOrAdjectiveRead(w) ||
+        (W(w).WordCaseMode != 0 && !styled))
         return false;
-    const VerbForms v = FormsOf(w);
+    const VerbForms v = styled ? FormsOfLowered(w) : FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun) return false;
     // "it" opening its clause is its subject, as "he" is (elsewhere it may
     // be an object: "find it hard work").
@@ -1485,8 +1509,14 @@ bool NounForVerbAfterYou(i32 w) {
 // Word w after "to" is a verb form that is conjugated (an -s form, a
 // preterite, a participle) and no plain form ("to eats", "to went"; not
 // "to put", "to read").
+bool TakesInfinitive(i32 k);
+
 bool ConjugatedFormAfterTo(i32 w, VerbForms& v) {
     if (w < 1 || !Is(w - 1, "to") || W(w).WordCaseMode != 0 || TextLength(w) < 2) return false;
+    // "to" closing a relative clause is its verb's: the form after it is
+    // the verb of the sentence ("the man we spoke to said"), unless that
+    // verb takes an infinitive ("the things we need to buys").
+    if (ClosesContactClause(w - 1) && !TakesInfinitive(w - 2)) return false;
     v = FormsOf(w);
     return (v.third || v.past || v.participle) && !v.base && !v.ing;
 }
