@@ -54,10 +54,11 @@ bool UnknownLowerCaseWord(i32 i) {
 }
 
 // A raw English dictionary class that a word takes a plural "s" or a
-// third-person "s" with: a noun, a noun or adjective, a verb form.
+// third-person "s" with: a noun, a noun or adjective, an adjective used as
+// a noun ("financials"), an abbreviation ("mins", "meds"), a verb form.
 bool TakesFinalS(u8 cls) {
-    return cls >= 128 || cls == ';' || cls == '9' || cls == '7' || cls == 'A' || cls == 'C' || cls == 'E' ||
-           cls == 'M' || cls == 'N';
+    return cls >= 128 || cls == ';' || cls == '9' || cls == '8' || cls == '7' || cls == 'A' || cls == 'C' ||
+           cls == 'E' || cls == 'M' || cls == 'N' || cls == kAbbreviationClass;
 }
 
 // A word in "-s" whose stem the dictionary knows only as a word that takes
