@@ -230,6 +230,17 @@ bool ChunkHolds(const BoundedString& text, u32 from, u32 to, u8 c) {
     return false;
 }
 
+// Whether text[from, to] is a figure written with dots: digits in groups
+// between them ("713.837.1638", "6.2.1", "1.000.000"). A telephone number,
+// a section or version number or a figure with dotted thousands is a
+// number, whatever its count of dots.
+bool DottedFigure(const BoundedString& text, u32 from, u32 to) {
+    if (text.data[from] < '0' || text.data[from] > '9') return false;
+    for (u32 k = from; k <= to; ++k)
+        if ((text.data[k] < '0' || text.data[k] > '9') && text.data[k] != '.') return false;
+    return true;
+}
+
 // Handles the chunks of the run of words first..last; returns how many
 // words the run lost.
 i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 first, i32 last,
@@ -271,6 +282,7 @@ i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 fi
         // Nor is a closing parenthesis opened outside it ("(www.site.fr).", "(5.0.2).").
         if (text.data[chunkLast] == ')' && chunkLast > chunkFirst && !ChunkHolds(text, chunkFirst, chunkLast, '('))
             --chunkLast;
+        if (!at && DottedFigure(text, chunkFirst, chunkLast)) continue;
         const i32 runLast = last - lost;
         const i32 a = WordEndingAtOrAfter(first, runLast, chunkFirst);
         const i32 b = WordEndingAtOrAfter(first, runLast, chunkLast);

@@ -53,11 +53,28 @@ bool UnknownLowerCaseWord(i32 i) {
     return true;
 }
 
+// A word of two or three lower-case letters that the dictionary does not
+// know, right after a figure: the unit the figure counts ("72,000 bpd",
+// "15 ozs"), a noun.
+bool UnitAfterFigure(i32 i) {
+    if (i == 0) return false;
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || w.ReadingClasses[0] != 0 || w.ReadingCategories[0] != kCategoryUnknown) return false;
+    if (w.WordCaseMode != 0) return false;
+    const i32 n = WordLength(i);
+    if (n < 2 || n > 3) return false;
+    for (i32 k = 0; k < n; ++k)
+        if (w.WordText.data[k] < 'a' || w.WordText.data[k] > 'z') return false;
+    const u8 before = gWords[i - 1].WordText.data[0];
+    return before >= '0' && before <= '9';
+}
+
 // A raw English dictionary class that a word takes a plural "s" or a
-// third-person "s" with: a noun, a noun or adjective, a verb form.
+// third-person "s" with: a noun, a noun or adjective, an adjective used as
+// a noun ("financials"), an abbreviation ("mins", "meds"), a verb form.
 bool TakesFinalS(u8 cls) {
-    return cls >= 128 || cls == ';' || cls == '9' || cls == '7' || cls == 'A' || cls == 'C' || cls == 'E' ||
-           cls == 'M' || cls == 'N';
+    return cls >= 128 || cls == ';' || cls == '9' || cls == '8' || cls == '7' || cls == 'A' || cls == 'C' ||
+           cls == 'E' || cls == 'M' || cls == 'N' || cls == kAbbreviationClass;
 }
 
 // A word in "-s" whose stem the dictionary knows only as a word that takes
@@ -233,6 +250,7 @@ void ReadUnknownEnglishWords() {
     if (gCheckingLanguage != 0) return;
     for (i32 i = 0; i < gWordCount; ++i) {
         if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
+        else if (UnitAfterFigure(i)) SetReading(i, 'A', 0, 0, kCategoryNominal);
         else if (KnownInOtherForm(i)) ReadInOtherForm(i);
     }
 }

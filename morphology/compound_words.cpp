@@ -241,6 +241,15 @@ i16 EnglishPair(Compound& c, BoundedArray<u16>& tags, u16& count) {
 
 // ---- Step 5: learned prefixes ---------------------------------------------------
 
+// The noun and adjective classes a learned prefix builds on: the French
+// noun, adjective and noun-or-adjective; the English noun ('9'), adjective
+// ('8') and noun-or-adjective classes ('7', 'M', 'N': "non-commercial",
+// "semi-automatic", "non-human").
+bool TakesLearnedPrefix(bool french, u8 cls) {
+    if (french) return cls == 'A' || cls == 'B' || cls == 'C';
+    return cls == '9' || cls == '8' || cls == '7' || cls == 'M' || cls == 'N';
+}
+
 i16 PrefixedWord(Compound& c, BoundedArray<u16>& tags, u16& count) {
     u16 store[kTagCapacity] = {};
     BoundedArray<u16> second;
@@ -255,7 +264,7 @@ i16 PrefixedWord(Compound& c, BoundedArray<u16>& tags, u16& count) {
         if (c.prefix == 93) l = static_cast<u8>((l & 0x0F) + 0x20);  // "mi": feminine
         if (l > 128) l = static_cast<u8>(l - 128);
         if (l > 64) l = static_cast<u8>(l - 64);
-        if (cls != 'A' && cls != 'B' && cls != 'C') continue;
+        if (!TakesLearnedPrefix(c.french, cls)) continue;
         tags[count] = static_cast<u16>(cls << 8 | l);
         gWordLemmaRefs[count] = ref;
         ++count;

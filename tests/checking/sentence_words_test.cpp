@@ -187,6 +187,27 @@ TEST_F(SentenceWordsTest, AddressesBecomeOneToken) {
     ReplaceUrlTokens(text_, RecordMerge);
     EXPECT_EQ(Texts(), "e . g . dit");
     EXPECT_TRUE(gMerges.empty());
+
+    // Groups of digits between dots are a figure, its final period aside;
+    // with an "@" the chunk is an address all the same.
+    const struct {
+        std::string word;
+        bool address;
+    } figures[] = {{"713.837.1638", false}, {"6.2.1.", false}, {"1.2.3@exemple.fr", true}};
+    for (const auto& f : figures) {
+        const std::string sentence = "tel " + f.word + " ici";
+        Build(sentence.c_str());
+        const u32 last = static_cast<u32>(4 + f.word.size() - 1);
+        const u32 figStarts[] = {0, 4, last + 2};
+        const u32 figEnds[] = {2, last, last + 4};
+        for (u16 i = 0; i < gWordCount; ++i) {
+            gWords[i].StartOffset = figStarts[i];
+            gWords[i].EndOffset = figEnds[i];
+        }
+        CopyCString(text_, sentence.c_str());
+        ReplaceUrlTokens(text_, RecordMerge);
+        EXPECT_EQ(Texts(), f.address ? "tel <URL> ici" : sentence) << f.word;
+    }
 }
 
 TEST_F(SentenceWordsTest, QuotesAreStrippedFromUnknownWords) {

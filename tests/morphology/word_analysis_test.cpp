@@ -267,6 +267,27 @@ TEST_F(WordAnalysisTest, FrenchVerbPronounGroupsAndCompounds) {
     EXPECT_EQ(Analyse(kFrench, "--").result, 1);
 }
 
+// A learned prefix before an English noun, adjective or noun-or-adjective
+// gives that word's readings; before a word of no such class, none of its own.
+TEST_F(WordAnalysisTest, EnglishLearnedPrefixes) {
+    struct Case {
+        const char* word;
+        u16 tag;  // one of the analyses: the last part's
+    };
+    const std::vector<Case> cases = {
+        {"non-commercial", 0x4E04},
+        {"semi-automatic", 0x4E04},
+        {"semi-objective", 0x4D04},
+        {"ultra-modern", 0x4E04},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const Analysis a = Analyse(kEnglish, c.word, 0);
+        EXPECT_GE(a.result, 1);
+        EXPECT_TRUE(Holds(a.tags, c.tag)) << std::hex << (a.tags.empty() ? 0 : a.tags[0]);
+    }
+}
+
 // ---- Case patterns -----------------------------------------------------------------
 
 TEST_F(WordAnalysisTest, CasePatternsAndOtherForms) {
