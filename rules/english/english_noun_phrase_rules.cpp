@@ -480,7 +480,10 @@ Next That(const WalkState& s, i32 i) {
         KeepOne(i);
     } else if (Readings(i - 1) == 1 && In(Cat(i - 1), 11, 14, 15) &&
                (SingularNoun(i + 1) || (Cat(i + 1) == 18 && SingularNoun(i + 2)) || noun1)) {
-        ThatDeterminer(i);
+        // After a verb a noun that a conjugated verb follows is the subject
+        // of the clause "that" opens ("remember that death is").
+        if (Cat(i - 1) != 15 && SingularNoun(i + 1) && !Capital(i + 1) && SubjectOfVerbAfter(i + 1)) ThatConjunction(i);
+        else ThatDeterminer(i);
     } else if ((OneReadingOf(i - 1, 10) || RelativeAfter(i - 1)) && Cat(i + 1) < 11) {
         // After a noun "that" before a subject opens a relative clause ("the
         // fees that they charge"), unless the noun takes a content clause
