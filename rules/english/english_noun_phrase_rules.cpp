@@ -369,13 +369,17 @@ bool NounAfter(i32 k) {
 // ("without sleep", "up steep hills"); one that may be an adjective only
 // besides opens it when a noun follows ("for further details"): an
 // adjective is no object by itself, and the verb after a particle stays a
-// verb ("who stood up looked tired").
+// verb ("who stood up looked tired"). A clause opened by a question word
+// is an object as a noun is ("depends on how it went", "talked about
+// whether to go", "an update on where you are").
 void PrepositionOrAdverb(i32 i) {
+    static const char* const kQuestionWords[] = {"how", "whether", "where", "what", "which", "who", "whom", "whose", "why", nullptr};
     const bool gerund = Cat(i + 1) == 12 && Ends(i + 1, "ing");
     const bool subject = ConjugatedVerb(i + 2) || (Cat(i + 2) == 18 && ConjugatedVerb(i + 3));
     const bool pronoun = Cat(i + 1) == 5 || (Cat(i + 1) == 3 && !subject);
     const bool second = Readings(i + 1) > 1 && Cat(i + 1, 1) == 10 && (Cls(i + 1, 1) != 'B' || NounAfter(i + 1));
-    const bool object = In(Cat(i + 1), 2, 4, 7) || In(Cat(i + 1), 8, 10) || second || gerund || pronoun;
+    const bool object = In(Cat(i + 1), 2, 4, 7) || In(Cat(i + 1), 8, 10) || second || gerund || pronoun ||
+                        IsOneOf(i + 1, kQuestionWords);
     if (!Exists(i + 1) || !object) {
         Set(i, 18, 20, Feat(i));
         return;
