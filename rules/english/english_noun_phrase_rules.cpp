@@ -401,6 +401,10 @@ void What(i32 i) {
 
 bool SingularNoun(i32 k) { return Exists(k) && OneReadingOf(k, 10) && (Feat(k) & 0xFE) != 8; }
 
+// Word k is a verb whose second reading is a singular noun ("part",
+// "respect").
+bool SingularNounSecond(i32 k) { return Exists(k) && Readings(k) > 1 && Cat(k, 1) == 10 && (Feat(k, 1) & 0xFE) != 8; }
+
 void ThatDeterminer(i32 i) { SetWithMark(i, 8, 'O', 4, 20); }
 void ThatConjunction(i32 i) { SetWithMark(i, 17, 17, 0, 20); }
 
@@ -523,6 +527,11 @@ Next That(const WalkState& s, i32 i) {
         // After a preposition "that" is the demonstrative ("of that
         // time", "about that", "With that he went"): no conjunction
         // follows a preposition.
+        ThatDeterminer(i);
+    } else if (i > 0 && Cat(i - 1) == 15 && (SingularNoun(i + 1) || SingularNounSecond(i + 1))) {
+        // So it is after a word read first as a preposition, whatever verb
+        // follows the noun ("in that sector, it won", "in that respect, we
+        // agree"): the verb belongs to the clause after the phrase.
         ThatDeterminer(i);
     } else if (Cat(i + 1) == 10 || (Cat(i + 1) == 14 && In(Feat(i + 1), 16, 24)) ||
                (Cat(i + 1, 1) == 10 && (i == Count() - 2 || Cat(i + 2) == 10 || Cat(i + 2, 1) == 10))) {
