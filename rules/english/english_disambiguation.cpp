@@ -203,6 +203,15 @@ bool QuestionWordAfterPreposition(i32 left, i32 right) {
     return Cat(left) == 15 && Cat(right) == 17 && (Begins(right, "wh") || Is(right, "how"));
 }
 
+// Word k is a question word that opens a clause standing as a noun ("on
+// how it went", "about whether to go", "near where we live"): a
+// preposition before it governs that clause, and keeps its reading though
+// our readings give the word only as a conjunction.
+bool OpensObjectClause(i32 k) {
+    static const char* const kQuestionWords[] = {"how", "whether", "where", "what", "which", "who", "whom", "whose", "why", nullptr};
+    return IsOneOf(k, kQuestionWords);
+}
+
 // "there" after a form of "be" that opens a question ("Is there a way?",
 // "Were there any?"): the noun phrase the pronoun stands for follows it.
 bool InvertedThere(i32 left) {
@@ -259,6 +268,7 @@ bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
     PairCount c;
     if (!EveryNeighbourReadingClashes(c, a, nb, forward, s.pass)) return false;
     if (!forward && a == 15 && PrepositionAfterParticle(nb, i)) return false;
+    if (forward && a == 15 && OpensObjectClause(nb)) return false;
     if (Readings(i) > 1) {
         RemoveReading(W(i), r);
         ++removed;

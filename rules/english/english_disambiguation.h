@@ -61,6 +61,10 @@ bool ObjectOpens(i32 k);
 // Word k is a verb of thinking or saying, which takes a clause with its
 // "that" left out ("I think it's time", "She said they're friends").
 bool ClauseVerb(i32 k);
+// The singular noun at word j is the subject of a conjugated verb other
+// than the base form (or a modal) right after its group: "that" before it
+// opens a clause, and determines no noun.
+bool SubjectOfVerbAfter(i32 j);
 // Linking-verb flag on the verb readings that take a predicative
 // complement (pass 1).
 void MarkLinkingVerbs();

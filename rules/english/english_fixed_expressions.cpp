@@ -1276,7 +1276,10 @@ u16 FiveOrSixLetters(i32 h) {
         if (ClauseEndsAfter(h)) Setting(h, 18, 20, -1, -1, true);
     } else if (Is(hw, "still")) {
         if ((Exists(h + 1) && In(Cat(h + 1), 14, 21)) || (h > 0 && Cat(h - 1) == 1)) Setting(h, 18, 20, 0, 12, true);
-    } else if (Is(hw, "there")) {
+    } else if (Is(hw, "there") || (W(h).WordCaseMode > 0 && IsAnyCase(h, "there"))) {
+        // Written with a capital inside the sentence too, where it opens a
+        // quotation or a clause after a dash ('"There is no way"', "PS --
+        // There is a meeting").
         There(h);
     } else if (Is(hw, "thing")) {
         // After an article, a determiner or a possessive "first thing" is

@@ -369,13 +369,17 @@ bool NounAfter(i32 k) {
 // ("without sleep", "up steep hills"); one that may be an adjective only
 // besides opens it when a noun follows ("for further details"): an
 // adjective is no object by itself, and the verb after a particle stays a
-// verb ("who stood up looked tired").
+// verb ("who stood up looked tired"). A clause opened by a question word
+// is an object as a noun is ("depends on how it went", "talked about
+// whether to go", "an update on where you are").
 void PrepositionOrAdverb(i32 i) {
+    static const char* const kQuestionWords[] = {"how", "whether", "where", "what", "which", "who", "whom", "whose", "why", nullptr};
     const bool gerund = Cat(i + 1) == 12 && Ends(i + 1, "ing");
     const bool subject = ConjugatedVerb(i + 2) || (Cat(i + 2) == 18 && ConjugatedVerb(i + 3));
     const bool pronoun = Cat(i + 1) == 5 || (Cat(i + 1) == 3 && !subject);
     const bool second = Readings(i + 1) > 1 && Cat(i + 1, 1) == 10 && (Cls(i + 1, 1) != 'B' || NounAfter(i + 1));
-    const bool object = In(Cat(i + 1), 2, 4, 7) || In(Cat(i + 1), 8, 10) || second || gerund || pronoun;
+    const bool object = In(Cat(i + 1), 2, 4, 7) || In(Cat(i + 1), 8, 10) || second || gerund || pronoun ||
+                        IsOneOf(i + 1, kQuestionWords);
     if (!Exists(i + 1) || !object) {
         Set(i, 18, 20, Feat(i));
         return;
@@ -396,6 +400,10 @@ void What(i32 i) {
 }
 
 bool SingularNoun(i32 k) { return Exists(k) && OneReadingOf(k, 10) && (Feat(k) & 0xFE) != 8; }
+
+// Word k is a verb whose second reading is a singular noun ("part",
+// "respect").
+bool SingularNounSecond(i32 k) { return Exists(k) && Readings(k) > 1 && Cat(k, 1) == 10 && (Feat(k, 1) & 0xFE) != 8; }
 
 void ThatDeterminer(i32 i) { SetWithMark(i, 8, 'O', 4, 20); }
 void ThatConjunction(i32 i) { SetWithMark(i, 17, 17, 0, 20); }
@@ -480,7 +488,10 @@ Next That(const WalkState& s, i32 i) {
         KeepOne(i);
     } else if (Readings(i - 1) == 1 && In(Cat(i - 1), 11, 14, 15) &&
                (SingularNoun(i + 1) || (Cat(i + 1) == 18 && SingularNoun(i + 2)) || noun1)) {
-        ThatDeterminer(i);
+        // After a verb a noun that a conjugated verb follows is the subject
+        // of the clause "that" opens ("remember that death is").
+        if (Cat(i - 1) != 15 && SingularNoun(i + 1) && !Capital(i + 1) && SubjectOfVerbAfter(i + 1)) ThatConjunction(i);
+        else ThatDeterminer(i);
     } else if ((OneReadingOf(i - 1, 10) || RelativeAfter(i - 1)) && Cat(i + 1) < 11) {
         // After a noun "that" before a subject opens a relative clause ("the
         // fees that they charge"), unless the noun takes a content clause
@@ -516,6 +527,11 @@ Next That(const WalkState& s, i32 i) {
         // After a preposition "that" is the demonstrative ("of that
         // time", "about that", "With that he went"): no conjunction
         // follows a preposition.
+        ThatDeterminer(i);
+    } else if (i > 0 && Cat(i - 1) == 15 && (SingularNoun(i + 1) || SingularNounSecond(i + 1))) {
+        // So it is after a word read first as a preposition, whatever verb
+        // follows the noun ("in that sector, it won", "in that respect, we
+        // agree"): the verb belongs to the clause after the phrase.
         ThatDeterminer(i);
     } else if (Cat(i + 1) == 10 || (Cat(i + 1) == 14 && In(Feat(i + 1), 16, 24)) ||
                (Cat(i + 1, 1) == 10 && (i == Count() - 2 || Cat(i + 2) == 10 || Cat(i + 2, 1) == 10))) {

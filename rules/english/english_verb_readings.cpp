@@ -412,7 +412,13 @@ void ThatInClause(const PassState& s, i32 i) {
     }
     const bool oneP = Readings(p) == 1;
     if (oneP && (Cat(p) == 11 || Cat(p) == 14) && i < n - 1 && SingularNounNext(i + 1) && !Capital(i + 1)) {
-        Determiner(i);
+        if (SubjectOfVerbAfter(i + 1)) {
+            Conjunction(i);
+            if (Cat(i + 1) != 10) CopyReading(W(i + 1), 0, 1);
+            KeepOne(i + 1);
+        } else {
+            Determiner(i);
+        }
         return;
     }
     const u8 next = Cat(i + 1);
@@ -568,6 +574,21 @@ void What(i32 i) {
 }
 
 }  // namespace
+
+// The singular noun at word j is the subject of a verb right after it,
+// which no singular noun takes as its object: a conjugated verb other than
+// the base form, or a modal, past the nouns of its group and one-reading
+// adverbs ("said that resistance was futile", "remember that death is",
+// "know that help will come"). "that" before it opens the clause; before
+// a noun whose clause goes on with no such verb it is the determiner
+// ("need that kind of space", "take that value into June").
+bool SubjectOfVerbAfter(i32 j) {
+    i32 k = j + 1;
+    while (k < Count() && Readings(k) == 1 && Cat(k) == 10 && Cls(k) == 'A') ++k;
+    while (k < Count() && Readings(k) == 1 && Cat(k) == 18) ++k;
+    if (k >= Count() || Cat(k) != 14 || !VerbClass(k)) return false;
+    return ModalAt(k) || (Feat(k) & 15) != 0;
+}
 
 bool ThatOrWhatRules(const PassState& s, i32 i) {
     if (Is(i, "that's")) {
