@@ -103,6 +103,13 @@ void ReadySentenceStorage() {
 
 namespace {
 
+// The first n records of `from` over those of `to`, as far as both hold.
+void CopyRecords(BoundedArray<WordRecord>& to, const BoundedArray<WordRecord>& from, u32 n) {
+    if (n > to.count) n = to.count;
+    if (n > from.count) n = from.count;
+    CopyWordRecords(to.data, from.data, n);
+}
+
 void SaveWords(BoundedArray<WordRecord>& table, u16& count) {
 #ifdef NDEBUG
     const u32 n = CopyBound(gWordCount);
@@ -110,7 +117,7 @@ void SaveWords(BoundedArray<WordRecord>& table, u16& count) {
     const u32 n = kMaxSentenceWords;
 #endif
     GrowTable(table, n);
-    for (u32 i = 0; i < n; ++i) CopyWordRecord(table.data[i], gWords[i]);
+    CopyRecords(table, gWords, n);
     count = gWordCount;
 }
 
@@ -121,7 +128,7 @@ void RestoreWords(BoundedArray<WordRecord>& table, u16 count) {
     for (u32 i = n; i < kMaxSentenceWords; ++i)
         if (!SameWordRecord(gWords[i], table.data[i])) __builtin_trap();
 #endif
-    for (u32 i = 0; i < n; ++i) CopyWordRecord(gWords[i], table.data[i]);
+    CopyRecords(gWords, table, n);
     gWordCount = count;
 }
 

@@ -5,6 +5,10 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Copies the elements both arrays hold (records of one kind always have
@@ -100,30 +104,60 @@ constexpr size_t kPlainRunAt = offsetof(WordRecord, StartOffset);
 constexpr size_t kPlainRunBytes = offsetof(WordRecord, AmbiguityFlag) + sizeof(u16) - kPlainRunAt;
 static_assert(kPlainRunBytes == 32);
 
-}  // namespace
+// The arrays one by one, for a record whose arrays do not lie in a block
+// (out of line: every table's records are built with their blocks).
+[[gnu::noinline]] void CopyArrays(WordRecord& dest, const WordRecord& src) {
+    CopyElements(dest.ReadingClasses, src.ReadingClasses, kReadingSlots);
+    CopyElements(dest.ReadingFeatures, src.ReadingFeatures, kReadingSlots);
+    CopyElements(dest.ReadingCategories, src.ReadingCategories, kReadingSlots);
+    CopyElements(dest.ReadingMarks, src.ReadingMarks, kReadingSlots);
+    CopyElements(dest.ReadingLemmaRefs, src.ReadingLemmaRefs, kReadingSlots);
+    CopyElements(dest.BaseText, src.BaseText, kWordCapacity);
+    CopyElements(dest.WordText, src.WordText, kWordCapacity);
+    CopyElements(dest.LexiconForm, src.LexiconForm, kWordCapacity);
+    CopyElements(dest.SeparatorText, src.SeparatorText, kWordCapacity);
+}
 
-void CopyWordRecord(WordRecord& dest, const WordRecord& src) {
-    if (&dest == &src) return;
+inline void CopyRecord(WordRecord& dest, const WordRecord& src) {
     dest.ReadingCount = src.ReadingCount;
     u8* to = WordRecordBlock(dest);
     const u8* from = WordRecordBlock(src);
-    if (to != nullptr && from != nullptr) {
-        std::memcpy(to, from, kWordRecordBlockBytes);
-    } else {
-        CopyElements(dest.ReadingClasses, src.ReadingClasses, kReadingSlots);
-        CopyElements(dest.ReadingFeatures, src.ReadingFeatures, kReadingSlots);
-        CopyElements(dest.ReadingCategories, src.ReadingCategories, kReadingSlots);
-        CopyElements(dest.ReadingMarks, src.ReadingMarks, kReadingSlots);
-        CopyElements(dest.ReadingLemmaRefs, src.ReadingLemmaRefs, kReadingSlots);
-        CopyElements(dest.BaseText, src.BaseText, kWordCapacity);
-        CopyElements(dest.WordText, src.WordText, kWordCapacity);
-        CopyElements(dest.LexiconForm, src.LexiconForm, kWordCapacity);
-        CopyElements(dest.SeparatorText, src.SeparatorText, kWordCapacity);
-    }
+    if (to != nullptr && from != nullptr) std::memcpy(to, from, kWordRecordBlockBytes);
+    else CopyArrays(dest, src);
     // SpanFlag stays the destination's own.
     std::memcpy(reinterpret_cast<u8*>(&dest) + kPlainRunAt, reinterpret_cast<const u8*>(&src) + kPlainRunAt,
                 kPlainRunBytes);
 }
+
+}  // namespace
+
+void CopyWordRecord(WordRecord& dest, const WordRecord& src) {
+    if (&dest != &src) CopyRecord(dest, src);
+}
+
+void CopyWordRecords(WordRecord* dest, const WordRecord* src, u32 n) {
+    if (dest == src) return;
+    for (u32 i = 0; i < n; ++i) CopyRecord(dest[i], src[i]);
+}
+
+static_assert(kWordRecordBlockBytes % 16 == 0);
+
+namespace {
+
+// The stores written out: the compiler makes a loop of them a clear again.
+template <std::size_t... At>
+void ZeroSixteens(u8* block, std::index_sequence<At...>) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    (_mm_storeu_si128(reinterpret_cast<__m128i*>(block + 16 * At), zero), ...);
+#else
+    std::memset(block, 0, 16 * sizeof...(At));
+#endif
+}
+
+}  // namespace
+
+void ZeroWordRecordBlock(u8* block) { ZeroSixteens(block, std::make_index_sequence<kWordRecordBlockBytes / 16>{}); }
 
 void CreateWordRecordArray(BoundedArray<WordRecord>& a, u32 n) {
     BuildArray(a, n, ConstructWordRecord);

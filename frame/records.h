@@ -118,6 +118,9 @@ inline constexpr u32 kWordRecordBlockBytes = kReadingSlots * 4 + 4 * kReadingSlo
 void ConstructWordRecord(WordRecord& r);
 void DestroyWordRecord(WordRecord& r);
 void CopyWordRecord(WordRecord& dest, const WordRecord& src);
+// CopyWordRecord of the first n records of `src` over those of `dest`
+// (two tables that are one or lie apart).
+void CopyWordRecords(WordRecord* dest, const WordRecord* src, u32 n);
 // True when every array of the record lies in its block as
 // ConstructWordRecord lays them.
 bool WordRecordIsPacked(const WordRecord& r);
@@ -133,6 +136,10 @@ inline u8* WordRecordBlock(const WordRecord& r) {
 #endif
     return built ? at : nullptr;
 }
+// Zeroes a record's block (WordRecordBlock) in sixteen-byte stores: a
+// library clear of this size is a string instruction whose start costs
+// more than the stores themselves, and every sentence clears dozens.
+void ZeroWordRecordBlock(u8* block);
 void CreateWordRecordArray(BoundedArray<WordRecord>& a, u32 n);
 void DestroyWordRecordArray(BoundedArray<WordRecord>& a);
 // Makes `a` hold at least n records (at most `most`), keeping those it

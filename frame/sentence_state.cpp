@@ -68,22 +68,27 @@ bool IsClearWordRecord(const WordRecord& w) {
            IsClearBuffer(w.WordText) && IsClearBuffer(w.LexiconForm) && IsClearBuffer(w.SeparatorText);
 }
 
-void ClearWordRecord(WordRecord& w) {
+namespace {
+
+// The arrays one by one, for a record whose arrays do not lie in a block
+// (out of line: every table's records are built with their blocks).
+[[gnu::noinline]] void ClearArrays(WordRecord& w) {
+    ClearBuffer(w.ReadingClasses);
+    ClearBuffer(w.ReadingFeatures);
+    ClearBuffer(w.ReadingCategories);
+    ClearBuffer(w.ReadingMarks);
+    ClearBuffer(w.ReadingLemmaRefs);
+    ClearBuffer(w.BaseText);
+    ClearBuffer(w.WordText);
+    ClearBuffer(w.LexiconForm);
+    ClearBuffer(w.SeparatorText);
+}
+
+inline void ClearRecord(WordRecord& w) {
     w.ReadingCount = 0;
     u8* block = WordRecordBlock(w);
-    if (block != nullptr) {
-        std::memset(block, 0, kWordRecordBlockBytes);
-    } else {
-        ClearBuffer(w.ReadingClasses);
-        ClearBuffer(w.ReadingFeatures);
-        ClearBuffer(w.ReadingCategories);
-        ClearBuffer(w.ReadingMarks);
-        ClearBuffer(w.ReadingLemmaRefs);
-        ClearBuffer(w.BaseText);
-        ClearBuffer(w.WordText);
-        ClearBuffer(w.LexiconForm);
-        ClearBuffer(w.SeparatorText);
-    }
+    if (block != nullptr) ZeroWordRecordBlock(block);
+    else ClearArrays(w);
     // In the order of the record's fields, which lie together.
     w.StartOffset = 0;
     w.EndOffset = 0;
@@ -103,12 +108,16 @@ void ClearWordRecord(WordRecord& w) {
     w.SpanFlag = 0;
 }
 
+}  // namespace
+
+void ClearWordRecord(WordRecord& w) { ClearRecord(w); }
+
 void ResetSentenceState() {
     ResetSentenceFlags();
     gRecordsWritten = 0;
     gWordCount = 0;
     if (gWords.data == nullptr) return;
-    for (u32 i = 0; i < gWords.count; ++i) ClearWordRecord(gWords.data[i]);
+    for (u32 i = 0; i < gWords.count; ++i) ClearRecord(gWords.data[i]);
 }
 
 void NoteWordRecordsWritten(u32 n) {
@@ -122,7 +131,7 @@ void ResetWalkedSentenceState() {
     gRecordsWritten = 0;
     gWordCount = 0;
     if (gWords.data == nullptr) return;
-    for (u32 i = 0; i < bound; ++i) ClearWordRecord(gWords.data[i]);
+    for (u32 i = 0; i < bound; ++i) ClearRecord(gWords.data[i]);
 #ifndef NDEBUG
     for (u32 i = bound; i < gWords.count; ++i)
         if (!IsClearWordRecord(gWords.data[i])) __builtin_trap();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "frame/bounded_string.h"
@@ -74,6 +75,44 @@ TEST(Records, CopyWordRecordIsDeepAndKeepsSpanFlag) {
     EXPECT_NE(dest.WordText.data, src.WordText.data);
     DestroyWordRecord(src);
     DestroyWordRecord(dest);
+}
+
+// Every byte of a record's arrays and every plain field written, then
+// cleared or copied as a table: the block is moved and cleared in wide
+// stores, so a byte left out at either end would show here.
+TEST(Records, WholeRecordsAreClearedAndCopiedInRuns) {
+    BoundedArray<WordRecord> words;
+    BoundedArray<WordRecord> saved;
+    CreateWordRecordArray(words, 4);
+    CreateWordRecordArray(saved, 4);
+    for (u32 i = 0; i < 3; ++i) {
+        WordRecord& w = words.data[i];
+        std::memset(WordRecordBlock(w), static_cast<int>(0xA0 + i), kWordRecordBlockBytes);
+        w.ReadingCount = static_cast<u16>(i + 1);
+        w.StartOffset = 10 + i;
+        w.AmbiguityFlag = 7;
+        w.SpanFlag = 1;
+    }
+    CopyWordRecords(saved.data, words.data, 3);
+    for (u32 i = 0; i < 3; ++i) {
+        const WordRecord& s = saved.data[i];
+        EXPECT_EQ(s.ReadingCount, i + 1) << i;
+        EXPECT_EQ(s.StartOffset, 10 + i) << i;
+        EXPECT_EQ(s.AmbiguityFlag, 7) << i;
+        EXPECT_EQ(s.SpanFlag, 0) << i;  // each record's own
+        EXPECT_EQ(std::memcmp(WordRecordBlock(s), WordRecordBlock(words.data[i]), kWordRecordBlockBytes), 0) << i;
+    }
+    EXPECT_TRUE(IsClearWordRecord(saved.data[3]));  // past the run: untouched
+
+    for (u32 i = 0; i < 3; ++i) {
+        ClearWordRecord(words.data[i]);
+        EXPECT_TRUE(IsClearWordRecord(words.data[i])) << i;
+    }
+    CopyWordRecords(words.data, saved.data, 2);
+    EXPECT_EQ(words.data[1].SeparatorText.data[kWordCapacity - 1], 0xA1);
+    EXPECT_TRUE(IsClearWordRecord(words.data[2]));
+    DestroyWordRecordArray(words);
+    DestroyWordRecordArray(saved);
 }
 
 TEST(Records, StoresClampTheirIndex) {
