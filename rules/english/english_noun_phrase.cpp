@@ -498,6 +498,16 @@ bool AdjectiveBeforeObject(i32 i) {
     return OpensObject(i + 1) && !Is(i + 1, "enough");
 }
 
+// Word i+1, a verb-or-noun word in its base form with no object after it,
+// is the noun a verb-or-adjective word i stands before ("clean vent
+// feathers", "one free offer", "tip top condition"): a verb there would
+// make word i its subject, which a plain adjective cannot be.
+bool BaseFormNounAfter(i32 i) {
+    if (!In(Readings(i + 1), 2, 3) || Cat(i + 1) != 14 || Feat(i + 1) != 0 || !In(Cls(i + 1, 1), 'A', 'C'))
+        return false;
+    return Last(i + 1) || !OpensObject(i + 2);
+}
+
 // A verb-or-adjective word in its base form right before a noun, with no
 // subject, modal or "to" before it, is the adjective of that noun ("Frequent travelers",
 // "has loose connections", "the direct access link"), whatever the data
@@ -507,7 +517,8 @@ bool AdjectiveBeforeNoun(i32 i) {
     if (Last(i) || (Feat(i) != 0 && Feat(i) != 16) || Cat(i, 1) != 10 || !In(Cls(i, 1), 'B', 'C', 'M', 'N'))
         return false;
     const bool noun = (Readings(i + 1) == 1 && Cat(i + 1) == 10 && Cls(i + 1) == 'A') ||
-                      (Readings(i + 1) == 2 && Cat(i + 1) == 14 && Feat(i + 1) >= 16 && Cls(i + 1, 1) == 'A');
+                      (Readings(i + 1) == 2 && Cat(i + 1) == 14 && Feat(i + 1) >= 16 && Cls(i + 1, 1) == 'A') ||
+                      BaseFormNounAfter(i);
     if (!noun) return false;
     return i == 0 || !(Cat(i - 1) == 1 || (Cat(i - 1) == 10 && In(Cls(i - 1), 'A', '@')) || Cls(i - 1) == 242 ||
                        Is(i - 1, "to"));
