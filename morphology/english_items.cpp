@@ -749,6 +749,8 @@ void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 ope
         if (slot == 0 && flags == 145) extra = 0x380D;
         if (slot == 1 && flags == 138) extra = 0x3908;
         if (flags == 152) extra = 0x3704 + step;
+        if (flags == 153) extra = 0x3704 + step, verb += 16;
+        if (flags == 154) extra = 0x3704 + step, verb += slot == 0 ? 16 : 0;
         out.writes[0].tag = verb;
         if (extra != 0) Add(out, extra, byte);
     }

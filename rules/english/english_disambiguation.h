@@ -71,6 +71,7 @@ void EliminateByCategoryPairs(PassState& s);
 // ("the man whom I met", "the book I read"): the verb after it is no
 // object of v's.
 bool EndsRelativeClause(i32 v);
+bool ObjectEndsRelativeClause(i32 p);
 
 // Words x and y are the same word twice over, but for the capital of the
 // first ("The the"): the doubled-word note tells it, so their readings do
