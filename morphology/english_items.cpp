@@ -744,6 +744,7 @@ void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 ope
         u16 extra = 0;
         if (flags == 135) extra = 0x3904 + step, verb += 16;
         if (flags == 136) extra = 0x3904 + step;
+        if (flags == 155) extra = 0x3904 + step, verb += slot == 1 ? 16 : 0;
         if (flags == 137 && model != 106) extra = 0x3905 + step;
         if (slot == 0 && flags == 144) extra = 0x380C, verb += 16;
         if (slot == 0 && flags == 145) extra = 0x380D;

@@ -57,6 +57,8 @@ constexpr u8 kEnglishBeModel = 37;      // written with bit 7 set: kind 1
 //       SCOWL level lower): the verb tag is raised by 16 to mark the verb
 //       as the second reading
 //   136 noun (base singular, -s plural), the verb the more common
+//   155 noun as 136, the -s form more common as the plural: the -s
+//       form's verb tag alone is raised by 16
 //   137 decided meaning: a noun reading to trust less (features bit 0 set,
 //       0x3905 / 0x3909); verbs of model 106 get no reading from it. The
 //       writer does not use it yet.
@@ -80,6 +82,7 @@ constexpr u8 kFlagAdjectiveSecond = 145;
 constexpr u8 kFlagNounOrAdjective = 152;
 constexpr u8 kFlagNounOrAdjectiveFirst = 153;
 constexpr u8 kFlagNominalBaseFirst = 154;
+constexpr u8 kFlagNounPluralFirst = 155;
 
 struct EnglishVerbEntry {
     std::string lemma;     // UTF-8 base form

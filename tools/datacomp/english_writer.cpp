@@ -856,7 +856,15 @@ struct Writer {
                 // to the words around it.
                 if (in.ud != nullptr && UdCounted(*in.ud, base))
                     nounFirst = 2 * UdCount(*in.ud, base, "NOUN") > 3 * (UdCount(*in.ud, base, "VERB") + UdCount(*in.ud, base, "AUX"));
-                v.flags = nounFirst ? kFlagNounFirst : kFlagNoun;
+                // The -s form has its own counts: a plural the treebank
+                // counts clearly more often than the verb's third person
+                // comes first though the base is the verb ("changes",
+                // "plans" beside "change", "plan").
+                const std::string& s = v.forms[1];
+                const bool pluralFirst = !nounFirst && in.ud != nullptr && UdCounted(*in.ud, s) &&
+                                         2 * UdCount(*in.ud, s, "NOUN") >
+                                             3 * (UdCount(*in.ud, s, "VERB") + UdCount(*in.ud, s, "AUX"));
+                v.flags = nounFirst ? kFlagNounFirst : pluralFirst ? kFlagNounPluralFirst : kFlagNoun;
                 if (tie && nounFirst) ++nounFirstByCounts;
                 drop[nounSg] = drop[nounPl] = true;
             } else if (adj != SIZE_MAX) {
@@ -1042,7 +1050,7 @@ struct Writer {
         // A noun plural spelt as a verb's -s form went into that verb's
         // flags ("masses": mass, to mass) and is no reading of its own here.
         for (const EnglishVerbEntry& v : in.models->verbs) {
-            const bool noun = v.flags == kFlagNounFirst || v.flags == kFlagNoun ||
+            const bool noun = v.flags == kFlagNounFirst || v.flags == kFlagNoun || v.flags == kFlagNounPluralFirst ||
                               v.flags == kFlagNounOrAdjective || v.flags == kFlagNounOrAdjectiveFirst ||
                               v.flags == kFlagNominalBaseFirst;
             if (noun && RegularPlural(v.forms[0], v.forms[1])) regularPlurals.insert(v.forms[1]);
