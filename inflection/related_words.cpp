@@ -37,14 +37,14 @@ constexpr i32 kLastReservedSection = 8;
 struct RelatedKind {
     u8 readings[5];      // tag classes of the starting reading
     u8 itemClasses[4];   // class bytes of the items spelled
-    u8 verbFlags[3];     // flags bytes of the verb items spelled
+    u8 verbFlags[6];     // flags bytes of the verb items spelled
     u8 accepted[3];      // first tag class of an accepted candidate
 };
 
 constexpr RelatedKind kAdjectivesOfNoun = {
-    {'A', 'C', 'M', '9', '7'}, {'B', 'C', 'N', 'N'}, {144, 152, 152}, {'8', '7', 0x80}};
+    {'A', 'C', 'M', '9', '7'}, {'B', 'C', 'N', 'N'}, {144, 152, 153, 154, 154, 154}, {'8', '7', 0x80}};
 constexpr RelatedKind kNounsOfAdjective = {
-    {'B', 'C', 'N', '8', '7'}, {'A', 'C', 'M', 151}, {135, 136, 152}, {'9', '7', 0x80}};
+    {'B', 'C', 'N', '8', '7'}, {'A', 'C', 'M', 151}, {135, 136, 152, 153, 154, 155}, {'9', '7', 0x80}};
 
 template <size_t N>
 bool OneOf(const u8 (&set)[N], u8 b) {

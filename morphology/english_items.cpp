@@ -744,11 +744,14 @@ void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 ope
         u16 extra = 0;
         if (flags == 135) extra = 0x3904 + step, verb += 16;
         if (flags == 136) extra = 0x3904 + step;
+        if (flags == 155) extra = 0x3904 + step, verb += slot == 1 ? 16 : 0;
         if (flags == 137 && model != 106) extra = 0x3905 + step;
         if (slot == 0 && flags == 144) extra = 0x380C, verb += 16;
         if (slot == 0 && flags == 145) extra = 0x380D;
         if (slot == 1 && flags == 138) extra = 0x3908;
         if (flags == 152) extra = 0x3704 + step;
+        if (flags == 153) extra = 0x3704 + step, verb += 16;
+        if (flags == 154) extra = 0x3704 + step, verb += slot == 0 ? 16 : 0;
         out.writes[0].tag = verb;
         if (extra != 0) Add(out, extra, byte);
     }

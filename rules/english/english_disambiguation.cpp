@@ -263,7 +263,7 @@ bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
         if (Cls(i - 1) == 22 && i < 2) return false;
         nb = Cls(i - 1) == 22 ? i - 2 : i - 1;
         if (RelativeDeterminerBefore(nb, a)) return false;
-        if (a == 14 && EndsRelativeClause(nb)) return false;
+        if (a == 14 && (EndsRelativeClause(nb) || ObjectEndsRelativeClause(nb))) return false;
     }
     PairCount c;
     if (!EveryNeighbourReadingClashes(c, a, nb, forward, s.pass)) return false;
@@ -390,6 +390,17 @@ bool EndsRelativeClause(i32 v) {
     if (v < 2 || Readings(v) != 1 || Cat(v) != 14 || Cat(v - 1) != 1 || LaterVerbInClause(v + 2)) return false;
     if (IsOneOf(v - 2, kRelatives)) return v >= 3 && HasReadingOfCategory(v - 3, 10);
     return v >= 3 && HasReadingOfCategory(v - 2, 10) && Cat(v - 3) == 7;
+}
+
+// Word p, an object pronoun after the verb that a relative
+// pronoun after a noun opens ("things that affect us", "people who know
+// me"), ends that relative clause: the verb after it is the main verb
+// ("Things that affect us matter."), unless a later verb of its clause is.
+bool ObjectEndsRelativeClause(i32 p) {
+    static const char* const kRelatives[] = {"who", "that", "which", nullptr};
+    if (p < 3 || (Cat(p) != 2 && Cat(p) != 3) || Cat(p - 1) != 14 || LaterVerbInClause(p + 2))
+        return false;
+    return IsOneOf(p - 2, kRelatives) && HasReadingOfCategory(p - 3, 10);
 }
 
 void EliminateByCategoryPairs(PassState& s) {
@@ -880,7 +891,9 @@ void AdjectiveAfterBe(i32 i) {
         if (c == 10 && (cls == 'B' || (inverted && cls == 'C')) && a < 0) a = r;
         if (VerbClass(i, r) && (c == 13 || (c == 14 && (Feat(i, r) & 15) == 0))) plain = true;
         // A modal ("is will have") or a word that is also an adverb or a
-        // preposition ("is not like", "so long after") is left alone.
+        // preposition ("is not like", "so long after") is left alone; an
+        // interjection stands only outside the clause ("is it okay").
+        if (cls == kInterjectionClass) continue;
         if (c != 10 && !(c >= 11 && c <= 14 && VerbClass(i, r)) && !(inverted && c == 18)) return;
         if (VerbClass(i, r) && AuxiliaryModel(model)) return;
     }
@@ -938,6 +951,24 @@ void VerbBeforeObjectPronoun(i32 i) {
     i32 v = ThirdPersonReading(i);
     if (v < 0 && i >= 1 && PluralNounReading(i - 1)) v = PlainVerbReadingOf(i);
     if (v < 0 || NounReadingOf(i) < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
+// Word i, a plain verb form that is also an adjective or a noun, before
+// "it" that a mark or the sentence's end closes, or opening its clause
+// before "it": the verb that takes it as its object ("initial it, and fax
+// it", "Empty it.", ", double it"). An adjective takes no object, and a
+// noun stands before "it" only where "it" opens a clause of its own with
+// a verb after it ("the price it costs").
+void PlainVerbBeforeIt(i32 i) {
+    if (i + 1 >= Count() || Readings(i) < 2 || !IsAnyCase(i + 1, "it")) return;
+    const bool closed = EndsSentence(i + 2) || Cat(i + 2) == 20 || Cat(i + 2) == 21;
+    const bool opens = i == 0 || Cat(i - 1) == 21;
+    if (!closed && !opens) return;
+    // A verb read first in another form keeps it ("did not saw it").
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0 || (v > 0 && (Cat(i) == 13 || Cat(i) == 14))) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
 }
@@ -1647,6 +1678,7 @@ void NounsInNounGroups() {
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
         VerbBeforeObjectPronoun(i);
+        PlainVerbBeforeIt(i);
         NounAfterObjectYou(i);
         NounEndingName(i);
         PoliteRequestPlease(i);

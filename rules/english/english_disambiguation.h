@@ -78,6 +78,9 @@ bool EndsRelativeClause(i32 v);
 // Preposition p closes a relative clause opened without "that" whose
 // object it has lost: the word after p opens what follows the clause.
 bool ClosesContactClause(i32 p);
+// Object pronoun p ends the relative clause a relative after a noun
+// opens ("things that affect us"): the verb after p is the main verb.
+bool ObjectEndsRelativeClause(i32 p);
 
 // Words x and y are the same word twice over, but for the capital of the
 // first ("The the"): the doubled-word note tells it, so their readings do

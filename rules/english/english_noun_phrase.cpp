@@ -935,10 +935,21 @@ bool NounBeforeOf(i32 i) {
     return i == 0 || !(In(Cat(i - 1), 1, 2, 3) || In(Cat(i - 1), 4, 5, 6) || Cls(i - 1) == '@');
 }
 
+// After the object pronoun that ends a relative clause, a plain form
+// closing the sentence is its main verb ("Things that affect us matter.",
+// "People that help us count.").
+bool VerbAfterRelativeObject(i32 i) {
+    return i >= 1 && Nib(i) == 0 && (Last(i) || In(Cat(i + 1), 20, 21)) && ObjectEndsRelativeClause(i - 1);
+}
+
 // True when the word stopped.
 bool VerbOrNounRules(const WalkState& s, i32 i) {
     if (NounBeforeOf(i)) {
         FirstNounReading(i);
+        return true;
+    }
+    if (VerbAfterRelativeObject(i)) {
+        Verb(i);
         return true;
     }
     V v = LowNibbleTests(i);

@@ -50,7 +50,8 @@ EnglishSources Sources() {
             "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n"
             "round\nrounds\nrounded\nrounding\nzitm\nzitms\n"
             "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n"
-            "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\nzfix\nzfixes\nzfixed\nzfixing\n"
+            "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\nzfix\nzfixes\nzfixed\nzfixing\nzfit\nzfits\nzfitted\nzfitting\n"
+            "zopen\nzopens\nzopened\nzopening\nzchange\nzchanges\nzchanged\nzchanging\n"
             "ztidings\nzgenetics\nzoverall\nzaloof\n");
     AddList(s, "american-words.10", "ztraveled\nztraveling\nztravelings\n");
     AddList(s, "british-words.10", "ztravelled\nztravelling\nztravellings\n");
@@ -66,17 +67,17 @@ EnglishSources Sources() {
                          "zforty n 2 1 @ 2 0 0\nzman n 11 1 @ 11 0 0\nzmen n 1 1 @ 1 0 0\nzleu n 1 1 @ 1 0 0\n"
                          "zlei n 1 1 @ 1 0 0\nzmass n 9 1 @ 9 0 0\nzmasses n 1 1 @ 1 0 0\n"
                          "ztidings n 1 1 @ 1 0 0\nzgenetics n 1 1 @ 1 0 0\n"
-                         "round n 14 1 @ 14 6 0\nzitm n 1 1 @ 1 0 0\nztraveling n 1 1 @ 1 0 0\nztravelling n 1 1 @ 1 0 0\n",
+                         "round n 14 1 @ 14 6 0\nzfit n 2 1 @ 2 0 0\nzopen n 1 1 @ 1 0 0\nzchange n 3 1 @ 3 0 0\nzitm n 1 1 @ 1 0 0\nztraveling n 1 1 @ 1 0 0\nztravelling n 1 1 @ 1 0 0\n",
                          kWnNoun, s.wordnet);
     ReadWordNetExceptionText("zmen zman\nzlei zleu\n", kWnNoun, s.wordnet);
     ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\nzmass v 2 1 @ 2 0 0\n"
                          "round v 7 1 @ 7 2 0\nzedit v 4 1 @ 4 0 0\nzconfirm v 5 1 @ 5 0 0\nzrecruit v 2 1 @ 2 0 0\nztravel v 6 1 @ 6 0 0\n"
-                         "zfix v 2 1 @ 2 0 0\n", kWnVerb,
+                         "zfix v 2 1 @ 2 0 0\nzfit v 3 1 @ 3 0 0\nzopen v 4 1 @ 4 0 0\nzchange v 4 1 @ 4 0 0\n", kWnVerb,
                          s.wordnet);
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
                          "zcostly a 1 1 & 1 0 0\nztwenty a 1 1 & 1 0 0\nzcardinal a 1 1 & 1 0 0\nzforty a 1 1 & 1 0 0\n"
-                         "round a 3 1 & 3 3 0\nzguilty a 3 1 & 3 0 0\nzfix a 1 1 & 1 0 0\n"
+                         "round a 3 1 & 3 3 0\nzguilty a 3 1 & 3 0 0\nzfix a 1 1 & 1 0 0\nzfit a 2 1 & 2 0 0\nzopen a 3 1 & 3 0 0\n"
                          "zoverall a 2 1 & 2 0 0\nzaloof a 1 1 & 1 0 0\n",
                          kWnAdj, s.wordnet);
     // A number word among the satellites of the head adjective "cardinal",
@@ -115,7 +116,7 @@ EnglishSources Sources() {
                              "zrecruiting\t8\tNOUN:7 X:1\nzediting\t9\tVERB:8 NOUN:1\n"
                              "zhotline\t6\tNOUN:6\nzguilty\t6\tADJ:4 NOUN:2\n"
                              "ztraveling\t9\tVERB:8 NOUN:1\nztravelling\t10\tVERB:7 NOUN:3\n"
-                             "zfix\t20\tVERB:11 ADJ:9\nzroad\t10\tNOUN:6 PROPN:4\n"
+                             "zfix\t20\tVERB:11 ADJ:9\nzfit\t17\tVERB:12 NOUN:3 ADJ:2\nzopen\t20\tADJ:14 VERB:4 NOUN:2\nzopens\t3\tVERB:3\nzchange\t93\tNOUN:51 VERB:42\nzchanges\t36\tNOUN:35 VERB:1\nzroad\t10\tNOUN:6 PROPN:4\n"
                              "zoverall\t23\tADV:12 ADJ:11\nzaloof\t22\tADJ:20 ADV:2\n");
     return s;
 }
@@ -261,6 +262,23 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_GE(round[1], 0x8000);
     EXPECT_EQ(round[2] >> 8, 0x37);
     EXPECT_EQ(round[3], 0x2200);
+    // A verb that is a noun or adjective too puts the nominal first where
+    // the treebank counts it clearly more often ("round"), else the verb
+    // ("zfit": 12 verbs, 5 nouns and adjectives).
+    EXPECT_EQ(round[1] & 0x10, 0x10);
+    ASSERT_NE(Find(c.dict, "zfit"), nullptr);
+    EXPECT_GE(FirstClass(c.dict, "zfit"), 0x80);
+    EXPECT_EQ(Find(c.dict, "zfit")->analyses[0].tag & 0x10, 0);
+    EXPECT_TRUE(HasClass(c.dict, "zfit", 0x37));
+    // The -s form is a plural noun only: where the adjective alone puts
+    // the base first, the -s form keeps the verb first ("zopen": 14
+    // adjectives, 4 verbs; "zopens": 3 verbs).
+    ASSERT_NE(Find(c.dict, "zopen"), nullptr);
+    ASSERT_NE(Find(c.dict, "zopens"), nullptr);
+    EXPECT_EQ(Find(c.dict, "zopen")->analyses[0].tag & 0x10, 0x10);
+    EXPECT_GE(FirstClass(c.dict, "zopens"), 0x80);
+    EXPECT_EQ(Find(c.dict, "zopens")->analyses[0].tag & 0x10, 0);
+    EXPECT_TRUE(HasClass(c.dict, "zopens", 0x37));
     // Noun before verb as the treebank counts "email": the verb's flags
     // say so (its tag raised by 16).
     ASSERT_NE(Find(c.dict, "email"), nullptr);
@@ -271,6 +289,14 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_GE(FirstClass(c.dict, "zwork"), 0x80);
     EXPECT_EQ(Find(c.dict, "zwork")->analyses[0].tag & 0x10, 0);
     EXPECT_TRUE(HasClass(c.dict, "zwork", '9'));
+    // The -s form has counts of its own: a plural the treebank counts
+    // clearly more often comes first there though the base stays a verb
+    // first ("zchange": 51 nouns, 42 verbs; "zchanges": 35 nouns, 1 verb).
+    ASSERT_NE(Find(c.dict, "zchange"), nullptr);
+    ASSERT_NE(Find(c.dict, "zchanges"), nullptr);
+    EXPECT_EQ(Find(c.dict, "zchange")->analyses[0].tag & 0x10, 0);
+    EXPECT_EQ(Find(c.dict, "zchanges")->analyses[0].tag & 0x10, 0x10);
+    EXPECT_TRUE(HasClass(c.dict, "zchanges", '9'));
     // A lower-case abbreviation that WordNet holds as a noun and the
     // treebank counts as one is that noun as well, written without its
     // period ("at 3 pm"); others are abbreviations only.

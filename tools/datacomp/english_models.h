@@ -57,6 +57,8 @@ constexpr u8 kEnglishBeModel = 37;      // written with bit 7 set: kind 1
 //       SCOWL level lower): the verb tag is raised by 16 to mark the verb
 //       as the second reading
 //   136 noun (base singular, -s plural), the verb the more common
+//   155 noun as 136, the -s form more common as the plural: the -s
+//       form's verb tag alone is raised by 16
 //   137 decided meaning: a noun reading to trust less (features bit 0 set,
 //       0x3905 / 0x3909); verbs of model 106 get no reading from it. The
 //       writer does not use it yet.
@@ -64,7 +66,13 @@ constexpr u8 kEnglishBeModel = 37;      // written with bit 7 set: kind 1
 //   144 adjective (base only) more common than the verb (verb tag + 16)
 //   145 decided meaning: adjective (base only), the verb the more common
 //       (features 0x0D: bit 0 marks the adjective as the second reading)
-//   152 noun or adjective (base 0x3704, -s 0x3708)
+//   152 noun or adjective (base 0x3704, -s 0x3708), the verb the more
+//       common
+//   153 noun or adjective as 152, more common than the verb: the verb
+//       tag is raised by 16 as for 135
+//   154 noun or adjective as 152, the base more common as the noun or
+//       adjective, the -s form as the verb: the base's verb tag alone is
+//       raised by 16
 constexpr u8 kFlagNounFirst = 135;
 constexpr u8 kFlagNoun = 136;
 constexpr u8 kFlagWeakNoun = 137;
@@ -72,6 +80,9 @@ constexpr u8 kFlagPluralNoun = 138;
 constexpr u8 kFlagAdjectiveFirst = 144;
 constexpr u8 kFlagAdjectiveSecond = 145;
 constexpr u8 kFlagNounOrAdjective = 152;
+constexpr u8 kFlagNounOrAdjectiveFirst = 153;
+constexpr u8 kFlagNominalBaseFirst = 154;
+constexpr u8 kFlagNounPluralFirst = 155;
 
 struct EnglishVerbEntry {
     std::string lemma;     // UTF-8 base form

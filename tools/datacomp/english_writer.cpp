@@ -826,7 +826,25 @@ struct Writer {
             const size_t adj = at(v.forms[0], 'B', 1);
             const size_t mn = at(v.forms[0], 'M', 1) != SIZE_MAX ? at(v.forms[0], 'M', 1) : at(v.forms[0], 'N', 1);
             if (mn != SIZE_MAX && nounPl != SIZE_MAX) {
-                v.flags = kFlagNounOrAdjective;
+                // The verb comes first unless the treebank counts the base
+                // clearly more often as a noun or an adjective ("model",
+                // "proof", "level", "open"), as for a plain noun.
+                // The -s form is only a plural noun beside the verb: its own
+                // counts decide it, or the base's as a noun alone where the
+                // treebank does not hold it ("opens" stays a verb after
+                // the adjective "open").
+                const std::string& base = v.forms[0];
+                const std::string& s = v.forms[1];
+                auto clearly = [&](const std::string& w, bool adjective) {
+                    const u32 nominal = UdCount(*in.ud, w, "NOUN") + (adjective ? UdCount(*in.ud, w, "ADJ") : 0);
+                    return 2 * nominal > 3 * (UdCount(*in.ud, w, "VERB") + UdCount(*in.ud, w, "AUX"));
+                };
+                const bool nominalFirst = in.ud != nullptr && UdCounted(*in.ud, base) && clearly(base, true);
+                const bool pluralFirst =
+                    nominalFirst && (UdCounted(*in.ud, s) ? clearly(s, false) : clearly(base, false));
+                v.flags = pluralFirst    ? kFlagNounOrAdjectiveFirst
+                          : nominalFirst ? kFlagNominalBaseFirst
+                                         : kFlagNounOrAdjective;
                 drop[mn] = drop[nounPl] = true;
             } else if (nounSg != SIZE_MAX && nounPl != SIZE_MAX) {
                 const bool tie = readings[nounSg].level == v.level;
@@ -838,7 +856,15 @@ struct Writer {
                 // to the words around it.
                 if (in.ud != nullptr && UdCounted(*in.ud, base))
                     nounFirst = 2 * UdCount(*in.ud, base, "NOUN") > 3 * (UdCount(*in.ud, base, "VERB") + UdCount(*in.ud, base, "AUX"));
-                v.flags = nounFirst ? kFlagNounFirst : kFlagNoun;
+                // The -s form has its own counts: a plural the treebank
+                // counts clearly more often than the verb's third person
+                // comes first though the base is the verb ("changes",
+                // "plans" beside "change", "plan").
+                const std::string& s = v.forms[1];
+                const bool pluralFirst = !nounFirst && in.ud != nullptr && UdCounted(*in.ud, s) &&
+                                         2 * UdCount(*in.ud, s, "NOUN") >
+                                             3 * (UdCount(*in.ud, s, "VERB") + UdCount(*in.ud, s, "AUX"));
+                v.flags = nounFirst ? kFlagNounFirst : pluralFirst ? kFlagNounPluralFirst : kFlagNoun;
                 if (tie && nounFirst) ++nounFirstByCounts;
                 drop[nounSg] = drop[nounPl] = true;
             } else if (adj != SIZE_MAX) {
@@ -1024,7 +1050,9 @@ struct Writer {
         // A noun plural spelt as a verb's -s form went into that verb's
         // flags ("masses": mass, to mass) and is no reading of its own here.
         for (const EnglishVerbEntry& v : in.models->verbs) {
-            const bool noun = v.flags == kFlagNounFirst || v.flags == kFlagNoun || v.flags == kFlagNounOrAdjective;
+            const bool noun = v.flags == kFlagNounFirst || v.flags == kFlagNoun || v.flags == kFlagNounPluralFirst ||
+                              v.flags == kFlagNounOrAdjective || v.flags == kFlagNounOrAdjectiveFirst ||
+                              v.flags == kFlagNominalBaseFirst;
             if (noun && RegularPlural(v.forms[0], v.forms[1])) regularPlurals.insert(v.forms[1]);
         }
         u32 pluralLemmas = 0;
