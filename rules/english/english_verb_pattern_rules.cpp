@@ -100,9 +100,13 @@ VerbForms FormsOfText(BoundedString& form) {
     return v;
 }
 
-VerbForms FormsOf(i32 i) {
+// The verb forms of word i; all in small letters where its capital is
+// the line's style and not a name's.
+VerbForms FormsOf(i32 i, bool lowered = false) {
     static BoundedString form;
     if (!LowerText(i, form)) return VerbForms{};
+    if (lowered)
+        for (i32 k = 0; form.data[k] != 0; ++k) form.data[k] = ToLowerMacRoman(form.data[k]);
     return FormsOfText(form);
 }
 
@@ -115,15 +119,6 @@ bool CapitalOfTheLine(i32 w) {
     const i32 p = w - 1;
     if (p <= OpeningWord() || W(w).WordCaseMode == 0 || W(p).WordCaseMode == 0 || Is(p, "I")) return false;
     return (W(w).WordCaseMode >= 3) == (W(p).WordCaseMode >= 3);
-}
-
-// The verb forms of word w read in small letters, for a word whose capital
-// is the line's style.
-VerbForms FormsOfLowered(i32 w) {
-    static BoundedString form;
-    if (!LowerText(w, form)) return VerbForms{};
-    for (i32 k = 0; form.data[k] != 0; ++k) form.data[k] = ToLowerMacRoman(form.data[k]);
-    return FormsOfText(form);
 }
 
 // The extent of a code 40 finding whose explanation names the kinds of
@@ -1081,7 +1076,7 @@ bool NonVerbAfterSubjectPronoun(i32 w) {
     if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || !NounOrAdjectiveRead(w) ||
         (W(w).WordCaseMode != 0 && !styled))
         return false;
-    const VerbForms v = styled ? FormsOfLowered(w) : FormsOf(w);
+    const VerbForms v = FormsOf(w, styled);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun) return false;
     // "it" opening its clause is its subject, as "he" is (elsewhere it may
     // be an object: "find it hard work").
