@@ -605,17 +605,18 @@ bool ImperativeBeforeTo(i32 i) {
 // A plain form opening the sentence takes the object that follows it: a
 // pronoun that may be an object ("Open it.", "Star it please.") where no
 // verb follows in its clause, or, after "and" or "or", a second plain form
-// with its own object ("star and fork the gists"). A noun the data files
-// first there would stand before no verb of its own; where a verb follows,
-// the pronoun is its subject and the word the noun ("Email you sent was
-// lost").
+// with its own object ("star and fork the gists", "star and fork Ann's
+// gists"). A noun the data files first there would stand before no verb
+// of its own; where a verb follows, the pronoun is its subject and the
+// word the noun ("Email you sent was lost").
 bool VerbLaterInClause(i32 i);
 
 bool OpeningImperative(i32 i) {
     static const char* const kObjects[] = {"it", "you", "her", nullptr};
     if (i != 0 || Nib(0) != 0 || Last(0)) return false;
     if (IsOneOfAnyCase(1, kObjects)) return !VerbLaterInClause(1);
-    return Cat(1) == 16 && Count() > 3 && Cat(2) == 14 && Nib(2) == 0 && OpensObject(3);
+    if (Cat(1) != 16 || Count() < 4 || Cat(2) != 14 || Nib(2) != 0) return false;
+    return OpensObject(3) || (OneReadingOf(3, 10) && Ends(3, "'s"));
 }
 
 // A base form that is an adjective too, joined by a conjunction or a comma
