@@ -435,6 +435,8 @@ V FirstNounReading(i32 i) {
 }
 bool NounVerbClass(u8 c) { return c == 'A' || c == '+' || c == 'C'; }
 
+bool OpensObject(i32 k);
+
 V LowNibbleTests(i32 i) {
     if (Nib(i) == 1) {
         if (Readings(i + 1) == 1 && Cat(i + 1) == 14 && Nib(i + 1) == 0 && Mark(i + 1) < 128) return Noun(i);
@@ -444,7 +446,16 @@ V LowNibbleTests(i32 i) {
         if (Feat(i) == 1 && i >= 2 && Cat(i - 1) == 18 && Cls(i - 2) >= 64 && Cls(i - 2) <= 127 &&
             !In(Cls(i - 2), 'R', 'S') && !Is(i - 1, "more") && NounVerbClass(Cls(i, 1)))
             return Verb(i);
-        if (i == 0) return Noun(i);
+        // Opening the sentence, the word is the plural noun where the data
+        // files the noun first, where it stands alone in its clause
+        // ("Buses, trains", "purrs"), and before a verb of one reading or a
+        // plain form with its object, the subject of that verb ("Walks are
+        // long", "Lets make it"); a form the data files as the verb first
+        // otherwise takes what follows as a verb whose subject is left out
+        // ("Looks good.", "Removes wrinkles.", "Needs to go out").
+        if (i == 0 && (Feat(i) >= 16 || Last(i) || In(Cat(i + 1), 20, 21) || OneReadingOf(i + 1, 14) ||
+                       (Cat(i + 1) == 14 && Nib(i + 1) == 0 && !Last(i + 1) && OpensObject(i + 2))))
+            return Noun(i);
         if (i >= 1 && Capital(i) && Cls(i - 1) == '@') return Noun(i);
     }
     return V::kGoOn;
@@ -591,6 +602,23 @@ bool ImperativeBeforeTo(i32 i) {
     return true;
 }
 
+// A plain form opening the sentence takes the object that follows it: a
+// pronoun that may be an object ("Open it.", "Star it please.") where no
+// verb follows in its clause, or, after "and" or "or", a second plain form
+// with its own object ("star and fork the gists", "star and fork Ann's
+// gists"). A noun the data files first there would stand before no verb
+// of its own; where a verb follows, the pronoun is its subject and the
+// word the noun ("Email you sent was lost").
+bool VerbLaterInClause(i32 i);
+
+bool OpeningImperative(i32 i) {
+    static const char* const kObjects[] = {"it", "you", "her", nullptr};
+    if (i != 0 || Nib(0) != 0 || Last(0)) return false;
+    if (IsOneOfAnyCase(1, kObjects)) return !VerbLaterInClause(1);
+    if (Cat(1) != 16 || Count() < 4 || Cat(2) != 14 || Nib(2) != 0) return false;
+    return OpensObject(3) || (OneReadingOf(3, 10) && Ends(3, "'s"));
+}
+
 // A base form that is an adjective too, joined by a conjunction or a comma
 // to an adjective before or after it, is an adjective of the list ("neat
 // and clean", "outdated, dirty, and small", "Fast and affordable"). The
@@ -645,7 +673,7 @@ V FeatureTests(const WalkState& s, i32 i) {
     const bool two = Readings(i) == 2;
     if (two || (Readings(i) == 3 && i >= 1 && Cat(i - 1) != 14)) {
         if (Feat(i) >= 16 && (VerbAfterSingularSubject(i) || VerbAfterPronounAndAdverb(i) || ImperativeBeforeTo(i) ||
-                              AdjectiveBeforeObject(i)))
+                              AdjectiveBeforeObject(i) || OpeningImperative(i)))
             return Verb(i);
         if (Feat(i) >= 16) return ObjectAfterConjunction(i) || VerbByContext(i) ? Verb(i) : Noun(i);
         if ((Feat(i, 1) & 1) != 0) return Verb(i);
