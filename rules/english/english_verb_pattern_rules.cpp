@@ -966,10 +966,15 @@ bool ExitedForExcited(i32 w) {
 // ("thing"), stands before a complement that no adverb takes, but a verb
 // does ("thing about it", "thing of", "thing to", "thing that"): at the end
 // of a verb group the adverb may stand for the verb left out ("I couldn't
-// today because").
+// today because"). A finding names such a word as the noun (the category
+// of a noun, its class kept): the runs that try the readings of a later
+// word one by one find it so after the first run's finding ("should thing
+// about TV", "TV" read twice as a noun), and must find it again.
 bool NounBeforeVerbComplement(i32 w) {
     static const char* const kComplements[] = {"about", "of", "to", "that", nullptr};
-    const bool kept = NounOrAdjectiveRead(w) || (Cat(w) == 18 && Cls(w) == 20) || (Cat(w) == 6 && Cls(w) == 'K');
+    const bool named = (Cat(w) == 10 || Cat(w) == 30) && (Cls(w) == 20 || Cls(w) == 'K');
+    const bool kept =
+        NounOrAdjectiveRead(w) || (Cat(w) == 18 && Cls(w) == 20) || (Cat(w) == 6 && Cls(w) == 'K') || named;
     return kept && IsOneOf(w + 1, kComplements);
 }
 
