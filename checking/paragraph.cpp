@@ -183,15 +183,16 @@ void OpenParagraphWalk(ParagraphWalk& w, const char* text, i32 start, u32 spare,
     const u32 length = static_cast<u32>(std::strlen(text));
     w.copy.Allocate(length + spare);
     std::memcpy(w.copy.data, text, length);
-    ConvertInputToMacRoman(w.copy);
-    if (pairQuotes) PairParagraphQuotes(w.copy);
+    // The copy is measured here once: the conversion keeps its length.
+    ConvertInputToMacRoman(w.copy, length);
+    if (pairQuotes) PairParagraphQuotes(w.copy, static_cast<i32>(length));
     w.automaton = TokenAutomatonFor(gCheckingLanguage, w.stateCount);
     w.sentenceStart = FindNextSentenceEnd(w.copy, static_cast<u32>(start), w.automaton, w.stateCount);
     ResetWalkedSentenceState();
     gParagraphErrorCount = 0;
     w.position = w.sentenceStart;
     w.finalMark = false;
-    w.textLength = GetStringLength(w.copy);
+    w.textLength = static_cast<i32>(length);
     // The token buffer is kept from walk to walk: each read writes a token
     // and its terminator, and nothing reads past the terminator.
     if (w.token.owns == 0 || w.token.count != kTokenCapacity) w.token.Allocate(kTokenCapacity);
@@ -220,7 +221,8 @@ u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
     w.token.data[n] = 0;
     w.lastEnd = last;
     if (PeriodEndsText(w, last)) SettleFinalPeriod();
-    return AppendSentenceToken(w.token, static_cast<u32>(first), 0);
+    // No 0 lies inside the copy's text: the token is n bytes long.
+    return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0);
 }
 
 bool CollectSentence(ParagraphWalk& w, bool trackOffset) {

@@ -560,13 +560,14 @@ void PairSingle(const BoundedString& text, ParagraphQuotes& q, QuoteStack& s, u3
 
 }  // namespace
 
-void PairParagraphQuotes(const BoundedString& text) {
+void PairParagraphQuotes(const BoundedString& text) { PairParagraphQuotes(text, GetStringLength(text)); }
+
+void PairParagraphQuotes(const BoundedString& text, i32 n) {
     ParagraphQuotes& q = Quotes();
     q.count = 0;
     q.speechCount = 0;
     q.paired = true;
     QuoteStack doubles, singles;
-    const i32 n = GetStringLength(text);
     i32 first = 0;
     while (first < n && IsBlank(text.data[first])) ++first;
     q.dialogue = first < n && (text.data[first] == '-' || text.data[first] == 0xD0 || text.data[first] == 0xD1);

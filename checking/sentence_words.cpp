@@ -337,25 +337,21 @@ bool EmphasisUnderscore(i32 i) {
     return touchesBefore || touchesAfter;
 }
 
-void RemoveLoneSymbols(WordMergeCallback merge) {
+// Drops the lone symbols, the words invisible throughout and the emphasis
+// underscores, and the invisible characters of the words that stay: each
+// word is measured once for both (neither reads another word's text).
+void RemoveLoneSymbolsAndIgnoredCharacters(WordMergeCallback merge) {
     for (i32 i = 0; i < gWordCount;) {
-        const BoundedString& t = gWords[i].WordText;
+        BoundedString& t = gWords[i].WordText;
         const i32 n = GetStringLength(t);
         if ((n == 1 && IsLoneSymbol(t.data[0])) || AllInvisible(t, n) || EmphasisUnderscore(i)) {
             RemoveSentenceWord(i);
             if (merge != nullptr) merge(i, i, -1);
             continue;
         }
-        ++i;
-    }
-}
-
-void RemoveIgnoredCharacters() {
-    for (i32 i = 0; i < gWordCount; ++i) {
-        BoundedString& t = gWords[i].WordText;
-        const i32 n = GetStringLength(t);
         const i32 out = static_cast<i32>(DropInvisibleInWord(t.data, static_cast<u32>(n)));
         for (i32 k = out; k < n; ++k) t.data[k] = 0;
+        ++i;
     }
 }
 
@@ -369,11 +365,14 @@ void ShiftLigature(u16& pos, u16 by) {
 }
 
 void JoinApostropheWords(WordsStorage& st, WordMergeCallback merge) {
+    // A word left as it is carries its length to the next pair.
+    i32 next = gWordCount > 0 ? GetStringLength(gWords[0].WordText) : 0;
     for (i32 i = 0; i + 1 < gWordCount; ++i) {
         WordRecord& a = gWords[i];
         WordRecord& b = gWords[i + 1];
-        const i32 na = GetStringLength(a.WordText);
+        const i32 na = next;
         const i32 nb = GetStringLength(b.WordText);
+        next = nb;
         if (na < 2 || nb < 1 || a.WordText.data[na - 1] != kApostrophe || a.EndOffset + 1 != b.StartOffset) continue;
         if (na + nb >= static_cast<i32>(st.work.count) ||
             GetStringLength(a.SeparatorText) + GetStringLength(b.SeparatorText) >= static_cast<i32>(a.SeparatorText.count))
@@ -393,6 +392,8 @@ void JoinApostropheWords(WordsStorage& st, WordMergeCallback merge) {
         CopyString(a.WordText, st.work);
         AppendString(a.SeparatorText, b.SeparatorText);
         MergeWords(i, i + 1, merge);
+        // The next pair opens on the word that followed b, now at i + 1.
+        next = i + 1 < gWordCount ? GetStringLength(gWords[i + 1].WordText) : 0;
     }
 }
 
@@ -1103,11 +1104,13 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     }
     w.QuoteFlags = 0;
     u16 state = 0;
-    CopyString(st.work, w.WordText);
+    // The word as it now reads, measured once for its copies and its
+    // analysis (again only after a quote is stripped from it).
+    i32 n = GetStringLength(w.WordText);
+    if (n > st.work.last) n = st.work.last;
+    CopyBytesToString(st.work, w.WordText.data, n);
     u16 r = 0;
     for (;;) {
-        // The word as it now reads, measured once for its three copies.
-        const i32 n = GetStringLength(st.work);
         CopyBytesToString(w.WordText, st.work.data, n);
         if (n == 1 && !IsWordByte(w.WordText.data[0])) {
             ClearPairing();
@@ -1124,7 +1127,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         // A quote taken off the word's front opens a quotation too.
         const bool opens = OpensSentence(i) || (w.QuoteFlags & 1) != 0;
         gSentenceInitialWord = !opens ? kLaterSentenceWord : FrenchTitleBeforeName(i) ? 2 : 1;
-        r = static_cast<u16>(RememberedWordAnalysis(PlainMode(), st.lowered, count, st.workStrings));
+        r = static_cast<u16>(RememberedWordAnalysis(PlainMode(), st.lowered, n, count, st.workStrings));
         gSentenceInitialWord = 0;
         w.ReadingCount = count;
         w.WordCaseMode = gCaseMode;
@@ -1136,6 +1139,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
             GiveUnknownReading(c, w);
             return;
         }
+        n = GetStringLength(st.work);
     }
     CopyReadings(w);
     AddAccentedEndingReadings(st, w);
@@ -1227,8 +1231,7 @@ void AnalyseSentenceWords(BoundedString& text, u32 /*option*/, u16 plainUnknownR
         MatchLexiconAbbreviations(text, c.callback, mergeCallback, suggestionMode, suggestionWord);
     }
     ReplaceUrlTokens(text, mergeCallback);
-    RemoveLoneSymbols(mergeCallback);
-    RemoveIgnoredCharacters();
+    RemoveLoneSymbolsAndIgnoredCharacters(mergeCallback);
     if (gCheckingLanguage == 0) ExpandContractions(combination, st);
     else JoinApostropheWords(st, mergeCallback);
     for (i32 i = 0; i < gWordCount; ++i) AnalyseWord(c, st, i);

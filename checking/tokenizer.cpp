@@ -468,11 +468,15 @@ bool JoinsSignBefore(const WordRecord& previous, const BoundedString& token, i32
 }  // namespace
 
 u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMode) {
+    return AppendSentenceToken(token, GetStringLength(token), startOffset, dashMode);
+}
+
+u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode) {
     WordRecord* previous = gWordCount > 0 ? &gWords[gWordCount - 1] : nullptr;
     const u16 adjacent = previous != nullptr && previous->EndOffset + 1 == startOffset ? 1 : 0;
     u16 endFlag = 0;
-    // The token is measured once, for its class and its record.
-    const i32 length = GetStringLength(token);
+    // The token is measured once, for its class, its flattening and its
+    // record.
     const u16 r = ClassifyToken(token, length, adjacent, endFlag, dashMode);
     if (r == kBoundaryNewSentence) return kTokenStartsSentence;
     if (r == kBoundaryAbbreviation) {
@@ -498,7 +502,8 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
     // A number read with its thousands apart ("80 000") is the number
     // without its blanks.
     const u16 dropBlanks = IsAsciiDigit(token.data[0]) ? 1 : 0;
-    FlattenMacRomanTypography(w.WordText, token, w.FirstLigaturePos, w.SecondLigaturePos, dropBlanks);
+    FlattenMacRomanTypography(w.WordText, token, static_cast<u32>(length), w.FirstLigaturePos, w.SecondLigaturePos,
+                              dropBlanks);
     if (TextEquals(w.WordText, "...")) {
         w.WordText.data[0] = kEllipsisByte;
         w.WordText.data[1] = 0;

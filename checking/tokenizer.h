@@ -63,6 +63,8 @@ void SettleFinalPeriod();
 // kTokenStartsSentence when the token begins the next sentence (nothing
 // appended); otherwise the end flag: 1 when a sentence-final mark was met.
 u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMode);
+// The same for a token the caller has measured: `length` bytes.
+u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode);
 
 // Gives the sentence a final mark: appends a "." pseudo-word unless the last
 // word is '.', '!', '?' or the ellipsis, and sets gSentenceEndWord. A full

@@ -83,6 +83,13 @@ constexpr ByteTable BuildMacRomanToWin1252() {
 }
 
 constexpr ByteTable kToMac = BuildWin1252ToMacRoman();
+constexpr bool WritesNoTerminator(const ByteTable& t) {
+    for (const u8 b : t.b)
+        if (b == 0) return false;
+    return true;
+}
+// A converted text keeps its length (ConvertInputToMacRoman).
+static_assert(WritesNoTerminator(kToMac));
 constexpr ByteTable kFromMac = BuildMacRomanToWin1252();
 
 // Accented case pairs; the only source of them.
@@ -181,10 +188,11 @@ u8 ConvertCharFromMacRoman(u8 c) {
     return kMacRomanToWin1252[c - 0x80];
 }
 
-void ConvertInputToMacRoman(BoundedString& s) {
+void ConvertInputToMacRoman(BoundedString& s) { ConvertInputToMacRoman(s, TextLen(s)); }
+
+void ConvertInputToMacRoman(BoundedString& s, u32 n) {
     if (gMacRomanMode == 1) return;
     u8* text = s.data;
-    const u32 n = TextLen(s);
     u32 i = 0;
     // Most host text is ASCII: eight bytes without a high bit pass at once.
     for (; i + 8 <= n; i += 8) {
@@ -247,9 +255,13 @@ bool PlainFlatByte(u8 c) { return c > 0x20 && c < 0x80 && c != '_'; }
 
 void FlattenMacRomanTypography(BoundedString& dest, const BoundedString& src, u16& firstPos,
                                u16& secondPos, u16 dropBlanks) {
+    FlattenMacRomanTypography(dest, src, TextLen(src), firstPos, secondPos, dropBlanks);
+}
+
+void FlattenMacRomanTypography(BoundedString& dest, const BoundedString& src, u32 n, u16& firstPos,
+                               u16& secondPos, u16 dropBlanks) {
     firstPos = kNoLigaturePos;
     secondPos = kNoLigaturePos;
-    u32 n = TextLen(src);
     bool writable = Writable(dest);
     // The plain letters and signs that open the text flatten to themselves:
     // they are moved at once where the destination holds them.

@@ -41,6 +41,9 @@ u16 HasDotBeforeEnd(const BoundedString& s);
 
 // In-place conversions of host text (Windows-1252) to and from Mac Roman.
 void ConvertInputToMacRoman(BoundedString& s);
+// The same for a text the caller has measured; no byte becomes a 0, so the
+// text keeps its `length`.
+void ConvertInputToMacRoman(BoundedString& s, u32 length);
 void ConvertOutputFromMacRoman(char* text);
 u8 ConvertCharToMacRoman(u8 c);
 u8 ConvertCharFromMacRoman(u8 c);
@@ -52,6 +55,9 @@ u8 ConvertCharFromMacRoman(u8 c);
 // expansions, 65535 when there is none.
 inline constexpr u16 kNoLigaturePos = 65535;
 void FlattenMacRomanTypography(BoundedString& dest, const BoundedString& src, u16& firstPos,
+                               u16& secondPos, u16 dropBlanks);
+// The same for a source the caller has measured: `length` bytes.
+void FlattenMacRomanTypography(BoundedString& dest, const BoundedString& src, u32 length, u16& firstPos,
                                u16& secondPos, u16 dropBlanks);
 void FlattenMacRomanTypographyCString(BoundedString& dest, const char* text, u16& firstPos,
                                       u16& secondPos, u16 dropBlanks);

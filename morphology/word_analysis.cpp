@@ -30,7 +30,8 @@ constexpr u32 kSlotCount = 16;
 
 bool IsApostrophe(u8 c) { return c == '\'' || c == kCurlyApostrophe; }
 
-void RestoreWord(AnalysisCall& call) { TextSet(*call.word, call.saved.s); }
+// The saved word is call.length bytes long (Begin).
+void RestoreWord(AnalysisCall& call) { TextSet(*call.word, call.saved.bytes, call.length); }
 
 // Lexicon records hold the analysis in their code string.
 void AppendLexAnalysis(AnalysisCall& call, const FormEntry& e) {
@@ -101,7 +102,9 @@ Step Capital(AnalysisCall& call, i32 i, u8 c, u8 cls) {
 
 Step CaseAnalysis(AnalysisCall& call) {
     BoundedString& w = *call.word;
-    const i32 n = GetStringLength(w);
+    // The word as Begin measured it, less the final period the English
+    // abbreviation step may have cut (the only step before this one).
+    const i32 n = call.length - (call.trailingPeriod ? 1 : 0);
     const u8 first = call.first;
     const bool mid = TextStartsWith(call.saved.s, "mid-") || TextStartsWith(call.saved.s, "Mid-");
     const bool midPre = mid || TextStartsWith(call.saved.s, "pre-") || TextStartsWith(call.saved.s, "Pre-");
@@ -339,8 +342,13 @@ Step FoundPlain(AnalysisCall& call, u16 found) {
 
 Step PlainLookup(AnalysisCall& call) {
     BoundedString& w = *call.word;
-    const bool marked = MarkInnerAGraves(w);
-    const u16 found = LookupInto(call, w, call.mode);
+    // Measured once for the marks and the first lookup (which may spell
+    // out a ligature and so lengthen the word).
+    const i32 n = GetStringLength(w);
+    const bool marked = MarkInnerAGraves(w, n);
+    *call.count = 0;
+    LookupWordForm(call.mode, w, n, gWordTagCodes, *call.count);
+    const u16 found = *call.count;
     if (marked) UnmarkWord(w);
     if (found > 0) return FoundPlain(call, found);
     const u8 op = call.Operation();
@@ -691,7 +699,7 @@ i16 SuccessStep(AnalysisCall& call, i16 result) {
 
 // ---- Steps 1 to 11 ---------------------------------------------------------------------
 
-void Begin(AnalysisCall& call) {
+void Begin(AnalysisCall& call, i32 length) {
     // The bounds are read once: a byte written could otherwise be the list's
     // own header for all the compiler knows.
     const StringList& slots = *call.slots;
@@ -705,16 +713,15 @@ void Begin(AnalysisCall& call) {
         call.mode = gCheckingLanguage != 0 ? kModeFrenchPlain : 0;
     }
     call.extended = call.Operation() > 31;
-    // The word is measured once: cut to the longest word, saved, its
-    // length and first character kept.
+    // The word, measured once by the caller: cut to the longest word,
+    // saved, its length and first character kept.
     BoundedString& w = *call.word;
-    u32 length = TextLen(w);
-    if (length > kWordMaxLength) {
+    if (length > static_cast<i32>(kWordMaxLength)) {
         w.data[kWordMaxLength] = 0;
-        length = kWordMaxLength;
+        length = static_cast<i32>(kWordMaxLength);
     }
-    call.saved.Set(w.data, static_cast<i32>(length));
-    call.length = static_cast<i32>(length);
+    call.saved.Set(w.data, length);
+    call.length = length;
     call.first = length > 0 ? w.data[0] : 0;
     call.capsAccents = gAccentsOnCapitals != 0;
 }
@@ -788,6 +795,10 @@ struct NestingGuard {
 }  // namespace
 
 i16 AnalyseWordForms(u16 mode, BoundedString& word, u16& count, StringList& slots) {
+    return AnalyseWordForms(mode, word, GetStringLength(word), count, slots);
+}
+
+i16 AnalyseWordForms(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
     count = 0;
     if (word.valid == 0 || word.count == 0 || gAnalysisNesting >= kMaxNesting) return 0;
     NestingGuard guard;
@@ -796,7 +807,7 @@ i16 AnalyseWordForms(u16 mode, BoundedString& word, u16& count, StringList& slot
     call.word = &word;
     call.count = &count;
     call.slots = &slots;
-    Begin(call);
+    Begin(call, length);
     Step s = Analyse(call);
     if (s.kind == StepKind::kToRoman) {
         s = RomanAndLexicon(call);

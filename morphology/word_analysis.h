@@ -43,6 +43,8 @@ extern u16 gSentenceInitialWord;
 // was given, except that a capitalised word comes back lower-cased with its
 // accents restored. Allocates nothing.
 i16 AnalyseWordForms(u16 mode, BoundedString& word, u16& count, StringList& slots);
+// The same for a word whose text the caller has measured: `length` bytes.
+i16 AnalyseWordForms(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots);
 
 // For a word the capital section holds, to be analysed in French plain
 // mode with gCaseMode kCaseAsked: a word of two or more small letters is

@@ -98,8 +98,7 @@ bool HoldsHyphen(const KeyText& text) {
 // æ -> ae, œ -> oe in place; the length of the word then. -1 when the
 // expanded word would exceed 30 bytes or its array (the word is then left
 // as it was).
-i32 ExpandLigatures(BoundedString& word) {
-    const u32 length = static_cast<u32>(GetStringLength(word));
+i32 ExpandLigatures(BoundedString& word, u32 length) {
     u32 ligatures = 0;
     for (u32 i = 0; i < length; ++i)
         if (word.data[i] == kLigatureAe || word.data[i] == kLigatureOe) ++ligatures;
@@ -683,7 +682,11 @@ bool IsPlainLookup(u16 mode) {
 }  // namespace
 
 i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& count) {
-    const i32 length = ExpandLigatures(word);
+    return LookupWordForm(mode, word, GetStringLength(word), tags, count);
+}
+
+i16 LookupWordForm(u16 mode, BoundedString& word, i32 given, BoundedArray<u16>& tags, u16& count) {
+    const i32 length = ExpandLigatures(word, static_cast<u32>(given));
     if (length <= 0) return 0;
     Lookup l;
     l.mode = mode;

@@ -25,6 +25,8 @@ inline constexpr u32 kMaxExpandedWordLength = 30;
 // the medical sections when that vocabulary is on) after the
 // capitalised-word sections of the French dictionary.
 i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& count);
+// The same for a word the caller has measured: `length` bytes.
+i16 LookupWordForm(u16 mode, BoundedString& word, i32 length, BoundedArray<u16>& tags, u16& count);
 
 // key := prefix + a + hyphen mark + b, with '-' inside the words also
 // turned into the mark: two words looked up as one hyphenated form

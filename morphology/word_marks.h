@@ -29,8 +29,7 @@ inline void MarkWord(BoundedString& w) {
 }
 // Marks only the non-final "à" of a word, the key under which the plain
 // lookup finds "pietàs"; true when one was marked.
-inline bool MarkInnerAGraves(BoundedString& w) {
-    const i32 n = GetStringLength(w);
+inline bool MarkInnerAGraves(BoundedString& w, i32 n) {
     bool marked = false;
     for (i32 i = 0; i + 1 < n; ++i) {
         if (w.data[i] != kAGraveByte) continue;
@@ -39,6 +38,7 @@ inline bool MarkInnerAGraves(BoundedString& w) {
     }
     return marked;
 }
+inline bool MarkInnerAGraves(BoundedString& w) { return MarkInnerAGraves(w, GetStringLength(w)); }
 inline void UnmarkWord(BoundedString& w) {
     const i32 n = GetStringLength(w);
     for (i32 i = 0; i < n; ++i) {

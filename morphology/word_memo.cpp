@@ -322,7 +322,7 @@ struct BusyGuard {
 };
 
 i16 Analyse(const Question& q, BoundedString& word, u16& count, StringList& slots) {
-    return AnalyseWordForms(q.mode, word, count, slots);
+    return AnalyseWordForms(q.mode, word, q.length, count, slots);
 }
 
 // The first analysis of a question, learning what it writes: it runs twice,
@@ -427,9 +427,12 @@ i16 CrossCheck(const Entry& e, const Places& where, u16 mode, BoundedString& wor
 }  // namespace
 
 i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList& slots) {
-    const i32 length = GetStringLength(word);
+    return RememberedWordAnalysis(mode, word, GetStringLength(word), count, slots);
+}
+
+i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
     if (length <= 0 || length > static_cast<i32>(kWordBytes) || !Fits(mode, word, slots)) {
-        return AnalyseWordForms(mode, word, count, slots);
+        return AnalyseWordForms(mode, word, length, count, slots);
     }
     const BusyGuard busy;
     Memo& m = TheMemo();

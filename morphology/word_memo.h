@@ -31,6 +31,8 @@
 
 // AnalyseWordForms (same arguments and answer) through the memo.
 i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList& slots);
+// The same for a word whose text the caller has measured: `length` bytes.
+i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots);
 
 // Forgets every remembered analysis (tests, and a caller that changed what
 // the context does not show).
