@@ -104,6 +104,19 @@ static_assert(PrefixesOfTwoBytesOrMore());
 constexpr u64 kPrefixTails[kLastReservedSection + 1] = {
     PrefixTail(0), PrefixTail(1), PrefixTail(2), PrefixTail(3), PrefixTail(4),  PrefixTail(5),
     PrefixTail(6), PrefixTail(7), PrefixTail(8), PrefixTail(9), PrefixTail(10)};
+// The sections whose prefix has two bytes: the key's bytes from its third
+// are the word's under each of them.
+constexpr u32 TwoBytePrefixSections() {
+    u32 bits = 0;
+    for (u32 s = 1; s <= kLastReservedSection; ++s)
+        if (kReservedKeyPrefixLengths[s] == 2) bits |= 1u << s;
+    return bits;
+}
+constexpr u32 kTwoBytePrefixSections = TwoBytePrefixSections();
+constexpr u32 kSectionPlaceParts[kLastReservedSection + 1] = {
+    KeyFilterSectionPart(0), KeyFilterSectionPart(1), KeyFilterSectionPart(2), KeyFilterSectionPart(3),
+    KeyFilterSectionPart(4), KeyFilterSectionPart(5), KeyFilterSectionPart(6), KeyFilterSectionPart(7),
+    KeyFilterSectionPart(8), KeyFilterSectionPart(9), KeyFilterSectionPart(10)};
 
 }  // namespace
 
@@ -121,7 +134,30 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
     std::memcpy(&text, w.bytes + kReservedPrefixRoom, 8);
     if constexpr (std::endian::native == std::endian::big) text = __builtin_bswap64(text);
     u32 through = sections & ~kFiltered;
-    for (u32 asked = sections & kFiltered; asked != 0; asked &= asked - 1) {
+    const u8* held = v->filterLevels;
+    const u8* pairs = v->filterPairs;
+    const u32 places = v->filterPairCount;
+    // Under a prefix of two bytes the key is the prefix and the word: the
+    // sections of such a prefix share its bytes, its pair, the levels it
+    // reaches and its row.
+    const u32 two = sections & kFiltered & kTwoBytePrefixSections;
+    if (two != 0 && w.length < 2) {
+        through |= two;
+    } else if (two != 0) {
+        const u32 n = w.length - 2;
+        const u32 pairPart = KeyFilterPairPart(text & 0xFF, (text >> 8) & 0xFF);
+        const u32 reached = KeyFilterReachedLevels(n);
+        const KeyFilterLevelRow& row = KeyFilterRowOf(n);
+        for (u32 asked = two; asked != 0; asked &= asked - 1) {
+            const u32 section = static_cast<u32>(__builtin_ctz(asked));
+            if ((held[section] & kKeyFilterHeld) == 0 ||
+                !KeyFilterLevelsRefuse(*v, section, text,
+                                       pairs[KeyFilterPlace(kSectionPlaceParts[section], pairPart, places)] & reached,
+                                       row))
+                through |= 1u << section;
+        }
+    }
+    for (u32 asked = sections & kFiltered & ~kTwoBytePrefixSections; asked != 0; asked &= asked - 1) {
         const u32 section = static_cast<u32>(__builtin_ctz(asked));
         const u32 prefixLength = kReservedKeyPrefixLengths[section];
         const u32 length = prefixLength + w.length;

@@ -224,9 +224,20 @@ inline u64 KeyFilterHash(u32 section, u64 bytes, u32 level, u32 left) {
     return KeyFilterSaltedHash(bytes, KeyFilterSectionSalt(section) + KeyFilterLevelSalt(level, left));
 }
 // The place of a section's pair of bytes among `places` (a power of two).
-inline u32 KeyFilterPair(u32 section, u32 third, u32 fourth, u32 places) {
-    return ((section << 16 | third << 8 | fourth) * 0x9E3779B1u >> 12) & (places - 1);
+// The product is the sum of the section's part and the pair's (the bits
+// of the section and of the pair do not meet), so a lookup that asks
+// several sections for one pair multiplies the pair once.
+inline constexpr u32 kKeyFilterPairStep = 0x9E3779B1u;
+inline constexpr u32 KeyFilterSectionPart(u32 section) { return (section << 16) * kKeyFilterPairStep; }
+inline constexpr u32 KeyFilterPairPart(u32 third, u32 fourth) { return (third << 8 | fourth) * kKeyFilterPairStep; }
+inline constexpr u32 KeyFilterPlace(u32 sectionPart, u32 pairPart, u32 places) {
+    return ((sectionPart + pairPart) >> 12) & (places - 1);
 }
+inline constexpr u32 KeyFilterPair(u32 section, u32 third, u32 fourth, u32 places) {
+    return ((section << 16 | third << 8 | fourth) * kKeyFilterPairStep >> 12) & (places - 1);
+}
+static_assert(KeyFilterPlace(KeyFilterSectionPart(10), KeyFilterPairPart(0xE9, 0x7A), 1u << 20) ==
+              KeyFilterPair(10, 0xE9, 0x7A, 1u << 20));
 // The word of `words` the hash falls in, and its four bits there (from the
 // hash's low 24 bits; the word is picked by its high 32). Four bits an
 // opening in words of about four openings refuse about three times as
@@ -275,16 +286,13 @@ inline constexpr KeyFilterLevelRows MakeKeyFilterLevelRows() {
 }
 inline constexpr KeyFilterLevelRows kKeyFilterLevelRows = MakeKeyFilterLevelRows();
 
-// KeyFilterRefuses in the index `v`, which holds a filter, for a section
-// of 1..kKeyFilterSections - 1: for a lookup that asks for several
-// sections of one dictionary.
-inline bool KeyFilterRefusesIn(const SectionIndexView& v, u32 section, u64 bytes, u32 length) {
-    if ((v.filterLevels[section] & kKeyFilterHeld) == 0) return false;
-    const u32 n = length - 4;
-    // The levels the key's lists hold that the key is long enough for.
-    u32 levels = v.filterPairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, v.filterPairCount)];
-    levels &= (2u << (n < kKeyFilterLongest ? n : kKeyFilterLongest)) - 1;
-    const KeyFilterLevelRow& row = kKeyFilterLevelRows.row[n < kKeyFilterRows ? n : kKeyFilterRows - 1];
+// The levels of `levels` (bit l for level l, none above the key's
+// length) that find no bits for the key whose bytes from its third are
+// `bytes`, in reserved section `section` of the filter of `v`; `row` is
+// the key's row of kKeyFilterLevelRows. True when none does: no entry of
+// the section can spell the key.
+inline bool KeyFilterLevelsRefuse(const SectionIndexView& v, u32 section, u64 bytes, u32 levels,
+                                  const KeyFilterLevelRow& row) {
     const u64 sectionSalt = KeyFilterSectionSalt(section);
     const u8* words = v.filterWords;
     const u32 wordCount = v.filterWordCount;
@@ -299,6 +307,22 @@ inline bool KeyFilterRefusesIn(const SectionIndexView& v, u32 section, u64 bytes
         if ((word >> ((h >> 12) & 63) & word >> ((h >> 18) & 63) & 1u) != 0) return false;
     }
     return true;
+}
+// The levels a key with n letters after its fourth is long enough for.
+inline constexpr u32 KeyFilterReachedLevels(u32 n) { return (2u << (n < kKeyFilterLongest ? n : kKeyFilterLongest)) - 1; }
+inline const KeyFilterLevelRow& KeyFilterRowOf(u32 n) {
+    return kKeyFilterLevelRows.row[n < kKeyFilterRows ? n : kKeyFilterRows - 1];
+}
+
+// KeyFilterRefuses in the index `v`, which holds a filter, for a section
+// of 1..kKeyFilterSections - 1.
+inline bool KeyFilterRefusesIn(const SectionIndexView& v, u32 section, u64 bytes, u32 length) {
+    if ((v.filterLevels[section] & kKeyFilterHeld) == 0) return false;
+    const u32 n = length - 4;
+    // The levels the key's lists hold that the key is long enough for.
+    const u32 levels = v.filterPairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, v.filterPairCount)] &
+                       KeyFilterReachedLevels(n);
+    return KeyFilterLevelsRefuse(v, section, bytes, levels, KeyFilterRowOf(n));
 }
 
 // The indexed entries of `list` (a list NextEntryList returned for
