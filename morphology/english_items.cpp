@@ -250,18 +250,26 @@ constexpr ClosedRow kClosedRows[] = {
 // Nouns written the same in both numbers, when the key ends in s.
 const char* const kInvariableInS = "anopheles chassis contretemps corps patois precis revers species+";
 
-// True when `words` (blank-separated, '+' for a prefix) names the key.
+// True when the word of `words` at `p` (up to a blank or the end; a final
+// '+' makes it a prefix) names the key.
+bool WordNames(const char* p, const KeyText& k) {
+    const char* end = p;
+    while (*end != 0 && *end != ' ') ++end;
+    u32 n = static_cast<u32>(end - p);
+    const bool prefix = n > 0 && p[n - 1] == '+';
+    if (prefix) --n;
+    return (prefix ? k.length >= n : k.length == n) && std::memcmp(k.bytes, p, n) == 0;
+}
+
+// True when `words` (blank-separated, '+' for a prefix; no word is empty
+// or a bare '+') names the key. Only the words that open with the key's
+// first byte are read: the lists run to hundreds of bytes.
 bool ListNames(const char* words, const KeyText& k) {
-    const char* p = words;
-    while (*p != 0) {
-        const char* end = p;
-        while (*end != 0 && *end != ' ') ++end;
-        u32 n = static_cast<u32>(end - p);
-        const bool prefix = n > 0 && p[n - 1] == '+';
-        if (prefix) --n;
-        if ((prefix ? k.length >= n : k.length == n) && std::memcmp(k.bytes, p, n) == 0) return true;
-        p = *end == ' ' ? end + 1 : end;
-    }
+    if (k.length == 0) return false;
+    const char first = static_cast<char>(k.bytes[0]);
+    if (first == 0 || first == ' ' || first == '+') return false;
+    for (const char* p = std::strchr(words, first); p != nullptr; p = std::strchr(p + 1, first))
+        if ((p == words || p[-1] == ' ') && WordNames(p, k)) return true;
     return false;
 }
 
