@@ -1574,6 +1574,11 @@ bool Auxiliary(i32 k) { return VerbClass(k) && AuxiliaryModel(Model(k)); }
 bool Were(i32 v) { return Begins(v, "were") || (v == 0 && Begins(v, "Were")); }
 bool BeForm(i32 v) { return Mark(v) == '%' || Mark(v) == 165 || Were(v); }
 
+bool GetForm(i32 k) {
+    static const char* const kGet[] = {"get", "gets", "got", "gotten", "getting", nullptr};
+    return VerbClass(k) && IsOneOfAnyCase(k, kGet);
+}
+
 // True when one of the word's verb analyses is a form in `forms` (bit f
 // for form f of the tag's low bits).
 bool SpeltAsVerbForm(i32 k, u32 forms) {

@@ -40,6 +40,9 @@ bool Auxiliary(i32 k);
 // closed-class words without the model of "be".
 bool Were(i32 v);
 bool BeForm(i32 v);
+// Word k is a form of "get", which makes a passive with a participle ("got
+// arrested", "get certified").
+bool GetForm(i32 k);
 // Word k has a verb reading: a participle, an infinitive or a conjugated
 // verb.
 bool HasVerbReading(i32 k);

@@ -734,6 +734,12 @@ void PastFormAfterDecision(i32 i) {
             SetReading0(i, 11, 128);
             W(i).ReadingFeatures[0] = 0;
             KeepOne(i);
+        } else if (GetForm(k)) {
+            // The participle of a passive made with "get" ("got arrested",
+            // "get charged for it"), as after "be".
+            SetReading0(i, 11, 128);
+            W(i).ReadingFeatures[0] = 0;
+            KeepOne(i);
         } else if (Model(k) >= 28 && Model(k) <= 36) {
             // A modal or "do" takes no adjective after its adverbs any more
             // than right after it ("will not allowed", "did never finished"):
