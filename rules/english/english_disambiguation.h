@@ -25,6 +25,8 @@ void ReorderReadings();
 // verb cannot stand, and a participle after "have" its verb reading (every
 // pass).
 void NounsInNounGroups();
+// The ordinals in digits that give the day of a date read as nouns.
+void DaysOfDates();
 // Words still holding a verb reading first and a noun reading at the last
 // pass: the noun after an adjective of one reading or after another such
 // word.
