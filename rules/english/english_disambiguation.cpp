@@ -1574,6 +1574,11 @@ bool Auxiliary(i32 k) { return VerbClass(k) && AuxiliaryModel(Model(k)); }
 bool Were(i32 v) { return Begins(v, "were") || (v == 0 && Begins(v, "Were")); }
 bool BeForm(i32 v) { return Mark(v) == '%' || Mark(v) == 165 || Were(v); }
 
+bool GetForm(i32 k) {
+    static const char* const kGet[] = {"get", "gets", "got", "gotten", "getting", nullptr};
+    return VerbClass(k) && IsOneOfAnyCase(k, kGet);
+}
+
 // True when one of the word's verb analyses is a form in `forms` (bit f
 // for form f of the tag's low bits).
 bool SpeltAsVerbForm(i32 k, u32 forms) {
@@ -1662,6 +1667,48 @@ void PoliteRequestPlease(i32 i) {
     }
 }
 
+namespace {
+
+// Word i is a month's name, whole or shortened ("May", "Dec.").
+bool MonthName(i32 i) {
+    static const char* const kMonths[] = {
+        "january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
+        "november", "december", "jan", "jan.", "feb", "feb.", "mar.", "apr", "apr.", "jun.", "jul.", "aug",
+        "aug.", "sep", "sep.", "sept", "sept.", "oct", "oct.", "nov", "nov.", "dec", "dec.", nullptr};
+    return i >= 0 && i < Count() && IsOneOfAnyCase(i, kMonths);
+}
+
+// Word i is an ordinal written in digits ("3rd", "27th").
+bool DigitOrdinal(i32 i) {
+    const i32 n = TextLength(i);
+    if (n < 3 || Letter(i, 0) < '0' || Letter(i, 0) > '9') return false;
+    for (i32 k = 1; k < n - 2; ++k)
+        if (Letter(i, k) < '0' || Letter(i, k) > '9') return false;
+    static const char* const kEndings[] = {"st", "nd", "rd", "th", "ST", "ND", "RD", "TH", nullptr};
+    for (const char* const* e = kEndings; *e != nullptr; ++e)
+        if (Letter(i, n - 2) == static_cast<u8>((*e)[0]) && Letter(i, n - 1) == static_cast<u8>((*e)[1])) return true;
+    return false;
+}
+
+}  // namespace
+
+// An ordinal in digits beside a month's name is the day of a date, a noun
+// ("May 30th", "3rd Dec", "the 5th of July", "December 27th and 28th"), not
+// the adjective of a rank ("came 3rd"). A date before a common noun
+// qualifies it ("the January 19th meeting"): left to the noun group.
+void DaysOfDates() {
+    for (i32 i = 0; i < Count(); ++i) {
+        if (!DigitOrdinal(i)) continue;
+        if (i + 1 < Count() && !MonthName(i + 1) && Cls(i + 1) != '@' && HasNounReading(i + 1)) continue;
+        const bool coordinated = i >= 2 && Cat(i - 1) == 16 && DigitOrdinal(i - 2) && Cat(i - 2) == 10 &&
+                                 Cls(i - 2) == 'A';
+        if (!(MonthName(i - 1) || MonthName(i + 1) || (Is(i + 1, "of") && MonthName(i + 2)) || coordinated)) continue;
+        SetReading0(i, 10, 'A');
+        W(i).ReadingFeatures[0] = 4;
+        KeepOne(i);
+    }
+}
+
 void NounsInNounGroups() {
     ImperativeOfMotionBeforeVerb();
     AdjectiveOpeningTitle();
@@ -1723,6 +1770,7 @@ i16 DisambiguateEnglishReadings(i16 pass) {
     s.pass = pass;
     ReorderReadings();
     NounsInNounGroups();
+    DaysOfDates();
     for (i32 i = 0; i < Count(); ++i) {
         if (Settled(i)) continue;
         const i32 length = TextLength(i);

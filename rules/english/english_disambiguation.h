@@ -25,6 +25,8 @@ void ReorderReadings();
 // verb cannot stand, and a participle after "have" its verb reading (every
 // pass).
 void NounsInNounGroups();
+// The ordinals in digits that give the day of a date read as nouns.
+void DaysOfDates();
 // Words still holding a verb reading first and a noun reading at the last
 // pass: the noun after an adjective of one reading or after another such
 // word.
@@ -40,6 +42,9 @@ bool Auxiliary(i32 k);
 // closed-class words without the model of "be".
 bool Were(i32 v);
 bool BeForm(i32 v);
+// Word k is a form of "get", which makes a passive with a participle ("got
+// arrested", "get certified").
+bool GetForm(i32 k);
 // Word k has a verb reading: a participle, an infinitive or a conjugated
 // verb.
 bool HasVerbReading(i32 k);

@@ -483,10 +483,25 @@ void VerbAfterModalOfSubject(i32 i, i32 j) {
     KeepOne(j);
 }
 
+// Word j, which the walk after a modal would pass over as an adverb, is the
+// modal's own verb when it may be a plain verb and neither a verb nor
+// another adverb follows it to take that place ("cannot live without",
+// "will last an hour", "can forward it"; "can best be", "could well
+// afford", "will still somehow work" go on). Not after "do", whose adverb
+// stands alone ("do better", "did just fine"). Its plain verb reading comes
+// first.
+bool VerbAmongAdverbReadings(i32 i, i32 j) {
+    if (!VerbClass(i) || Model(i) < 27 || Model(i) > 33 || Begins(i, "need")) return false;
+    const i32 r = PlainVerbReadingOf(j);
+    if (r < 0 || (j + 1 < Count() && (HasVerbReading(j + 1) || Cat(j + 1) == 18))) return false;
+    if (r > 0) CopyReading(W(j), 0, r);
+    return true;
+}
+
 void AfterModal(i32 i) {
     const i32 n = Count();
     i32 j = i + 1;
-    while (j < n && AdverbLike(j)) ++j;
+    while (j < n && AdverbLike(j) && !VerbAmongAdverbReadings(i, j)) ++j;
     VerbAfterModalOfSubject(i, j);
     // Ending such a clause, "have" or "be" is its full verb, no auxiliary
     // of the plain verb after it.
@@ -716,6 +731,12 @@ void PastFormAfterDecision(i32 i) {
         // After "have" and its adverbs the form is the participle of the
         // perfect ("has just moved", "have now decided").
         if (Model(k) == 38) {
+            SetReading0(i, 11, 128);
+            W(i).ReadingFeatures[0] = 0;
+            KeepOne(i);
+        } else if (GetForm(k)) {
+            // The participle of a passive made with "get" ("got arrested",
+            // "get charged for it"), as after "be".
             SetReading0(i, 11, 128);
             W(i).ReadingFeatures[0] = 0;
             KeepOne(i);
