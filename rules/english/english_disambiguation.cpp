@@ -1286,6 +1286,24 @@ void ModalAfterHow(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a modal that is also a noun ("can", "will", "may"), right
+// before a personal pronoun and a plain verb form, with no article,
+// determiner or adjective before it: the modal that opens a question
+// ("what can i do?", "and can I try", "MAY I HELP YOU?"). The noun stands
+// in a group of its own ("the can I opened").
+void ModalBeforeSubject(i32 i) {
+    if (i + 2 >= Count() || Readings(i) < 2 || !PersonalPronoun(i + 1)) return;
+    if (i > 0 && (Cat(i - 1) == 7 || Cat(i - 1) == 8 || Cls(i - 1) == 'B')) return;
+    const i32 m = ModalReadingOf(i);
+    const u8 model = m < 0 ? 0 : static_cast<u8>(Mark(i, m) & 127);
+    if (m < 0 || model == 37 || model == 38) return;
+    const i32 v = i + 2;
+    if (!AnyReadingOf(v, [v](i32 r) { return VerbClass(v, r) && (Cat(v, r) == 13 || (Cat(v, r) == 14 && (Feat(v, r) & 15) == 0)); }))
+        return;
+    CopyReading(W(i), 0, m);
+    KeepOne(i);
+}
+
 // Word i, a modal that is also a noun ("may", "can", "will"), after "one"
 // and before a plain verb form: "one" is the pronoun subject of the modal
 // ("one may say", "one can see"), no number before a noun.
@@ -1693,6 +1711,7 @@ void NounsInNounGroups() {
         NounAfterMore(i);
         ModalAfterOne(i);
         ModalAfterHow(i);
+        ModalBeforeSubject(i);
         VerbAfterQuestionDo(i);
         InfinitiveAfterCausative(i);
         AdjectiveAfterPreposition(i);
