@@ -940,16 +940,34 @@ bool PluralNounReading(i32 k) {
     return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && (Feat(k, r) & 8) != 0; });
 }
 
+// Word i has a reading as a past verb form ("found" of "find").
+bool PastVerbReading(i32 i) {
+    return AnyReadingOf(i, [i](i32 r) { return VerbClass(i, r) && Cat(i, r) >= 11 && Cat(i, r) <= 14 && (Feat(i, r) & 15) > 1; });
+}
+
+// Word i follows "than" or a singular noun of one reading, where a plain
+// verb form would stand for a verb of its own form left out ("more than
+// help them") or take a subject it does not agree with; or a subject
+// pronoun, after which the sentence walk reads the verb.
+bool AfterSingularNounOrThan(i32 i) {
+    if (i < 1) return false;
+    return Is(i - 1, "than") || PersonalPronoun(i - 1) ||
+           (Readings(i - 1) == 1 && Cat(i - 1) == 10 && Cls(i - 1) == 'A' && (Feat(i - 1) & 12) == 4);
+}
+
 // Word i, a present verb of the third person that is also a plural noun,
 // right before a pronoun of the object case alone ("me", "him", "us",
 // "them"): the verb that takes it ("sure makes me want", "which gives them
-// hope"); no noun group runs on into such a pronoun. So is a plain form
-// after a plural noun ("the kids egg him on").
+// hope"); no noun group runs on into such a pronoun. So is a plain form,
+// an imperative or the verb of a plural subject ("email me", "Trust me",
+// "the kids egg him on"), in a text in capitals too ("HELP ME"), where
+// "US" is the country.
 void VerbBeforeObjectPronoun(i32 i) {
     static const char* const kObjectOnly[] = {"me", "him", "us", "them", nullptr};
     if (i + 1 >= Count() || !IsOneOf(i + 1, kObjectOnly)) return;
+    if (Is(i + 1, "us") && W(i + 1).WordCaseMode != 0) return;
     i32 v = ThirdPersonReading(i);
-    if (v < 0 && i >= 1 && PluralNounReading(i - 1)) v = PlainVerbReadingOf(i);
+    if (v < 0 && !AfterSingularNounOrThan(i) && !PastVerbReading(i)) v = PlainVerbReadingOf(i);
     if (v < 0 || NounReadingOf(i) < 0) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
