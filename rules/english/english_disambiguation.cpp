@@ -940,6 +940,20 @@ bool PluralNounReading(i32 k) {
     return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && (Feat(k, r) & 8) != 0; });
 }
 
+// Word i, a plain form that is also a noun, after "all" or "both" that
+// follows "we", "you", "they" or "who": the verb of that subject, which
+// "all" or "both" only gathers ("you all know", "who all bid higher",
+// "we both need"); no noun group opens there.
+void VerbAfterGatheredSubject(i32 i) {
+    static const char* const kSubjects[] = {"we", "you", "they", "who", nullptr};
+    static const char* const kGathering[] = {"all", "both", nullptr};
+    if (i < 2 || Readings(i) < 2 || !IsOneOfAnyCase(i - 1, kGathering) || !IsOneOfAnyCase(i - 2, kSubjects)) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0 || NounReadingOf(i) < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 // Word i has a reading as a past verb form ("found" of "find").
 bool PastVerbReading(i32 i) {
     return AnyReadingOf(i, [i](i32 r) { return VerbClass(i, r) && Cat(i, r) >= 11 && Cat(i, r) <= 14 && (Feat(i, r) & 15) > 1; });
@@ -1714,6 +1728,7 @@ void NounsInNounGroups() {
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
         VerbBeforeObjectPronoun(i);
+        VerbAfterGatheredSubject(i);
         PlainVerbBeforeIt(i);
         NounAfterObjectYou(i);
         NounEndingName(i);
