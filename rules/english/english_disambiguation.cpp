@@ -948,6 +948,9 @@ void VerbAfterGatheredSubject(i32 i) {
     static const char* const kSubjects[] = {"we", "you", "they", "who", nullptr};
     static const char* const kGathering[] = {"all", "both", nullptr};
     if (i < 2 || Readings(i) < 2 || !IsOneOfAnyCase(i - 1, kGathering) || !IsOneOfAnyCase(i - 2, kSubjects)) return;
+    // A word the data files noun first before "to" keeps its readings for
+    // the checks of words written for others ("we both seam to have").
+    if (Feat(i) >= 16 && Is(i + 1, "to")) return;
     const i32 v = PlainVerbReadingOf(i);
     if (v < 0 || NounReadingOf(i) < 0) return;
     CopyReading(W(i), 0, v);

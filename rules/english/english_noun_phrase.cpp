@@ -720,8 +720,12 @@ bool VerbSharingSubject(i32 i) {
         !VerbBeforeParticle(i))
         return false;
     i32 k = i - 2;
-    while (k >= 0 && k >= i - 6 && (In(Cat(k), 7, 8, 10) || In(Cat(k), 2, 18))) --k;
-    if (k < 0 || k < i - 6 || Readings(k) != 1 || Cls(k) < 128 || Cls(k) == 242 || AuxiliaryModel(Model(k)))
+    // Before a particle, the verb's object may run on with a preposition
+    // and its group ("take her out on the balcony and gaze at").
+    const bool particle = VerbBeforeParticle(i);
+    const i32 reach = particle ? 9 : 6;
+    while (k >= 0 && k >= i - reach && (In(Cat(k), 7, 8, 10) || In(Cat(k), 2, 18) || (particle && Cat(k) == 15))) --k;
+    if (k < 0 || k < i - reach || Readings(k) != 1 || Cls(k) < 128 || Cls(k) == 242 || AuxiliaryModel(Model(k)))
         return false;
     if (Cat(k) == 13) return Nib(i) == 0;
     return Cat(k) == 14 && Nib(k) == Nib(i);
