@@ -940,16 +940,51 @@ bool PluralNounReading(i32 k) {
     return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && (Feat(k, r) & 8) != 0; });
 }
 
+// Word i, a plain form that is also a noun, after "all" or "both" that
+// follows "we", "you", "they" or "who": the verb of that subject, which
+// "all" or "both" only gathers ("you all know", "who all bid higher",
+// "we both need"); no noun group opens there.
+void VerbAfterGatheredSubject(i32 i) {
+    static const char* const kSubjects[] = {"we", "you", "they", "who", nullptr};
+    static const char* const kGathering[] = {"all", "both", nullptr};
+    if (i < 2 || Readings(i) < 2 || !IsOneOfAnyCase(i - 1, kGathering) || !IsOneOfAnyCase(i - 2, kSubjects)) return;
+    // A word the data files noun first before "to" keeps its readings for
+    // the checks of words written for others ("we both seam to have").
+    if (Feat(i) >= 16 && Is(i + 1, "to")) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0 || NounReadingOf(i) < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
+// Word i has a reading as a past verb form ("found" of "find").
+bool PastVerbReading(i32 i) {
+    return AnyReadingOf(i, [i](i32 r) { return VerbClass(i, r) && Cat(i, r) >= 11 && Cat(i, r) <= 14 && (Feat(i, r) & 15) > 1; });
+}
+
+// Word i follows "than" or a singular noun of one reading, where a plain
+// verb form would stand for a verb of its own form left out ("more than
+// help them") or take a subject it does not agree with; or a subject
+// pronoun, after which the sentence walk reads the verb.
+bool AfterSingularNounOrThan(i32 i) {
+    if (i < 1) return false;
+    return Is(i - 1, "than") || PersonalPronoun(i - 1) ||
+           (Readings(i - 1) == 1 && Cat(i - 1) == 10 && Cls(i - 1) == 'A' && (Feat(i - 1) & 12) == 4);
+}
+
 // Word i, a present verb of the third person that is also a plural noun,
 // right before a pronoun of the object case alone ("me", "him", "us",
 // "them"): the verb that takes it ("sure makes me want", "which gives them
-// hope"); no noun group runs on into such a pronoun. So is a plain form
-// after a plural noun ("the kids egg him on").
+// hope"); no noun group runs on into such a pronoun. So is a plain form,
+// an imperative or the verb of a plural subject ("email me", "Trust me",
+// "the kids egg him on"), in a text in capitals too ("HELP ME"), where
+// "US" is the country.
 void VerbBeforeObjectPronoun(i32 i) {
     static const char* const kObjectOnly[] = {"me", "him", "us", "them", nullptr};
     if (i + 1 >= Count() || !IsOneOf(i + 1, kObjectOnly)) return;
+    if (Is(i + 1, "us") && W(i + 1).WordCaseMode != 0) return;
     i32 v = ThirdPersonReading(i);
-    if (v < 0 && i >= 1 && PluralNounReading(i - 1)) v = PlainVerbReadingOf(i);
+    if (v < 0 && !AfterSingularNounOrThan(i) && !PastVerbReading(i)) v = PlainVerbReadingOf(i);
     if (v < 0 || NounReadingOf(i) < 0) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
@@ -1282,6 +1317,24 @@ void ModalAfterHow(i32 i) {
     if (!PersonalPronoun(i + 1) && !IsAnyCase(i + 1, "the")) return;
     const i32 m = ModalReadingOf(i);
     if (m < 0) return;
+    CopyReading(W(i), 0, m);
+    KeepOne(i);
+}
+
+// Word i, a modal that is also a noun ("can", "will", "may"), right
+// before a personal pronoun and a plain verb form, with no article,
+// determiner or adjective before it: the modal that opens a question
+// ("what can i do?", "and can I try", "MAY I HELP YOU?"). The noun stands
+// in a group of its own ("the can I opened").
+void ModalBeforeSubject(i32 i) {
+    if (i + 2 >= Count() || Readings(i) < 2 || !PersonalPronoun(i + 1)) return;
+    if (i > 0 && (Cat(i - 1) == 7 || Cat(i - 1) == 8 || Cls(i - 1) == 'B')) return;
+    const i32 m = ModalReadingOf(i);
+    const u8 model = m < 0 ? 0 : static_cast<u8>(Mark(i, m) & 127);
+    if (m < 0 || model == 37 || model == 38) return;
+    const i32 v = i + 2;
+    if (!AnyReadingOf(v, [v](i32 r) { return VerbClass(v, r) && (Cat(v, r) == 13 || (Cat(v, r) == 14 && (Feat(v, r) & 15) == 0)); }))
+        return;
     CopyReading(W(i), 0, m);
     KeepOne(i);
 }
@@ -1725,6 +1778,7 @@ void NounsInNounGroups() {
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
         VerbBeforeObjectPronoun(i);
+        VerbAfterGatheredSubject(i);
         PlainVerbBeforeIt(i);
         NounAfterObjectYou(i);
         NounEndingName(i);
@@ -1740,6 +1794,7 @@ void NounsInNounGroups() {
         NounAfterMore(i);
         ModalAfterOne(i);
         ModalAfterHow(i);
+        ModalBeforeSubject(i);
         VerbAfterQuestionDo(i);
         InfinitiveAfterCausative(i);
         AdjectiveAfterPreposition(i);

@@ -703,15 +703,29 @@ V FeatureTests(const WalkState& s, i32 i) {
 // would open ("feed and milk bottles"), and where it pairs with a noun of
 // its own number before the conjunction ("the issues and concerns you
 // raised").
+// Word i, a verb-or-noun word the data files verb first, before a
+// preposition or an adverb: a verb there goes on with where or how
+// ("take off his uniform and run for president", "open the door and walk
+// around the crate"); a noun of the pair stands before its own noun group
+// or closes the clause.
+bool VerbBeforeParticle(i32 i) {
+    return Feat(i) < 16 && !Last(i) && In(Cat(i + 1), 15, 18);
+}
+
 bool VerbSharingSubject(i32 i) {
     if (i < 2 || Last(i) || Cat(i + 1) == 16 || Cat(i + 1) >= 20 || Is(i + 1, "to") || MayBeNoun(i + 1)) return false;
     if (Cat(i - 1) != 16 || !(IsAnyCase(i - 1, "and") || IsAnyCase(i - 1, "or"))) return false;
     const i32 noun = FirstReadingOf(i, 10);
-    if (noun >= 0 && OneReadingOf(i - 2, 10) && Cls(i - 2) == 'A' && (Feat(i - 2) & 12) == (Feat(i, noun) & 12))
+    if (noun >= 0 && OneReadingOf(i - 2, 10) && Cls(i - 2) == 'A' && (Feat(i - 2) & 12) == (Feat(i, noun) & 12) &&
+        !VerbBeforeParticle(i))
         return false;
     i32 k = i - 2;
-    while (k >= 0 && k >= i - 6 && (In(Cat(k), 7, 8, 10) || In(Cat(k), 2, 18))) --k;
-    if (k < 0 || k < i - 6 || Readings(k) != 1 || Cls(k) < 128 || Cls(k) == 242 || AuxiliaryModel(Model(k)))
+    // Before a particle, the verb's object may run on with a preposition
+    // and its group ("take her out on the balcony and gaze at").
+    const bool particle = VerbBeforeParticle(i);
+    const i32 reach = particle ? 9 : 6;
+    while (k >= 0 && k >= i - reach && (In(Cat(k), 7, 8, 10) || In(Cat(k), 2, 18) || (particle && Cat(k) == 15))) --k;
+    if (k < 0 || k < i - reach || Readings(k) != 1 || Cls(k) < 128 || Cls(k) == 242 || AuxiliaryModel(Model(k)))
         return false;
     if (Cat(k) == 13) return Nib(i) == 0;
     return Cat(k) == 14 && Nib(k) == Nib(i);

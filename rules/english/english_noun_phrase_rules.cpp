@@ -599,8 +599,11 @@ void Determiner(i32 i) {
         KeepOne(i);
         return;
     }
+    // After a subject, "you" or "who", "all" and "both" gather it ("we all
+    // know", "let you all know", "who all bid").
     if ((Is(i, "all") || Is(i, "both")) &&
-        ((i > 0 && (Cls(i - 1) == 242 || Cat(i - 1) == 1)) || (Exists(i + 1) && Cat(i + 1) == 7)))
+        ((i > 0 && (Cls(i - 1) == 242 || Cat(i - 1) == 1 || Cat(i - 1) == 5 || Is(i - 1, "you"))) ||
+         (Exists(i + 1) && Cat(i + 1) == 7)))
         return;
     if (Exists(i + 1) && Readings(i + 1) == 1 && In(Cat(i + 1), 14, 15)) {
         KeepOne(i);
