@@ -661,11 +661,16 @@ void CopyReadings(WordRecord& w) {
     w.ReadingCount = n;
 }
 
-// A capital: by the analysis's case pattern, or by the first letter when
-// the analysis left no pattern for a word it did not find.
+// A capital: by the analysis's case pattern, or by any letter when the
+// analysis left no pattern for a word it did not find. A word that opens
+// in small letters and has a capital further on ("iPhone", "eBay") is a
+// brand's or a product's name, as a capitalised one is.
 bool HasCapital(const WordRecord& w) {
     if (w.WordCaseMode != 65535 && w.WordCaseMode > 0) return true;
-    return IsUpperMacRoman(w.WordText.data[0]) != 0;
+    const i32 n = GetStringLength(w.WordText);
+    for (i32 k = 0; k < n; ++k)
+        if (IsUpperMacRoman(w.WordText.data[k]) != 0) return true;
+    return false;
 }
 
 bool HasDigit(const BoundedString& t) {
