@@ -69,6 +69,24 @@ bool UnitAfterFigure(i32 i) {
     return before >= '0' && before <= '9';
 }
 
+// A word in small letters and digits that opens with a letter and that the
+// dictionary does not know: the code of a model, a part or an extension
+// ("sx40", "r2d2", "x33907"), a noun.
+bool UnknownLetterCode(i32 i) {
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || w.ReadingClasses[0] != 0 || w.ReadingCategories[0] != kCategoryUnknown) return false;
+    if (w.WordCaseMode != 0) return false;
+    const i32 n = WordLength(i);
+    if (n < 2 || w.WordText.data[0] < 'a' || w.WordText.data[0] > 'z') return false;
+    bool digit = false;
+    for (i32 k = 0; k < n; ++k) {
+        const u8 c = w.WordText.data[k];
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c < 'a' || c > 'z') return false;
+    }
+    return digit;
+}
+
 // A raw English dictionary class that a word takes a plural "s" or a
 // third-person "s" with: a noun, a noun or adjective, an adjective used as
 // a noun ("financials"), an abbreviation ("mins", "meds"), a verb form.
@@ -250,7 +268,7 @@ void ReadUnknownEnglishWords() {
     if (gCheckingLanguage != 0) return;
     for (i32 i = 0; i < gWordCount; ++i) {
         if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
-        else if (UnitAfterFigure(i)) SetReading(i, 'A', 0, 0, kCategoryNominal);
+        else if (UnitAfterFigure(i) || UnknownLetterCode(i)) SetReading(i, 'A', 0, 0, kCategoryNominal);
         else if (KnownInOtherForm(i)) ReadInOtherForm(i);
     }
 }
