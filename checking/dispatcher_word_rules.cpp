@@ -247,6 +247,10 @@ void CheckCaseVariant(RuleStorage& st, i32 i) {
     gErrorVariant = static_cast<u8>(w.WordCaseMode);
     CopyCString(st.key, "::");
     AppendString(st.key, w.WordText);
+    // A short word that took the sentence's period ("tv.") was read
+    // without it: so is it looked up among the words in capitals.
+    const i32 n = GetStringLength(st.key);
+    if (gCheckingLanguage == 0 && n > 3 && st.key.data[n - 1] == '.') st.key.data[n - 1] = 0;
     const u16 saved = gCheckingLanguage;
     if (saved != 3) SelectLanguageTables(3);
     u16 count = 0;

@@ -241,6 +241,28 @@ bool DottedFigure(const BoundedString& text, u32 from, u32 to) {
     return true;
 }
 
+// Whether text[from, to] is a host name of one dot: letters, digits or
+// hyphens, then a generic top-level domain ("paulhastings.com",
+// "whitehouse.gov"); the dot of "e.g" or "file.pdf" makes no address.
+bool SingleDotHostName(const BoundedString& text, u32 from, u32 to) {
+    static const char* const kDomains[] = {".com", ".org", ".net", ".edu", ".gov", nullptr};
+    for (const char* const* d = kDomains; *d != nullptr; ++d) {
+        const u32 n = static_cast<u32>(std::strlen(*d));
+        if (to < from + n) continue;
+        const u32 dot = to + 1 - n;
+        bool same = true;
+        for (u32 k = 0; k < n && same; ++k) same = LowerAscii(text.data[dot + k]) == static_cast<u8>((*d)[k]);
+        if (!same) continue;
+        for (u32 k = from; k < dot; ++k) {
+            const u8 c = text.data[k];
+            const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            if (!word && c != '-' && c != '_') return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 // Handles the chunks of the run of words first..last; returns how many
 // words the run lost.
 i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 first, i32 last,
@@ -270,7 +292,7 @@ i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 fi
         u32 chunkLast = p - 1;
         const bool finalDot = text.data[chunkLast] == '.';
         if (finalDot && lastDotCounted) --dots;
-        if (dots < 2 && !at) continue;
+        if (dots == 0 && !at) continue;
         // A final period or sign is not part of the address.
         if (finalDot) {
             if (chunkLast > chunkStart) --chunkLast;
@@ -279,6 +301,7 @@ i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 fi
         }
         u32 chunkFirst = chunkStart;
         TrimAddressChunk(text, chunkFirst, chunkLast);
+        if (dots == 1 && !at && !SingleDotHostName(text, chunkFirst, chunkLast)) continue;
         // Nor is a closing parenthesis opened outside it ("(www.site.fr).", "(5.0.2).").
         if (text.data[chunkLast] == ')' && chunkLast > chunkFirst && !ChunkHolds(text, chunkFirst, chunkLast, '('))
             --chunkLast;
@@ -661,11 +684,16 @@ void CopyReadings(WordRecord& w) {
     w.ReadingCount = n;
 }
 
-// A capital: by the analysis's case pattern, or by the first letter when
-// the analysis left no pattern for a word it did not find.
+// A capital: by the analysis's case pattern, or by any letter when the
+// analysis left no pattern for a word it did not find. A word that opens
+// in small letters and has a capital further on ("iPhone", "eBay") is a
+// brand's or a product's name, as a capitalised one is.
 bool HasCapital(const WordRecord& w) {
     if (w.WordCaseMode != 65535 && w.WordCaseMode > 0) return true;
-    return IsUpperMacRoman(w.WordText.data[0]) != 0;
+    const i32 n = GetStringLength(w.WordText);
+    for (i32 k = 0; k < n; ++k)
+        if (IsUpperMacRoman(w.WordText.data[k]) != 0) return true;
+    return false;
 }
 
 bool HasDigit(const BoundedString& t) {
@@ -1194,7 +1222,10 @@ bool MayHoldAddress(const BoundedString& text) {
     const void* dot = std::memchr(from, '.', n);
     if (dot == nullptr) return false;
     const u8* next = static_cast<const u8*>(dot) + 1;
-    return std::memchr(next, '.', static_cast<size_t>(from + n - next)) != nullptr;
+    if (std::memchr(next, '.', static_cast<size_t>(from + n - next)) != nullptr) return true;
+    // A host name of one dot ends in a generic top-level domain.
+    const u32 at = static_cast<u32>(static_cast<const u8*>(dot) - text.data);
+    return at > begin && SingleDotHostName(text, at - 1, at + 3 < end ? at + 3 : end - 1);
 }
 
 void ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback) {

@@ -20,6 +20,7 @@ constexpr u8 kAdverbClass = 20;
 constexpr u8 kCategoryAdverb = 18;
 constexpr u8 kCategoryNominal = 10;
 constexpr u8 kCategoryUnknown = 32;
+constexpr u8 kCategoryPreposition = 15;
 constexpr u8 kAbbreviationClass = 0x1C;
 
 // Verb slots of an English reading's feature byte.
@@ -67,6 +68,24 @@ bool UnitAfterFigure(i32 i) {
         if (w.WordText.data[k] < 'a' || w.WordText.data[k] > 'z') return false;
     const u8 before = gWords[i - 1].WordText.data[0];
     return before >= '0' && before <= '9';
+}
+
+// A word in small letters and digits that opens with a letter and that the
+// dictionary does not know: the code of a model, a part or an extension
+// ("sx40", "r2d2", "x33907"), a noun.
+bool UnknownLetterCode(i32 i) {
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || w.ReadingClasses[0] != 0 || w.ReadingCategories[0] != kCategoryUnknown) return false;
+    if (w.WordCaseMode != 0) return false;
+    const i32 n = WordLength(i);
+    if (n < 2 || w.WordText.data[0] < 'a' || w.WordText.data[0] > 'z') return false;
+    bool digit = false;
+    for (i32 k = 0; k < n; ++k) {
+        const u8 c = w.WordText.data[k];
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c < 'a' || c > 'z') return false;
+    }
+    return digit;
 }
 
 // A raw English dictionary class that a word takes a plural "s" or a
@@ -130,6 +149,20 @@ bool PlainVerbPlace(i32 i) {
 bool NounPhraseBefore(i32 i) {
     const u8 k = WordCategory(i - 1);
     return k == 7 || k == 8 || (k == kCategoryNominal && WordClass(i - 1) == 'B');
+}
+
+// A word of three small letters that the dictionary does not know, after
+// an article, a determiner or a preposition ("the irc", "a cpa", "on
+// irc"): the noun such a word opens or ends is ("ect", "syd"); elsewhere
+// it is as often the shorthand of a chat ("idk", "btw").
+bool ShortNounAfterItsFunctionWord(i32 i) {
+    if (i == 0) return false;
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || w.ReadingClasses[0] != 0 || w.ReadingCategories[0] != kCategoryUnknown) return false;
+    if (w.WordCaseMode != 0 || WordLength(i) != 3) return false;
+    for (i32 k = 0; k < 3; ++k)
+        if (w.WordText.data[k] < 'a' || w.WordText.data[k] > 'z') return false;
+    return NounPhraseBefore(i) || WordCategory(i - 1) == kCategoryPreposition;
 }
 
 void SetReading(i32 i, u8 cls, u8 features, u8 mark, u8 category) {
@@ -250,7 +283,8 @@ void ReadUnknownEnglishWords() {
     if (gCheckingLanguage != 0) return;
     for (i32 i = 0; i < gWordCount; ++i) {
         if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
-        else if (UnitAfterFigure(i)) SetReading(i, 'A', 0, 0, kCategoryNominal);
+        else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i))
+            SetReading(i, 'A', 0, 0, kCategoryNominal);
         else if (KnownInOtherForm(i)) ReadInOtherForm(i);
     }
 }

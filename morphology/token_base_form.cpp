@@ -15,6 +15,7 @@
 #include "morphology/adjectives.h"
 #include "morphology/dict_format.h"
 #include "morphology/lemma_stem_memo.h"
+#include "morphology/reserved_sections.h"
 #include "morphology/section_walk.h"
 #include "morphology/suggestion_checks.h"
 #include "morphology/word_lookup.h"
@@ -533,6 +534,46 @@ struct FrenchScope {
 
 bool IsApostrophe(u8 c) { return c == '\'' || c == kMarkApostrophe; }
 
+// The English check reads a capitalised word its own dictionary lacks from
+// the French capital sections ("TV", "Paris"): the lemma reference then
+// points into the French tables, and the base is read there, the French
+// tables left selected (true). A name's reference in those sections' range
+// is enough; English references fill the same range, so any other reading
+// must be one the sections give the word with that very reference.
+bool HeldByFrenchCapitals(const BaseCall& k) {
+    Work36 lowered;
+    lowered.Set(k.record.WordText);
+    i32 n = lowered.Length();
+    // A short word that took the sentence's period ("tv.") was read without it.
+    if (n > 1 && lowered.bytes[n - 1] == '.') lowered.bytes[--n] = 0;
+    for (i32 i = 0; i < n; ++i) lowered.bytes[i] = ToLowerMacRoman(lowered.bytes[i]);
+    u16 store[20] = {};
+    BoundedArray<u16> tags;
+    tags.View(store, 20);
+    const u16 caseMode = gCaseMode;
+    gCaseMode = 0;
+    bool held = false;
+    for (i16 section : {kSectionCapital, kSectionCapitals}) {
+        u16 count = 0;
+        LookupReserved(kModeFrenchPlain, section, lowered.s, tags, count);
+        for (u16 j = 0; j < count && j < 20 && !held; ++j) held = gWordLemmaRefs[j] == k.r;
+        if (held) break;
+    }
+    gCaseMode = caseMode;
+    return held;
+}
+
+bool ReadFromFrenchCapitals(const BaseCall& k) {
+    if (k.r == 0 || (k.c != 0x40 && k.record.WordCaseMode == 0)) return false;
+    SelectLanguageTables(3);
+    const u32 from = gDictPrefixIndex.count > 9 ? gDictPrefixIndex.data[9].Offset : 0;
+    const u32 to = gDictPrefixIndex.count > 11 ? gDictPrefixIndex.data[11].Offset : 0;
+    bool french = k.r > from && k.r < to;
+    if (french && k.c != 0x40) french = HeldByFrenchCapitals(k);
+    if (!french) SelectLanguageTables(0);
+    return french;
+}
+
 // "Russell's", "Smiths'": the possessive reading of a capitalised word
 // carries the lemma reference of the name it was built on, and names are
 // filed with the other language's tables, so the lemma walk cannot read it.
@@ -575,16 +616,7 @@ u16 GetTokenBaseForm(i16 wordIndex, BoundedString& base) {
     k.m = record.ReadingMarks[0];
     k.r = record.ReadingLemmaRefs[0];
     FrenchScope scope;
-    if (!k.french && k.c == 0x40) {
-        SelectLanguageTables(3);
-        const u32 from = gDictPrefixIndex.count > 9 ? gDictPrefixIndex.data[9].Offset : 0;
-        const u32 to = gDictPrefixIndex.count > 11 ? gDictPrefixIndex.data[11].Offset : 0;
-        if (k.r > from && k.r < to) {
-            scope.active = true;
-        } else {
-            SelectLanguageTables(0);
-        }
-    }
+    if (!k.french) scope.active = ReadFromFrenchCapitals(k);
     k.b0 = DictBodyByte(k.r);
     k.b1 = DictBodyByte(k.r + 1);
     k.code = CategoryCode(k, wordIndex);

@@ -189,11 +189,14 @@ TEST_F(SentenceWordsTest, AddressesBecomeOneToken) {
     EXPECT_TRUE(gMerges.empty());
 
     // Groups of digits between dots are a figure, its final period aside;
-    // with an "@" the chunk is an address all the same.
+    // with an "@" the chunk is an address all the same. One dot makes an
+    // address only before a generic top-level domain.
     const struct {
         std::string word;
         bool address;
-    } figures[] = {{"713.837.1638", false}, {"6.2.1.", false}, {"1.2.3@exemple.fr", true}};
+    } figures[] = {{"713.837.1638", false}, {"6.2.1.", false},       {"1.2.3@exemple.fr", true},
+                   {"paulhastings.com", true}, {"whitehouse.gov.", true}, {"file.pdf", false},
+                   {"it.Then", false}};
     for (const auto& f : figures) {
         const std::string sentence = "tel " + f.word + " ici";
         Build(sentence.c_str());

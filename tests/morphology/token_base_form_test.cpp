@@ -120,4 +120,19 @@ TEST_F(TokenBaseFormTest, EnglishBaseForms) {
     }
 }
 
+// A word in capitals the English dictionary lacks is read from the French
+// capital sections; its lemma reference points into the French tables, and
+// its base is read there, not at the same offset of the English tables.
+TEST_F(TokenBaseFormTest, EnglishWordReadFromFrenchCapitals) {
+    SelectLanguageTables(0);
+    for (const char* word : {"TV", "tv."}) {
+        ASSERT_TRUE(Fill(1, "TV")) << word;
+        SetText36(gWords[1].WordText, word);
+        gWords[1].WordCaseMode = 3;
+        EXPECT_EQ(GetTokenBaseForm(1, base), 11) << word;
+        EXPECT_STREQ(reinterpret_cast<const char*>(base.data), "tv") << word;
+        EXPECT_EQ(gCheckingLanguage, 0) << word;
+    }
+}
+
 }  // namespace
