@@ -95,11 +95,22 @@ void CoordinateSubjects() {
     }
 }
 
+// A conjunction of time or condition right before a participle opens a
+// clause cut to that participle, without subject or finite verb ("when
+// clearing data", "while waiting", "if needed"): no clause whose verb the
+// sentence must hold.
+bool ReducedClause(i32 f) {
+    const i32 p = f + 1;
+    if (p >= Count() || Is(f, "that") || Cls(p) < 128) return false;
+    return Cat(p) == 11 || Cat(p) == 12 || (Cat(p) == 10 && (Feat(p) & 15) == 2);
+}
+
 bool Subordinate(i32 k) {
     const i32 f = First(k);
     if (Cat(f) == 5 && Kind(k) != 18) return true;
     if (PrepositionRelative(k)) return true;
-    return Kind(k) == 17 && Cls(f) == 17 && !Is(f, "as") && !Is(f, "than") && !Is(f, "though");
+    return Kind(k) == 17 && Cls(f) == 17 && !Is(f, "as") && !Is(f, "than") && !Is(f, "though") &&
+           !ReducedClause(f);
 }
 
 // A subject pronoun right after a noun, before its verb, opens a clause

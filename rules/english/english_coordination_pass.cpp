@@ -269,7 +269,21 @@ bool ClosesOpeningPhrases(i32 j) {
     return true;
 }
 
+// Comma j is the serial comma of a list of noun phrases, the one before
+// the conjunction that brings its last member ("Nancy, Steve, and Carl",
+// "the cat, the dog, and the bird"): the phrases before it are joined by
+// a comma too. It joins nothing of its own; the list reads as it does
+// without it.
+bool SerialComma(i32 j) {
+    if (j < 3 || j + 2 >= N() || Kind(j) != 21 || Kind(j + 1) != 16) return false;
+    const i32 c = First(j + 1);
+    if (!(IsAnyCase(c, "and") || IsAnyCase(c, "or"))) return false;
+    return Kind(j - 1) == 24 && Kind(j - 2) == 21 && Kind(j - 3) == 24 && Kind(j + 2) == 24;
+}
+
 RuleCode RunEnglishCoordinationPass(u16& out) {
+    for (i32 j = N() - 3; j >= 3; --j)
+        if (SerialComma(j)) RemoveSegmentRecords(j - 1, 1);
     for (i32 j = 1; j < N() - 1;) {
         if (Kind(j) != 16 && Kind(j) != 21) {
             ++j;

@@ -434,10 +434,12 @@ bool GroupWord(i32 w) { return w >= 0 && Readings(w) == 1 && Cat(w) == 10; }
 // The reading of word w that a noun group holds: its one noun or adjective
 // reading, or its noun reading right after a determiner or an adjective
 // ("some water supply"); -1 when neither. A demonstrative may stand for
-// the subject ("These look fine"): it opens no group here.
+// the subject ("These look fine"): it opens no group here. Nor does "no
+// longer", the adverb of two words ("I no longer care").
 i32 GroupReading(i32 w) {
     if (GroupWord(w)) return 0;
     if (w < 1 || Readings(w) < 2) return -1;
+    if (IsAnyCase(w, "longer") && IsAnyCase(w - 1, "no")) return -1;
     if (Cat(w) == 14 && AuxiliaryModel(Model(w))) return -1;  // "many can thatch"
     const u8 c = Cat(w - 1);
     const bool opened = c == 7 || (c == 8 && Cls(w - 1) != 'O') || (GroupWord(w - 1) && Cls(w - 1) == 'B');

@@ -574,12 +574,17 @@ bool MidAdverb(i32 k) {
 // currently chairs the board") or a noun or name of one reading ("the
 // report also states", "Edwards certainly knows"). A question adverb opens
 // a clause whose subject comes after it ("the reason why rain falls").
+// The adverb may be the two words of "no longer" ("I no longer care",
+// "the tool no longer works"): the subject then stands before "no".
 bool VerbAfterPronounAndAdverb(i32 i) {
     static const char* const kOpeners[] = {"how", "when", "where", "why", "whenever", "wherever", nullptr};
-    if (i < 2 || !OneReadingOf(i - 1, 18) || Readings(i - 2) != 1 || IsOneOf(i - 1, kOpeners)) return false;
-    if (Cat(i - 2) == 1) return true;
-    if (!MidAdverb(i - 1)) return false;
-    return Cat(i - 2) == 5 || (Cat(i - 2) == 10 && In(Cls(i - 2), 'A', '@'));
+    if (i < 2 || !OneReadingOf(i - 1, 18) || IsOneOf(i - 1, kOpeners)) return false;
+    const bool noLonger = i >= 3 && Is(i - 1, "longer") && OneReadingOf(i - 2, 18) && IsAnyCase(i - 2, "no");
+    const i32 s = noLonger ? i - 3 : i - 2;
+    if (Readings(s) != 1) return false;
+    if (Cat(s) == 1) return true;
+    if (!noLonger && !MidAdverb(i - 1)) return false;
+    return Cat(s) == 5 || (Cat(s) == 10 && In(Cls(s), 'A', '@'));
 }
 
 // Word 0, a plain verb form that is also a noun, before "to" and an

@@ -36,6 +36,8 @@ namespace english {
 
 using namespace rules;
 
+bool ParticipleSpeltAsBase(i32 w);
+
 namespace {
 
 // The verb forms the dictionary gives word i, whatever reading it kept.
@@ -206,7 +208,7 @@ bool OfAfterModal(i32 o) {
     static const char* const kModals[] = {"could", "would", "should", "must", "might", "may", "had", nullptr};
     if (!Is(o, "of") || o < 1) return false;
     const i32 m = Is(o - 1, "not") && o >= 2 ? o - 2 : o - 1;
-    if (!IsOneOf(m, kModals) || Cat(m) != 14) return false;
+    if (!IsOneOfAnyCase(m, kModals) || Cat(m) != 14) return false;
     // One adverb of time or degree may come between ("could of just
     // been"); "of course" is no such pair.
     static const char* const kBetween[] = {"just", "never", "already", "really", "also", "even", "ever",
@@ -219,8 +221,10 @@ bool OfAfterModal(i32 o) {
     const VerbForms v = FormsOf(p);
     // After a true modal a past form is the participle, even one that is
     // also a noun ("must of left", "could of found"); after "had" such a
-    // word may be what was had.
-    return v.participle || (v.past && (!v.noun || !Is(m, "had")));
+    // word may be what was had. So is the plain form of a verb whose
+    // participle is spelt the same ("could of put", "would of come").
+    if (v.participle || (v.past && (!v.noun || !Is(m, "had")))) return true;
+    return !Is(m, "had") && v.base && ParticipleSpeltAsBase(p);
 }
 
 bool FiniteBe(i32 i) {
