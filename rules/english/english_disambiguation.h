@@ -164,9 +164,9 @@ i32 ReadingOfCategory(i32 w, u8 cat);
 // Word w has a noun reading (category 10 in slot 0 or 1).
 bool HasNounReading(i32 w);
 // Word w, inside a conjunctive or prepositional phrase, takes the phrase's
-// category on its adverb, else noun or adjective, reading; false when it
-// has neither.
-bool KeepOwnClass(i32 w, u8 category);
+// category on its adverb, else noun or adjective, reading (`adjective`:
+// its noun or adjective reading first); false when it has neither.
+bool KeepOwnClass(i32 w, u8 category, bool adjective = false);
 // Word w, inside an adverbial or nominal phrase, takes the phrase's
 // category on its preposition reading, else its first reading that is no
 // verb form; false when it has none.

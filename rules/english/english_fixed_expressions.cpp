@@ -27,6 +27,7 @@ constexpr u8 kKindClass[] = {26, '.', '+', ',', '*', '-', 0x40};
 enum : u8 {
     kZeroAll = 1,    // features 0 on every word (adverbial phrases clear the words after the first)
     kHeadCount = 2,  // the head keeps its reading count
+    kOwnAdjective = 4,  // a word of a prepositional phrase keeps its adjective before its adverb
 };
 
 bool In(u8 v, u8 a, u8 b) { return v == a || v == b; }
@@ -85,7 +86,9 @@ void MarkWords(i32 h, i32 first, i32 n, Kind kind, u8 options) {
         // class where it has one ("even if", "instead of"), and so does
         // every word of an adverbial or nominal phrase ("of course", "on show").
         const bool inner = (kind == kConjunctional || kind == kPrepositional) && w < first + n - 1;
-        if (!(inner && KeepOwnClass(w, kKindCategory[kind])) && !((kind == kAdverbial || kind == kNominal) && KeepOwnPhraseClass(w, kKindCategory[kind])))
+        const bool ownAdjective = (options & kOwnAdjective) != 0;
+        if (!(inner && KeepOwnClass(w, kKindCategory[kind], ownAdjective)) &&
+            !((kind == kAdverbial || kind == kNominal) && KeepOwnPhraseClass(w, kKindCategory[kind])))
             SetReading0(w, kKindCategory[kind], kKindClass[kind]);
         if (w != h || (options & kHeadCount) == 0) KeepOne(w);
         if ((options & kZeroAll) != 0 || (kind == kAdverbial && w > first)) W(w).ReadingFeatures[0] = 0;
@@ -863,8 +866,10 @@ void Close(i32 h) {
         W(h + 1).ReadingCategories[0] = 18;
         return;
     }
+    // Before its complement "close" is the adjective that takes it ("is
+    // close to the station", "restaurants close to the hall").
     if (Stands(h, "^close to")) {
-        MarkWords(h, h, 2, Last(h + 1) ? kAdverbial : kPrepositional, 0);
+        MarkWords(h, h, 2, Last(h + 1) ? kAdverbial : kPrepositional, kOwnAdjective);
         return;
     }
     if (Stands(h, "^close by")) {
