@@ -1238,6 +1238,16 @@ u16 FourLetters(i16 pass, i32 h) {
     return 0;
 }
 
+// "enough" that a form of "be" predicates, "not" between or none, and
+// that grades no word after it ("That is enough.", "It is not enough to
+// try"): the adjective of amount.
+bool PredicatedAmount(i32 h) {
+    i32 v = h - 1;
+    if (v > 0 && (Is(v, "not") || Is(v, "n't"))) --v;
+    if (v < 0 || !BeForm(v)) return false;
+    return Last(h) || !(Cat(h + 1) == 18 || Cat(h + 1) == 10);
+}
+
 u16 FiveOrSixLetters(i32 h) {
     const LiteralWord hw = ReadLiteralWord(h);
     if (Is(hw, "across")) Phrase(h, "^across the board", kAdverbial);
@@ -1313,6 +1323,7 @@ u16 FiveOrSixLetters(i32 h) {
             KeepOne(h + 1);
         }
         if (Cat(h + 1) == 10 && Exists(h + 1)) Setting(h, 10, 'B', 12, 8);
+        else if (PredicatedAmount(h)) Setting(h, 10, 'B', 12);
         KeepOne(h);
     } else if (Is(hw, "extent")) {
         Extent(h);
