@@ -142,6 +142,10 @@ i32 InterjectionReadingOf(i32 i);
 // its sentence or clause ("Well, I came.", "Yes.", "Oh no") keeps that
 // reading; true when it did.
 bool InterjectionAlone(i32 i);
+// A word read first as an interjection that a form of "be" or a linking
+// verb predicates ("it is OK", "that seems OK") takes its adjective
+// reading; true when it did.
+bool PredicatedInterjection(i32 i);
 // The set phrases that begin with "at", "by", "in", "of" or "on" at word i;
 // true when one was settled.
 bool MarkShortSetPhrase(i32 i);
