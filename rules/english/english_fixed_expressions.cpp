@@ -521,6 +521,21 @@ void Last4(i32 h) {
     }
 }
 
+// "most" opening a noun group, an adjective or a name then a plural noun
+// after it, no article or possessive before it: the quantifier of the
+// group ("most Iraqi Shiites", "most Google users"), not the degree of
+// the adjective ("the most famous cities").
+bool MostOfGroup(i32 h) {
+    if (!IsAnyCase(h, "most")) return false;
+    if (h > 0 && (In(Cat(h - 1), 7, 8) || (Cls(h - 1) >= 'c' && Cls(h - 1) <= '{'))) return false;
+    if (!Exists(h + 2)) return false;
+    const u8 c = Cls(h + 1);
+    if (!(Cat(h + 1) == 10 && (c == 'B' || c == 'C' || c == 'M' || c == 'N' || c == '@'))) return false;
+    for (i32 r = 0; r < Readings(h + 2); ++r)
+        if (Cat(h + 2, r) == 10 && Cls(h + 2, r) == 'A' && (Feat(h + 2, r) & 8) != 0) return true;
+    return false;
+}
+
 void LessMore(i32 h) {
     if (h > 0 && (Is(h - 1, "even") || Is(h - 1, "still"))) Setting(h - 1, 18, 20, -1, -1, true);
     if (Phrase(h, "^more or less", kAdverbial)) return;
@@ -547,7 +562,7 @@ void LessMore(i32 h) {
         CopyReading(W(h + 1), 0, 1);
         KeepOne(h + 1);
     }
-    if (Exists(h + 1) && Cls(h + 1) == 'A' && Cat(h + 1) != 18) Setting(h, 10, 'B', 12);
+    if ((Exists(h + 1) && Cls(h + 1) == 'A' && Cat(h + 1) != 18) || MostOfGroup(h)) Setting(h, 10, 'B', 12);
     else if ((Exists(h + 1) && Cat(h + 1) == 18) || (h > 0 && VerbForm(h - 1))) Adverb(h, true);
 }
 
