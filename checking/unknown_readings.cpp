@@ -238,6 +238,7 @@ void ReadInOtherForm(i32 i) {
     const i32 n = WordLength(i);
     if (n + 1 >= 36) return;
     u16 count = 0;
+    bool small = false;
     for (i32 attempt = 0; attempt < 3 && count == 0; ++attempt) {
         u8 text[36] = {};
         std::memcpy(text, w.WordText.data, static_cast<size_t>(n));
@@ -248,11 +249,16 @@ void ReadInOtherForm(i32 i) {
             if (text[0] < 'a' || text[0] > 'z') continue;
             text[0] = static_cast<u8>(text[0] - 32);
         } else {
-            for (i32 k = 0; k < n; ++k)
+            small = true;
+            for (i32 k = 0; k < n; ++k) {
+                small = small && !(text[k] >= 'A' && text[k] <= 'Z');
                 if (text[k] >= 'a' && text[k] <= 'z') text[k] = static_cast<u8>(text[k] - 32);
+            }
         }
         CopyBytesToString(st.form, text, static_cast<i32>(std::strlen(reinterpret_cast<const char*>(text))));
+        gWrittenInSmallLetters = small;
         count = AnalyseForm(st);
+        gWrittenInSmallLetters = false;
     }
     if (count == 0) return;
     if (count > kReadingSlots) count = kReadingSlots;

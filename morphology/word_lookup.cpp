@@ -19,6 +19,7 @@
 
 u16 gCaseMode = 0;
 u16 gFoundInLexicon = 0;
+bool gWrittenInSmallLetters = false;
 
 namespace {
 
@@ -575,16 +576,52 @@ void CommonReadingsFirst(const Lookup& l, u16 names) {
     }
 }
 
+// The word with its letters raised (`raise`) or lowered, looked up in the
+// English lists after `names`: the readings found there; 0 when no letter
+// changes or the lists hold no such spelling.
+i16 LookupEnglishInOtherCase(const Lookup& l, u16 names, bool raise) {
+    const u32 n = l.text.length;
+    constexpr u32 kRoom = 40;
+    if (n < 2 || n >= kRoom) return 0;
+    u8 bytes[kRoom] = {};
+    bool changed = false;
+    for (u32 i = 0; i < n; ++i) {
+        u8 c = l.text.At(i);
+        if (raise ? (c >= 'a' && c <= 'z') : (c >= 'A' && c <= 'Z')) {
+            c = static_cast<u8>(raise ? c - 32 : c + 32);
+            changed = true;
+        }
+        bytes[i] = c;
+    }
+    if (!changed) return 0;
+    BoundedString word;
+    word.View(bytes, kRoom);
+    Lookup c = l;
+    c.word = &word;
+    c.text.bytes = bytes;
+    PlaceReservedWord(c.reserved, bytes, n);
+    const i16 found = LookupEnglishPlain(c, names);
+    return *l.count != names ? found : 0;
+}
+
 // An English name of the capitalised section that is also a common word
 // keeps the common word's readings beside its own: a title or a heading
 // ("City of Springfield") reads either way, after the name. A word set in
 // capitals ("for FREE", "WE LOVE IT") is the common word first, unless
 // the capitals are those of an acronym of the section of capitals
-// (`acronym`). Abbreviations that take their period and further name
-// readings are left out.
+// (`acronym`): "OK" stays the interjection first. A word the text writes
+// small and the lists hold in capitals only ("ok" for "OK") is the common
+// word first, an adjective before the section's interjection.
+// Abbreviations that take their period and further name readings are left
+// out.
 void AddEnglishCommonWord(const Lookup& l, bool acronym) {
     const u16 names = *l.count;
-    if (LookupEnglishPlain(l, names) == 0) return;
+    bool inCapitals = false;
+    if (LookupEnglishPlain(l, names) == 0 || *l.count == names) {
+        *l.count = names;
+        inCapitals = acronym && LookupEnglishInOtherCase(l, names, true) != 0;
+        if (!inCapitals) return;
+    }
     u16 kept = names;
     for (u16 i = names; i < *l.count; ++i) {
         const u16 tag = (*l.tags)[i];
@@ -595,8 +632,10 @@ void AddEnglishCommonWord(const Lookup& l, bool acronym) {
         ++kept;
     }
     *l.count = kept;
+    if (kept == names) return;
     const i16 caseMode = SignedCaseMode();
-    if (acronym || (caseMode != 3 && caseMode != 4)) return;
+    if (caseMode != 3 && caseMode != 4) return;
+    if (acronym && !(inCapitals && gWrittenInSmallLetters)) return;
     CommonReadingsFirst(l, names);
 }
 

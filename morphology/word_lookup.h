@@ -10,6 +10,9 @@
 extern u16 gCaseMode;
 // Set to 1 when an analysis came from the user lexicon (never cleared here).
 extern u16 gFoundInLexicon;
+// Set by the caller while it looks up in capitals an English word the
+// text writes in small letters ("ok" read as "OK").
+extern bool gWrittenInSmallLetters;
 
 // Longest word after ligature expansion (æ -> ae, œ -> oe).
 inline constexpr u32 kMaxExpandedWordLength = 30;

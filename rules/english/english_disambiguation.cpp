@@ -1835,6 +1835,7 @@ i16 DisambiguateEnglishReadings(i16 pass) {
         bool skip = false;
         if (ModalRules(s, i, skip) == WordOutcome::kReturn) return s.early;
         ParticipleRules(s, i, skip);
+        if (PredicatedInterjection(i)) continue;
         if ((length >= 3 && length <= 7) || length == 0) {
             const u16 r = MarkEnglishFixedExpressions(pass, static_cast<i16>(i));
             if (r != 0) s.result = static_cast<i16>(r);

@@ -147,6 +147,10 @@ i32 InterjectionReadingOf(i32 i);
 // its sentence or clause ("Well, I came.", "Yes.", "Oh no") keeps that
 // reading; true when it did.
 bool InterjectionAlone(i32 i);
+// A word read first as an interjection that a form of "be" or a linking
+// verb predicates ("it is OK", "that seems OK") takes its adjective
+// reading; true when it did.
+bool PredicatedInterjection(i32 i);
 // The set phrases that begin with "at", "by", "in", "of" or "on" at word i;
 // true when one was settled.
 bool MarkShortSetPhrase(i32 i);
@@ -169,9 +173,9 @@ i32 ReadingOfCategory(i32 w, u8 cat);
 // Word w has a noun reading (category 10 in slot 0 or 1).
 bool HasNounReading(i32 w);
 // Word w, inside a conjunctive or prepositional phrase, takes the phrase's
-// category on its adverb, else noun or adjective, reading; false when it
-// has neither.
-bool KeepOwnClass(i32 w, u8 category);
+// category on its adverb, else noun or adjective, reading (`adjective`:
+// its noun or adjective reading first); false when it has neither.
+bool KeepOwnClass(i32 w, u8 category, bool adjective = false);
 // Word w, inside an adverbial or nominal phrase, takes the phrase's
 // category on its preposition reading, else its first reading that is no
 // verb form; false when it has none.

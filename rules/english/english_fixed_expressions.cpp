@@ -27,6 +27,7 @@ constexpr u8 kKindClass[] = {26, '.', '+', ',', '*', '-', 0x40};
 enum : u8 {
     kZeroAll = 1,    // features 0 on every word (adverbial phrases clear the words after the first)
     kHeadCount = 2,  // the head keeps its reading count
+    kOwnAdjective = 4,  // a word of a prepositional phrase keeps its adjective before its adverb
 };
 
 bool In(u8 v, u8 a, u8 b) { return v == a || v == b; }
@@ -85,7 +86,9 @@ void MarkWords(i32 h, i32 first, i32 n, Kind kind, u8 options) {
         // class where it has one ("even if", "instead of"), and so does
         // every word of an adverbial or nominal phrase ("of course", "on show").
         const bool inner = (kind == kConjunctional || kind == kPrepositional) && w < first + n - 1;
-        if (!(inner && KeepOwnClass(w, kKindCategory[kind])) && !((kind == kAdverbial || kind == kNominal) && KeepOwnPhraseClass(w, kKindCategory[kind])))
+        const bool ownAdjective = (options & kOwnAdjective) != 0;
+        if (!(inner && KeepOwnClass(w, kKindCategory[kind], ownAdjective)) &&
+            !((kind == kAdverbial || kind == kNominal) && KeepOwnPhraseClass(w, kKindCategory[kind])))
             SetReading0(w, kKindCategory[kind], kKindClass[kind]);
         if (w != h || (options & kHeadCount) == 0) KeepOne(w);
         if ((options & kZeroAll) != 0 || (kind == kAdverbial && w > first)) W(w).ReadingFeatures[0] = 0;
@@ -518,6 +521,21 @@ void Last4(i32 h) {
     }
 }
 
+// "most" opening a noun group, an adjective or a name then a plural noun
+// after it, no article or possessive before it: the quantifier of the
+// group ("most Iraqi Shiites", "most Google users"), not the degree of
+// the adjective ("the most famous cities").
+bool MostOfGroup(i32 h) {
+    if (!IsAnyCase(h, "most")) return false;
+    if (h > 0 && (In(Cat(h - 1), 7, 8) || (Cls(h - 1) >= 'c' && Cls(h - 1) <= '{'))) return false;
+    if (!Exists(h + 2)) return false;
+    const u8 c = Cls(h + 1);
+    if (!(Cat(h + 1) == 10 && (c == 'B' || c == 'C' || c == 'M' || c == 'N' || c == '@'))) return false;
+    for (i32 r = 0; r < Readings(h + 2); ++r)
+        if (Cat(h + 2, r) == 10 && Cls(h + 2, r) == 'A' && (Feat(h + 2, r) & 8) != 0) return true;
+    return false;
+}
+
 void LessMore(i32 h) {
     if (h > 0 && (Is(h - 1, "even") || Is(h - 1, "still"))) Setting(h - 1, 18, 20, -1, -1, true);
     if (Phrase(h, "^more or less", kAdverbial)) return;
@@ -544,7 +562,7 @@ void LessMore(i32 h) {
         CopyReading(W(h + 1), 0, 1);
         KeepOne(h + 1);
     }
-    if (Exists(h + 1) && Cls(h + 1) == 'A' && Cat(h + 1) != 18) Setting(h, 10, 'B', 12);
+    if ((Exists(h + 1) && Cls(h + 1) == 'A' && Cat(h + 1) != 18) || MostOfGroup(h)) Setting(h, 10, 'B', 12);
     else if ((Exists(h + 1) && Cat(h + 1) == 18) || (h > 0 && VerbForm(h - 1))) Adverb(h, true);
 }
 
@@ -863,8 +881,10 @@ void Close(i32 h) {
         W(h + 1).ReadingCategories[0] = 18;
         return;
     }
+    // Before its complement "close" is the adjective that takes it ("is
+    // close to the station", "restaurants close to the hall").
     if (Stands(h, "^close to")) {
-        MarkWords(h, h, 2, Last(h + 1) ? kAdverbial : kPrepositional, 0);
+        MarkWords(h, h, 2, Last(h + 1) ? kAdverbial : kPrepositional, kOwnAdjective);
         return;
     }
     if (Stands(h, "^close by")) {
@@ -1233,6 +1253,16 @@ u16 FourLetters(i16 pass, i32 h) {
     return 0;
 }
 
+// "enough" that a form of "be" predicates, "not" between or none, and
+// that grades no word after it ("That is enough.", "It is not enough to
+// try"): the adjective of amount.
+bool PredicatedAmount(i32 h) {
+    i32 v = h - 1;
+    if (v > 0 && (Is(v, "not") || Is(v, "n't"))) --v;
+    if (v < 0 || !BeForm(v)) return false;
+    return Last(h) || !(Cat(h + 1) == 18 || Cat(h + 1) == 10);
+}
+
 u16 FiveOrSixLetters(i32 h) {
     const LiteralWord hw = ReadLiteralWord(h);
     if (Is(hw, "across")) Phrase(h, "^across the board", kAdverbial);
@@ -1308,6 +1338,7 @@ u16 FiveOrSixLetters(i32 h) {
             KeepOne(h + 1);
         }
         if (Cat(h + 1) == 10 && Exists(h + 1)) Setting(h, 10, 'B', 12, 8);
+        else if (PredicatedAmount(h)) Setting(h, 10, 'B', 12);
         KeepOne(h);
     } else if (Is(hw, "extent")) {
         Extent(h);

@@ -224,14 +224,27 @@ bool AdverbOfTime(i32 i) {
     return helps && !HasNounReading(i + 1) && AnyReadingOf(i + 1, [i](i32 r) { return VerbClass(i + 1, r); });
 }
 
+// After an article or a determiner, a word the data reads as an adverb
+// first, written small and neither graded itself (-er, -est) nor "only",
+// grades the adjective after it that a noun follows or that can be no
+// noun ("a pretty good idea", "some pretty cool dudes"; "the widest
+// possible audience", "the only good thing", "the Far East" keep the
+// adjective).
+bool DegreeAfterDeterminer(i32 i) {
+    if (Ends(i, "er") || Ends(i, "est") || Is(i, "only") || Capital(i)) return false;
+    return AdjectiveNotNoun(i + 1) && (Cls(i + 1) == 'B' || (i + 2 < Count() && NounReadingFirst(i + 2)));
+}
+
 // A word the data reads as an adverb first grades an adjective or an adverb
 // right after it ("in pretty good shape", "plays the piano pretty well",
 // "is otherwise perishable"): a noun after it makes it the adjective ("in
-// pretty clothes"), and so does an article or a determiner before it ("the
-// widest possible audience", "the earlier attacks"), or an adverb that
-// grades it ("a very pretty little garden").
+// pretty clothes"), and so does an adverb that grades it ("a very pretty
+// little garden"); after an article or a determiner see
+// DegreeAfterDeterminer.
 bool AdverbFirstGradesNext(i32 i) {
-    if (Cat(i) != 18 || Last(i) || (i > 0 && In(Cat(i - 1), 7, 8, 18))) return false;
+    if (Cat(i) != 18 || Last(i)) return false;
+    if (i > 0 && In(Cat(i - 1), 7, 8)) return DegreeAfterDeterminer(i);
+    if (i > 0 && Cat(i - 1) == 18) return false;
     if (AdjectiveNotNoun(i + 1)) return true;
     return Cat(i + 1) == 18 && !Is(i + 1, "to") && !NounReadingFirst(i + 1);
 }

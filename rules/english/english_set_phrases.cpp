@@ -323,16 +323,16 @@ void KeepReadingFirst(i32 w, i32 r, u8 category) {
 // front: the phrase's class names no part of speech for it. False, with
 // nothing changed, when it has neither (a verb alone) or is a preposition
 // too ("in spite of"), which the phrase's class names well enough.
-bool KeepOwnClass(i32 w, u8 category) {
+bool KeepOwnClass(i32 w, u8 category, bool adjective) {
     auto adverb = [](u8 c) { return c >= 20 && c <= 27 && c != 26; };
     auto nominal = [](u8 c) { return c == 'A' || c == 'B' || c == 'C' || c == 'M' || c == 'N'; };
     for (i32 p = 0; p < Readings(w); ++p)
         if (Cls(w, p) >= 0x20 && Cls(w, p) <= 0x23) return false;  // a preposition keeps the phrase's class
     i32 r = 0;
-    while (r < Readings(w) && !adverb(Cls(w, r))) ++r;
+    while (r < Readings(w) && !(adjective ? nominal(Cls(w, r)) : adverb(Cls(w, r)))) ++r;
     if (r == Readings(w)) {
         r = 0;
-        while (r < Readings(w) && !nominal(Cls(w, r))) ++r;
+        while (r < Readings(w) && !(adjective ? adverb(Cls(w, r)) : nominal(Cls(w, r)))) ++r;
         if (r == Readings(w)) return false;
     }
     KeepReadingFirst(w, r, category);

@@ -553,6 +553,17 @@ bool InterjectionAlone(i32 i) {
     return true;
 }
 
+bool PredicatedInterjection(i32 i) {
+    if (i < 1 || Cls(i) != kInterjectionClass || Readings(i - 1) != 1) return false;
+    if (!(BeForm(i - 1) || LinkingVerbForm(i - 1))) return false;
+    i32 r = 1;
+    while (r < Readings(i) && !(Cat(i, r) == 10 && Cls(i, r) != 'A')) ++r;
+    if (r >= Readings(i)) return false;
+    CopyReading(W(i), 0, r);
+    KeepOne(i);
+    return true;
+}
+
 void ShortWordRules(PassState& s, i32 i, i32 length) {
     (void)s;
     if (InterjectionAlone(i) || IndefiniteCompound(i)) return;

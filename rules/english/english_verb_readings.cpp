@@ -480,7 +480,9 @@ void That(const PassState& s, i32 i) {
             KeepOne(i);
             return;
         }
-        if (Readings(p) >= 2 && Cat(p, 1) == 10 && !VerbAfterSubject(p)) {
+        // A word read first as an interjection ("OK that is basic") is
+        // no antecedent: its noun or adjective reading is left.
+        if (Readings(p) >= 2 && Cat(p, 1) == 10 && Cls(p) != kInterjectionClass && !VerbAfterSubject(p)) {
             KeepOne(i);
             CopyReading(W(p), 0, 1);
             KeepOne(p);

@@ -3,7 +3,7 @@
 // read back through the library's lookup: the words of the closed-class
 // rows that add an adverb keep their noun ("day", "today"), number words
 // are numerals and their plurals plural nouns, a verb whose -s form the lists lack is still filed
-// ("attach"), a capitalised-only adjective reads as one ("American"), the
+// ("attach"), a capitalised-only adjective reads as one ("American", "OK"), the
 // treebank counts order noun and adjective and noun and verb, and the
 // lists of names are read further than the lists of words; a lower-case
 // abbreviation WordNet knows as a noun and the treebank counts as one is
@@ -52,11 +52,11 @@ EnglishSources Sources() {
             "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n"
             "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\nzfix\nzfixes\nzfixed\nzfixing\nzfit\nzfits\nzfitted\nzfitting\n"
             "zopen\nzopens\nzopened\nzopening\nzchange\nzchanges\nzchanged\nzchanging\n"
-            "ztidings\nzgenetics\nzoverall\nzaloof\n");
+            "ztidings\nzgenetics\nzoverall\nzaloof\nZOK\nZTV\n");
     AddList(s, "american-words.10", "ztraveled\nztraveling\nztravelings\n");
     AddList(s, "british-words.10", "ztravelled\nztravelling\nztravellings\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\nZwork\nZroad\nZthing\n");
-    AddList(s, "english-abbreviations.60", "pm\netc\ninc\n");
+    AddList(s, "english-abbreviations.60", "pm\netc\ninc\nZIV\n");
     AddList(s, "english-upper.70", "Zabingdon\n");
     AddList(s, "english-words.80", "zbehoof\n");
     ReadWordNetIndexText("day n 10 1 @ 10 3 0\ntoday n 2 1 @ 2 1 0\ntwo n 2 1 @ 2 1 0\nemail n 2 1 @ 2 1 0\n"
@@ -66,7 +66,7 @@ EnglishSources Sources() {
                          "zhello n 1 1 @ 1 0 0\nzsay n 1 1 @ 1 0 0\nzfun n 4 1 @ 4 0 0\nzfellow n 4 1 @ 4 0 0\n"
                          "zforty n 2 1 @ 2 0 0\nzman n 11 1 @ 11 0 0\nzmen n 1 1 @ 1 0 0\nzleu n 1 1 @ 1 0 0\n"
                          "zlei n 1 1 @ 1 0 0\nzmass n 9 1 @ 9 0 0\nzmasses n 1 1 @ 1 0 0\n"
-                         "ztidings n 1 1 @ 1 0 0\nzgenetics n 1 1 @ 1 0 0\n"
+                         "ztidings n 1 1 @ 1 0 0\nzgenetics n 1 1 @ 1 0 0\nzok n 2 1 @ 2 0 0\n"
                          "round n 14 1 @ 14 6 0\nzfit n 2 1 @ 2 0 0\nzopen n 1 1 @ 1 0 0\nzchange n 3 1 @ 3 0 0\nzitm n 1 1 @ 1 0 0\nztraveling n 1 1 @ 1 0 0\nztravelling n 1 1 @ 1 0 0\n",
                          kWnNoun, s.wordnet);
     ReadWordNetExceptionText("zmen zman\nzlei zleu\n", kWnNoun, s.wordnet);
@@ -78,7 +78,7 @@ EnglishSources Sources() {
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
                          "zcostly a 1 1 & 1 0 0\nztwenty a 1 1 & 1 0 0\nzcardinal a 1 1 & 1 0 0\nzforty a 1 1 & 1 0 0\n"
                          "round a 3 1 & 3 3 0\nzguilty a 3 1 & 3 0 0\nzfix a 1 1 & 1 0 0\nzfit a 2 1 & 2 0 0\nzopen a 3 1 & 3 0 0\n"
-                         "zoverall a 2 1 & 2 0 0\nzaloof a 1 1 & 1 0 0\n",
+                         "zoverall a 2 1 & 2 0 0\nzaloof a 1 1 & 1 0 0\nzok a 1 1 & 1 0 0\nziv a 1 1 & 1 0 0\n",
                          kWnAdj, s.wordnet);
     // A number word among the satellites of the head adjective "cardinal",
     // which wink does not tag; the head's own word is no number.
@@ -117,7 +117,7 @@ EnglishSources Sources() {
                              "zhotline\t6\tNOUN:6\nzguilty\t6\tADJ:4 NOUN:2\n"
                              "ztraveling\t9\tVERB:8 NOUN:1\nztravelling\t10\tVERB:7 NOUN:3\n"
                              "zfix\t20\tVERB:11 ADJ:9\nzfit\t17\tVERB:12 NOUN:3 ADJ:2\nzopen\t20\tADJ:14 VERB:4 NOUN:2\nzopens\t3\tVERB:3\nzchange\t93\tNOUN:51 VERB:42\nzchanges\t36\tNOUN:35 VERB:1\nzroad\t10\tNOUN:6 PROPN:4\n"
-                             "zoverall\t23\tADV:12 ADJ:11\nzaloof\t22\tADJ:20 ADV:2\n");
+                             "zoverall\t23\tADV:12 ADJ:11\nzaloof\t22\tADJ:20 ADV:2\nzok\t62\tADJ:35 INTJ:23 ADV:3\n");
     return s;
 }
 
@@ -206,6 +206,14 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_EQ(FirstClass(c.dict, "Zarab"), 'N');
     EXPECT_FALSE(HasClass(c.dict, "Zarab", 0x40));
     EXPECT_EQ(FirstClass(c.dict, "Zunni"), 0x40);
+    // A common word the lists hold only in capitals ("OK") is that
+    // adjective too, not the noun of the name it stands for; a word in
+    // capitals WordNet lacks, or one of the abbreviations, stays a name.
+    EXPECT_EQ(FirstClass(c.dict, "ZOK"), '8');
+    EXPECT_FALSE(HasClass(c.dict, "ZOK", 'A'));
+    EXPECT_FALSE(HasClass(c.dict, "ZOK", 0x40));
+    EXPECT_EQ(FirstClass(c.dict, "ZTV"), 0x40);
+    EXPECT_FALSE(HasClass(c.dict, "ZIV", '8'));
     // A title-case name whose common word the treebank counts, under a
     // tenth of the time as a name, is left to that word ("Job", "Help");
     // one it counts as a name often enough, or does not count, stays.

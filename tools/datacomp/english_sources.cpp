@@ -1324,6 +1324,22 @@ bool CapitalisedAdjective(const MergeIndex& ix, const std::string& w) {
     return ix.Senses(lower, kWnAdj) != 0 || MostlyAdjective(ix.src.ud, lower);
 }
 
+// A word the word lists (not those of abbreviations) hold only in capitals,
+// two letters or more ("OK": "ok" is in no list read), that WordNet's
+// lower-case index knows as an adjective or that the treebank counts as an
+// adjective more often than as anything else: the common word set in
+// capitals, read as a capitalised-only adjective is ("it is OK").
+bool AdjectiveInCapitals(const MergeIndex& ix, const std::string& w, const ScowlWord& sw) {
+    if (w.size() < 2 || ((sw.kinds >> static_cast<unsigned>(ScowlKind::Words)) & 1u) == 0 ||
+        ((sw.kinds >> static_cast<unsigned>(ScowlKind::Abbreviations)) & 1u) != 0)
+        return false;
+    for (char c : w)
+        if (c < 'A' || c > 'Z') return false;
+    const std::string lower = Lower(w);
+    if (ix.src.scowl.words.count(lower) != 0) return false;
+    return ix.Senses(lower, kWnAdj) != 0 || MostlyAdjective(ix.src.ud, lower);
+}
+
 // The singular of a capitalised plural in -s, -es or -ies that the lists
 // hold and that is a capitalised-only adjective with a WordNet noun
 // ("Americans", "Iraqis", "Muslims": the lists file each as a name of its
@@ -1549,13 +1565,17 @@ std::vector<SourceForm> BuildEnglishForms(const EnglishSources& sources,
         } else if (po == "proper" && CommonWordOverName(ix, w)) {
             ++stats.commonOverName;
             continue;
-        } else if (po == "proper" && CapitalisedAdjective(ix, w)) {
-            // "American", "Muslim", "Victorian": written with a capital
-            // only, and an adjective (and a noun) by WordNet's lower-case
-            // index; no proper reading besides.
+        } else if ((po == "proper" && CapitalisedAdjective(ix, w)) ||
+                   (po == "acronym" && AdjectiveInCapitals(ix, w, sw))) {
+            // "American", "Muslim", "Victorian", "OK": written with a
+            // capital or in capitals only, and an adjective (and a noun) by
+            // WordNet's lower-case index; no proper reading besides. The
+            // noun senses of a spelling in capitals are those of the name
+            // it abbreviates ("OK", the state), not a common noun.
             const std::string lower = Lower(w);
             AddReading(r, w, "adj", {"positive"}, "src:wordnet");
-            if (ix.Senses(lower, kWnNoun) != 0) AddReading(r, w, "noun", {"singular"}, "src:wordnet");
+            if (po == "proper" && ix.Senses(lower, kWnNoun) != 0)
+                AddReading(r, w, "noun", {"singular"}, "src:wordnet");
         } else if (const std::string one = po == "proper" ? CapitalisedNounPlural(ix, w) : ""; !one.empty()) {
             // Its plural, a plural noun and no name.
             AddReading(r, one, "noun", {"plural"}, "src:wordnet");
