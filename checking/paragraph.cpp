@@ -16,6 +16,7 @@
 #include "frame/sentence_state.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
+#include "morphology/answer_context.h"
 
 namespace {
 
@@ -72,13 +73,149 @@ struct KeptTextScope {
 // quotation marks instead of pairing them again. The sentence search clears its
 // flags at every sentence start, so that it finds from there what it finds
 // from the start. Only a copy no replacement rewrote is kept.
+//
+// The host goes on from the sentence of the last record, and that sentence
+// is reported whole again. When all its records fitted in the full table,
+// they are kept with the walk (copies, with messages of their own), and
+// the next call hands them over instead of checking the sentence again,
+// provided it asks what the stopped call asked.
 struct KeptWalk {
     ParagraphWalk walk;
     BoundedString given;  // the host's text, its terminator included
     u32 searchFrom = 0;   // start of the first sentence of the stopped call
     u16 language = 0;
     bool held = false;
+    // The sentence whose records are kept, the start of the next one, and
+    // what the records depend on.
+    u32 lastSentence = 0;
+    u32 nextSentence = 0;
+    u16 lastRecords = 0;  // kept in gKeptRecords; 0 when none are
+    SentenceHitCallback mainCallback = nullptr;
+    SentenceHitCallback finalCallback = nullptr;
+    u32 categoryMask = 0;
+    CheckingFlags flags{};
+    u32 settingsEdits = 0;
+    AnswerContext context{};  // dictionaries, lexicon, lookup options
 };
+
+// Zero-initialised storage, written only when a call stops on a full table.
+ParagraphErrorRecord gKeptRecords[KRZ_MAX_PARAGRAPH_ERRORS];
+
+void DropKeptRecords(KeptWalk& k) {
+    for (u16 i = 0; i < k.lastRecords; ++i) {
+        FreeBlock(gKeptRecords[i].message);
+        gKeptRecords[i].message = nullptr;
+    }
+    k.lastRecords = 0;
+}
+
+bool SameFlags(const CheckingFlags& a, const CheckingFlags& b) {
+    return a.correctionOption == b.correctionOption && a.plainUnknownReadings == b.plainUnknownReadings &&
+           a.accentsOnCapitals == b.accentsOnCapitals && a.applyLexiconReplacements == b.applyLexiconReplacements;
+}
+
+// The fields a recorder writes.
+void CopyRecord(ParagraphErrorRecord& to, const ParagraphErrorRecord& from) {
+    to.start = from.start;
+    to.end = from.end;
+    to.errorClass = from.errorClass;
+    to.message = from.message;
+    to.suggestionCount = from.suggestionCount;
+    for (u16 i = 0; i < from.suggestionCount && i < KRZ_SUGGESTION_SLOTS; ++i)
+        std::memcpy(to.suggestions[i], from.suggestions[i], KRZ_SUGGESTION_SIZE);
+}
+
+// Whether the records of a call's sentences may be kept for the next call:
+// not when a replacement moves the text or the suggestions depend on the
+// call's focus offset.
+bool MayKeepRecords(const CheckingFlags& f, const WalkOptions& o) {
+    return f.applyLexiconReplacements == 0 && !(o.withCallbacks && o.mode != 1);
+}
+
+// Lets the sentence about to be checked, whose records start at index
+// `first` of the table, record past a full table into the kept storage,
+// behind the places its records in the table will take there.
+void OpenSpill(u16 first, const CheckingFlags& f, const WalkOptions& o) {
+    gRefusedRecordCount = 0;
+    gSpillCount = 0;
+    const bool spill = first > 0 && MayKeepRecords(f, o);
+    gSpillCapacity = spill ? first : 0;
+    gSpillTable = spill ? gKeptRecords + (KRZ_MAX_PARAGRAPH_ERRORS - first) : nullptr;
+}
+
+void DropSpill() {
+    for (u16 i = 0; i < gSpillCount; ++i) {
+        FreeBlock(gSpillTable[i].message);
+        gSpillTable[i].message = nullptr;
+    }
+    gSpillCount = 0;
+    gSpillCapacity = 0;
+    gSpillTable = nullptr;
+}
+
+// Keeps the records of the sentence that filled the table (from index
+// `first` of the table, then those it wrote past it), unless one was
+// refused (the sentence was cut short) or the sentence could not spill.
+void KeepLastSentence(KeptWalk& k, u16 first, u32 sentence, u32 next, const CheckingFlags& f,
+                      const WalkOptions& o) {
+    DropKeptRecords(k);
+    const u16 inTable = static_cast<u16>(gParagraphErrorCount - first);
+    if (gSpillTable == nullptr || gRefusedRecordCount != 0 || !MayKeepRecords(f, o)) {
+        DropSpill();
+        return;
+    }
+    for (u16 i = 0; i < inTable; ++i) {
+        const ParagraphErrorRecord& r = gParagraphErrorTable[first + i];
+        char* m = nullptr;
+        if (r.message != nullptr) {
+            const size_t n = std::strlen(r.message);
+            m = static_cast<char*>(gMessageAllocator(static_cast<u32>(n) + 1));
+            if (m == nullptr) {
+                k.lastRecords = i;
+                DropKeptRecords(k);
+                DropSpill();
+                return;
+            }
+            std::memcpy(m, r.message, n + 1);
+        }
+        CopyRecord(gKeptRecords[i], r);
+        gKeptRecords[i].message = m;
+    }
+    // The spilled records stand right behind: they are the kept ones' now.
+    k.lastRecords = static_cast<u16>(inTable + gSpillCount);
+    gSpillCount = 0;
+    gSpillCapacity = 0;
+    gSpillTable = nullptr;
+    k.lastSentence = sentence;
+    k.nextSentence = next;
+    k.mainCallback = o.mainCallback;
+    k.finalCallback = o.finalCallback;
+    k.categoryMask = ErrorCategoryMask;
+    k.flags = f;
+    k.settingsEdits = gSettingsEdits;
+    k.context = CurrentAnswerContext();
+}
+
+// Hands the kept records over to the host's table when the resumed walk
+// begins with their sentence and the call asks what the stopped one asked;
+// the walk then goes on after that sentence. The kept records are dropped
+// either way.
+void TakeUpKeptRecords(KeptWalk& k, const CheckingFlags& f, const WalkOptions& o) {
+    ParagraphWalk& w = k.walk;
+    if (k.lastRecords == 0 || w.sentenceStart != k.lastSentence || o.mainCallback != k.mainCallback ||
+        o.finalCallback != k.finalCallback || !MayKeepRecords(f, o) || ErrorCategoryMask != k.categoryMask ||
+        !SameFlags(f, k.flags) || gSettingsEdits != k.settingsEdits || !(CurrentAnswerContext() == k.context)) {
+        DropKeptRecords(k);
+        return;
+    }
+    for (u16 i = 0; i < k.lastRecords; ++i) {
+        CopyRecord(gParagraphErrorTable[i], gKeptRecords[i]);
+        gKeptRecords[i].message = nullptr;  // the host's now
+    }
+    gParagraphErrorCount = k.lastRecords;
+    k.lastRecords = 0;
+    w.position = w.sentenceStart = gCurrentOffset = k.nextSentence;
+}
 
 KeptWalk& Kept() {
     static KeptWalk k;
@@ -131,6 +268,11 @@ u16 WalkParagraph(const char* text, i32 start, i32 end, ParagraphErrorRecord* ta
     const u32 firstSentence = w.sentenceStart;
     gParagraphErrorTable = table;
     gRangeEnd = static_cast<u32>(end);
+    if (resumed) {
+        TakeUpKeptRecords(k, f, o);
+    } else {
+        DropKeptRecords(k);
+    }
     const KeptTextScope kept(&w.copy, w.textLength);
 
     bool full = false;
@@ -141,14 +283,18 @@ u16 WalkParagraph(const char* text, i32 start, i32 end, ParagraphErrorRecord* ta
             CheckCollectedSentence(w.copy, f, o, last_callback);
             break;
         }
+        const u16 before = gParagraphErrorCount;
+        OpenSpill(before, f, o);
         CheckCollectedSentence(w.copy, f, o, o.mainCallback);
         // A full table records nothing more: the rest is not checked, so
         // that a call costs what it returns (the host goes on from a later
         // start, and the walk is kept for it).
         if (gParagraphErrorCount >= KRZ_MAX_PARAGRAPH_ERRORS) {
             full = true;
+            KeepLastSentence(k, before, w.sentenceStart, gCurrentOffset, f, o);
             break;
         }
+        DropSpill();
         ResetWalkedSentenceState();
         w.finalMark = false;
         // The recorders moved gCurrentOffset by any replacement; the token
@@ -171,6 +317,8 @@ u32 RunExport(const char* text, i32 start, i32 end, ParagraphErrorRecord* table,
     } catch (...) {
         // Out of memory: the records written so far stay valid.
         Kept().held = false;
+        DropKeptRecords(Kept());
+        DropSpill();
         ResetSentenceState();
         ForgetParagraphQuotes();
         return gParagraphErrorCount;

@@ -15,6 +15,10 @@ u16 gErrorHistoryCode[kHitHistorySize] = {};
 u16 gHitHistoryCount = 0;
 ParagraphErrorRecord* gParagraphErrorTable = nullptr;
 u16 gParagraphErrorCount = 0;
+u16 gRefusedRecordCount = 0;
+ParagraphErrorRecord* gSpillTable = nullptr;
+u16 gSpillCapacity = 0;
+u16 gSpillCount = 0;
 u32 ErrorCategoryMask = KRZ_CATEGORY_ALL;
 u16 gTrackedWord = 65535;
 u16 gTrackedFirstCode = 0;
@@ -122,17 +126,25 @@ u16 RecordFinding(i32 first, i32 last, u16 errorClass, const BoundedString& mess
         gRangeEnd += static_cast<u32>(shift);
         gTextEndOffset += static_cast<u32>(shift);
     }
-    if (gParagraphErrorTable == nullptr || gParagraphErrorCount >= KRZ_MAX_PARAGRAPH_ERRORS) return 0;
+    if (gParagraphErrorTable == nullptr) return 0;
+    const bool inTable = gParagraphErrorCount < KRZ_MAX_PARAGRAPH_ERRORS;
+    if (!inTable && gSpillCount >= gSpillCapacity) {
+        ++gRefusedRecordCount;
+        return 0;
+    }
 
     const i32 length = GetStringLength(message);
     char* text = static_cast<char*>(gMessageAllocator(static_cast<u32>(length) + 1));
     // No record without its message: the sentence stops like on a full table.
-    if (text == nullptr) return 0;
+    if (text == nullptr) {
+        ++gRefusedRecordCount;
+        return 0;
+    }
     if (length > 0) std::memcpy(text, message.data, static_cast<size_t>(length));
     text[length] = 0;
     ConvertOutputFromMacRoman(text);
 
-    ParagraphErrorRecord& r = gParagraphErrorTable[gParagraphErrorCount];
+    ParagraphErrorRecord& r = inTable ? gParagraphErrorTable[gParagraphErrorCount] : gSpillTable[gSpillCount];
     r.start = start;
     r.end = end;
     r.errorClass = errorClass;
@@ -147,7 +159,11 @@ u16 RecordFinding(i32 first, i32 last, u16 errorClass, const BoundedString& mess
         r.suggestions[k][KRZ_SUGGESTION_SIZE - 1] = 0;
         ConvertOutputFromMacRoman(r.suggestions[k]);
     }
-    ++gParagraphErrorCount;
+    if (inTable) {
+        ++gParagraphErrorCount;
+    } else {
+        ++gSpillCount;
+    }
     return 1;
 }
 

@@ -19,6 +19,15 @@ extern u16 gHitHistoryCount;
 // The host's table of this call and the records written to it.
 extern ParagraphErrorRecord* gParagraphErrorTable;
 extern u16 gParagraphErrorCount;
+// Records refused since the walk last cleared it: the table was full or a
+// message could not be copied.
+extern u16 gRefusedRecordCount;
+// Where records go once the table is full (the paragraph walk sets it for
+// one sentence, so that the sentence that fills the table is recorded
+// whole): room for gSpillCapacity records, gSpillCount written.
+extern ParagraphErrorRecord* gSpillTable;
+extern u16 gSpillCapacity;
+extern u16 gSpillCount;
 // Category mask of the grammar exports (KRZ_CATEGORY_* bits).
 extern u32 ErrorCategoryMask;
 

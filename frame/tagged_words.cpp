@@ -128,8 +128,16 @@ u16 HasTaggedAnnotation(const BoundedString& entry, const char* code) {
 
 i32 FindTaggedWord(const StringList& list, i32 count, const u8* text, i32 length) {
     if (count > static_cast<i32>(list.count)) count = static_cast<i32>(list.count);
+    if (length < 1 || length > kMaxTaggedWordLength) return -1;
+    // The list is read whole for every form asked about: an entry is
+    // compared only when its length byte and its first letter match.
+    const u8 lengthByte = static_cast<u8>('0' + length);
+    const u8 first = text[0];
     for (i32 i = 0; i < count; ++i) {
-        if (TaggedWordEquals(list[i], text, length) != 0) return i;
+        const BoundedString& entry = list.data[i];
+        if (entry.valid == 0 || entry.data == nullptr || entry.count <= static_cast<u32>(kTaggedWordStart)) continue;
+        if (entry.data[0] != lengthByte || entry.data[kTaggedWordStart] != first) continue;
+        if (TaggedWordEquals(entry, text, length) != 0) return i;
     }
     return -1;
 }

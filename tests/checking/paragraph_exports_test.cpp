@@ -2,6 +2,7 @@
 // each record carries its own finding's suggestions, a call stops its work
 // at the record cap, and the host's next call on the paragraph gives what a
 // call on the paragraph alone gives.
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -38,6 +39,19 @@ protected:
         }
     }
 
+    // The first n records of the table, a line each.
+    std::vector<std::string> Lines(uint32_t n) const {
+        std::vector<std::string> out;
+        for (uint32_t k = 0; k < n; ++k) {
+            const ParagraphErrorRecord& r = table_[k];
+            std::string line = std::to_string(r.start) + "-" + std::to_string(r.end) + " " +
+                               std::to_string(r.errorClass) + " " + (r.message != nullptr ? r.message : "");
+            for (uint16_t i = 0; i < r.suggestionCount; ++i) line += std::string("|") + r.suggestions[i];
+            out.push_back(line);
+        }
+        return out;
+    }
+
     // Every record of `text` as a host reads them: after a full table it
     // calls again from the start of the last record. `apart`: a call on
     // another text comes between two calls on the paragraph.
@@ -47,13 +61,8 @@ protected:
         for (int calls = 0; calls < 200; ++calls) {
             if (apart) Check("Il dort.");
             const uint32_t n = Check(text, start);
-            for (uint32_t k = 0; k < n; ++k) {
-                const ParagraphErrorRecord& r = table_[k];
-                std::string line = std::to_string(r.start) + "-" + std::to_string(r.end) + " " +
-                                   std::to_string(r.errorClass) + " " + (r.message != nullptr ? r.message : "");
-                for (uint16_t i = 0; i < r.suggestionCount; ++i) line += std::string("|") + r.suggestions[i];
-                out.push_back(line);
-            }
+            const std::vector<std::string> lines = Lines(n);
+            out.insert(out.end(), lines.begin(), lines.end());
             const int32_t next = n > 0 ? static_cast<int32_t>(table_[n - 1].start) : 0;
             if (n < KRZ_MAX_PARAGRAPH_ERRORS || next <= start) break;
             start = next;
@@ -91,6 +100,27 @@ TEST_F(ParagraphExportsTest, FollowUpCallsGiveWhatFreshCallsGive) {
     const std::vector<std::string> after = HostRecords(changed, false);
     EXPECT_EQ(after, HostRecords(changed, true));
     EXPECT_NE(after.front(), resumed.front());
+}
+
+// A setting changed between two calls on the paragraph: the next call
+// reports the sentence of the last record under the new setting, as a call
+// on the paragraph alone does (here the messages' language).
+TEST_F(ParagraphExportsTest, FollowUpAfterASettingChangeReadsTheSentenceAgain) {
+    Start(3, "chat");
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "Les enfant jouait dans le jardinn pr\xE8s des poire. ";
+    KRZSetInterfLanguage(3);
+    ASSERT_EQ(Check(text), static_cast<uint32_t>(KRZ_MAX_PARAGRAPH_ERRORS));
+    const std::vector<std::string> french = Lines(KRZ_MAX_PARAGRAPH_ERRORS);
+    const int32_t next = static_cast<int32_t>(table_[KRZ_MAX_PARAGRAPH_ERRORS - 1].start);
+    KRZSetInterfLanguage(0);
+    const std::vector<std::string> resumed = Lines(Check(text, next));
+    Check("Il dort.");
+    const std::vector<std::string> fresh = Lines(Check(text, next));
+    KRZSetInterfLanguage(3);
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(resumed, fresh);
+    EXPECT_EQ(std::find(french.begin(), french.end(), fresh.front()), french.end());
 }
 
 TEST_F(ParagraphExportsTest, FrenchSuggestionsBelongToTheirWord) {

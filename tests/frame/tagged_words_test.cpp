@@ -99,8 +99,20 @@ TEST(TaggedWords, SearchFindsTheFirstEntryInUseAndItsGroup) {
     EXPECT_EQ(Find(en, 8, "add"), 1);
     EXPECT_EQ(Find(en, 8, "ad"), 0);
     EXPECT_EQ(Find(en, 8, "ai"), -1);
+    EXPECT_EQ(Find(en, 8, "air"), 3);  // length and first letter of "aid"
+    EXPECT_EQ(Find(en, 8, "err"), 4);
     EXPECT_EQ(Find(en, 8, "heir"), 5);
+    EXPECT_EQ(Find(en, 8, "aunt"), 7);
     EXPECT_EQ(Find(en, 5, "heir"), -1);  // beyond the entries in use
+    EXPECT_EQ(Find(en, 8, ""), -1);
+    // An entry whose length byte promises more letters than it holds
+    // matches nothing, not even its own letters.
+    const char* const kShort[] = {"401ab", "a", "301abc"};
+    StringList cut = MakeLiteralList(kShort);
+    EXPECT_EQ(Find(cut, 3, "ab"), -1);
+    EXPECT_EQ(Find(cut, 3, "abcd"), -1);
+    EXPECT_EQ(Find(cut, 3, "a"), -1);
+    EXPECT_EQ(Find(cut, 3, "abc"), 2);
     EXPECT_EQ(Find(fr, 8, MR("où")), 1);
     EXPECT_EQ(Find(fr, 8, "houe"), 3);
     EXPECT_EQ(Find(fr, 100, "cube"), -1);
