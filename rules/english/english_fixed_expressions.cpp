@@ -1136,6 +1136,17 @@ void Without(i32 h) {
     }
 }
 
+// "yet" after a comma before more of the sentence joins what follows to
+// what came before as "but" does ("It is late, yet we stay.", "a cheap,
+// yet elegant place"); closing its clause ("not here, yet.", "a penalty,
+// yet, but") it stays the adverb of time, as it does grading "another" or
+// "more" (", yet another delay"). Opening the sentence it stays the adverb
+// too, as "But" does there.
+void Yet(i32 h) {
+    if (h == 0 || Cat(h - 1) != 21 || Letter(h - 1, 0) != ',') return;
+    if (Last(h) || ClauseEndsAfter(h) || Is(h + 1, "another") || Is(h + 1, "more")) return;
+    Setting(h, 16, 16, -1, -1, true);
+}
 
 // ---- Dispatch by length ------------------------------------------------------
 
@@ -1159,6 +1170,7 @@ u16 ThreeLetters(i16 pass, i32 h) {
     else if (Is(hw, "par")) Par(h);
     else if (Is(hw, "say")) Say(h);
     else if (Is(hw, "set")) SetWord(h, pass);
+    else if (IsAnyCase(h, "yet")) Yet(h);
     // "USA" in capitals, whatever the case of its letters' comparison.
     else if (IsAnyCase(h, "usa") && W(h).WordCaseMode >= 3 && W(h).WordCaseMode != 65535) Setting(h, 10, 'C', 0);
     return 0;

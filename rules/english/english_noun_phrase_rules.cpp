@@ -391,8 +391,19 @@ void PrepositionOrAdverb(i32 i) {
 
 // ---- "what" and "that" (P8, P9) -------------------------------------------
 
+bool ClosesClause(i32 k);
+
+// "what" with no noun of its own to determine: before the infinitive it
+// opens ("know what to do", "tell him what to expect"), or closing its
+// clause ("Guess what.", "or what?", "Guess what, it worked").
+bool WhatStandsAlone(i32 i) {
+    if (!Exists(i + 1)) return false;
+    if (Is(i + 1, "to")) return Exists(i + 2) && (Cat(i + 2) == 13 || (Cat(i + 2) == 14 && (Feat(i + 2) & 15) == 0));
+    return Cat(i + 1) == 21 || ClosesClause(i + 1);
+}
+
 void What(i32 i) {
-    if (Cat(i - 1) == 15 || OneReadingOf(i + 1, 14)) {
+    if (Cat(i - 1) == 15 || OneReadingOf(i + 1, 14) || WhatStandsAlone(i)) {
         KeepOne(i);
     } else if (Readings(i + 1) == 1 && (Cat(i + 1) == 10 || i == Count() - 2 || (Cls(i + 1) == ' ' && Cat(i + 2) == 13))) {
         SetWithMark(i, 8, 'P', 0, 20);

@@ -1,9 +1,9 @@
 // The English words of one, two and eight letters in the reading
 // disambiguation: "a number", the pronoun "i", "am", "as", "by", "go",
 // "if", "in", "no", "of", "on", "so", "us", "up", and "although",
-// "provided", "separate", "straight". The set phrases of "at", "by", "in",
-// "of" and "on" are rows of data (english_set_phrases.cpp); what looks
-// before the word or counts over the sentence is here.
+// "provided", "separate", "straight", "whatever". The set phrases of "at",
+// "by", "in", "of" and "on" are rows of data (english_set_phrases.cpp);
+// what looks before the word or counts over the sentence is here.
 #include "rules/english/english_disambiguation.h"
 #include "rules/rule_words.h"
 
@@ -455,6 +455,18 @@ void TwoLetterRules(i32 i) {
     }
 }
 
+// "whatever" with no noun after it to determine is the relative pronoun
+// of its own clause ("Whatever you order, it is good", "update whatever
+// you need to", "whatever it takes"); before a word that may be a noun or
+// an adjective it determines that noun ("whatever reason", "whatever
+// quarrels arise").
+void Whatever(i32 i) {
+    if (Cat(i) == 5 || i + 1 >= Count()) return;
+    for (i32 r = 0; r < Readings(i + 1); ++r)
+        if (Cat(i + 1, r) == 10 && Cls(i + 1, r) != '@') return;
+    Settle(i, 5, 'G');
+}
+
 void EightLetterRules(i32 i) {
     const LiteralWord word = ReadLiteralWord(i);
     const i32 n = Count();
@@ -472,6 +484,8 @@ void EightLetterRules(i32 i) {
             SetFeatures(i, 12);
             W(i).ReadingMarks[0] = '%';
         }
+    } else if (IsAnyCase(i, "whatever")) {
+        Whatever(i);
     } else if (Is(word, "straight")) {
         // After a verb, or before a preposition ("straight to").
         if ((i > 0 && VerbClass(i - 1)) || Cat(i + 1) == 15) Settle(i, 18, 20);
