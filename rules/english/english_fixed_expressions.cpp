@@ -840,8 +840,23 @@ void BeforeOrAfter(i32 h) {
     else if (!Last(h + 1) && LaterWordOf(h, 14, 15, 17, 5)) KeepOne(h);
 }
 
+// "a" or "an" and a unit of time, distance or count after word h make an
+// amount, as a number does ("in about a month", "about an hour", "about a
+// dozen").
+bool BeforeUnitAmount(i32 h) {
+    static const char* const kUnits[] = {"second", "minute", "hour", "day", "week", "month", "year", "decade",
+                                         "mile", "foot", "inch", "yard", "meter", "metre", "kilometer", "pound",
+                                         "dollar", "dozen", "hundred", "thousand", "million", "billion", "half",
+                                         "quarter", nullptr};
+    return (Is(h + 1, "a") || Is(h + 1, "an")) && Exists(h + 2) && IsOneOf(h + 2, kUnits);
+}
+
 void About(i32 h) {
     if (ApproximateNumber(h)) return;
+    if (BeforeUnitAmount(h)) {
+        Adverb(h, true);
+        return;
+    }
     if (!(Last(h) || In(Cat(h + 1), 11, 13, 14) || Cat(h + 1) == 15)) return;
     W(h).ReadingCategories[0] = 18;
     if (h > 0 && Readings(h - 1) == 1 && VerbForm(h - 1)) W(h).ReadingClasses[0] = 31;
