@@ -134,6 +134,14 @@ bool ComparisonCloses(i32 i) {
     return false;
 }
 
+// "as" after "not" or a word of measure grades the adjective or adverb
+// after it even when no second "as" closes the comparison ("is not as
+// broad.", "isn't nearly as good", "twice as long").
+bool AfterNegatedDegree(i32 i) {
+    static const char* const kBefore[] = {"not", "n't", "nearly", "quite", "twice", "half", "almost", nullptr};
+    return i > 0 && IsOneOf(i - 1, kBefore);
+}
+
 void AsRules(i32 i) {
     const i32 n = Count();
     if (Is(i + 1, "soon") && Is(i + 2, "as") && Is(i + 3, "not") && i < n - 3) {
@@ -211,14 +219,15 @@ void AsRules(i32 i) {
         KeepOne(i);
         return;
     }
-    // After a noun "as" grades the adjective or adverb that follows only in
-    // a comparison, which a second "as" closes ("a man as tall as his
-    // father"); without it "as" names a role ("a term as associate
-    // judge", "no such thing as bad weather"): the preposition.
+    // "as" grades the adjective or adverb that follows in a comparison,
+    // which a second "as" closes ("a man as tall as his father", "been as
+    // brazen as Powell", "As recently as last week"), or after "not"; after
+    // a noun without them "as" names a role ("a term as associate judge",
+    // "no such thing as bad weather"): the preposition.
     const bool after = Cat(i - 1) == 10 || (Cat(i - 1) == 16 && Cat(i - 2) == 10) ||
                        (Cat(i - 1) == 18 && Cat(i - 2) == 16);
     const bool graded = (Cat(i + 1) == 10 && Cls(i + 1) > 'A') || Cat(i + 1) == 18;
-    if (i > 0 && after && graded && ComparisonCloses(i)) {
+    if (graded && (ComparisonCloses(i) || AfterNegatedDegree(i))) {
         Settle(i, 18, 20);
     } else if (i > 0 && after && Cat(i + 1) == 10 && Cls(i + 1) > 'A') {
         Settle(i, 15, '"');
