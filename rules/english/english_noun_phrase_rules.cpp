@@ -537,8 +537,12 @@ Next That(const WalkState& s, i32 i) {
     } else if (i > 0 && OneReadingOf(i - 1, 15)) {
         // After a preposition "that" is the demonstrative ("of that
         // time", "about that", "With that he went"): no conjunction
-        // follows a preposition.
-        ThatDeterminer(i);
+        // follows a preposition. Before a word that may be a noun, or
+        // "one", it determines it ("with that one"); otherwise it stands
+        // alone, the pronoun ("look into that for me", "help with that
+        // too").
+        if (Cat(i + 1) == 10 || (Readings(i + 1) > 1 && Cat(i + 1, 1) == 10) || Is(i + 1, "one")) ThatDeterminer(i);
+        else SetWithMark(i, 4, 'F', 0, 20);
     } else if (i > 0 && Cat(i - 1) == 15 && (SingularNoun(i + 1) || SingularNounSecond(i + 1))) {
         // So it is after a word read first as a preposition, whatever verb
         // follows the noun ("in that sector, it won", "in that respect, we
