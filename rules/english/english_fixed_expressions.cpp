@@ -637,7 +637,14 @@ void Like(i32 h) {
     // "things to do like these"): left to the later steps.
     if (Cat(h - 1) == 1 || IsOneOf(h - 1, kVerbBeforeLike)) return;
     Setting(h, 15, 0x22, 0, 5, true);
-    if (Is(h + 1, "that")) Setting(h + 1, 4, 'O', 4, -1, true);
+    // "that" after the preposition is the pronoun: with no word after it
+    // that may be a noun it takes the pronoun's class too ("a thing like
+    // that."), the determiner's before one or "one" ("like that man",
+    // "like that one").
+    if (Is(h + 1, "that")) {
+        const bool noun = Exists(h + 2) && (Cat(h + 2) == 10 || HasReading(h + 2, 10) || Is(h + 2, "one"));
+        Setting(h + 1, 4, noun ? 'O' : 'F', 4, -1, true);
+    }
 }
 
 void Many(i32 h) {
