@@ -655,7 +655,14 @@ void Like(i32 h) {
     // "things to do like these"): left to the later steps.
     if (Cat(h - 1) == 1 || IsOneOf(h - 1, kVerbBeforeLike)) return;
     Setting(h, 15, 0x22, 0, 5, true);
-    if (Is(h + 1, "that")) Setting(h + 1, 4, 'O', 4, -1, true);
+    // "that" after the preposition is the pronoun: with no word after it
+    // that may be a noun it takes the pronoun's class too ("a thing like
+    // that."), the determiner's before one or "one" ("like that man",
+    // "like that one").
+    if (Is(h + 1, "that")) {
+        const bool noun = Exists(h + 2) && (Cat(h + 2) == 10 || HasReading(h + 2, 10) || Is(h + 2, "one"));
+        Setting(h + 1, 4, noun ? 'O' : 'F', 4, -1, true);
+    }
 }
 
 void Many(i32 h) {
@@ -858,8 +865,23 @@ void BeforeOrAfter(i32 h) {
     else if (!Last(h + 1) && LaterWordOf(h, 14, 15, 17, 5)) KeepOne(h);
 }
 
+// "a" or "an" and a unit of time, distance or count after word h make an
+// amount, as a number does ("in about a month", "about an hour", "about a
+// dozen").
+bool BeforeUnitAmount(i32 h) {
+    static const char* const kUnits[] = {"second", "minute", "hour", "day", "week", "month", "year", "decade",
+                                         "mile", "foot", "inch", "yard", "meter", "metre", "kilometer", "pound",
+                                         "dollar", "dozen", "hundred", "thousand", "million", "billion", "half",
+                                         "quarter", nullptr};
+    return (Is(h + 1, "a") || Is(h + 1, "an")) && Exists(h + 2) && IsOneOf(h + 2, kUnits);
+}
+
 void About(i32 h) {
     if (ApproximateNumber(h)) return;
+    if (BeforeUnitAmount(h)) {
+        Adverb(h, true);
+        return;
+    }
     if (!(Last(h) || In(Cat(h + 1), 11, 13, 14) || Cat(h + 1) == 15)) return;
     W(h).ReadingCategories[0] = 18;
     if (h > 0 && Readings(h - 1) == 1 && VerbForm(h - 1)) W(h).ReadingClasses[0] = 31;
@@ -933,13 +955,25 @@ bool AfterOpeningBe(i32 h) {
     return model == 37 || (model >= 28 && model <= 38 && Exists(be) && VerbForm(be) && ModelOf(be) == 37);
 }
 
+// "there" right after a form of "be", before an article, a quantity word
+// or an indefinite pronoun, is the subject the inverted "be" goes before
+// ("oh god is there an agenda", "IS there any food", "is there something
+// wrong"); a demonstrative after it leaves the place ("Was there this
+// weekend").
+bool AfterInvertedBe(i32 h) {
+    const i32 v = h - 1;
+    if (v < 0 || !Exists(h + 1) || !VerbForm(v) || Cat(v) != 14 || ModelOf(v) != 37) return false;
+    const u8 c = Cat(h + 1);
+    return c == 7 || ((c == 8 || c == 6) && Cls(h + 1) != 'O' && Cls(h + 1) != 'F');
+}
+
 void There(i32 h) {
     const i32 v = PastAdverbs(h + 1);
     const u8 model = ModelOf(v);
     const bool be = Exists(v) && Cat(v) == 14 && VerbForm(v) &&
                     (model == 37 || Begins(v, "seem") || Begins(v, "appear") ||
                      (model >= 28 && model <= 38 && ModelOf(PastAdverbs(v + 1)) == 37));
-    if (be || AfterOpeningBe(h)) {
+    if (be || AfterOpeningBe(h) || AfterInvertedBe(h)) {
         Setting(h, 6, 'K');
         return;
     }
@@ -1156,6 +1190,17 @@ void Without(i32 h) {
     }
 }
 
+// "yet" after a comma before more of the sentence joins what follows to
+// what came before as "but" does ("It is late, yet we stay.", "a cheap,
+// yet elegant place"); closing its clause ("not here, yet.", "a penalty,
+// yet, but") it stays the adverb of time, as it does grading "another" or
+// "more" (", yet another delay"). Opening the sentence it stays the adverb
+// too, as "But" does there.
+void Yet(i32 h) {
+    if (h == 0 || Cat(h - 1) != 21 || Letter(h - 1, 0) != ',') return;
+    if (Last(h) || ClauseEndsAfter(h) || Is(h + 1, "another") || Is(h + 1, "more")) return;
+    Setting(h, 16, 16, -1, -1, true);
+}
 
 // ---- Dispatch by length ------------------------------------------------------
 
@@ -1179,6 +1224,7 @@ u16 ThreeLetters(i16 pass, i32 h) {
     else if (Is(hw, "par")) Par(h);
     else if (Is(hw, "say")) Say(h);
     else if (Is(hw, "set")) SetWord(h, pass);
+    else if (IsAnyCase(h, "yet")) Yet(h);
     // "USA" in capitals, whatever the case of its letters' comparison.
     else if (IsAnyCase(h, "usa") && W(h).WordCaseMode >= 3 && W(h).WordCaseMode != 65535) Setting(h, 10, 'C', 0);
     return 0;

@@ -391,8 +391,19 @@ void PrepositionOrAdverb(i32 i) {
 
 // ---- "what" and "that" (P8, P9) -------------------------------------------
 
+bool ClosesClause(i32 k);
+
+// "what" with no noun of its own to determine: before the infinitive it
+// opens ("know what to do", "tell him what to expect"), or closing its
+// clause ("Guess what.", "or what?", "Guess what, it worked").
+bool WhatStandsAlone(i32 i) {
+    if (!Exists(i + 1)) return false;
+    if (Is(i + 1, "to")) return Exists(i + 2) && (Cat(i + 2) == 13 || (Cat(i + 2) == 14 && (Feat(i + 2) & 15) == 0));
+    return Cat(i + 1) == 21 || ClosesClause(i + 1);
+}
+
 void What(i32 i) {
-    if (Cat(i - 1) == 15 || OneReadingOf(i + 1, 14)) {
+    if (Cat(i - 1) == 15 || OneReadingOf(i + 1, 14) || WhatStandsAlone(i)) {
         KeepOne(i);
     } else if (Readings(i + 1) == 1 && (Cat(i + 1) == 10 || i == Count() - 2 || (Cls(i + 1) == ' ' && Cat(i + 2) == 13))) {
         SetWithMark(i, 8, 'P', 0, 20);
@@ -526,8 +537,12 @@ Next That(const WalkState& s, i32 i) {
     } else if (i > 0 && OneReadingOf(i - 1, 15)) {
         // After a preposition "that" is the demonstrative ("of that
         // time", "about that", "With that he went"): no conjunction
-        // follows a preposition.
-        ThatDeterminer(i);
+        // follows a preposition. Before a word that may be a noun, or
+        // "one", it determines it ("with that one"); otherwise it stands
+        // alone, the pronoun ("look into that for me", "help with that
+        // too").
+        if (Cat(i + 1) == 10 || (Readings(i + 1) > 1 && Cat(i + 1, 1) == 10) || Is(i + 1, "one")) ThatDeterminer(i);
+        else SetWithMark(i, 4, 'F', 0, 20);
     } else if (i > 0 && Cat(i - 1) == 15 && (SingularNoun(i + 1) || SingularNounSecond(i + 1))) {
         // So it is after a word read first as a preposition, whatever verb
         // follows the noun ("in that sector, it won", "in that respect, we

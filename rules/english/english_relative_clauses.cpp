@@ -200,7 +200,8 @@ void MarkRelativeSegment(i32 k) {
         SegmentRecord& r = Seg(k);
         ClearAgreement(r);
         r.SegmentKind = NextKind(k) == 24 ? 23 : 24;
-        if (Is(f, "what")) r.Person = 3;
+        // "what" and "whatever" stand for a thing: the third person.
+        if (Is(f, "what") || Is(f, "whatever")) r.Person = 3;
     } else if (Is(f, "which") || Begins(f, "who")) {
         MarkWhich(k, f);
     } else if (Is(f, "that")) {

@@ -1,9 +1,9 @@
 // The English words of one, two and eight letters in the reading
 // disambiguation: "a number", the pronoun "i", "am", "as", "by", "go",
 // "if", "in", "no", "of", "on", "so", "us", "up", and "although",
-// "provided", "separate", "straight". The set phrases of "at", "by", "in",
-// "of" and "on" are rows of data (english_set_phrases.cpp); what looks
-// before the word or counts over the sentence is here.
+// "provided", "separate", "straight", "whatever". The set phrases of "at",
+// "by", "in", "of" and "on" are rows of data (english_set_phrases.cpp);
+// what looks before the word or counts over the sentence is here.
 #include "rules/english/english_disambiguation.h"
 #include "rules/rule_words.h"
 
@@ -134,6 +134,14 @@ bool ComparisonCloses(i32 i) {
     return false;
 }
 
+// "as" after "not" or a word of measure grades the adjective or adverb
+// after it even when no second "as" closes the comparison ("is not as
+// broad.", "isn't nearly as good", "twice as long").
+bool AfterNegatedDegree(i32 i) {
+    static const char* const kBefore[] = {"not", "n't", "nearly", "quite", "twice", "half", "almost", nullptr};
+    return i > 0 && IsOneOf(i - 1, kBefore);
+}
+
 void AsRules(i32 i) {
     const i32 n = Count();
     if (Is(i + 1, "soon") && Is(i + 2, "as") && Is(i + 3, "not") && i < n - 3) {
@@ -211,14 +219,15 @@ void AsRules(i32 i) {
         KeepOne(i);
         return;
     }
-    // After a noun "as" grades the adjective or adverb that follows only in
-    // a comparison, which a second "as" closes ("a man as tall as his
-    // father"); without it "as" names a role ("a term as associate
-    // judge", "no such thing as bad weather"): the preposition.
+    // "as" grades the adjective or adverb that follows in a comparison,
+    // which a second "as" closes ("a man as tall as his father", "been as
+    // brazen as Powell", "As recently as last week"), or after "not"; after
+    // a noun without them "as" names a role ("a term as associate judge",
+    // "no such thing as bad weather"): the preposition.
     const bool after = Cat(i - 1) == 10 || (Cat(i - 1) == 16 && Cat(i - 2) == 10) ||
                        (Cat(i - 1) == 18 && Cat(i - 2) == 16);
     const bool graded = (Cat(i + 1) == 10 && Cls(i + 1) > 'A') || Cat(i + 1) == 18;
-    if (i > 0 && after && graded && ComparisonCloses(i)) {
+    if (graded && (ComparisonCloses(i) || AfterNegatedDegree(i))) {
         Settle(i, 18, 20);
     } else if (i > 0 && after && Cat(i + 1) == 10 && Cls(i + 1) > 'A') {
         Settle(i, 15, '"');
@@ -455,6 +464,18 @@ void TwoLetterRules(i32 i) {
     }
 }
 
+// "whatever" with no noun after it to determine is the relative pronoun
+// of its own clause ("Whatever you order, it is good", "update whatever
+// you need to", "whatever it takes"); before a word that may be a noun or
+// an adjective it determines that noun ("whatever reason", "whatever
+// quarrels arise").
+void Whatever(i32 i) {
+    if (Cat(i) == 5 || i + 1 >= Count()) return;
+    for (i32 r = 0; r < Readings(i + 1); ++r)
+        if (Cat(i + 1, r) == 10 && Cls(i + 1, r) != '@') return;
+    Settle(i, 5, 'G');
+}
+
 void EightLetterRules(i32 i) {
     const LiteralWord word = ReadLiteralWord(i);
     const i32 n = Count();
@@ -472,6 +493,8 @@ void EightLetterRules(i32 i) {
             SetFeatures(i, 12);
             W(i).ReadingMarks[0] = '%';
         }
+    } else if (IsAnyCase(i, "whatever")) {
+        Whatever(i);
     } else if (Is(word, "straight")) {
         // After a verb, or before a preposition ("straight to").
         if ((i > 0 && VerbClass(i - 1)) || Cat(i + 1) == 15) Settle(i, 18, 20);

@@ -465,12 +465,27 @@ void ThatInClause(const PassState& s, i32 i) {
     else SecondReading(i, 8, 'O');
 }
 
+// No clause opens on "kind of", "sort of", "type of", "same" or
+// "particular": "that" before them determines them ("need that kind of
+// space", "that same page"). So it does before "way" when no verb follows
+// that "that way" could be the subject of ("react that way, but").
+bool DeterminesSetNoun(i32 i) {
+    if (i + 1 >= Count()) return false;
+    if ((Is(i + 1, "kind") || Is(i + 1, "sort") || Is(i + 1, "type")) && Is(i + 2, "of")) return true;
+    if (Is(i + 1, "way")) return i + 2 >= Count() || Cat(i + 2) != 14;
+    return Is(i + 1, "same") || Is(i + 1, "particular");
+}
+
 // The uses of "that": the relative kept after a noun before a verb, "so
 // that", or its use read from the words around it; the demonstrative
 // where nothing else fits ("that of", "that which").
 void That(const PassState& s, i32 i) {
     const i32 n = Count();
     const i32 p = i - 1;
+    if (DeterminesSetNoun(i)) {
+        Determiner(i);
+        return;
+    }
     if (OpensItsClause(i)) {
         if (!ThatOpening(i)) Demonstrative(i);
         return;

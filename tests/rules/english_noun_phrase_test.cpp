@@ -185,9 +185,10 @@ TEST_F(NounPhraseNumberTest, ThatAfterAPrepositionIsTheDemonstrative) {
         u8 category;  // of "that" after pass 1
     } cases[] = {
         // a noun or verb after it, or a subject pronoun: never the
-        // conjunction, which no preposition stands before
+        // conjunction, which no preposition stands before; the determiner
+        // before a word that may be a noun, the pronoun before another
         {"of/#33.0.15 that/G.0.5 man/#128.0.14.1+A.4.10 ./", 8},
-        {"with/#34.0.15 that/G.0.5 he/].23.1 went/#128.3.14.1 ./", 8},
+        {"with/#34.0.15 that/G.0.5 he/].23.1 went/#128.3.14.1 ./", 4},
         // after a verb the conjunction stays
         {"he/].23.1 said/#128.3.14.1 that/G.0.5 we/X.9.1 went/#128.3.14.1 ./", 17},
     };

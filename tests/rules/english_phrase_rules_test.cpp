@@ -442,8 +442,9 @@ TEST_F(EnglishPhraseTest, RelativeClauseFunctions) {
         {"the/e.0.7 man/A.4.10 WHO/G.4.5~3 came/#128.3.14 ./", 2, 23, 1, 3, 0},
         {"What/G.4.5~1 happened/#128.3.14 ./", 0, 24, 0, 3, 0},
         {"WHAT/G.4.5~3 happened/#128.3.14 ./", 0, 23, 1, 3, 0},
-        // "whatever" takes the "what" branch with person 0
-        {"whatever/G.4.5 he/].23.1 said/#128.3.14 ./", 0, 23, 0, 0, 0},
+        // "whatever" takes the "what" branch: a thing, the third person
+        // ("whatever is made is good")
+        {"whatever/G.4.5 he/].23.1 said/#128.3.14 ./", 0, 23, 0, 3, 0},
         {"what/G.4.5 happened/#128.3.14 ./", 0, 24, 0, 3, 0},
     };
     for (const Case& c : cases) {
