@@ -955,25 +955,13 @@ bool AfterOpeningBe(i32 h) {
     return model == 37 || (model >= 28 && model <= 38 && Exists(be) && VerbForm(be) && ModelOf(be) == 37);
 }
 
-// "there" right after a form of "be", before an article, a quantity word
-// or an indefinite pronoun, is the subject the inverted "be" goes before
-// ("oh god is there an agenda", "IS there any food", "is there something
-// wrong"); a demonstrative after it leaves the place ("Was there this
-// weekend").
-bool AfterInvertedBe(i32 h) {
-    const i32 v = h - 1;
-    if (v < 0 || !Exists(h + 1) || !VerbForm(v) || Cat(v) != 14 || ModelOf(v) != 37) return false;
-    const u8 c = Cat(h + 1);
-    return c == 7 || ((c == 8 || c == 6) && Cls(h + 1) != 'O' && Cls(h + 1) != 'F');
-}
-
 void There(i32 h) {
     const i32 v = PastAdverbs(h + 1);
     const u8 model = ModelOf(v);
     const bool be = Exists(v) && Cat(v) == 14 && VerbForm(v) &&
                     (model == 37 || Begins(v, "seem") || Begins(v, "appear") ||
                      (model >= 28 && model <= 38 && ModelOf(PastAdverbs(v + 1)) == 37));
-    if (be || AfterOpeningBe(h) || AfterInvertedBe(h)) {
+    if (be || AfterOpeningBe(h)) {
         Setting(h, 6, 'K');
         return;
     }
