@@ -105,9 +105,13 @@ bool ReducedClause(i32 f) {
     return Cat(p) == 11 || Cat(p) == 12 || (Cat(p) == 10 && (Feat(p) & 15) == 2);
 }
 
+// A question word right before "to" and a verb opens an infinitive
+// ("say what to do", "not sure what to do next"): no finite verb to count.
+bool QuestionInfinitive(i32 f) { return f + 2 < Count() && Is(f + 1, "to") && Verb(f + 2); }
+
 bool Subordinate(i32 k) {
     const i32 f = First(k);
-    if (Cat(f) == 5 && Kind(k) != 18) return true;
+    if (Cat(f) == 5 && Kind(k) != 18) return !QuestionInfinitive(f);
     if (PrepositionRelative(k)) return true;
     return Kind(k) == 17 && Cls(f) == 17 && !Is(f, "as") && !Is(f, "than") && !Is(f, "though") &&
            !ReducedClause(f);
