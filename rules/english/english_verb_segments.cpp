@@ -97,6 +97,12 @@ bool NounPhraseRightAfter(const Search& s, i32 j) {
            r.State != 4;
 }
 
+// Coordinating conjunction c opens a clause: it opens the sentence, or
+// follows a verb segment, maybe behind a comma.
+bool OpensClause(i32 c) {
+    return c == 0 || (c >= 1 && Kind(c - 1) == 14) || (c >= 2 && Kind(c - 1) == 21 && Kind(c - 2) == 14);
+}
+
 bool Accepted(const Search& s, i32 j, i32 paren) {
     const SegmentRecord& r = Seg(j);
     const i32 f = First(j);
@@ -120,6 +126,17 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     // the verb's subject, whatever kind the linking pass left it ("as her
     // eyes fixed mine").
     if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Kind(j - 1) == 17) return true;
+    // So is a phrase right between a coordinating conjunction and the verb
+    // where the conjunction opens the sentence or follows a verb, maybe
+    // behind a comma: it opens a clause of its own, whose subject that
+    // phrase is ("And dogs exist.", "it works, and dogs exist"). After a
+    // noun phrase the conjunction joins the two into one subject ("both
+    // Tom and Matt are").
+    if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Kind(j - 1) == 16 && Last(j) + 1 == s.v &&
+        OpensClause(j - 1)) {
+        Seg(j).SegmentKind = 24;
+        return true;
+    }
     // So is the phrase between the comma that closes the phrases opening
     // the sentence and the verb ("In that case, investigations find").
     if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Last(j) + 1 == s.v && ClosesOpeningPhrases(j - 1)) {
