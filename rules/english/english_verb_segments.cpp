@@ -89,12 +89,21 @@ bool ClauseBoundary(i32 j) {
 }
 
 // Record j is a noun phrase of the clause in hand (no preposition, no
-// pronoun opens it) right after record j - 1.
-bool NounPhraseRightAfter(const Search& s, i32 j) {
+// pronoun opens it) right after record j - 1, or behind adverbs only when
+// `adverbs` is set ("and so dogs exist").
+bool NounPhraseRightAfter(const Search& s, i32 j, bool adverbs = false) {
     const SegmentRecord& r = Seg(j);
     const i32 f = First(j);
-    return s.clauses == 0 && r.SegmentKind == 23 && j > 0 && Last(j - 1) + 1 == f && Cat(f) != 15 && Cat(f) != 2 &&
-           r.State != 4;
+    if (s.clauses != 0 || r.SegmentKind != 23 || j == 0 || Cat(f) == 15 || Cat(f) == 2 || r.State == 4) return false;
+    i32 w = Last(j - 1) + 1;
+    while (adverbs && w < f && Cat(w) == 18) ++w;
+    return w == f;
+}
+
+// Coordinating conjunction c opens a clause: it opens the sentence, or
+// follows a verb segment, maybe behind a comma.
+bool OpensClause(i32 c) {
+    return c == 0 || (c >= 1 && Kind(c - 1) == 14) || (c >= 2 && Kind(c - 1) == 21 && Kind(c - 2) == 14);
 }
 
 bool Accepted(const Search& s, i32 j, i32 paren) {
@@ -120,6 +129,21 @@ bool Accepted(const Search& s, i32 j, i32 paren) {
     // the verb's subject, whatever kind the linking pass left it ("as her
     // eyes fixed mine").
     if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Kind(j - 1) == 17) return true;
+    // So is a phrase right before the verb after a coordinating conjunction
+    // (maybe behind adverbs) that opens the sentence or follows a verb,
+    // maybe behind a comma: the conjunction opens a clause of its own,
+    // whose subject that phrase is ("And dogs exist.", "it works, and dogs
+    // exist", "and so dogs exist"). After a noun phrase the conjunction
+    // joins the two into one subject ("both Tom and Matt are"). Right
+    // after a verb, with no comma, that verb may be a noun read wrongly,
+    // the first half of such a subject ("the fact that debate and
+    // discussion continue"): the phrase is then taken without confirming a
+    // clash against it.
+    if (NounPhraseRightAfter(s, j, true) && j == s.k - 1 && Kind(j - 1) == 16 && Last(j) + 1 == s.v &&
+        OpensClause(j - 1)) {
+        if (j == 1 || Kind(j - 2) == 21) Seg(j).SegmentKind = 24;
+        return true;
+    }
     // So is the phrase between the comma that closes the phrases opening
     // the sentence and the verb ("In that case, investigations find").
     if (NounPhraseRightAfter(s, j) && j == s.k - 1 && Last(j) + 1 == s.v && ClosesOpeningPhrases(j - 1)) {
