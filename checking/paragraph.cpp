@@ -109,11 +109,6 @@ void DropKeptRecords(KeptWalk& k) {
     k.lastRecords = 0;
 }
 
-bool SameFlags(const CheckingFlags& a, const CheckingFlags& b) {
-    return a.correctionOption == b.correctionOption && a.plainUnknownReadings == b.plainUnknownReadings &&
-           a.accentsOnCapitals == b.accentsOnCapitals && a.applyLexiconReplacements == b.applyLexiconReplacements;
-}
-
 // The fields a recorder writes.
 void CopyRecord(ParagraphErrorRecord& to, const ParagraphErrorRecord& from) {
     to.start = from.start;
@@ -204,7 +199,7 @@ void TakeUpKeptRecords(KeptWalk& k, const CheckingFlags& f, const WalkOptions& o
     ParagraphWalk& w = k.walk;
     if (k.lastRecords == 0 || w.sentenceStart != k.lastSentence || o.mainCallback != k.mainCallback ||
         o.finalCallback != k.finalCallback || !MayKeepRecords(f, o) || ErrorCategoryMask != k.categoryMask ||
-        !SameFlags(f, k.flags) || gSettingsEdits != k.settingsEdits || !(CurrentAnswerContext() == k.context)) {
+        f != k.flags || gSettingsEdits != k.settingsEdits || CurrentAnswerContext() != k.context) {
         DropKeptRecords(k);
         return;
     }

@@ -46,6 +46,7 @@ struct CheckingFlags {
     u16 plainUnknownReadings;
     u16 accentsOnCapitals;
     u16 applyLexiconReplacements;
+    bool operator==(const CheckingFlags&) const = default;
 };
 
 // Checks every sentence from the one holding `start` to the one holding
