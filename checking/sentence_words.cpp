@@ -1042,6 +1042,26 @@ bool FrenchTitleBeforeName(i32 i) {
     return IsUpperMacRoman(gWords[i + 1].WordText.data[0]) != 0;
 }
 
+// An English word after an article or a possessive determiner, with no
+// word of a capital initial right after it ("the City", "its Navy", "our
+// Constitution"): a capital there marks a title or an institution written
+// with the common word, and a name of the dictionary's does not take the
+// article ("the Army", but "Pike said", "the Bank of America", "the New
+// York Times" keep their names).
+bool CommonWordAfterArticle(i32 i) {
+    if (gCheckingLanguage != 0 || i < 1 || (i + 1 < gWordCount && IsUpperMacRoman(gWords[i + 1].WordText.data[0]) != 0))
+        return false;
+    static constexpr const char* kArticles[] = {"the", "a", "an", "my", "your", "his", "its", "our", "their"};
+    const BoundedString& before = gWords[i - 1].WordText;
+    const i32 n = GetStringLength(before);
+    if (n < 1 || n > 5) return false;
+    char lower[6] = {};
+    for (i32 k = 0; k < n; ++k) lower[k] = static_cast<char>(LowerAscii(before.data[k]));
+    for (const char* a : kArticles)
+        if (std::strcmp(lower, a) == 0) return true;
+    return false;
+}
+
 // A word written in capitals (and in French a single capital letter, the
 // "Y" and "A" of "IL Y A") is handed on in the lower case the analysis
 // read it in, so that every test of its text reads what its readings
@@ -1154,7 +1174,9 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         u16 count = 0;
         // A quote taken off the word's front opens a quotation too.
         const bool opens = OpensSentence(i) || (w.QuoteFlags & 1) != 0;
-        gSentenceInitialWord = !opens ? kLaterSentenceWord : FrenchTitleBeforeName(i) ? 2 : 1;
+        gSentenceInitialWord = opens                       ? (FrenchTitleBeforeName(i) ? 2 : 1)
+                               : CommonWordAfterArticle(i) ? kLaterWordAfterArticle
+                                                           : kLaterSentenceWord;
         r = static_cast<u16>(RememberedWordAnalysis(PlainMode(), st.lowered, n, count, st.workStrings));
         gSentenceInitialWord = 0;
         w.ReadingCount = count;

@@ -436,13 +436,15 @@ bool CommonNounReading(u16 slot) {
 }
 
 // A word with a capital initial inside a sentence whose common word is a
-// noun only ("Griffin said", "the President") is the name the dictionary
-// holds under that spelling, as a name of the capitalised section is; the
-// common word (`common` readings in the slots) stays where the dictionary
-// has no such name. An adjective, a verb or a function word keeps its
-// common readings, as does the sentence's first word, whose capital hides
-// the common word. Only the sentence reader asks this: a lone word (a
-// suggestion weighed, a word service) stays the common word.
+// noun only ("Griffin said", "Vice President Cheney") is the name the
+// dictionary holds under that spelling, as a name of the capitalised
+// section is; the common word (`common` readings in the slots) stays where
+// the dictionary has no such name. An adjective, a verb or a function word
+// keeps its common readings, as does the sentence's first word, whose
+// capital hides the common word, and a noun after an article or a
+// possessive (kLaterWordAfterArticle: "the Army"). Only the sentence reader
+// asks this: a lone word (a suggestion weighed, a word service) stays the
+// common word.
 u16 NameOfCapitalisedNoun(AnalysisCall& call, u16 common) {
     if (gSentenceInitialWord != kLaterSentenceWord || (gCaseMode != 1 && gCaseMode != 2) || call.Operation() != 0)
         return common;

@@ -27,6 +27,10 @@ inline constexpr u16 kCaseMissingPeriod = 80;    // English abbreviation without
 // kLaterSentenceWord for any later word of the sentence: an English
 // capitalised noun there is the name of that spelling.
 inline constexpr u16 kLaterSentenceWord = 3;
+// A later English word after an article or a possessive determiner with
+// no capitalised word after it: a capitalised common noun there stays the
+// common word ("the City").
+inline constexpr u16 kLaterWordAfterArticle = 4;
 extern u16 gSentenceInitialWord;
 
 // Analyses `word` under the mode (language << 8 | operation): 0 English,

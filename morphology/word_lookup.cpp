@@ -639,6 +639,33 @@ void AddEnglishCommonWord(const Lookup& l, bool acronym) {
     CommonReadingsFirst(l, names);
 }
 
+// An English name of the capitalised section written with its capital
+// initial after an article or a possessive determiner ("the City", "the
+// Internet"): where the common word is a noun only, the sentence reads the
+// common noun, as it does for a name outside the section ("the Army");
+// otherwise the names stay alone.
+void CommonNounAfterArticle(const Lookup& l) {
+    const u16 names = *l.count;
+    if (LookupEnglishPlain(l, names) == 0 || *l.count == names) {
+        *l.count = names;
+        return;
+    }
+    for (u16 i = names; i < *l.count; ++i) {
+        const u8 cls = static_cast<u8>((*l.tags)[i] >> 8);
+        if ((cls != 'A' && cls != '9') || gWordAnalysisBytes[i] == '@') {
+            *l.count = names;
+            return;
+        }
+    }
+    u16 kept = 0;
+    for (u16 i = names; i < *l.count; ++i, ++kept) {
+        (*l.tags)[kept] = (*l.tags)[i];
+        gWordAnalysisBytes[kept] = gWordAnalysisBytes[i];
+        gWordLemmaRefs[kept] = gWordLemmaRefs[i];
+    }
+    *l.count = kept;
+}
+
 // An interjection or an adverb: the words that open a sentence on their
 // own ("Ah", "Ben", "Juste").
 bool OpeningWordClass(u8 c) { return c >= 0x12 && c <= 0x1B; }
@@ -691,6 +718,9 @@ i16 LookupPlain(const Lookup& l) {
             RestoreLanguage(saved);
             if (*l.count != 0) {
                 if (saved == 0 && (caseMode == 3 || caseMode == 4)) AddEnglishCommonWord(l, !named);
+                if (saved == 0 && named && (caseMode == 1 || caseMode == 2) &&
+                    gSentenceInitialWord == kLaterWordAfterArticle)
+                    CommonNounAfterArticle(l);
                 if (saved != 0 && named) AddFrenchCommonWord(l);
                 return 1;
             }

@@ -445,7 +445,7 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
     const Question q{mode,
                      gCaseMode,
                      gFoundInLexicon,
-                     static_cast<u8>((gVariantIndex == 2 ? 1 : 0) | ((gSentenceInitialWord & 3) << 1)),
+                     static_cast<u8>((gVariantIndex == 2 ? 1 : 0) | ((gSentenceInitialWord & 7) << 1)),
                      static_cast<u8>(length),
                      static_cast<u8>(span),
                      word.data};
