@@ -1301,6 +1301,19 @@ void NounOpeningHeading() {
     KeepOne(0);
 }
 
+// A line of one word, a noun that is also a verb form, closed by nothing,
+// a period or a colon: a label or a heading ("Download", "Notice:",
+// "Help."), the noun. An exclamation or a question keeps the imperative
+// ("Help!", "Stop?"), an interjection its own reading.
+void NounStandingAlone() {
+    if (Count() > 2 || Readings(0) < 2 || InterjectionReadingOf(0) >= 0) return;
+    if (Count() == 2 && !Is(1, ".") && !Is(1, ":")) return;
+    const i32 r = NounReadingOf(0);
+    if (r < 0 || !HasVerbReading(0)) return;
+    CopyReading(W(0), 0, r);
+    KeepOne(0);
+}
+
 // Word i's reading as a modal or an auxiliary verb; -1 when it has none.
 i32 ModalReadingOf(i32 i) {
     for (i32 r = 0; r < Readings(i); ++r) {
@@ -1768,6 +1781,7 @@ void NounsInNounGroups() {
     ImperativeOfMotionBeforeVerb();
     AdjectiveOpeningTitle();
     NounOpeningHeading();
+    NounStandingAlone();
     NounAfterInvertedBe();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
     for (i32 i = 1; i < Count(); ++i) VerbOfWish(i);
