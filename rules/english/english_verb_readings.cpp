@@ -607,11 +607,28 @@ bool SubjectOfVerbAfter(i32 j) {
     return ModalAt(k) || (Feat(k) & 15) != 0;
 }
 
+namespace {
+
+// "that" read as the conjunction while the word before it was still a verb
+// or a noun is read again once a later pass has made that word a noun: a
+// conjugated verb or a modal of one reading right after "that" wants it as
+// its subject, which makes "that" the relative of that noun ("anyone in
+// your group that spent time", "towing services that can offer").
+void ThatAfterSettledNoun(i32 i) {
+    const i32 p = i - 1;
+    const i32 v = i + 1;
+    if (p < 0 || v >= Count() || Cat(i) != 17 || Cat(p) != 10 || !RelativeAfter(p)) return;
+    if (Readings(v) == 1 && Cat(v) == 14 && VerbClass(v) && (ModalAt(v) || (Feat(v) & 15) != 0)) OneReading(i, 5, 'G', 0);
+}
+
+}  // namespace
+
 bool ThatOrWhatRules(const PassState& s, i32 i) {
     if (Is(i, "that's")) {
         CopyCString(W(i).WordText, "that");
         return true;
     }
+    if (s.pass >= 1 && Is(i, "that")) ThatAfterSettledNoun(i);
     if (Cat(i) != 5) return false;
     if (Is(i, "that")) {
         That(s, i);
