@@ -510,6 +510,13 @@ Next That(const WalkState& s, i32 i) {
         // so it does after "something", "everything" ("all that we do").
         if (RelativeAfter(i - 1)) KeepOne(i);
         else ThatConjunction(i);
+    } else if (OneReadingOf(i - 1, 10) && TakesContentClause(i - 1) && !VerbWantingSubject(i + 1)) {
+        // A noun that takes a content clause ("the fact that", "the news
+        // that") before a word that may open a clause of its own, a noun,
+        // an adverb or a verb-or-noun word ("the fact that debate
+        // continues", "a fact that almost everybody blames"), opens that
+        // clause; a verb right after "that" wants it as its subject.
+        ThatConjunction(i);
     } else if (In(Cat(i - 1), 10, 8) && (Readings(i - 1) == 1 || Cat(i + 1) < 10)) {
         KeepOne(i);
     } else if (VerbWantingSubject(i + 1) && (i == 0 || Cls(i - 1) < 128)) {
