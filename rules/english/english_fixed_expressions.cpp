@@ -1182,10 +1182,11 @@ void Without(i32 h) {
 // what came before as "but" does ("It is late, yet we stay.", "a cheap,
 // yet elegant place"); closing its clause ("not here, yet.", "a penalty,
 // yet, but") it stays the adverb of time, as it does grading "another" or
-// "more" (", yet another delay"). Opening the sentence it stays the adverb
-// too, as "But" does there.
+// "more" (", yet another delay"). Opening the sentence before more of it,
+// it joins the sentence to the one before, as "But" does there ("Yet dogs
+// exist.").
 void Yet(i32 h) {
-    if (h == 0 || Cat(h - 1) != 21 || Letter(h - 1, 0) != ',') return;
+    if (h > 0 && (Cat(h - 1) != 21 || Letter(h - 1, 0) != ',')) return;
     if (Last(h) || ClauseEndsAfter(h) || Is(h + 1, "another") || Is(h + 1, "more")) return;
     Setting(h, 16, 16, -1, -1, true);
 }
