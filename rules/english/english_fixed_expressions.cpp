@@ -162,7 +162,10 @@ void All(i32 h) {
     }
     if (Stands(h, "^all of")) {
         if (In(Cls(h + 2), 'R', 'S')) MarkWords(h, h, 2, kAdverbial, 0);
-        else Setting(h, 6, 'K', 8);
+        else {
+            english::np::QuantifierAsPronoun(h);
+            W(h).ReadingFeatures[0] = 8;
+        }
         return;
     }
     if (Stands(h, "^all that")) {
@@ -174,7 +177,8 @@ void All(i32 h) {
         } else {
             // "all" before its relative is of either number: "all that is
             // left", "all that were there".
-            Setting(h, 6, 'K', 12);
+            english::np::QuantifierAsPronoun(h);
+            W(h).ReadingFeatures[0] = 12;
             Setting(h + 1, 5, 'G', 0, -1, true);
         }
         return;

@@ -61,6 +61,14 @@ void MakeAdverbLike(i32 i) {
     KeepOne(i);
 }
 
+void QuantifierAsPronoun(i32 i) {
+    static const char* const kQuantifiers[] = {"all",    "any",     "some",    "each", "both",
+                                               "either", "neither", "another", nullptr};
+    const u8 cls = Cls(i);
+    const bool keep = (cls == 'P' || cls == 'Q') && IsOneOf(i, kQuantifiers);
+    SetReading0(i, 6, keep ? cls : 'K');
+}
+
 namespace {
 
 // ---- Adverb, noun and adjective words (R1, R2) ---------------------------

@@ -61,6 +61,12 @@ void SetReading0(i32 i, u8 category, u8 cls);
 void Collapse(i32 i, i32 r);              // reading r becomes reading 0, its category with it
 void CollapseAs(i32 i, i32 r, u8 cat);    // the same with the category given
 void MakeAdverbLike(i32 i);
+// Word i, a determiner that stands for its noun ("some of them", "all is
+// well", "each has one"), becomes a pronoun. A quantifying determiner
+// keeps its own class ("all", "some", "each", "both" are no "someone" or
+// "nothing"); other words ("many", "much", "anyone") take the indefinite
+// pronoun's class.
+void QuantifierAsPronoun(i32 i);
 // Verbs and clause openers from word `from` on; `oneReading` counts only
 // one-reading verbs, `pairs` adds the verb-or-adjective words after a noun.
 // The walk's tally is recounted only around the words edited since.

@@ -629,12 +629,8 @@ void Determiner(i32 i) {
         return;
     if (Exists(i + 1) && Readings(i + 1) == 1 && In(Cat(i + 1), 14, 15)) {
         KeepOne(i);
-        if (Cls(i) == 'O') {
-            w.ReadingCategories[0] = 4;
-        } else {
-            w.ReadingCategories[0] = 6;
-            w.ReadingClasses[0] = 'K';
-        }
+        if (Cls(i) == 'O') w.ReadingCategories[0] = 4;
+        else QuantifierAsPronoun(i);
     } else if (Exists(i + 1) && OneReadingOf(i + 1, 10)) {
         KeepOne(i);
     } else if (Exists(i + 1) && ReadingPair(i + 1, 14, 10)) {
