@@ -136,7 +136,24 @@ void AtMostTwo(i32 i) {
 
 // ---- Three letters ---------------------------------------------------------
 
+// "all" after a personal pronoun gathers it ("thank you all for", "see
+// you all there", "gather them all in"): the quantifier of the pronoun,
+// not an adverb of the word after it.
+bool GathersPronoun(i32 h) { return h > 0 && In(Cat(h - 1), 1, 2, 3); }
+
+// "all" before an adjective that a noun follows determines the noun group
+// ("include all relevant documents", "and all other aspects"): there is no
+// adjective alone for it to grade. After "be" it may still gather the
+// subject ("we were all American citizens").
+bool DeterminesGroup(i32 h) {
+    const i32 k = h + 2;
+    if (h > 0 && BeForm(h - 1)) return false;
+    return Cat(h + 1) == 10 && Cls(h + 1) == 'B' && Exists(k) &&
+           (Cat(k) == 10 || (Readings(k) > 1 && Cat(k, 1) == 10)) && Cls(k) != 'B';
+}
+
 void All(i32 h) {
+    if (GathersPronoun(h)) return;
     if (Is(h + 1, "alone") || Is(h + 1, "for") || Is(h + 1, "over") || Is(h + 1, "right")) {
         Adverb(h);
         return;
@@ -183,7 +200,7 @@ void All(i32 h) {
         }
         return;
     }
-    if (Readings(h + 1) == 1 && (Cls(h + 1) == 'B' || Cat(h + 1) == 18)) Adverb(h, false, 0);
+    if (Readings(h + 1) == 1 && (Cls(h + 1) == 'B' || Cat(h + 1) == 18) && !DeterminesGroup(h)) Adverb(h, false, 0);
 }
 
 void And(i32 h) {
