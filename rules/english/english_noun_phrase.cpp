@@ -64,9 +64,10 @@ void MakeAdverbLike(i32 i) {
 void QuantifierAsPronoun(i32 i) {
     static const char* const kQuantifiers[] = {"all",    "any",     "some",    "each", "both",
                                                "either", "neither", "another", nullptr};
+    static const char* const kDegrees[] = {"many", "much", "more", "most", "few", "fewer", "fewest", "several", nullptr};
     const u8 cls = Cls(i);
     const bool keep = (cls == 'P' || cls == 'Q') && IsOneOf(i, kQuantifiers);
-    SetReading0(i, 6, keep ? cls : 'K');
+    SetReading0(i, 6, keep ? cls : IsOneOf(i, kDegrees) ? 'B' : 'K');
 }
 
 namespace {

@@ -574,7 +574,10 @@ void PrepositionOrNoun(i32 i) {
 void PronounOrAdverb(const WalkState& s, i32 i) {
     WordRecord& w = W(i);
     if (Exists(i + 1) && Readings(i + 1) == 1) {
-        if (Cat(i + 1) < 7 || Cat(i + 1) == 15 || (Cat(i + 1) == 14 && Feat(i + 1) != 24)) KeepOne(i);
+        if (Cat(i + 1) < 7 || Cat(i + 1) == 15 || (Cat(i + 1) == 14 && Feat(i + 1) != 24)) {
+            KeepOne(i);
+            QuantifierAsPronoun(i);
+        }
         return;
     }
     if (Exists(i + 1) && Cat(i + 1) == 10) {

@@ -58,7 +58,10 @@ void OneWordFunction(i32 w, i32 h) {
         code = 0;
     } else if (NounClass(cls)) {
         code = kSubject;
-    } else if (w == 0 && Adjectival(cls)) {
+    } else if (w == 0 && Adjectival(cls) && Cat(w) != 6) {
+        // An adjective alone opening the sentence is used as a noun ("Red
+        // is nice"); a quantifier of degree standing for its noun ("Many
+        // came", "Most of us") is a pronoun with an adjective's class.
         r.ReadingClasses[0] = 'A';
         code = kSubject;
     } else if (Cat(w) == 1 || Cat(w) == 4 || Cat(w) == 6) {
