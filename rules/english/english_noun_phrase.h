@@ -64,8 +64,9 @@ void MakeAdverbLike(i32 i);
 // Word i, a determiner that stands for its noun ("some of them", "all is
 // well", "each has one"), becomes a pronoun. A quantifying determiner
 // keeps its own class ("all", "some", "each", "both" are no "someone" or
-// "nothing"); other words ("many", "much", "anyone") take the indefinite
-// pronoun's class.
+// "nothing"), a quantifier of degree takes the adjective's ("many",
+// "much", "most"), other words ("anyone", "something") the indefinite
+// pronoun's.
 void QuantifierAsPronoun(i32 i);
 // Verbs and clause openers from word `from` on; `oneReading` counts only
 // one-reading verbs, `pairs` adds the verb-or-adjective words after a noun.
