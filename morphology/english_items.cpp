@@ -165,13 +165,15 @@ constexpr ClosedRow kClosedRows[] = {
     // "why" asks its question as an adverb whether it opens the sentence or
     // a clause ("Why did he leave?", "I know why he left").
     {"why", {0x3A00, 0x1100, 0x3904}, kReplace},
-    {"tho thru via qua per from into with along among across amidst during unlike "
-     "against amongst despite through underneath",
-     {0x2200}, kReplace},
+    {"tho thru via qua per from into with among amidst during unlike against amongst despite", {0x2200}, kReplace},
     {"before for after since until", {0x2200, 0x1100}, kReplace},
     // "upon" governs a noun ("based upon the hymn") and "about" is an
-    // adverb before a number too ("about $20,000").
-    {"in below beyond between beneath notwithstanding+ beside+ upon about above down", {0x2200, 0x3A00}, kReplace},
+    // adverb before a number too ("about $20,000"). "along", "across",
+    // "through" and "underneath" stand alone as adverbs too ("pass it
+    // along", "came across as", "working through.").
+    {"in below beyond between beneath notwithstanding+ beside+ upon about above down along across through "
+     "underneath",
+     {0x2200, 0x3A00}, kReplace},
     // "but" joins clauses and phrases far more often than it governs a
     // noun: its coordinating reading comes first.
     {"but", {0x1000, 0x2200, 0x1100, 0x3A00}, kReplace},
