@@ -165,6 +165,47 @@ bool ShortNounAfterItsFunctionWord(i32 i) {
     return NounPhraseBefore(i) || WordCategory(i - 1) == kCategoryPreposition;
 }
 
+// The extensions a file name ends in when a mail or a post names its
+// attachment ("See attached file: CrudeStocks.pdf", "- Lisa_resume.doc").
+bool FileExtension(const u8* text, i32 n) {
+    static const char* const kExtensions[] = {"pdf", "doc", "docx", "xls", "xlsx", "ppt", "pptx", "htm", "html",
+                                              "txt", "rtf", "csv", "jpg", "jpeg", "gif", "png", "bmp", "tif",
+                                              "tiff", "zip", "exe", "wav", "mp3", "mpg", "avi", nullptr};
+    if (n < 3 || n > 4) return false;
+    for (const char* const* e = kExtensions; *e != nullptr; ++e) {
+        if (static_cast<i32>(std::strlen(*e)) != n) continue;
+        bool same = true;
+        for (i32 k = 0; k < n && same; ++k) {
+            u8 c = text[k];
+            if (c >= 'A' && c <= 'Z') c = static_cast<u8>(c + 32);
+            same = c == static_cast<u8>((*e)[k]);
+        }
+        if (same) return true;
+    }
+    return false;
+}
+
+// A word the dictionary does not know that ends in a dot and the extension
+// of a file, with a letter or a digit before the dot: the name of a file,
+// used as a noun ("open UnleadedStocks.pdf", "- TEXT.htm"), whatever its
+// capitals. After a capitalised word or a figure it is the last piece of a
+// name written with blanks ("Sanders Letter 4_28_00.doc"), which keeps the
+// reading of a name.
+bool FileNameWord(i32 i) {
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || (w.ReadingClasses[0] != 0 && w.ReadingClasses[0] != '@')) return false;
+    const i32 n = WordLength(i);
+    i32 dot = n - 1;
+    while (dot > 0 && w.WordText.data[dot] != '.') --dot;
+    if (dot < 1 || !FileExtension(w.WordText.data + dot + 1, n - dot - 1)) return false;
+    const u8 last = w.WordText.data[dot - 1];
+    const bool alnum = (last >= '0' && last <= '9') || (last >= 'A' && last <= 'Z') || (last >= 'a' && last <= 'z');
+    if (!alnum) return false;
+    if (i == 0) return true;
+    const u8 before = gWords[i - 1].WordText.data[0];
+    return !((before >= 'A' && before <= 'Z') || (before >= '0' && before <= '9'));
+}
+
 void SetReading(i32 i, u8 cls, u8 features, u8 mark, u8 category) {
     WordRecord& w = gWords[i];
     w.ReadingCount = 1;
@@ -289,7 +330,7 @@ void ReadUnknownEnglishWords() {
     if (gCheckingLanguage != 0) return;
     for (i32 i = 0; i < gWordCount; ++i) {
         if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
-        else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i))
+        else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i) || FileNameWord(i))
             SetReading(i, 'A', 0, 0, kCategoryNominal);
         else if (KnownInOtherForm(i)) ReadInOtherForm(i);
     }
