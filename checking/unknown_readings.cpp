@@ -8,6 +8,7 @@
 #include "checking/dispatcher.h"
 #include "checking/syntactic_code.h"
 #include "checking/word_access.h"
+#include "frame/mac_roman.h"
 #include "frame/settings.h"
 #include "morphology/word_analysis.h"
 #include "morphology/word_lookup.h"
@@ -324,11 +325,71 @@ void ReadInOtherForm(i32 i) {
         w.ReadingCategories[j] = DeriveSyntacticCode(static_cast<i16>(i), static_cast<i16>(j));
 }
 
+// A letter written three times or more in a row, which no English word
+// holds: the writer drew the word out ("sooooo", "VERYYY", "litttle").
+bool HasDrawnOutLetter(const u8* text, i32 n) {
+    for (i32 k = 2; k < n; ++k) {
+        const u8 c = LowerAscii(text[k]);
+        if (c >= 'a' && c <= 'z' && LowerAscii(text[k - 1]) == c && LowerAscii(text[k - 2]) == c) return true;
+    }
+    return false;
+}
+
+// Writes `text` lowered into st.form with every run of three letters or
+// more cut down to `keep` letters.
+void CopyShortened(OtherFormStorage& st, const u8* text, i32 n, i32 keep) {
+    u8 out[36] = {};
+    i32 m = 0;
+    for (i32 k = 0; k < n;) {
+        const u8 c = LowerAscii(text[k]);
+        i32 run = 1;
+        while (k + run < n && LowerAscii(text[k + run]) == c) ++run;
+        const i32 copies = run >= 3 && c >= 'a' && c <= 'z' ? keep : run;
+        for (i32 r = 0; r < copies; ++r) out[m++] = c;
+        k += run;
+    }
+    CopyBytesToString(st.form, out, m);
+}
+
+// An unknown word with a letter drawn out reads as the word written plainly,
+// the run cut to two letters ("litttle", "willl") or else to one ("sooooo",
+// "VERYYY", "waaaay"). A word the dictionary knows as written ("III",
+// "Hmmm") is left alone, and so is one whose plain form is only a name.
+void ReadDrawnOutWord(i32 i) {
+    WordRecord& w = gWords[i];
+    const i32 n = WordLength(i);
+    if (w.ReadingCount != 1 || n < 4 || n >= 36 || !HasDrawnOutLetter(w.WordText.data, n)) return;
+    if (w.ReadingClasses[0] != 0 && w.ReadingClasses[0] != '@') return;
+    OtherFormStorage& st = Storage();
+    CopyBytesToString(st.form, w.WordText.data, n);
+    if (AnalyseForm(st) != 0) return;
+    u16 count = 0;
+    for (i32 keep = 2; keep >= 1 && count == 0; --keep) {
+        CopyShortened(st, w.WordText.data, n, keep);
+        count = AnalyseForm(st);
+    }
+    if (count == 0) return;
+    if (count > kReadingSlots) count = kReadingSlots;
+    bool name = true;
+    for (u16 j = 0; j < count; ++j) name = name && (gWordTagCodes[j] >> 8) == '@';
+    if (name) return;
+    w.ReadingCount = count;
+    for (u16 j = 0; j < count; ++j) {
+        w.ReadingClasses[j] = RemapEnglishClass(static_cast<u8>(gWordTagCodes[j] >> 8));
+        w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
+        w.ReadingMarks[j] = gWordAnalysisBytes[j];
+        w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
+    }
+    for (u16 j = 0; j < count; ++j)
+        w.ReadingCategories[j] = DeriveSyntacticCode(static_cast<i16>(i), static_cast<i16>(j));
+}
+
 }  // namespace
 
 void ReadUnknownEnglishWords() {
     if (gCheckingLanguage != 0) return;
     for (i32 i = 0; i < gWordCount; ++i) {
+        ReadDrawnOutWord(i);
         if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
         else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i) || FileNameWord(i))
             SetReading(i, 'A', 0, 0, kCategoryNominal);
