@@ -207,6 +207,23 @@ bool FileNameWord(i32 i) {
     return !((before >= 'A' && before <= 'Z') || (before >= '0' && before <= '9'));
 }
 
+// A word in capitals, digits among them or not, closed by a small "s"
+// ("UFOs", "GTCs", "AK47s") that reads only as a name: the plural of an
+// initialism, a common noun, since a name takes no plural.
+bool InitialismPlural(i32 i) {
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || w.ReadingClasses[0] != '@') return false;
+    const i32 n = WordLength(i);
+    if (n < 3 || w.WordText.data[n - 1] != 's' || w.WordText.data[0] < 'A' || w.WordText.data[0] > 'Z') return false;
+    i32 capitals = 0;
+    for (i32 k = 0; k < n - 1; ++k) {
+        const u8 c = w.WordText.data[k];
+        if (c >= 'A' && c <= 'Z') ++capitals;
+        else if (c < '0' || c > '9') return false;
+    }
+    return capitals >= 2;
+}
+
 void SetReading(i32 i, u8 cls, u8 features, u8 mark, u8 category) {
     WordRecord& w = gWords[i];
     w.ReadingCount = 1;
@@ -391,7 +408,8 @@ void ReadUnknownEnglishWords() {
     for (i32 i = 0; i < gWordCount; ++i) {
         ReadDrawnOutWord(i);
         if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
-        else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i) || FileNameWord(i))
+        else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i) || FileNameWord(i) ||
+                 InitialismPlural(i))
             SetReading(i, 'A', 0, 0, kCategoryNominal);
         else if (KnownInOtherForm(i)) ReadInOtherForm(i);
     }
