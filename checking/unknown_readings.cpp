@@ -224,6 +224,29 @@ bool InitialismPlural(i32 i) {
     return capitals >= 2;
 }
 
+// A prefix of stance or of time, a hyphen and a name ("pro-India",
+// "anti-Bush", "non-Arab", "post-Saddam", "neo-Nazi") that reads only as a
+// name: the word qualifies a noun as for, against, outside or after what
+// the name stands for, an adjective; closed by "s" it names the people so
+// qualified ("non-Indians"), a noun. "mid-July" names a time and keeps its
+// name reading.
+u8 PrefixedNameClass(i32 i) {
+    static const char* const kPrefixes[] = {"anti-", "pro-", "non-", "post-", "pre-", "neo-", nullptr};
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || w.ReadingClasses[0] != '@') return 0;
+    const i32 n = WordLength(i);
+    for (const char* const* p = kPrefixes; *p != nullptr; ++p) {
+        const i32 m = static_cast<i32>(std::strlen(*p));
+        if (n < m + 2 || std::memcmp(w.WordText.data, *p, static_cast<size_t>(m)) != 0) continue;
+        const u8 first = w.WordText.data[m];
+        if (first < 'A' || first > 'Z') return 0;
+        for (i32 k = m + 1; k < n; ++k)
+            if (w.WordText.data[k] < 'a' || w.WordText.data[k] > 'z') return 0;
+        return w.WordText.data[n - 1] == 's' ? 'A' : 'B';
+    }
+    return 0;
+}
+
 void SetReading(i32 i, u8 cls, u8 features, u8 mark, u8 category) {
     WordRecord& w = gWords[i];
     w.ReadingCount = 1;
@@ -411,6 +434,8 @@ void ReadUnknownEnglishWords() {
         else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i) || FileNameWord(i) ||
                  InitialismPlural(i))
             SetReading(i, 'A', 0, 0, kCategoryNominal);
+        else if (const u8 cls = PrefixedNameClass(i); cls != 0)
+            SetReading(i, cls, cls == 'B' ? 12 : 0, 0, kCategoryNominal);
         else if (KnownInOtherForm(i)) ReadInOtherForm(i);
     }
 }
