@@ -167,7 +167,7 @@ bool ShortNounAfterItsFunctionWord(i32 i) {
 }
 
 // The extensions a file name ends in when a mail or a post names its
-// attachment ("See attached file: CrudeStocks.pdf", "- Lisa_resume.doc").
+// attachment ("attached file: Prices.pdf", "- my_resume.doc").
 bool FileExtension(const u8* text, i32 n) {
     static const char* const kExtensions[] = {"pdf", "doc", "docx", "xls", "xlsx", "ppt", "pptx", "htm", "html",
                                               "txt", "rtf", "csv", "jpg", "jpeg", "gif", "png", "bmp", "tif",
@@ -176,11 +176,7 @@ bool FileExtension(const u8* text, i32 n) {
     for (const char* const* e = kExtensions; *e != nullptr; ++e) {
         if (static_cast<i32>(std::strlen(*e)) != n) continue;
         bool same = true;
-        for (i32 k = 0; k < n && same; ++k) {
-            u8 c = text[k];
-            if (c >= 'A' && c <= 'Z') c = static_cast<u8>(c + 32);
-            same = c == static_cast<u8>((*e)[k]);
-        }
+        for (i32 k = 0; k < n && same; ++k) same = LowerAscii(text[k]) == static_cast<u8>((*e)[k]);
         if (same) return true;
     }
     return false;
@@ -188,9 +184,9 @@ bool FileExtension(const u8* text, i32 n) {
 
 // A word the dictionary does not know that ends in a dot and the extension
 // of a file, with a letter or a digit before the dot: the name of a file,
-// used as a noun ("open UnleadedStocks.pdf", "- TEXT.htm"), whatever its
+// used as a noun ("open Prices.pdf", "- NOTES.htm"), whatever its
 // capitals. After a capitalised word or a figure it is the last piece of a
-// name written with blanks ("Sanders Letter 4_28_00.doc"), which keeps the
+// name written with blanks ("Draft Letter Final.doc"), which keeps the
 // reading of a name.
 bool FileNameWord(i32 i) {
     const WordRecord& w = gWords[i];
@@ -312,6 +308,28 @@ u16 AnalyseForm(OtherFormStorage& st) {
     return count;
 }
 
+// The `count` analyses just made are all names.
+bool OnlyNameReadings(u16 count) {
+    for (u16 j = 0; j < count; ++j)
+        if ((gWordTagCodes[j] >> 8) != '@') return false;
+    return true;
+}
+
+// Word i takes the `count` analyses just made (at most kReadingSlots) as its
+// readings.
+void TakeAnalysedReadings(i32 i, u16 count) {
+    WordRecord& w = gWords[i];
+    w.ReadingCount = count;
+    for (u16 j = 0; j < count; ++j) {
+        w.ReadingClasses[j] = RemapEnglishClass(static_cast<u8>(gWordTagCodes[j] >> 8));
+        w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
+        w.ReadingMarks[j] = gWordAnalysisBytes[j];
+        w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
+    }
+    for (u16 j = 0; j < count; ++j)
+        w.ReadingCategories[j] = DeriveSyntacticCode(static_cast<i16>(i), static_cast<i16>(j));
+}
+
 // Word i takes the readings of the form the dictionary knows it in: the
 // form with a period added, with a capital initial, or in capitals.
 void ReadInOtherForm(i32 i) {
@@ -346,23 +364,13 @@ void ReadInOtherForm(i32 i) {
     if (count > kReadingSlots) count = kReadingSlots;
     // A name ("vietnam" for "Vietnam") already has the name reading the
     // fallback gives it.
-    bool name = true;
-    for (u16 j = 0; j < count; ++j) name = name && (gWordTagCodes[j] >> 8) == '@';
-    if (name) return;
+    if (OnlyNameReadings(count)) return;
     // Two letters that stand for a capitalised abbreviation ("pd", "sm")
     // are as often the writer's own shorthand: they keep the fallback.
     if (n < 3)
         for (u16 j = 0; j < count; ++j)
             if ((gWordTagCodes[j] >> 8) == kAbbreviationClass) return;
-    w.ReadingCount = count;
-    for (u16 j = 0; j < count; ++j) {
-        w.ReadingClasses[j] = RemapEnglishClass(static_cast<u8>(gWordTagCodes[j] >> 8));
-        w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
-        w.ReadingMarks[j] = gWordAnalysisBytes[j];
-        w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
-    }
-    for (u16 j = 0; j < count; ++j)
-        w.ReadingCategories[j] = DeriveSyntacticCode(static_cast<i16>(i), static_cast<i16>(j));
+    TakeAnalysedReadings(i, count);
 }
 
 // A letter written three times or more in a row, which no English word
@@ -396,7 +404,7 @@ void CopyShortened(OtherFormStorage& st, const u8* text, i32 n, i32 keep) {
 // "VERYYY", "waaaay"). A word the dictionary knows as written ("III",
 // "Hmmm") is left alone, and so is one whose plain form is only a name.
 void ReadDrawnOutWord(i32 i) {
-    WordRecord& w = gWords[i];
+    const WordRecord& w = gWords[i];
     const i32 n = WordLength(i);
     if (w.ReadingCount != 1 || n < 4 || n >= 36 || !HasDrawnOutLetter(w.WordText.data, n)) return;
     if (w.ReadingClasses[0] != 0 && w.ReadingClasses[0] != '@') return;
@@ -410,18 +418,7 @@ void ReadDrawnOutWord(i32 i) {
     }
     if (count == 0) return;
     if (count > kReadingSlots) count = kReadingSlots;
-    bool name = true;
-    for (u16 j = 0; j < count; ++j) name = name && (gWordTagCodes[j] >> 8) == '@';
-    if (name) return;
-    w.ReadingCount = count;
-    for (u16 j = 0; j < count; ++j) {
-        w.ReadingClasses[j] = RemapEnglishClass(static_cast<u8>(gWordTagCodes[j] >> 8));
-        w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
-        w.ReadingMarks[j] = gWordAnalysisBytes[j];
-        w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
-    }
-    for (u16 j = 0; j < count; ++j)
-        w.ReadingCategories[j] = DeriveSyntacticCode(static_cast<i16>(i), static_cast<i16>(j));
+    if (!OnlyNameReadings(count)) TakeAnalysedReadings(i, count);
 }
 
 }  // namespace
