@@ -8,6 +8,7 @@
 #include "checking/dispatcher.h"
 #include "checking/syntactic_code.h"
 #include "checking/word_access.h"
+#include "frame/mac_roman.h"
 #include "frame/settings.h"
 #include "morphology/word_analysis.h"
 #include "morphology/word_lookup.h"
@@ -165,6 +166,83 @@ bool ShortNounAfterItsFunctionWord(i32 i) {
     return NounPhraseBefore(i) || WordCategory(i - 1) == kCategoryPreposition;
 }
 
+// The extensions a file name ends in when a mail or a post names its
+// attachment ("attached file: Prices.pdf", "- my_resume.doc").
+bool FileExtension(const u8* text, i32 n) {
+    static const char* const kExtensions[] = {"pdf", "doc", "docx", "xls", "xlsx", "ppt", "pptx", "htm", "html",
+                                              "txt", "rtf", "csv", "jpg", "jpeg", "gif", "png", "bmp", "tif",
+                                              "tiff", "zip", "exe", "wav", "mp3", "mpg", "avi", nullptr};
+    if (n < 3 || n > 4) return false;
+    for (const char* const* e = kExtensions; *e != nullptr; ++e) {
+        if (static_cast<i32>(std::strlen(*e)) != n) continue;
+        bool same = true;
+        for (i32 k = 0; k < n && same; ++k) same = LowerAscii(text[k]) == static_cast<u8>((*e)[k]);
+        if (same) return true;
+    }
+    return false;
+}
+
+// A word the dictionary does not know that ends in a dot and the extension
+// of a file, with a letter or a digit before the dot: the name of a file,
+// used as a noun ("open Prices.pdf", "- NOTES.htm"), whatever its
+// capitals. After a capitalised word or a figure it is the last piece of a
+// name written with blanks ("Draft Letter Final.doc"), which keeps the
+// reading of a name.
+bool FileNameWord(i32 i) {
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || (w.ReadingClasses[0] != 0 && w.ReadingClasses[0] != '@')) return false;
+    const i32 n = WordLength(i);
+    i32 dot = n - 1;
+    while (dot > 0 && w.WordText.data[dot] != '.') --dot;
+    if (dot < 1 || !FileExtension(w.WordText.data + dot + 1, n - dot - 1)) return false;
+    const u8 last = w.WordText.data[dot - 1];
+    const bool alnum = (last >= '0' && last <= '9') || (last >= 'A' && last <= 'Z') || (last >= 'a' && last <= 'z');
+    if (!alnum) return false;
+    if (i == 0) return true;
+    const u8 before = gWords[i - 1].WordText.data[0];
+    return !((before >= 'A' && before <= 'Z') || (before >= '0' && before <= '9'));
+}
+
+// A word in capitals, digits among them or not, closed by a small "s"
+// ("UFOs", "GTCs", "AK47s") that reads only as a name: the plural of an
+// initialism, a common noun, since a name takes no plural.
+bool InitialismPlural(i32 i) {
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || w.ReadingClasses[0] != '@') return false;
+    const i32 n = WordLength(i);
+    if (n < 3 || w.WordText.data[n - 1] != 's' || w.WordText.data[0] < 'A' || w.WordText.data[0] > 'Z') return false;
+    i32 capitals = 0;
+    for (i32 k = 0; k < n - 1; ++k) {
+        const u8 c = w.WordText.data[k];
+        if (c >= 'A' && c <= 'Z') ++capitals;
+        else if (c < '0' || c > '9') return false;
+    }
+    return capitals >= 2;
+}
+
+// A prefix of stance or of time, a hyphen and a name ("pro-India",
+// "anti-Bush", "non-Arab", "post-Saddam", "neo-Nazi") that reads only as a
+// name: the word qualifies a noun as for, against, outside or after what
+// the name stands for, an adjective; closed by "s" it names the people so
+// qualified ("non-Indians"), a noun. "mid-July" names a time and keeps its
+// name reading.
+u8 PrefixedNameClass(i32 i) {
+    static const char* const kPrefixes[] = {"anti-", "pro-", "non-", "post-", "pre-", "neo-", nullptr};
+    const WordRecord& w = gWords[i];
+    if (w.ReadingCount != 1 || w.ReadingClasses[0] != '@') return 0;
+    const i32 n = WordLength(i);
+    for (const char* const* p = kPrefixes; *p != nullptr; ++p) {
+        const i32 m = static_cast<i32>(std::strlen(*p));
+        if (n < m + 2 || std::memcmp(w.WordText.data, *p, static_cast<size_t>(m)) != 0) continue;
+        const u8 first = w.WordText.data[m];
+        if (first < 'A' || first > 'Z') return 0;
+        for (i32 k = m + 1; k < n; ++k)
+            if (w.WordText.data[k] < 'a' || w.WordText.data[k] > 'z') return 0;
+        return w.WordText.data[n - 1] == 's' ? 'A' : 'B';
+    }
+    return 0;
+}
+
 void SetReading(i32 i, u8 cls, u8 features, u8 mark, u8 category) {
     WordRecord& w = gWords[i];
     w.ReadingCount = 1;
@@ -230,6 +308,28 @@ u16 AnalyseForm(OtherFormStorage& st) {
     return count;
 }
 
+// The `count` analyses just made are all names.
+bool OnlyNameReadings(u16 count) {
+    for (u16 j = 0; j < count; ++j)
+        if ((gWordTagCodes[j] >> 8) != '@') return false;
+    return true;
+}
+
+// Word i takes the `count` analyses just made (at most kReadingSlots) as its
+// readings.
+void TakeAnalysedReadings(i32 i, u16 count) {
+    WordRecord& w = gWords[i];
+    w.ReadingCount = count;
+    for (u16 j = 0; j < count; ++j) {
+        w.ReadingClasses[j] = RemapEnglishClass(static_cast<u8>(gWordTagCodes[j] >> 8));
+        w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
+        w.ReadingMarks[j] = gWordAnalysisBytes[j];
+        w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
+    }
+    for (u16 j = 0; j < count; ++j)
+        w.ReadingCategories[j] = DeriveSyntacticCode(static_cast<i16>(i), static_cast<i16>(j));
+}
+
 // Word i takes the readings of the form the dictionary knows it in: the
 // form with a period added, with a capital initial, or in capitals.
 void ReadInOtherForm(i32 i) {
@@ -264,23 +364,61 @@ void ReadInOtherForm(i32 i) {
     if (count > kReadingSlots) count = kReadingSlots;
     // A name ("vietnam" for "Vietnam") already has the name reading the
     // fallback gives it.
-    bool name = true;
-    for (u16 j = 0; j < count; ++j) name = name && (gWordTagCodes[j] >> 8) == '@';
-    if (name) return;
+    if (OnlyNameReadings(count)) return;
     // Two letters that stand for a capitalised abbreviation ("pd", "sm")
     // are as often the writer's own shorthand: they keep the fallback.
     if (n < 3)
         for (u16 j = 0; j < count; ++j)
             if ((gWordTagCodes[j] >> 8) == kAbbreviationClass) return;
-    w.ReadingCount = count;
-    for (u16 j = 0; j < count; ++j) {
-        w.ReadingClasses[j] = RemapEnglishClass(static_cast<u8>(gWordTagCodes[j] >> 8));
-        w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
-        w.ReadingMarks[j] = gWordAnalysisBytes[j];
-        w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
+    TakeAnalysedReadings(i, count);
+}
+
+// A letter written three times or more in a row, which no English word
+// holds: the writer drew the word out ("sooooo", "VERYYY", "litttle").
+bool HasDrawnOutLetter(const u8* text, i32 n) {
+    for (i32 k = 2; k < n; ++k) {
+        const u8 c = LowerAscii(text[k]);
+        if (c >= 'a' && c <= 'z' && LowerAscii(text[k - 1]) == c && LowerAscii(text[k - 2]) == c) return true;
     }
-    for (u16 j = 0; j < count; ++j)
-        w.ReadingCategories[j] = DeriveSyntacticCode(static_cast<i16>(i), static_cast<i16>(j));
+    return false;
+}
+
+// Writes `text` lowered into st.form with every run of three letters or
+// more cut down to `keep` letters.
+void CopyShortened(OtherFormStorage& st, const u8* text, i32 n, i32 keep) {
+    u8 out[36] = {};
+    i32 m = 0;
+    for (i32 k = 0; k < n;) {
+        const u8 c = LowerAscii(text[k]);
+        i32 run = 1;
+        while (k + run < n && LowerAscii(text[k + run]) == c) ++run;
+        const i32 copies = run >= 3 && c >= 'a' && c <= 'z' ? keep : run;
+        for (i32 r = 0; r < copies; ++r) out[m++] = c;
+        k += run;
+    }
+    CopyBytesToString(st.form, out, m);
+}
+
+// An unknown word with a letter drawn out reads as the word written plainly,
+// the run cut to two letters ("litttle", "willl") or else to one ("sooooo",
+// "VERYYY", "waaaay"). A word the dictionary knows as written ("III",
+// "Hmmm") is left alone, and so is one whose plain form is only a name.
+void ReadDrawnOutWord(i32 i) {
+    const WordRecord& w = gWords[i];
+    const i32 n = WordLength(i);
+    if (w.ReadingCount != 1 || n < 4 || n >= 36 || !HasDrawnOutLetter(w.WordText.data, n)) return;
+    if (w.ReadingClasses[0] != 0 && w.ReadingClasses[0] != '@') return;
+    OtherFormStorage& st = Storage();
+    CopyBytesToString(st.form, w.WordText.data, n);
+    if (AnalyseForm(st) != 0) return;
+    u16 count = 0;
+    for (i32 keep = 2; keep >= 1 && count == 0; --keep) {
+        CopyShortened(st, w.WordText.data, n, keep);
+        count = AnalyseForm(st);
+    }
+    if (count == 0) return;
+    if (count > kReadingSlots) count = kReadingSlots;
+    if (!OnlyNameReadings(count)) TakeAnalysedReadings(i, count);
 }
 
 }  // namespace
@@ -288,9 +426,13 @@ void ReadInOtherForm(i32 i) {
 void ReadUnknownEnglishWords() {
     if (gCheckingLanguage != 0) return;
     for (i32 i = 0; i < gWordCount; ++i) {
+        ReadDrawnOutWord(i);
         if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
-        else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i))
+        else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i) || FileNameWord(i) ||
+                 InitialismPlural(i))
             SetReading(i, 'A', 0, 0, kCategoryNominal);
+        else if (const u8 cls = PrefixedNameClass(i); cls != 0)
+            SetReading(i, cls, cls == 'B' ? 12 : 0, 0, kCategoryNominal);
         else if (KnownInOtherForm(i)) ReadInOtherForm(i);
     }
 }
