@@ -257,8 +257,13 @@ bool PrepareReadings(DispatchState& s, DispatcherStorage& st) {
         WordRecord& w = gWords[i];
         if (gAnalysisMode == 1 && s.mode == kModeScoring && w.CorrectionMark == 0) AnalyseWordAgain(st, i);
         if (english) {
-            for (i32 j = 0; j < w.ReadingCount && j < static_cast<i32>(kReadingSlots); ++j) {
-                w.ReadingClasses[j] = RemapEnglishClass(w.ReadingClasses[j]);
+            const i32 n = w.ReadingCount < kReadingSlots ? w.ReadingCount : static_cast<i32>(kReadingSlots);
+            // Below kReadingSlots every index is in a built record's array.
+            if (w.ReadingClasses.count >= kReadingSlots) {
+                u8* classes = w.ReadingClasses.data;
+                for (i32 j = 0; j < n; ++j) classes[j] = RemapEnglishClass(classes[j]);
+            } else {
+                for (i32 j = 0; j < n; ++j) w.ReadingClasses[j] = RemapEnglishClass(w.ReadingClasses[j]);
             }
         }
         if (s.mode == kModeScoring) ScoreVerbForm(i);

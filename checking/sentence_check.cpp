@@ -34,6 +34,9 @@ struct DriverStorage {
     BoundedArray<WordRecord> tableB;
     u16 countA = 0;
     u16 countB = 0;
+    // Table A holds the tokenizer's words alone, the records past them
+    // being clear when it was saved (SaveTokenizedWords).
+    bool wordsOnlyA = false;
     StringList list;
     BoundedString firstCorrection;
     BoundedString secondCorrection;
@@ -132,6 +135,41 @@ void RestoreWords(BoundedArray<WordRecord>& table, u16 count) {
     gWordCount = count;
 }
 
+// Saves the words of a sentence just cut by the paragraph walk: the walk
+// clears the records before it cuts a sentence and the tokenizer writes
+// only its words, so the records past them are clear and need no copy.
+void SaveTokenizedWords(DriverStorage& st) {
+    const u32 n = gWordCount < kMaxSentenceWords ? gWordCount : kMaxSentenceWords;
+#ifndef NDEBUG
+    for (u32 i = n; i < CopyBound(gWordCount); ++i)
+        if (!IsClearWordRecord(gWords[i])) __builtin_trap();
+#endif
+    GrowTable(st.tableA, n);
+    CopyRecords(st.tableA, gWords, n);
+    st.countA = gWordCount;
+    st.wordsOnlyA = true;
+}
+
+// Table A back over the word table; the records past the saved words are
+// cleared as they were when saved (each record keeps its span flag, as a
+// copy leaves it).
+void RestoreTableA(DriverStorage& st) {
+    if (!st.wordsOnlyA) {
+        RestoreWords(st.tableA, st.countA);
+        return;
+    }
+    const u32 n = st.countA < kMaxSentenceWords ? st.countA : kMaxSentenceWords;
+    CopyRecords(gWords, st.tableA, n);
+    const u32 bound = CopyBound(st.countA);
+    for (u32 i = n; i < bound && i < gWords.count; ++i) {
+        WordRecord& w = gWords.data[i];
+        const u8 span = w.SpanFlag;
+        ClearWordRecord(w);
+        w.SpanFlag = span;
+    }
+    gWordCount = st.countA;
+}
+
 // Report fields that the word analysis leaves, restored before every
 // dispatcher call.
 struct KeptFields {
@@ -166,7 +204,7 @@ struct SentenceArguments {
 // Restores table A (unless the table still holds it: `fresh`) and analyses
 // the words under combination v.
 void AnalyseCombination(const SentenceArguments& a, DriverStorage& st, u16 v, bool fresh = false) {
-    if (!fresh) RestoreWords(st.tableA, st.countA);
+    if (!fresh) RestoreTableA(st);
     for (u16 i = 0; i < gWordCount; ++i) {
         gWords[i].OriginalIndex = i;
         gWords[i].SourceIndex = i;
@@ -437,7 +475,13 @@ void CheckSentence(BoundedString& text, u16 correctionOption, u16 plainUnknownRe
     gSentenceMeasure = 0;
     gSentenceAnalysisCalls = 0;
     if (checkFlag != 0) ++gCheckedSentences;
-    SaveWords(st.tableA, st.countA);
+    const bool spellingOnly = ChecksSpellingOnly(callback, analysisMode);
+    if (spellingOnly) {
+        SaveTokenizedWords(st);
+    } else {
+        SaveWords(st.tableA, st.countA);
+        st.wordsOnlyA = false;
+    }
     const SentenceArguments a{&text,         correctionOption, plainUnknownReadings,
                               applyLexiconReplacements, callback, mergeCallback,
                               suggestionMode, focusWord};
@@ -445,7 +489,7 @@ void CheckSentence(BoundedString& text, u16 correctionOption, u16 plainUnknownRe
     AnalyseCombination(a, st, 0, true);
     const u16 combinations = CombinationCount();
     if (checkFlag == 0) return;
-    if (ChecksSpellingOnly(callback, analysisMode)) {
+    if (spellingOnly) {
         CheckSpelling(a, st, combinations);
         return;
     }

@@ -654,11 +654,30 @@ void ClearPairing() {
 // (class, features) pairs.
 void CopyReadings(WordRecord& w) {
     u16 n = w.ReadingCount > kReadingSlots ? kReadingSlots : w.ReadingCount;
-    for (u16 j = 0; j < n; ++j) {
-        w.ReadingClasses[j] = static_cast<u8>(gWordTagCodes[j] >> 8);
-        w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
-        w.ReadingMarks[j] = gWordAnalysisBytes[j];
-        w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
+    // A built record holds kReadingSlots readings, and the analysis tables
+    // at least as many: every index below n is in all of them.
+    if (WordRecordBlock(w) != nullptr && gWordTagCodes.count >= kReadingSlots &&
+        gWordAnalysisBytes.count >= kReadingSlots && gWordLemmaRefs.count >= kReadingSlots) {
+        const u16* tags = gWordTagCodes.data;
+        const u8* bytes = gWordAnalysisBytes.data;
+        const u32* refs = gWordLemmaRefs.data;
+        u8* classes = w.ReadingClasses.data;
+        u8* features = w.ReadingFeatures.data;
+        u8* marks = w.ReadingMarks.data;
+        u32* lemmas = w.ReadingLemmaRefs.data;
+        for (u16 j = 0; j < n; ++j) {
+            classes[j] = static_cast<u8>(tags[j] >> 8);
+            features[j] = static_cast<u8>(tags[j] & 0xFF);
+            marks[j] = bytes[j];
+            lemmas[j] = refs[j];
+        }
+    } else {
+        for (u16 j = 0; j < n; ++j) {
+            w.ReadingClasses[j] = static_cast<u8>(gWordTagCodes[j] >> 8);
+            w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
+            w.ReadingMarks[j] = gWordAnalysisBytes[j];
+            w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
+        }
     }
     for (u16 j = 1; j < n;) {
         bool repeated = false;

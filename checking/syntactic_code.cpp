@@ -292,10 +292,13 @@ u8 DeriveSyntacticCode(i16 word, i16 reading) {
     const i32 j = reading;
     if (!WordExists(i)) return 0;
     WordRecord& w = gWords[i];
-    const u8 c = w.ReadingClasses[j];
-    const u8 f = w.ReadingFeatures[j];
-    const u8 m = w.ReadingMarks[j];
-    const u8 k0 = w.ReadingCategories[j];
+    // A reading slot of a built record is read and written in place; any
+    // other index goes through the arrays' clamp.
+    const bool inPlace = j >= 0 && j < static_cast<i32>(kReadingSlots) && WordRecordBlock(w) != nullptr;
+    const u8 c = inPlace ? w.ReadingClasses.data[j] : w.ReadingClasses[j];
+    const u8 f = inPlace ? w.ReadingFeatures.data[j] : w.ReadingFeatures[j];
+    const u8 m = inPlace ? w.ReadingMarks.data[j] : w.ReadingMarks[j];
+    const u8 k0 = inPlace ? w.ReadingCategories.data[j] : w.ReadingCategories[j];
     Output o{k0, c, f};
     if (const u8 closed = ClosedClassCode(c); closed != 0xFF) {
         o.code = closed;
@@ -310,7 +313,12 @@ u8 DeriveSyntacticCode(i16 word, i16 reading) {
     } else {
         o.code = k0 != 0 ? k0 : 32;
     }
-    w.ReadingClasses[j] = o.cls;
-    w.ReadingFeatures[j] = o.features;
+    if (inPlace) {
+        w.ReadingClasses.data[j] = o.cls;
+        w.ReadingFeatures.data[j] = o.features;
+    } else {
+        w.ReadingClasses[j] = o.cls;
+        w.ReadingFeatures[j] = o.features;
+    }
     return o.code;
 }

@@ -37,12 +37,14 @@ void ResetSentenceFlags() {
     gAbbreviationPending = 0;
     gLineBreakPending = 0;
     gDashPending = 0;
-
     gSpellingSuggestionCount = 0;
+}
+
+void ClearSpellingSuggestions() {
     if (gSpellingSuggestions.data != nullptr) {
         for (u32 i = 0; i < gSpellingSuggestions.count; ++i) {
             // A suggestion of a word's width is cleared in a few stores
-            // rather than a library call (the list is cleared per sentence).
+            // rather than a library call.
             BoundedString& s = gSpellingSuggestions.data[i];
             if (s.valid != 0 && s.count == kWordCapacity) std::memset(s.data, 0, kWordCapacity);
             else ClearBuffer(s);
@@ -114,6 +116,7 @@ void ClearWordRecord(WordRecord& w) { ClearRecord(w); }
 
 void ResetSentenceState() {
     ResetSentenceFlags();
+    ClearSpellingSuggestions();
     gRecordsWritten = 0;
     gWordCount = 0;
     if (gWords.data == nullptr) return;

@@ -24,7 +24,9 @@ void ResetSentenceState();
 // the analysis walks whole; the word services that borrow a record clear it
 // after use). Only the records the sentence can have written are cleared
 // (WordRecordBound of the words left, or what the check noted), the others
-// being clear (debug builds check it).
+// being clear (debug builds check it). The spelling suggestions keep their
+// texts, their count set to 0: they are read only up to their count, and
+// the suggester writes each of them whole.
 void ResetWalkedSentenceState();
 // Notes that the sentence in hand may have written the first n records.
 void NoteWordRecordsWritten(u32 n);
