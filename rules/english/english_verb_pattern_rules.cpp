@@ -54,6 +54,8 @@ struct VerbForms {
     bool pluralNoun = false;
     bool singularNoun = false;  // some noun reading that is not the plural
     bool adverb = false;    // some reading filed as adverb
+    bool pronoun = false;   // some reading filed as pronoun ("thing", "one")
+    bool commonNoun = false;  // some reading filed as a common noun ('9')
 };
 
 // Word i's text, the capital of the sentence's first word lowered; false
@@ -92,6 +94,8 @@ VerbForms FormsOfText(BoundedString& form) {
         }
         if (cls < 128 && AdjectiveClass(cls)) v.adjective = true;
         if (cls == 20 || cls == ':') v.adverb = true;
+        if (cls == 'K') v.pronoun = true;
+        if (cls == '9') v.commonNoun = true;
         if (cls < 128 && cls != 'B' && cls != '8' && cls != ':') {
             v.noun = true;
             v.pluralNoun = v.pluralNoun || (cls == '9' && f == 8);
@@ -982,6 +986,16 @@ bool NounBeforeVerbComplement(i32 w) {
     return kept && IsOneOf(w + 1, kComplements);
 }
 
+// A singular noun that the closed-class readings also give as a pronoun
+// and as an adverb ("thing"): the two stand for set phrases ("first
+// thing", "for one thing"), so outside one the word is the noun, kept as
+// the adverb only because no noun may stand where it stands ("I thing so",
+// "one might thing it is").
+bool NounHeldAsAdverb(i32 w, const VerbForms& v) {
+    if (!(v.commonNoun && v.singularNoun && v.pronoun && v.adverb) || v.base || v.third || v.past || v.ing) return false;
+    return NounOrAdjectiveRead(w) || (Cat(w) == 18 && Cls(w) == 20) || (Cat(w) == 6 && Cls(w) == 'K');
+}
+
 // The modal before word w, "not" or up to two adverbs between ("could
 // not", "should always"): its index, or w - 1 when none stands there.
 i32 ModalBefore(i32 w) {
@@ -1029,7 +1043,9 @@ bool NonVerbAfterModal(i32 w) {
     const VerbForms v = FormsOf(w);
     if (!(v.noun || v.adjective) || v.base || v.third || v.past || v.participle || v.ing || v.pluralNoun)
         return false;
-    if ((v.adverb || !NounOrAdjectiveRead(w)) && !(v.nounOnly && NounBeforeVerbComplement(w))) return false;
+    if ((v.adverb || !NounOrAdjectiveRead(w)) && !(v.nounOnly && NounBeforeVerbComplement(w)) &&
+        !NounHeldAsAdverb(w, v))
+        return false;
     return NoVerbAfter(w);
 }
 
@@ -1082,11 +1098,12 @@ bool ItOpensClause(i32 p) {
 bool NonVerbAfterSubjectPronoun(i32 w) {
     // ("IT" in capitals may be the acronym.)
     const bool styled = CapitalOfTheLine(w) && SubjectOnlyPronoun(w - 1);
-    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || !NounOrAdjectiveRead(w) ||
-        (W(w).WordCaseMode != 0 && !styled))
-        return false;
+    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || (W(w).WordCaseMode != 0 && !styled)) return false;
     const VerbForms v = FormsOf(w, styled);
-    if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun) return false;
+    const bool held = NounHeldAsAdverb(w, v);
+    if (!NounOrAdjectiveRead(w) && !held) return false;
+    if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || (v.adverb && !held) || v.pluralNoun)
+        return false;
     // "it" opening its clause is its subject, as "he" is (elsewhere it may
     // be an object: "find it hard work").
     const bool third = IsAnyCase(w - 1, "he") || IsAnyCase(w - 1, "she") || IsAnyCase(w - 1, "it");
@@ -1619,14 +1636,15 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (QuantifierWithoutOf(i)) variant = 'k';
         else if (PartWithoutThe(i)) variant = 'd';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
-        const bool types =
-            variant == 0 && (ArticleAndPossessive(i) || afterHelper || NonVerbAfterSubjectPronoun(i));
+        const bool afterSubject = variant == 0 && !afterHelper && NonVerbAfterSubjectPronoun(i);
+        const bool types = variant == 0 && (ArticleAndPossessive(i) || afterHelper || afterSubject);
         if ((variant == 0 && !types) || !MayReport(kCodeWordSequence, i)) continue;
         if (types) {
             // The explanation names the two words' kinds: a noun opening the
             // phrase after a verb is named as a noun, and so is one kept as
             // the adverb or the pronoun it may also be ("should thing about").
-            if (Cat(i) == 30 || (afterHelper && (Cat(i) == 18 || Cat(i) == 6))) W(i).ReadingCategories[0] = 10;
+            if (Cat(i) == 30 || ((afterHelper || afterSubject) && (Cat(i) == 18 || Cat(i) == 6)))
+                W(i).ReadingCategories[0] = 10;
             RuleReport r = Finding(kCodeWordSequence, i, 0);
             r.extent = kTypesExtent;
             return Commit(r, out);
