@@ -212,7 +212,9 @@ bool OfAfterModal(i32 o) {
     static const char* const kModals[] = {"could", "would", "should", "must", "might", "may", "had", nullptr};
     if (!Is(o, "of") || o < 1) return false;
     const i32 m = Is(o - 1, "not") && o >= 2 ? o - 2 : o - 1;
-    if (!IsOneOfAnyCase(m, kModals) || Cat(m) != 14) return false;
+    // Before "not" the word is the modal whatever it was read as ("Mustn't
+    // of", where the sentence's first word may be read as the noun).
+    if (!IsOneOfAnyCase(m, kModals) || (Cat(m) != 14 && m == o - 1)) return false;
     // One adverb of time or degree may come between ("could of just
     // been"); "of course" is no such pair.
     static const char* const kBetween[] = {"just", "never", "already", "really", "also", "even", "ever",
