@@ -1100,10 +1100,15 @@ bool ItOpensClause(i32 p) {
 bool NonVerbAfterSubjectPronoun(i32 w) {
     // ("IT" in capitals may be the acronym.)
     const bool styled = CapitalOfTheLine(w) && SubjectOnlyPronoun(w - 1);
-    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || (W(w).WordCaseMode != 0 && !styled)) return false;
+    // "you" opening its clause or after a helping verb is a subject as well
+    // ("do you thing so"), but an object too: only a noun no object could
+    // take after it is told there.
+    const bool you = IsAnyCase(w - 1, "you") && SubjectBefore(w);
+    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1) || you) || (W(w).WordCaseMode != 0 && !styled))
+        return false;
     const VerbForms v = FormsOf(w, styled);
     const bool held = NounHeldAsAdverb(w, v);
-    if (!NounOrAdjectiveRead(w) && !held) return false;
+    if ((!NounOrAdjectiveRead(w) && !held) || (you && !held)) return false;
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || (v.adverb && !held) || v.pluralNoun)
         return false;
     // "it" opening its clause is its subject, as "he" is (elsewhere it may
