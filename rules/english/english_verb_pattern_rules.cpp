@@ -1101,9 +1101,13 @@ bool NonVerbAfterSubjectPronoun(i32 w) {
     // ("IT" in capitals may be the acronym.)
     const bool styled = CapitalOfTheLine(w) && SubjectOnlyPronoun(w - 1);
     // "you" opening its clause or after a helping verb is a subject as well
-    // ("do you thing so"), but an object too: only a noun no object could
-    // take after it is told there.
-    const bool you = IsAnyCase(w - 1, "you") && SubjectBefore(w);
+    // ("do you thing so"), and so is a pronoun of persons opening its clause
+    // ("if anybody thing there is"); both are objects too: only a noun no
+    // object could take after them is told there.
+    static const char* const kPersons[] = {"anybody", "anyone", "everybody", "everyone", "somebody", "someone",
+                                           "nobody", nullptr};
+    const bool you = (IsAnyCase(w - 1, "you") && SubjectBefore(w)) ||
+                     (w >= 1 && IsOneOfAnyCase(w - 1, kPersons) && (w == 1 || Cat(w - 2) >= 16));
     if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1) || you) || (W(w).WordCaseMode != 0 && !styled))
         return false;
     const VerbForms v = FormsOf(w, styled);
