@@ -995,7 +995,10 @@ bool NounBeforeVerbComplement(i32 w) {
 // "one might thing it is").
 bool NounHeldAsAdverb(i32 w, const VerbForms& v) {
     if (!(v.commonNoun && v.singularNoun && v.pronoun && v.adverb) || v.base || v.third || v.past || v.ing) return false;
-    return NounOrAdjectiveRead(w) || (Cat(w) == 18 && Cls(w) == 20) || (Cat(w) == 6 && Cls(w) == 'K');
+    // A finding names the word as the noun (10, or 30 opening the phrase
+    // after a verb) with its class kept: the later runs must find it again.
+    const bool named = (Cat(w) == 10 || Cat(w) == 30) && (Cls(w) == 20 || Cls(w) == 'K');
+    return NounOrAdjectiveRead(w) || (Cat(w) == 18 && Cls(w) == 20) || (Cat(w) == 6 && Cls(w) == 'K') || named;
 }
 
 // The modal before word w, "not" or up to two adverbs between ("could
