@@ -500,11 +500,20 @@ bool EndsClause(i32 i) {
     return j >= Count() || Cat(j) == 20 || Cat(j) == 21 || Cat(j) == 16;
 }
 
+// Word j is a pronoun that an object takes: "it", "them", "him", "me",
+// "us" ("My friends likes it."); no noun group runs on into one.
+bool ObjectPronounAt(i32 j) {
+    static const char* const kObjects[] = {"it", "them", "him", "me", "us", nullptr};
+    return IsOneOf(j, kObjects);
+}
+
 // Word i, a present verb of the third person singular that is also a
-// plural noun, after a plural noun group that opens its clause: the verb
-// of that clause, written against its subject ("The dogs barks loudly.")
-// where an adverb, a determiner, a preposition or the end follows it and no
-// other word of the sentence after it may be a verb. An adjective that may
+// plural noun, after a plural noun group that opens its clause (maybe
+// after the coordinator that opens the sentence: "And dogs barks."): the
+// verb of that clause, written against its subject ("The dogs barks
+// loudly.") where an adverb, a determiner, a preposition, an object
+// pronoun or the end follows it and no other word of the sentence after it
+// may be a verb. An adjective that may
 // also be an adverb counts as the adverb when it ends the clause ("My
 // parents works hard."): a compound noun followed by an adjective alone is
 // no sentence. A compound noun ("The weapons stockpiles in Iraq were
@@ -523,12 +532,12 @@ bool EverySubject(i32 last) {
 }
 
 bool ClauseVerbAfterPluralGroup(i32 i, i32 before) {
-    if (before >= 0 && Cat(before) != 21) return false;
+    if (before >= 0 && Cat(before) != 21 && !(before == 0 && Cat(0) == 16)) return false;
     const i32 j = i + 1;
     if (j < Count()) {
         const u8 c = Cat(j);
         const bool adverb = c == 18 || (HasReadingOfCategory(j, 18) && EndsClause(j));
-        if (!(adverb || c == 7 || c == 8 || c == 15 || c == 20)) return false;
+        if (!(adverb || c == 7 || c == 8 || c == 15 || c == 20 || ObjectPronounAt(j))) return false;
     }
     for (i32 k = j; k < Count(); ++k)
         if (HasVerbReading(k)) return false;
@@ -645,7 +654,10 @@ void NounInNounGroup(i32 i) {
     // ("will be a huge culture shock"): no plain verb follows the group,
     // and agreement decides as after a noun alone.
     const bool complement = determiner && VerbFormOf(before, 37);
-    if (MayGovernGroup(before) && !object && !preposition && !coordinated && !complement) return;
+    // A coordinator opening the sentence joins no group before it ("And
+    // dogs barks."): the group opens the clause.
+    const bool opener = before == 0 && Cat(0) == 16;
+    if (MayGovernGroup(before) && !opener && !object && !preposition && !coordinated && !complement) return;
     // A lone noun after a preposition may end a group whose head came
     // before it ("the assortment of customers adds"): its number tells
     // nothing.

@@ -96,7 +96,10 @@ RuleCode CheckSentenceRules(const ClauseCall& c, u16& out) {
     // A heading written in capitals, or an exclamation, is no sentence
     // that lacks its verb.
     const bool heading = (W(0).WordCaseMode >= 3 && TextLength(0) > 1) || Letter(Count() - 1, 0) == '!';
-    if (!heading && c.attached >= c.verbSegments && Kind(0) != 13 && Letter(0, 0) > 64 &&
+    // A sentence that opens with an infinitive is an order ("Be careful with
+    // it."), also where its first segment took the adjective after it.
+    const bool order = Kind(0) == 13 || Cat(0) == 13;
+    if (!heading && !order && c.attached >= c.verbSegments && Letter(0, 0) > 64 &&
         MayReport(kCodeMissingVerb, Count()) && gAnalysisMode == 0 && !ThanksFormula())
         return kCodeMissingVerb;
     if (c.attached > 4 && MayReport(kCodeTooManyRelatives, Count())) {

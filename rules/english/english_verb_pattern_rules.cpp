@@ -54,6 +54,8 @@ struct VerbForms {
     bool pluralNoun = false;
     bool singularNoun = false;  // some noun reading that is not the plural
     bool adverb = false;    // some reading filed as adverb
+    bool pronoun = false;   // some reading filed as pronoun ("thing", "one")
+    bool commonNoun = false;  // some reading filed as a common noun ('9')
 };
 
 // Word i's text, the capital of the sentence's first word lowered; false
@@ -92,6 +94,8 @@ VerbForms FormsOfText(BoundedString& form) {
         }
         if (cls < 128 && AdjectiveClass(cls)) v.adjective = true;
         if (cls == 20 || cls == ':') v.adverb = true;
+        if (cls == 'K') v.pronoun = true;
+        if (cls == '9') v.commonNoun = true;
         if (cls < 128 && cls != 'B' && cls != '8' && cls != ':') {
             v.noun = true;
             v.pluralNoun = v.pluralNoun || (cls == '9' && f == 8);
@@ -208,7 +212,9 @@ bool OfAfterModal(i32 o) {
     static const char* const kModals[] = {"could", "would", "should", "must", "might", "may", "had", nullptr};
     if (!Is(o, "of") || o < 1) return false;
     const i32 m = Is(o - 1, "not") && o >= 2 ? o - 2 : o - 1;
-    if (!IsOneOfAnyCase(m, kModals) || Cat(m) != 14) return false;
+    // Before "not" the word is the modal whatever it was read as ("Mustn't
+    // of", where the sentence's first word may be read as the noun).
+    if (!IsOneOfAnyCase(m, kModals) || (Cat(m) != 14 && m == o - 1)) return false;
     // One adverb of time or degree may come between ("could of just
     // been"); "of course" is no such pair.
     static const char* const kBetween[] = {"just", "never", "already", "really", "also", "even", "ever",
@@ -982,6 +988,19 @@ bool NounBeforeVerbComplement(i32 w) {
     return kept && IsOneOf(w + 1, kComplements);
 }
 
+// A singular noun that the closed-class readings also give as a pronoun
+// and as an adverb ("thing"): the two stand for set phrases ("first
+// thing", "for one thing"), so outside one the word is the noun, kept as
+// the adverb only because no noun may stand where it stands ("I thing so",
+// "one might thing it is").
+bool NounHeldAsAdverb(i32 w, const VerbForms& v) {
+    if (!(v.commonNoun && v.singularNoun && v.pronoun && v.adverb) || v.base || v.third || v.past || v.ing) return false;
+    // A finding names the word as the noun (10, or 30 opening the phrase
+    // after a verb) with its class kept: the later runs must find it again.
+    const bool named = (Cat(w) == 10 || Cat(w) == 30) && (Cls(w) == 20 || Cls(w) == 'K');
+    return NounOrAdjectiveRead(w) || (Cat(w) == 18 && Cls(w) == 20) || (Cat(w) == 6 && Cls(w) == 'K') || named;
+}
+
 // The modal before word w, "not" or up to two adverbs between ("could
 // not", "should always"): its index, or w - 1 when none stands there.
 i32 ModalBefore(i32 w) {
@@ -1029,7 +1048,9 @@ bool NonVerbAfterModal(i32 w) {
     const VerbForms v = FormsOf(w);
     if (!(v.noun || v.adjective) || v.base || v.third || v.past || v.participle || v.ing || v.pluralNoun)
         return false;
-    if ((v.adverb || !NounOrAdjectiveRead(w)) && !(v.nounOnly && NounBeforeVerbComplement(w))) return false;
+    if ((v.adverb || !NounOrAdjectiveRead(w)) && !(v.nounOnly && NounBeforeVerbComplement(w)) &&
+        !NounHeldAsAdverb(w, v))
+        return false;
     return NoVerbAfter(w);
 }
 
@@ -1082,11 +1103,21 @@ bool ItOpensClause(i32 p) {
 bool NonVerbAfterSubjectPronoun(i32 w) {
     // ("IT" in capitals may be the acronym.)
     const bool styled = CapitalOfTheLine(w) && SubjectOnlyPronoun(w - 1);
-    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1)) || !NounOrAdjectiveRead(w) ||
-        (W(w).WordCaseMode != 0 && !styled))
+    // "you" opening its clause or after a helping verb is a subject as well
+    // ("do you thing so"), and so is a pronoun of persons opening its clause
+    // ("if anybody thing there is"); both are objects too: only a noun no
+    // object could take after them is told there.
+    static const char* const kPersons[] = {"anybody", "anyone", "everybody", "everyone", "somebody", "someone",
+                                           "nobody", nullptr};
+    const bool you = (IsAnyCase(w - 1, "you") && SubjectBefore(w)) ||
+                     (w >= 1 && IsOneOfAnyCase(w - 1, kPersons) && (w == 1 || Cat(w - 2) >= 16));
+    if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1) || you) || (W(w).WordCaseMode != 0 && !styled))
         return false;
     const VerbForms v = FormsOf(w, styled);
-    if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adverb || v.pluralNoun) return false;
+    const bool held = NounHeldAsAdverb(w, v);
+    if ((!NounOrAdjectiveRead(w) && !held) || (you && !held)) return false;
+    if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || (v.adverb && !held) || v.pluralNoun)
+        return false;
     // "it" opening its clause is its subject, as "he" is (elsewhere it may
     // be an object: "find it hard work").
     const bool third = IsAnyCase(w - 1, "he") || IsAnyCase(w - 1, "she") || IsAnyCase(w - 1, "it");
@@ -1619,14 +1650,15 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (QuantifierWithoutOf(i)) variant = 'k';
         else if (PartWithoutThe(i)) variant = 'd';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
-        const bool types =
-            variant == 0 && (ArticleAndPossessive(i) || afterHelper || NonVerbAfterSubjectPronoun(i));
+        const bool afterSubject = variant == 0 && !afterHelper && NonVerbAfterSubjectPronoun(i);
+        const bool types = variant == 0 && (ArticleAndPossessive(i) || afterHelper || afterSubject);
         if ((variant == 0 && !types) || !MayReport(kCodeWordSequence, i)) continue;
         if (types) {
             // The explanation names the two words' kinds: a noun opening the
             // phrase after a verb is named as a noun, and so is one kept as
             // the adverb or the pronoun it may also be ("should thing about").
-            if (Cat(i) == 30 || (afterHelper && (Cat(i) == 18 || Cat(i) == 6))) W(i).ReadingCategories[0] = 10;
+            if (Cat(i) == 30 || ((afterHelper || afterSubject) && (Cat(i) == 18 || Cat(i) == 6)))
+                W(i).ReadingCategories[0] = 10;
             RuleReport r = Finding(kCodeWordSequence, i, 0);
             r.extent = kTypesExtent;
             return Commit(r, out);
