@@ -9,7 +9,8 @@
 # with a probe link) with the listed functions (each compiled into a section
 # of its own, .text.<symbol>) first in .text, group after group, and hidden
 # symbols at the start of each group and at the end of the last:
-# krz_code_common, krz_code_french, krz_code_english, krz_code_end. The
+# krz_code_common, krz_code_french, krz_code_english (each on a page
+# boundary), krz_code_end. The
 # library maps each group as a whole and the rest of its code page by page
 # (frame/resources.cpp).
 #
@@ -49,6 +50,11 @@ if(_krz_text)
     if(_line MATCHES "^#" OR _line STREQUAL "")
       continue()
     elseif(_line MATCHES "^\\[(common|french|english)\\]$")
+      # Each group starts on a page of its own: a page shared by the end of
+      # one group and the start of the next lies in one of their mappings
+      # only, and running the other group's code there maps the pages
+      # around it of a group the check does not run.
+      string(APPEND _krz_ordered "    . = ALIGN(CONSTANT(COMMONPAGESIZE));\n")
       string(APPEND _krz_ordered "    HIDDEN(krz_code_${CMAKE_MATCH_1} = .);\n")
     elseif(_line MATCHES "^_GLOBAL__sub_I_")
       # Static initialisers run at load, from .text.startup.

@@ -91,11 +91,14 @@ bool KnownInSection(i16 section, const BoundedString& text) {
     return LookupFrenchReserved(kModeFrenchPlain, section, text, tags, count);
 }
 
-void FindAccentedSpelling(BoundedString& text, const BoundedString& kept, u16 caseMode) {
+void FindAccentedSpelling(BoundedString& text, const BoundedString& kept, u16 caseMode, bool slotsRestored) {
     // Most capitalised words are names of the capital section, which keep
     // their spelling whatever the dictionary says of the lowered word; the
-    // plain lookup then only decides what the analysis leaves behind.
-    const bool capital = KnownInSection(kSectionCapital, text);
+    // plain lookup then only decides what the analysis leaves behind. The
+    // walk writes readings to the analysis slots: the lookup's answer
+    // stands for it only when the caller puts them back.
+    bool capital = false;
+    if (!slotsRestored || !NotedCapitalWalk(text, capital)) capital = KnownInSection(kSectionCapital, text);
     gCaseMode = kNoCase;
     if (capital && SettleCapitalSectionWord(text)) return;
     NestedSlots slots;
@@ -202,7 +205,7 @@ void RestoreQuotes(BoundedString& text, u16 quoteFlags) {
     }
 }
 
-void RestoreAccentedLowercase(BoundedString& text) {
+void RestoreAccentedLowercase(BoundedString& text, bool slotsRestored) {
     const u16 caseMode = gCaseMode;
     Work36 kept;
     kept.Set(text);
@@ -212,7 +215,7 @@ void RestoreAccentedLowercase(BoundedString& text) {
     for (i32 i = 0; i < upTo; ++i) text.data[i] = Lower(text.data[i]);
     if (gAccentsOnCapitals == 0 && (caseMode & 1) != 0 && caseMode != kNoCase &&
         gCheckingLanguage != 0)
-        FindAccentedSpelling(text, kept.s, caseMode);
+        FindAccentedSpelling(text, kept.s, caseMode, slotsRestored);
     gCaseMode = caseMode;
     if (caseMode == 5 || caseMode == 6) {
         const i32 at = AfterLastHyphenMark(text, GetStringLength(text));

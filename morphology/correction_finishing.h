@@ -19,8 +19,10 @@ void RestoreQuotes(BoundedString& text, u16 quoteFlags);
 // Lower-cases text in place by gCaseMode and, for French text typed in
 // capitals without accents, replaces it by the dictionary's accented
 // spelling. Leaves gCaseMode as it found it; the analysis slots are not
-// preserved.
-void RestoreAccentedLowercase(BoundedString& text);
+// preserved. A caller that restores them after (`slotsRestored`) lets it
+// take whether the word is a name of the capital section from the lookup
+// that just walked that section for it.
+void RestoreAccentedLowercase(BoundedString& text, bool slotsRestored = false);
 // Writes "ae" and "oe" as æ and œ: mode 1 as in the user-lexicon entry of
 // the word, mode 2 the user lexicon's proper-noun spelling, any other mode
 // by the built-in French rules. Nothing while gAnalysisMode is 1.

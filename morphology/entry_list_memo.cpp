@@ -10,20 +10,28 @@ constexpr u32 kSlots = 32768;  // a power of two, places named by u16
 constexpr u32 kTables = 4;    // sets of tables told apart at once
 
 // A slot names its tables by a number (0: empty); the numbers of the last
-// sets of tables seen are kept beside.
+// sets of tables seen are kept beside. Most pairs of a text open no list in
+// the section asked, and their answer is all zeros: a slot takes a record of
+// its answer only when it first keeps one that is not (0: none), and keeps
+// that record for the answers that take its place after.
 struct Slot {
     u16 tables = 0;
     i16 section = 0;
     u8 third = 0;
     u8 fourth = 0;
-    KnownEntryLists known;
+    u16 record = 0;
 };
-static_assert(sizeof(Slot) == 32);
+static_assert(sizeof(Slot) == 8);
+
+bool Empty(const KnownEntryLists& known) {
+    return known.pairs == 0 && known.firsts == 0 && known.beginAndFlags == 0 && known.entriesAndEmpty == 0 &&
+           known.listBytes == 0 && known.indexedBytes == 0;
+}
 
 // A question takes the place of its hash; a place names its slot (0: none
-// yet). Slots are handed out in order as places are first filled, so that
-// the pages a process touches grow with what it keeps; slot 0 is never
-// handed out, so one place may go without a slot.
+// yet). Slots and records are handed out in order as they are first needed,
+// so that the pages a process touches grow with what it keeps; slot 0 and
+// record 0 are never handed out, so one place may go without a slot.
 struct Memo {
     DictStamp stamps[kTables];
     u32 indexInstalls[kTables] = {};  // gSectionIndexInstallCount with the stamp
@@ -31,8 +39,10 @@ struct Memo {
     u16 last = 0;                     // the last number given
     u32 lastFound = 0;          // the index of the set TablesNumber last found
     u32 slotsGiven = 0;         // slots 1 to slotsGiven are taken
+    u32 recordsGiven = 0;       // records 1 to recordsGiven are taken
     u16 places[kSlots] = {};
     Slot slots[kSlots];
+    KnownEntryLists records[kSlots];  // at most one a slot
 };
 
 Memo gMemo;
@@ -81,7 +91,7 @@ bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& kno
     if (s.tables == 0 || s.section != section || s.third != third || s.fourth != fourth ||
         s.tables != TablesNumber())
         return false;
-    known = s.known;
+    known = s.record != 0 ? gMemo.records[s.record] : KnownEntryLists{};
     return true;
 }
 
@@ -96,10 +106,15 @@ void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& kno
     s.section = section;
     s.third = third;
     s.fourth = fourth;
-    s.known = known;
+    if (s.record == 0) {
+        if (Empty(known)) return;
+        s.record = static_cast<u16>(++gMemo.recordsGiven);
+    }
+    gMemo.records[s.record] = known;
 }
 
 void ReadyEntryListMemo() {
-    // The header, the places and the first slots given.
+    // The header, the places and the first slots and records given.
     MakeResident(&gMemo, static_cast<u32>(reinterpret_cast<u8*>(&gMemo.slots[1]) - reinterpret_cast<u8*>(&gMemo)));
+    MakeResident(&gMemo.records[1], sizeof(KnownEntryLists));
 }

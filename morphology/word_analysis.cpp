@@ -691,7 +691,7 @@ i16 SuccessStep(AnalysisCall& call, i16 result) {
         SavedSlots slots;
         slots.Save();
         const u16 found = gFoundInLexicon;
-        RestoreAccentedLowercase(*call.word);
+        RestoreAccentedLowercase(*call.word, true);
         slots.Restore();
         gFoundInLexicon = found;
     }

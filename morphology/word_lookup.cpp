@@ -702,6 +702,29 @@ void AddFrenchCommonWord(const Lookup& l) {
     else KeepOpeningReadings(l, names);
 }
 
+struct CapitalWalkNote {
+    bool set = false;
+    bool found = false;
+    u16 caseMode = 0;
+    u32 installs = 0;
+    DictStamp stamp;
+    u32 length = 0;
+    u8 key[kReservedKeyCapacity] = {};
+};
+CapitalWalkNote gCapitalWalkNote;
+
+void NoteCapitalWalk(const Lookup& l, bool found, bool sound) {
+    CapitalWalkNote& n = gCapitalWalkNote;
+    n.set = sound && l.tags->count >= 20 && l.text.length < kReservedKeyCapacity;
+    if (!n.set) return;
+    n.found = found;
+    n.caseMode = gCaseMode;
+    n.installs = gSectionIndexInstallCount;
+    n.stamp = CurrentDictStamp();
+    n.length = l.text.length;
+    std::memcpy(n.key, l.text.bytes, l.text.length);
+}
+
 i16 LookupPlain(const Lookup& l) {
     const KeyText& t = l.text;
     u16 baseline = *l.count;
@@ -710,7 +733,9 @@ i16 LookupPlain(const Lookup& l) {
         u16 saved = 0;
         if (SelectFrenchForMoment(saved)) {
             *l.count = 0;
-            WalkReserved(l, kModeFrenchPlain, kSectionCapital, *l.count);
+            const u32 faults = gDictFaultCount;
+            const i16 answer = WalkReserved(l, kModeFrenchPlain, kSectionCapital, *l.count);
+            NoteCapitalWalk(l, answer != 0 || *l.count != 0, gDictFaultCount == faults);
             const i16 caseMode = SignedCaseMode();
             const bool named = *l.count != 0;
             if (!named && (caseMode == 3 || caseMode == 4))
@@ -749,6 +774,16 @@ bool IsPlainLookup(u16 mode) {
 }
 
 }  // namespace
+
+bool NotedCapitalWalk(const BoundedString& word, bool& found) {
+    const CapitalWalkNote& n = gCapitalWalkNote;
+    if (!n.set || n.caseMode != gCaseMode || n.installs != gSectionIndexInstallCount ||
+        !(n.stamp == CurrentDictStamp()) || word.valid == 0 || word.count <= n.length ||
+        word.data[n.length] != 0 || std::memcmp(word.data, n.key, n.length) != 0)
+        return false;
+    found = n.found;
+    return true;
+}
 
 i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& count) {
     return LookupWordForm(mode, word, GetStringLength(word), tags, count);

@@ -31,6 +31,14 @@ i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& 
 // The same for a word the caller has measured: `length` bytes.
 i16 LookupWordForm(u16 mode, BoundedString& word, i32 length, BoundedArray<u16>& tags, u16& count);
 
+// Whether the plain lookup's last walk of the capital section, made for a
+// capitalised word under the tables, dictionary and case mode in use now,
+// was of the key `word` (its bytes to its end): `found` then tells whether
+// the walk found readings or an answer. The accent restoration after an
+// analysis asks the same right after the lookup; a note is kept only when
+// the walk met no data fault and its tags had room for 20 readings.
+bool NotedCapitalWalk(const BoundedString& word, bool& found);
+
 // key := prefix + a + hyphen mark + b, with '-' inside the words also
 // turned into the mark: two words looked up as one hyphenated form
 // ("77" for the hyphenated section of the French dictionary).
