@@ -882,6 +882,26 @@ void InfinitiveAfterGoverningWord(const PassState& s, i32 i) {
     }
 }
 
+// The past participle of an irregular verb that no helping verb precedes
+// is read as an adjective ("known", "done", "taken": class 'B', features
+// 0, the verb's mark kept). After adverbs that open its group, and before
+// a preposition or "as", it is the verb of a shortened clause, as a
+// regular past form there is ("also known as", "now known as", "Well done
+// to all"). Before a noun, or after a linking verb and its adverbs, it
+// stays the adjective.
+void ParticipleAfterOpeningAdverbs(i32 i) {
+    if (i < 1 || i + 1 >= Count() || Cat(i) != 10 || Cls(i) != 'B' || Feat(i) != 0 || Mark(i) < 19) return;
+    if (Cat(i - 1) != 18) return;
+    i32 b = i - 1;
+    while (b > 0 && Cat(b) == 18) --b;
+    const bool opens = Cat(b) == 18 || Cat(b) == 16 || Cat(b) == 20 || Cat(b) == 21 ||
+                       (OneReadingOf(b, 10) && (Cls(b) == 'A' || Cls(b) == '@'));
+    if (!opens || !(Cat(i + 1) == 15 || Is(i + 1, "as"))) return;
+    SetReading0(i, 11, 128);
+    W(i).ReadingFeatures[0] = 4;
+    KeepOne(i);
+}
+
 }  // namespace
 
 void ParticipleRules(PassState& s, i32 i, bool skip) {
@@ -901,6 +921,7 @@ void ParticipleRules(PassState& s, i32 i, bool skip) {
         PastFormDecision(s, i);
         if (i > 0) PastFormAfterDecision(i);
     }
+    ParticipleAfterOpeningAdverbs(i);
 }
 
 // "if" (not the last word): the noun after an article ("the ifs"), "if
