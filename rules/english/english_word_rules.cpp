@@ -708,6 +708,17 @@ bool MainVerbAfterSubjectRelative(i32 k, i32 i) {
 // clause of its own may start there.
 bool MayOpenClause(i32 k) { return Cat(k) >= 20 || HasReadingOfCategory(k, 17) || HasReadingOfCategory(k, 5); }
 
+// An article or a determiner of one reading right after the past form
+// opens its object ("find attached a worksheet", "You will find enclosed
+// the forms"): no adjective takes one, so a verb other than "be" before it
+// leaves the verb form the decisions gave. After "be" the participle of
+// the passive is told later ("was named the winner"); after a linking verb
+// the group is a measure of time ("looked tired the whole day").
+bool ObjectAfterPastForm(i32 i, i32 k) {
+    return Model(k) != 37 && !LinkingVerbForm(k) && i + 1 < Count() && Readings(i + 1) == 1 &&
+           ArticleOrDeterminer(i + 1);
+}
+
 // The word reached from a two-reading word over a coordinating conjunction.
 // Forward, the verb the form is joined to stands before any clause that
 // follows: a verb beyond it is another clause's ("a carved and gilded box
@@ -746,7 +757,7 @@ void PastFormAfterDecision(i32 i) {
             // the past form stays a verb form, which the verb group reports.
         } else if (MainVerbAfterSubjectRelative(k, i)) {
             Preterite(i);
-        } else {
+        } else if (!ObjectAfterPastForm(i, k)) {
             Adjective(i);
         }
     }
