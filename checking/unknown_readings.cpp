@@ -258,9 +258,31 @@ void SetVerbReading(i32 i, u8 slot) {
     gWords[i].ReadingCategories[0] = DeriveSyntacticCode(static_cast<i16>(i), 0);
 }
 
+// Word k has a reading of class `cls` and category 10.
+bool HasNominalReadingOfClass(i32 k, u8 cls) {
+    for (i32 j = 0; j < gWords[k].ReadingCount && j < static_cast<i32>(kReadingSlots); ++j)
+        if (WordClass(k, j) == cls && WordCategory(k, j) == kCategoryNominal) return true;
+    return false;
+}
+
+// Between a form of "be" and an adjective that ends its group ("they are
+// sooooo nice", "we're preety cool", "was sooo rude"): the word grades the
+// adjective, an adverb of degree drawn out or misspelt. Before a noun the
+// adjective opens a noun phrase that the word may belong to.
+bool DegreeBeforeAdjective(i32 i) {
+    if (i < 1 || !WordExists(i + 1)) return false;
+    bool be = false;
+    for (i32 j = 0; j < gWords[i - 1].ReadingCount && j < static_cast<i32>(kReadingSlots); ++j)
+        be = be || (IsVerbClass(WordClass(i - 1, j)) && (WordMark(i - 1, j) & 0x7F) == 37);
+    if (!be || !(HasNominalReadingOfClass(i + 1, 'B') || HasNominalReadingOfClass(i + 1, 'C'))) return false;
+    return !WordExists(i + 2) || !HasNominalReadingOfClass(i + 2, 'A');
+}
+
 void ReadUnknownWord(i32 i) {
     static const char* const kAdjectiveTails[] = {"ous", "ful", "full", "able", "ible", "al", "ic", "ive", "less", nullptr};
-    if (PlainVerbPlace(i) && !EndsIn(i, "ly")) {
+    if (DegreeBeforeAdjective(i)) {
+        SetReading(i, kAdverbClass, 0, 0, kCategoryAdverb);
+    } else if (PlainVerbPlace(i) && !EndsIn(i, "ly")) {
         SetVerbReading(i, EndsIn(i, "ed") ? kSlotPast : kSlotBase);
     } else if (WordLength(i) > 4 && EndsIn(i, "ed")) {
         SetVerbReading(i, kSlotPast);

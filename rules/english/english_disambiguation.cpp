@@ -917,6 +917,30 @@ void AdjectiveAfterBe(i32 i) {
     W(i).ReadingClasses[0] = 'B';
 }
 
+// Word i, an adverb that is also an adjective ("pretty", "deadly", "long"),
+// after a form of "be" and before an adjective or a participle that ends
+// its group: it grades that word ("is pretty cozy", "am deadly serious",
+// "is long gone"). Before a noun the two may be adjectives of its group.
+void GradingAdverbAfterBe(i32 i) {
+    const i32 n = Count();
+    if (i < 1 || i + 1 >= n || Readings(i) < 2) return;
+    bool inverted = false;
+    if (BeBefore(i, inverted) < 0 || inverted) return;
+    const i32 adverb = ReadingOfCategory(i, 18);
+    if (adverb < 0 || ReadingOfCategory(i, 10) < 0) return;
+    const i32 j = i + 1;
+    bool graded = Cat(j) == 11;
+    for (i32 r = 0; r < Readings(j); ++r)
+        graded = graded || (Cat(j, r) == 10 && (Cls(j, r) == 'B' || Cls(j, r) == 'C' || Cls(j, r) == 'M' || Cls(j, r) == 'N'));
+    // a word that may be a preposition or an adverb leaves the first one
+    // the predicate ("be better over there")
+    if (HasReadingOfCategory(j, 15) || HasReadingOfCategory(j, 18)) return;
+    const bool ends = j + 1 >= n || Cat(j + 1) >= 15;
+    if (!graded || !ends) return;
+    CopyReading(W(i), 0, adverb);
+    KeepOne(i);
+}
+
 // The index of word i's reading as a present verb of the third person
 // singular ("wants", "reports"); -1 when it has none.
 i32 ThirdPersonReading(i32 i) {
@@ -1803,6 +1827,7 @@ void NounsInNounGroups() {
         NounAfterParticipleAs(i);
         AdjectiveAfterVerb(i);
         AdjectiveAfterBe(i);
+        GradingAdverbAfterBe(i);
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
         VerbBeforeObjectPronoun(i);

@@ -708,6 +708,17 @@ bool MainVerbAfterSubjectRelative(i32 k, i32 i) {
 // clause of its own may start there.
 bool MayOpenClause(i32 k) { return Cat(k) >= 20 || HasReadingOfCategory(k, 17) || HasReadingOfCategory(k, 5); }
 
+// An article or a determiner of one reading right after the past form
+// opens its object ("find attached a worksheet", "You will find enclosed
+// the forms"): no adjective takes one, so a verb other than "be" before it
+// leaves the verb form the decisions gave. After "be" the participle of
+// the passive is told later ("was named the winner"); after a linking verb
+// the group is a measure of time ("looked tired the whole day").
+bool ObjectAfterPastForm(i32 i, i32 k) {
+    return Model(k) != 37 && !LinkingVerbForm(k) && i + 1 < Count() && Readings(i + 1) == 1 &&
+           ArticleOrDeterminer(i + 1);
+}
+
 // The word reached from a two-reading word over a coordinating conjunction.
 // Forward, the verb the form is joined to stands before any clause that
 // follows: a verb beyond it is another clause's ("a carved and gilded box
@@ -746,7 +757,7 @@ void PastFormAfterDecision(i32 i) {
             // the past form stays a verb form, which the verb group reports.
         } else if (MainVerbAfterSubjectRelative(k, i)) {
             Preterite(i);
-        } else {
+        } else if (!ObjectAfterPastForm(i, k)) {
             Adjective(i);
         }
     }
@@ -882,6 +893,26 @@ void InfinitiveAfterGoverningWord(const PassState& s, i32 i) {
     }
 }
 
+// The past participle of an irregular verb that no helping verb precedes
+// is read as an adjective ("known", "done", "taken": class 'B', features
+// 0, the verb's mark kept). After adverbs that open its group, and before
+// a preposition or "as", it is the verb of a shortened clause, as a
+// regular past form there is ("also known as", "now known as", "Well done
+// to all"). Before a noun, or after a linking verb and its adverbs, it
+// stays the adjective.
+void ParticipleAfterOpeningAdverbs(i32 i) {
+    if (i < 1 || i + 1 >= Count() || Cat(i) != 10 || Cls(i) != 'B' || Feat(i) != 0 || Mark(i) < 19) return;
+    if (Cat(i - 1) != 18) return;
+    i32 b = i - 1;
+    while (b > 0 && Cat(b) == 18) --b;
+    const bool opens = Cat(b) == 18 || Cat(b) == 16 || Cat(b) == 20 || Cat(b) == 21 ||
+                       (OneReadingOf(b, 10) && (Cls(b) == 'A' || Cls(b) == '@'));
+    if (!opens || !(Cat(i + 1) == 15 || Is(i + 1, "as"))) return;
+    SetReading0(i, 11, 128);
+    W(i).ReadingFeatures[0] = 4;
+    KeepOne(i);
+}
+
 }  // namespace
 
 void ParticipleRules(PassState& s, i32 i, bool skip) {
@@ -901,6 +932,7 @@ void ParticipleRules(PassState& s, i32 i, bool skip) {
         PastFormDecision(s, i);
         if (i > 0) PastFormAfterDecision(i);
     }
+    ParticipleAfterOpeningAdverbs(i);
 }
 
 // "if" (not the last word): the noun after an article ("the ifs"), "if
