@@ -923,8 +923,11 @@ void VerbAfterName(i32 i) {
     if (i < 1 || Readings(i) != 2) return;
     const i32 v = ThirdPersonReading(i);
     if (v < 0 || NounReadingOf(i) < 0) return;
-    const i32 name = i - 1;
+    i32 name = i - 1;
     if (Readings(name) != 1 || Cat(name) != 10 || Cls(name) != '@') return;
+    // A name of several words ("Mahmoud Abbas", "John Edwards") opens its
+    // clause where its first word does.
+    while (name > 0 && Readings(name - 1) == 1 && Cat(name - 1) == 10 && Cls(name - 1) == '@') --name;
     if (name > 0) {
         const u8 b = Cat(name - 1);
         if (b == 7 || b == 8 || b == 10 || b == 15 || Cls(name - 1) >= 128) return;
