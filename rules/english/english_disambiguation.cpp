@@ -1613,17 +1613,29 @@ bool TieOfVerbOrAdjective(i32 i) {
     return AnyReadingOf(i, [i](i32 r) { return Cat(i, r) == 10 && Cls(i, r) == 'B'; });
 }
 
+// Word n is a number in digits after an article or a determiner ("a 1982
+// massacre", "the 2012 show season", "a 3 fold increase"): it opens a noun
+// group, whose noun comes next.
+bool DigitsAfterDeterminer(i32 n) {
+    const i32 len = TextLength(n);
+    if (n < 1 || len == 0 || Readings(n - 1) != 1 || (Cat(n - 1) != 7 && Cat(n - 1) != 8)) return false;
+    for (i32 k = 0; k < len; ++k)
+        if (Letter(n, k) < '0' || Letter(n, k) > '9') return false;
+    return true;
+}
+
 // A word left between its verb and noun readings takes the noun after an
 // adjective of one reading ("human shields", "Iraqi lives"), which qualifies
-// no verb, after a word left between the two itself ("e-mail comments",
-// "trader position analyses"): of two such words side by side the second is
-// the noun, the object of the first or a compound's last; and as the last
-// item of a list of nouns ("pain, piles, hernia").
+// no verb, after a number that an article or a determiner opens, after a
+// word left between the two itself ("e-mail comments", "trader position
+// analyses"): of two such words side by side the second is the noun, the
+// object of the first or a compound's last; and as the last item of a list
+// of nouns ("pain, piles, hernia").
 void NounOfTie(i32 i) {
     if (!VerbFirstTie(i) || TieOfVerbOrAdjective(i)) return;
     const u8 c = Cls(i - 1);
     const bool adjective = Readings(i - 1) == 1 && Cat(i - 1) == 10 && (c == 'B' || c == 'C' || c == 'M' || c == 'N');
-    if (!adjective && !VerbFirstTie(i - 1) && !LastOfNounList(i)) return;
+    if (!adjective && !DigitsAfterDeterminer(i - 1) && !VerbFirstTie(i - 1) && !LastOfNounList(i)) return;
     CopyReading(W(i), 0, NounReadingOf(i));
     KeepOne(i);
 }
