@@ -1194,6 +1194,34 @@ void ImperativeOfMotionBeforeVerb() {
     KeepOne(0);
 }
 
+// Word i, a plain verb form that is also a noun, right after "come" or "go"
+// in their plain form: after "to" or an auxiliary ("have to come check
+// this place", "will go pick up"), or opening the sentence before more of
+// it ("Come visit our server"), the motion verb takes the bare infinitive
+// of what is done there. Before a mark or the end the word stays open
+// ("Come spring, ...", "Go team!"), and so it does before a common noun;
+// a word that may be an adverb or a preposition is where the motion goes
+// ("go home", "come back").
+void InfinitiveAfterMotion(i32 i) {
+    static const char* const kMotion[] = {"come", "go", nullptr};
+    const i32 m = i - 1;
+    if (m < 0 || i + 1 >= Count() || !IsOneOfAnyCase(m, kMotion) || Readings(i) < 2) return;
+    if (ReadingOfCategory(i, 18) >= 0 || ReadingOfCategory(i, 15) >= 0 || NounReadingOf(i) < 0) return;
+    // An unknown word after it is no mark; a common noun after it may
+    // close a compound the word opens ("a to go box set").
+    const u8 first = Letter(i + 1, 0) | 0x20;
+    if (Cat(i + 1) >= 20 && !(first >= 'a' && first <= 'z')) return;
+    if (NounReadingOf(i + 1) >= 0 && Cls(i + 1) != '@') return;
+    if (m != 0 && !Is(m - 1, "to") && !Auxiliary(m - 1)) return;
+    const i32 v = PlainVerbReadingOf(i);
+    const i32 mv = PlainVerbReadingOf(m);
+    if (v < 0 || mv < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+    CopyReading(W(m), 0, mv);
+    KeepOne(m);
+}
+
 // Word i, a plain verb form that is also a noun, right after a verb form
 // of "help" and before an article, a determiner or an object pronoun: the
 // plain infinitive "help" takes without an object between ("to help
@@ -1821,6 +1849,7 @@ void NounsInNounGroups() {
         VerbAfterTo(i);
         InfinitiveAfterWhyNot(i);
         InfinitiveAfterHelp(i);
+        InfinitiveAfterMotion(i);
         NounAfterPossessive(i);
         NounAfterMore(i);
         ModalAfterOne(i);
