@@ -940,6 +940,44 @@ void VerbAfterName(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a verb form that is also a noun, right after the noun group
+// that a conjunction of a subordinate clause opens ("If the negotiations
+// stall, ...", "when the Pentagon contracts the work", "Unless President
+// Mahmoud Abbas steps in"): the group is the clause's subject and the word
+// its verb, where a mark, the end, a preposition, an adverb, an article, a
+// determiner, an object pronoun or a name follows; before a verb or a
+// noun the word closes the group itself ("when US troops are rotating"),
+// and a word that may be an adverb qualifies the group or the verb after
+// it ("because most tourists back then were"). The conjunctions that are prepositions too ("after", "before", "since",
+// "until", "as") may govern the group instead.
+void VerbOfSubordinateSubject(i32 i) {
+    static const char* const kOpeners[] = {"if", "when", "unless", "because", "while", "once", "though",
+                                           "although", "whether", "where", nullptr};
+    if (i < 2 || Readings(i) < 2 || NounReadingOf(i) < 0 || ReadingOfCategory(i, 18) >= 0) return;
+    if (!OneReadingOf(i - 1, 10) || (Cls(i - 1) != 'A' && Cls(i - 1) != '@')) return;
+    i32 k = i - 2;
+    while (k >= 0 && OneReadingOf(k, 10)) --k;
+    if (k >= 0 && Readings(k) == 1 && (Cat(k) == 7 || Cat(k) == 8)) --k;
+    if (k < 0 || !IsOneOfAnyCase(k, kOpeners)) return;
+    if (i + 1 < Count()) {
+        const i32 j = i + 1;
+        const u8 c = Cat(j);
+        const bool name = OneReadingOf(j, 10) && Cls(j) == '@';
+        if (!(c >= 20 || c == 15 || c == 18 || c == 7 || c == 8 || c == 2 || name)) return;
+    }
+    // The form that agrees with the group: a preterite, the third person
+    // after a singular noun, the plain form after a plural one ("if the
+    // shoe fell off" keeps the past of "fall", no plain "fell").
+    i32 v = -1;
+    for (i32 r = 0; r < Readings(i) && v < 0; ++r)
+        if (Cat(i, r) == 14 && VerbClass(i, r) && (Feat(i, r) & 15) == 3) v = r;
+    if (v < 0) v = ThirdPersonReading(i);
+    if (v < 0 && (Feat(i - 1) & 12) == 8) v = PlainVerbReadingOf(i);
+    if (v < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 // Word k has a plural noun reading.
 bool PluralNounReading(i32 k) {
     return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && (Feat(k, r) & 8) != 0; });
@@ -1836,6 +1874,7 @@ void NounsInNounGroups() {
         AdjectiveAfterBe(i);
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
+        VerbOfSubordinateSubject(i);
         VerbBeforeObjectPronoun(i);
         VerbAfterGatheredSubject(i);
         PlainVerbBeforeIt(i);
