@@ -978,6 +978,21 @@ void VerbOfSubordinateSubject(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a plain verb form that is also a noun, after a negated auxiliary
+// written without its apostrophe ("I dont know", "they didnt take x-rays",
+// "that dont make noise"): the infinitive that auxiliary takes, as after
+// "don't". "wont" and "cant" are nouns too and are left to their own
+// readings.
+void PlainVerbAfterBareNegation(i32 i) {
+    static const char* const kNegated[] = {"dont", "didnt", "doesnt", "couldnt", "wouldnt", "shouldnt", nullptr};
+    if (i < 1 || Readings(i) < 2 || NounReadingOf(i) < 0 || !IsOneOfAnyCase(i - 1, kNegated)) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0) return;
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 13;
+    KeepOne(i);
+}
+
 // Word k has a plural noun reading.
 bool PluralNounReading(i32 k) {
     return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && (Feat(k, r) & 8) != 0; });
@@ -1874,6 +1889,7 @@ void NounsInNounGroups() {
         AdjectiveAfterBe(i);
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
+        PlainVerbAfterBareNegation(i);
         VerbOfSubordinateSubject(i);
         VerbBeforeObjectPronoun(i);
         VerbAfterGatheredSubject(i);
