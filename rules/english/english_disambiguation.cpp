@@ -959,8 +959,11 @@ void VerbAfterName(i32 i) {
     if (i < 1 || Readings(i) != 2) return;
     const i32 v = ThirdPersonReading(i);
     if (v < 0 || NounReadingOf(i) < 0) return;
-    const i32 name = i - 1;
+    i32 name = i - 1;
     if (Readings(name) != 1 || Cat(name) != 10 || Cls(name) != '@') return;
+    // A name of several words ("Mahmoud Abbas", "John Edwards") opens its
+    // clause where its first word does.
+    while (name > 0 && Readings(name - 1) == 1 && Cat(name - 1) == 10 && Cls(name - 1) == '@') --name;
     if (name > 0) {
         const u8 b = Cat(name - 1);
         if (b == 7 || b == 8 || b == 10 || b == 15 || Cls(name - 1) >= 128) return;
@@ -970,6 +973,59 @@ void VerbAfterName(i32 i) {
     const u8 c = Cat(j);
     if (!(Is(j, "to") || Is(j, "that") || c == 7 || c == 8 || c == 2 || c == 3)) return;
     CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
+// Word i, a verb form that is also a noun, right after the noun group
+// that a conjunction of a subordinate clause opens ("If the negotiations
+// stall, ...", "when the Pentagon contracts the work", "Unless President
+// Mahmoud Abbas steps in"): the group is the clause's subject and the word
+// its verb, where a mark, the end, a preposition, an adverb, an article, a
+// determiner, an object pronoun or a name follows; before a verb or a
+// noun the word closes the group itself ("when US troops are rotating"),
+// and a word that may be an adverb qualifies the group or the verb after
+// it ("because most tourists back then were"). The conjunctions that are prepositions too ("after", "before", "since",
+// "until", "as") may govern the group instead.
+void VerbOfSubordinateSubject(i32 i) {
+    static const char* const kOpeners[] = {"if", "when", "unless", "because", "while", "once", "though",
+                                           "although", "whether", "where", nullptr};
+    if (i < 2 || Readings(i) < 2 || NounReadingOf(i) < 0 || ReadingOfCategory(i, 18) >= 0) return;
+    if (!OneReadingOf(i - 1, 10) || (Cls(i - 1) != 'A' && Cls(i - 1) != '@')) return;
+    i32 k = i - 2;
+    while (k >= 0 && OneReadingOf(k, 10)) --k;
+    if (k >= 0 && Readings(k) == 1 && (Cat(k) == 7 || Cat(k) == 8)) --k;
+    if (k < 0 || !IsOneOfAnyCase(k, kOpeners)) return;
+    if (i + 1 < Count()) {
+        const i32 j = i + 1;
+        const u8 c = Cat(j);
+        const bool name = OneReadingOf(j, 10) && Cls(j) == '@';
+        if (!(c >= 20 || c == 15 || c == 18 || c == 7 || c == 8 || c == 2 || name)) return;
+    }
+    // The form that agrees with the group: a preterite, the third person
+    // after a singular noun, the plain form after a plural one ("if the
+    // shoe fell off" keeps the past of "fall", no plain "fell").
+    i32 v = -1;
+    for (i32 r = 0; r < Readings(i) && v < 0; ++r)
+        if (Cat(i, r) == 14 && VerbClass(i, r) && (Feat(i, r) & 15) == 3) v = r;
+    if (v < 0) v = ThirdPersonReading(i);
+    if (v < 0 && (Feat(i - 1) & 12) == 8) v = PlainVerbReadingOf(i);
+    if (v < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
+// Word i, a plain verb form that is also a noun, after a negated auxiliary
+// written without its apostrophe ("I dont know", "they didnt take x-rays",
+// "that dont make noise"): the infinitive that auxiliary takes, as after
+// "don't". "wont" and "cant" are nouns too and are left to their own
+// readings.
+void PlainVerbAfterBareNegation(i32 i) {
+    static const char* const kNegated[] = {"dont", "didnt", "doesnt", "couldnt", "wouldnt", "shouldnt", nullptr};
+    if (i < 1 || Readings(i) < 2 || NounReadingOf(i) < 0 || !IsOneOfAnyCase(i - 1, kNegated)) return;
+    const i32 v = PlainVerbReadingOf(i);
+    if (v < 0) return;
+    CopyReading(W(i), 0, v);
+    W(i).ReadingCategories[0] = 13;
     KeepOne(i);
 }
 
@@ -1225,6 +1281,34 @@ void ImperativeOfMotionBeforeVerb() {
     if (Readings(1) != 1 || PlainVerbReadingOf(1) != 0) return;
     CopyReading(W(0), 0, v);
     KeepOne(0);
+}
+
+// Word i, a plain verb form that is also a noun, right after "come" or "go"
+// in their plain form: after "to" or an auxiliary ("have to come check
+// this place", "will go pick up"), or opening the sentence before more of
+// it ("Come visit our server"), the motion verb takes the bare infinitive
+// of what is done there. Before a mark or the end the word stays open
+// ("Come spring, ...", "Go team!"), and so it does before a common noun;
+// a word that may be an adverb or a preposition is where the motion goes
+// ("go home", "come back").
+void InfinitiveAfterMotion(i32 i) {
+    static const char* const kMotion[] = {"come", "go", nullptr};
+    const i32 m = i - 1;
+    if (m < 0 || i + 1 >= Count() || !IsOneOfAnyCase(m, kMotion) || Readings(i) < 2) return;
+    if (ReadingOfCategory(i, 18) >= 0 || ReadingOfCategory(i, 15) >= 0 || NounReadingOf(i) < 0) return;
+    // An unknown word after it is no mark; a common noun after it may
+    // close a compound the word opens ("a to go box set").
+    const u8 first = Letter(i + 1, 0) | 0x20;
+    if (Cat(i + 1) >= 20 && !(first >= 'a' && first <= 'z')) return;
+    if (NounReadingOf(i + 1) >= 0 && Cls(i + 1) != '@') return;
+    if (m != 0 && !Is(m - 1, "to") && !Auxiliary(m - 1)) return;
+    const i32 v = PlainVerbReadingOf(i);
+    const i32 mv = PlainVerbReadingOf(m);
+    if (v < 0 || mv < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+    CopyReading(W(m), 0, mv);
+    KeepOne(m);
 }
 
 // Word i, a plain verb form that is also a noun, right after a verb form
@@ -1646,17 +1730,29 @@ bool TieOfVerbOrAdjective(i32 i) {
     return AnyReadingOf(i, [i](i32 r) { return Cat(i, r) == 10 && Cls(i, r) == 'B'; });
 }
 
+// Word n is a number in digits after an article or a determiner ("a 1982
+// massacre", "the 2012 show season", "a 3 fold increase"): it opens a noun
+// group, whose noun comes next.
+bool DigitsAfterDeterminer(i32 n) {
+    const i32 len = TextLength(n);
+    if (n < 1 || len == 0 || Readings(n - 1) != 1 || (Cat(n - 1) != 7 && Cat(n - 1) != 8)) return false;
+    for (i32 k = 0; k < len; ++k)
+        if (Letter(n, k) < '0' || Letter(n, k) > '9') return false;
+    return true;
+}
+
 // A word left between its verb and noun readings takes the noun after an
 // adjective of one reading ("human shields", "Iraqi lives"), which qualifies
-// no verb, after a word left between the two itself ("e-mail comments",
-// "trader position analyses"): of two such words side by side the second is
-// the noun, the object of the first or a compound's last; and as the last
-// item of a list of nouns ("pain, piles, hernia").
+// no verb, after a number that an article or a determiner opens, after a
+// word left between the two itself ("e-mail comments", "trader position
+// analyses"): of two such words side by side the second is the noun, the
+// object of the first or a compound's last; and as the last item of a list
+// of nouns ("pain, piles, hernia").
 void NounOfTie(i32 i) {
     if (!VerbFirstTie(i) || TieOfVerbOrAdjective(i)) return;
     const u8 c = Cls(i - 1);
     const bool adjective = Readings(i - 1) == 1 && Cat(i - 1) == 10 && (c == 'B' || c == 'C' || c == 'M' || c == 'N');
-    if (!adjective && !VerbFirstTie(i - 1) && !LastOfNounList(i)) return;
+    if (!adjective && !DigitsAfterDeterminer(i - 1) && !VerbFirstTie(i - 1) && !LastOfNounList(i)) return;
     CopyReading(W(i), 0, NounReadingOf(i));
     KeepOne(i);
 }
@@ -1830,6 +1926,8 @@ void NounsInNounGroups() {
         GradingAdverbAfterBe(i);
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
+        PlainVerbAfterBareNegation(i);
+        VerbOfSubordinateSubject(i);
         VerbBeforeObjectPronoun(i);
         VerbAfterGatheredSubject(i);
         PlainVerbBeforeIt(i);
@@ -1843,6 +1941,7 @@ void NounsInNounGroups() {
         VerbAfterTo(i);
         InfinitiveAfterWhyNot(i);
         InfinitiveAfterHelp(i);
+        InfinitiveAfterMotion(i);
         NounAfterPossessive(i);
         NounAfterMore(i);
         ModalAfterOne(i);
