@@ -117,10 +117,11 @@ u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u3
 //     in morphology/section_index.h), 3 more for each run one opens;
 //   the key filter of the reserved sections: u32 words W (0: none), u32
 //     pair places P (a power of two), 16 section bytes (one per section
-//     0..15), P pair bytes, W words of 8 bytes, little-endian (their
-//     layout in morphology/section_index.h).
+//     0..14, then the one of the openings of all of them read in the
+//     word's own bytes), P pair bytes, W words of 8 bytes, little-endian
+//     (their layout in morphology/section_index.h).
 inline constexpr u8 kSectionIndexMagic[4] = {'K', 'R', 'Z', 'I'};
-inline constexpr u16 kSectionIndexVersion = 5;
+inline constexpr u16 kSectionIndexVersion = 6;
 inline constexpr u32 kKeyFilterSections = 16;
 inline constexpr u32 kSectionIndexHeaderBytes = 28;
 inline constexpr u32 kSectionIndexSectionBytes = 12;

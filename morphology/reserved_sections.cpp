@@ -117,6 +117,8 @@ constexpr u32 kSectionPlaceParts[kLastReservedSection + 1] = {
     KeyFilterSectionPart(0), KeyFilterSectionPart(1), KeyFilterSectionPart(2), KeyFilterSectionPart(3),
     KeyFilterSectionPart(4), KeyFilterSectionPart(5), KeyFilterSectionPart(6), KeyFilterSectionPart(7),
     KeyFilterSectionPart(8), KeyFilterSectionPart(9), KeyFilterSectionPart(10)};
+constexpr u32 kWordPlacePart = KeyFilterSectionPart(kKeyFilterWordOpenings);
+static_assert(kLastReservedSection < kKeyFilterWordOpenings);
 
 }  // namespace
 
@@ -137,13 +139,30 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
     const u8* held = v->filterLevels;
     const u8* pairs = v->filterPairs;
     const u32 places = v->filterPairCount;
-    // Under a prefix of two bytes the key is the prefix and the word: the
-    // sections of such a prefix share its bytes, its pair, the levels it
-    // reaches and its row.
+    // A word of two bytes or more that the word's openings refuse is left
+    // to each section's openings of fewer of its bytes.
+    bool refusedAsWord = false;
+    if (w.length >= 2 && (held[kKeyFilterWordOpenings] & kKeyFilterHeld) != 0) {
+        const u32 n = w.length - 2;
+        refusedAsWord = KeyFilterLevelsRefuse(
+            *v, kKeyFilterWordOpenings, text,
+            pairs[KeyFilterPlace(kWordPlacePart, KeyFilterPairPart(text & 0xFF, (text >> 8) & 0xFF), places)] &
+                KeyFilterReachedLevels(n),
+            KeyFilterRowOf(n));
+    }
     const u32 two = sections & kFiltered & kTwoBytePrefixSections;
     if (two != 0 && w.length < 2) {
         through |= two;
+    } else if (two != 0 && refusedAsWord) {
+        // Every opening of these reads two bytes of the word or more.
+        for (u32 asked = two; asked != 0; asked &= asked - 1) {
+            const u32 section = static_cast<u32>(__builtin_ctz(asked));
+            if ((held[section] & kKeyFilterHeld) == 0) through |= 1u << section;
+        }
     } else if (two != 0) {
+        // Under a prefix of two bytes the key is the prefix and the word: the
+        // sections of such a prefix share its bytes, its pair, the levels it
+        // reaches and its row.
         const u32 n = w.length - 2;
         const u32 pairPart = KeyFilterPairPart(text & 0xFF, (text >> 8) & 0xFF);
         const u32 reached = KeyFilterReachedLevels(n);
@@ -161,12 +180,16 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
         const u32 section = static_cast<u32>(__builtin_ctz(asked));
         const u32 prefixLength = kReservedKeyPrefixLengths[section];
         const u32 length = prefixLength + w.length;
-        if (length < 4) {
+        if (length < 4 || (held[section] & kKeyFilterHeld) == 0) {
             through |= 1u << section;
             continue;
         }
         const u64 bytes = text << (8 * (prefixLength - 2)) | kPrefixTails[section];
-        if (!KeyFilterRefusesIn(*v, section, bytes, length)) through |= 1u << section;
+        const u32 n = length - 4;
+        u32 levels = pairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, places)] & KeyFilterReachedLevels(n);
+        // The levels whose openings read fewer than two bytes of the word.
+        if (refusedAsWord) levels &= (1u << (prefixLength - 2)) - 1;
+        if (!KeyFilterLevelsRefuse(*v, section, bytes, levels, KeyFilterRowOf(n))) through |= 1u << section;
     }
     return through;
 }

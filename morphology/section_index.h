@@ -203,7 +203,19 @@ inline bool KeyMayOpenAny(const ListOpeners& o, const u8* rest, u32 n) {
 // bit l for level l, those of pairs that share a place together (0: no
 // list); the section byte is kKeyFilterHeld when the section is filtered
 // (a section whose lists met a fault is not).
+//
+// A key's pair picks few lists only where it is the word's first two
+// bytes; behind a longer prefix it is the prefix's own, and every level
+// of the section is probed. So each opening that reads two bytes of the
+// word or more is kept once more as the word's own, under the section
+// kKeyFilterWordOpenings: its text is the word's bytes it reads (the
+// pair, then the level's text), for every reserved section at once. A
+// word refused there can be spelt by no entry of any section but through
+// an opening that reads fewer than two of its bytes: only the levels of
+// those (below the prefix's length less two) are probed section by
+// section.
 inline constexpr u32 kKeyFilterLongest = 6;
+inline constexpr u32 kKeyFilterWordOpenings = kKeyFilterSections - 1;
 inline constexpr u32 kKeyFilterAnyLeft = 8;
 inline constexpr u8 kKeyFilterHeld = 0x80;
 // The hash of an opening: `bytes` holds the key's third and fourth bytes

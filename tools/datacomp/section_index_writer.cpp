@@ -1,12 +1,14 @@
 // Writer of the section index block (see section_index_writer.h).
 #include "tools/datacomp/section_index_writer.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "frame/loader.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
 #include "morphology/dict_format.h"
+#include "morphology/reserved_sections.h"
 #include "morphology/section_index.h"
 #include "morphology/section_walk.h"
 #include "tools/datacomp/block_bytes.h"
@@ -200,29 +202,59 @@ bool ReadSectionHeader(const DictSectionSpan& span, SectionLists& x) {
 
 // ---- The key filter ----
 
+// The hashes of an opening of `section` whose key bytes from the third
+// are `third`, `fourth` and `text` (n bytes), with `left` (bit r: r
+// letters, bit 7: seven or more) that may be left after it; its level.
+u32 HashOpening(u32 section, u8 third, u8 fourth, const u8* text, u32 n, u32 left, std::vector<u64>& hashes) {
+    const u32 level = n < kKeyFilterLongest ? n : kKeyFilterLongest;
+    u64 bytes = static_cast<u64>(third) | static_cast<u64>(fourth) << 8;
+    for (u32 i = 0; i < level; ++i) bytes |= static_cast<u64>(text[i]) << (8 * (i + 2));
+    if (level == kKeyFilterLongest) {
+        hashes.push_back(KeyFilterHash(section, bytes, level, kKeyFilterAnyLeft));
+        return level;
+    }
+    for (u32 r = 0; r < 8; ++r)
+        if ((left >> r & 1u) != 0) hashes.push_back(KeyFilterHash(section, bytes, level, r));
+    return level;
+}
+
 // The openings of the reserved sections (section_index.h), as the hashes
-// the filter keeps, and the levels each section holds.
+// the filter keeps, and the levels each section holds; with those of the
+// openings that read two bytes of the word or more, as the word's own
+// (kKeyFilterWordOpenings), and their levels by the word's first two bytes.
 struct FilterOpenings {
     u32 section = 0;
+    u32 prefixLength = 2;  // of the section's keys
+    u64 prefixTail = 0;    // the prefix's bytes from its third, the first in the low byte
     u8 third = 0, fourth = 0;
     u8 levels = 0;  // of the pair in hand
     std::vector<u64> hashes;
+    std::vector<u64> wordHashes;
+    std::map<u32, u8> wordLevels;
 
-    // The rest opens with `text` (n bytes), then `left` (bit r: r letters,
-    // bit 7: seven or more) may be left; nothing when no remainder is.
+    // The rest opens with `text` (n bytes), then `left` may be left;
+    // nothing when no remainder is.
     void Add(const u8* text, u32 n, u32 left) {
         left &= 0xFFu;
         if (left == 0) return;
-        const u32 level = n < kKeyFilterLongest ? n : kKeyFilterLongest;
-        u64 bytes = static_cast<u64>(third) | static_cast<u64>(fourth) << 8;
-        for (u32 i = 0; i < level; ++i) bytes |= static_cast<u64>(text[i]) << (8 * (i + 2));
-        levels = static_cast<u8>(levels | 1u << level);
-        if (level == kKeyFilterLongest) {
-            hashes.push_back(KeyFilterHash(section, bytes, level, kKeyFilterAnyLeft));
-            return;
-        }
-        for (u32 r = 0; r < 8; ++r)
-            if ((left >> r & 1u) != 0) hashes.push_back(KeyFilterHash(section, bytes, level, r));
+        levels = static_cast<u8>(levels | 1u << HashOpening(section, third, fourth, text, n, left, hashes));
+        // The key's bytes from its third as the filter reads them (the
+        // text cut at the longest level), then the word's among them: a key
+        // of the section is the prefix, then the word. A pair whose bytes
+        // are not the prefix's opens no key of the section.
+        std::vector<u8> key = {third, fourth};
+        key.insert(key.end(), text, text + (n < kKeyFilterLongest ? n : kKeyFilterLongest));
+        const u32 skip = prefixLength - 2;
+        for (u32 i = 0; i < skip; ++i)
+            if (key[i] != static_cast<u8>(prefixTail >> (8 * i))) return;
+        if (key.size() < skip + 2) return;  // asked of the section alone
+        const u8* word = key.data() + skip;
+        const u32 wordLength = static_cast<u32>(key.size() - skip);
+        // What is left after a cut text is any number of letters.
+        const u32 wordLeft = n >= kKeyFilterLongest ? 0xFFu : left;
+        const u32 level =
+            HashOpening(kKeyFilterWordOpenings, word[0], word[1], word + 2, wordLength - 2, wordLeft, wordHashes);
+        wordLevels[static_cast<u32>(word[0]) << 8 | word[1]] |= static_cast<u8>(1u << level);
     }
 };
 
@@ -349,12 +381,17 @@ void WriteKeyFilter(bool french, std::vector<u8>& out) {
         u8 levels;
     };
     std::vector<PairLevels> pairLevels;
+    std::map<u32, u8> wordLevels;  // of kKeyFilterWordOpenings, by pair
     constexpr u32 kLastReserved = 10;
+    static_assert(kLastReserved < kKeyFilterWordOpenings);
     for (u32 s = 1; s <= kLastReserved && s < gDictSectionCount && s < kKeyFilterSections; ++s) {
         const u32 faults = gDictFaultCount;
         const u16 last = gDictLastFault;
         FilterOpenings o;
         o.section = s;
+        o.prefixLength = kReservedKeyPrefixLengths[s];
+        for (u32 i = 2; i < o.prefixLength; ++i)
+            o.prefixTail |= u64{static_cast<u8>(kReservedKeyPrefixes[s][i])} << (8 * (i - 2));
         std::vector<PairLevels> mine;
         DictSectionSpan span;
         bool read = GetDictSection(static_cast<i32>(s), span);
@@ -381,7 +418,15 @@ void WriteKeyFilter(bool french, std::vector<u8>& out) {
         levels[s] = kKeyFilterHeld;
         hashes.insert(hashes.end(), o.hashes.begin(), o.hashes.end());
         pairLevels.insert(pairLevels.end(), mine.begin(), mine.end());
+        // The held sections, by the word's bytes: in English, where most
+        // words meet reserved sections whose keys have longer prefixes. The
+        // French dictionary's would cost more bytes than the time they save.
+        if (french) continue;
+        levels[kKeyFilterWordOpenings] = kKeyFilterHeld;
+        hashes.insert(hashes.end(), o.wordHashes.begin(), o.wordHashes.end());
+        for (const auto& [pair, l] : o.wordLevels) wordLevels[pair] |= l;
     }
+    for (const auto& [pair, l] : wordLevels) pairLevels.push_back({kKeyFilterWordOpenings, pair >> 8, pair & 0xFFu, l});
     // About four places a pair: few pairs share one.
     u32 places = 256;
     while (places < 4 * pairLevels.size()) places *= 2;
