@@ -97,6 +97,7 @@ void MergeIntoToken(i32 i, i32 k, const FormEntry& record, u16 quoteFlags, WordM
     WordRecord& w = gWords[i];
     u16 a = 0, b = 0;
     FlattenMacRomanTypography(w.WordText, record.LemmaText, a, b, 1);
+    w.PlainLetters = 0;
     w.ReadingCount = 1;
     w.ReadingClasses[0] = record.FormCodes[0];
     w.ReadingFeatures[0] = record.FormCodes[1];

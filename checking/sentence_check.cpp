@@ -75,7 +75,7 @@ bool SameWordRecord(const WordRecord& a, const WordRecord& b) {
            SameElements(a.ReadingMarks, b.ReadingMarks) && SameElements(a.ReadingLemmaRefs, b.ReadingLemmaRefs) &&
            a.GroupMark == b.GroupMark && a.FunctionCode == b.FunctionCode && a.LinkedWord == b.LinkedWord &&
            SameElements(a.BaseText, b.BaseText) && a.StartOffset == b.StartOffset && a.EndOffset == b.EndOffset &&
-           a.ClauseNumber == b.ClauseNumber && a.OriginalIndex == b.OriginalIndex && a.SourceIndex == b.SourceIndex &&
+           a.ClauseNumber == b.ClauseNumber && a.PlainLetters == b.PlainLetters && a.OriginalIndex == b.OriginalIndex && a.SourceIndex == b.SourceIndex &&
            a.WordCaseMode == b.WordCaseMode && a.FirstLigaturePos == b.FirstLigaturePos &&
            a.SecondLigaturePos == b.SecondLigaturePos && a.LigatureMode == b.LigatureMode &&
            a.QuoteFlags == b.QuoteFlags && a.CorrectionMark == b.CorrectionMark && a.AmbiguityFlag == b.AmbiguityFlag &&

@@ -146,6 +146,7 @@ void ApplyReplacements(const Call& c, WordsStorage& st) {
             continue;  // the first analysis left this word alone
         }
         FlattenMacRomanTypography(w.WordText, replacement, w.FirstLigaturePos, w.SecondLigaturePos, 1);
+        w.PlainLetters = 0;
         if (first) {
             Explain(kCodeLexiconReplacement, i);
             const u16 count = SingleSuggestion(c, st, i, replacement);
@@ -173,6 +174,7 @@ void MakeUrlToken(WordRecord& w) {
     u16 a = 0, b = 0;
     FlattenMacRomanTypographyCString(w.WordText, "<URL>", a, b, 0);
     FlattenMacRomanTypographyCString(w.SeparatorText, "<URL>", a, b, 0);
+    w.PlainLetters = 0;
     w.ReadingCount = 1;
     w.ReadingClasses[0] = '@';
     w.ReadingFeatures[0] = '0';
@@ -365,6 +367,12 @@ bool EmphasisUnderscore(i32 i) {
 // word is measured once for both (neither reads another word's text).
 void RemoveLoneSymbolsAndIgnoredCharacters(WordMergeCallback merge) {
     for (i32 i = 0; i < gWordCount;) {
+        // Plain letters are no symbol, hold no invisible character and
+        // stand in no emphasis underscore (their written token is the word).
+        if (gWords[i].PlainLetters != 0) {
+            ++i;
+            continue;
+        }
         BoundedString& t = gWords[i].WordText;
         const i32 n = GetStringLength(t);
         if ((n == 1 && IsLoneSymbol(t.data[0])) || AllInvisible(t, n) || EmphasisUnderscore(i)) {
@@ -388,15 +396,21 @@ void ShiftLigature(u16& pos, u16 by) {
 }
 
 void JoinApostropheWords(WordsStorage& st, WordMergeCallback merge) {
-    // A word left as it is carries its length to the next pair.
-    i32 next = gWordCount > 0 ? GetStringLength(gWords[0].WordText) : 0;
+    // A word measured as the second of a pair carries its length to the
+    // next pair (-1: not measured). A word of plain letters opens no pair:
+    // it ends in no apostrophe.
+    i32 next = -1;
     for (i32 i = 0; i + 1 < gWordCount; ++i) {
         WordRecord& a = gWords[i];
         WordRecord& b = gWords[i + 1];
-        const i32 na = next;
+        const i32 known = next;
+        next = -1;
+        if (a.PlainLetters != 0) continue;
+        const i32 na = known >= 0 ? known : GetStringLength(a.WordText);
+        if (na < 2 || a.WordText.data[na - 1] != kApostrophe || a.EndOffset + 1 != b.StartOffset) continue;
         const i32 nb = GetStringLength(b.WordText);
         next = nb;
-        if (na < 2 || nb < 1 || a.WordText.data[na - 1] != kApostrophe || a.EndOffset + 1 != b.StartOffset) continue;
+        if (nb < 1) continue;
         if (na + nb >= static_cast<i32>(st.work.count) ||
             GetStringLength(a.SeparatorText) + GetStringLength(b.SeparatorText) >= static_cast<i32>(a.SeparatorText.count))
             continue;
@@ -515,6 +529,7 @@ void InsertSecondWord(i32 i, const BoundedString& second) {
     n.AmbiguityFlag = 0;
     n.CorrectionMark = 0;
     n.WordCaseMode = 0;
+    n.PlainLetters = 0;
     CopyString(n.WordText, second);
     CopyCString(n.SeparatorText, "");
     CopyCString(n.LexiconForm, "");
@@ -542,6 +557,7 @@ void ExpandContractions(i16 combination, WordsStorage& st) {
     i32 ambiguousSeen = 0;
     for (i32 i = 0; i < gWordCount; ++i) {
         WordRecord& w = gWords[i];
+        if (w.PlainLetters != 0) continue;  // no apostrophe
         const i32 length = GetStringLength(w.WordText);
         i32 lead = 0, tail = 0;
         // An opening single quote is no part of the contraction either
@@ -1172,22 +1188,27 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     w.QuoteFlags = 0;
     u16 state = 0;
     // The word as it now reads, measured once for its copies and its
-    // analysis (again only after a quote is stripped from it).
+    // analysis (again only after a quote is stripped from it). A word of
+    // plain letters holds no quote to strip: its text is read as it stands.
     i32 n = GetStringLength(w.WordText);
     if (n > st.work.last) n = st.work.last;
-    CopyBytesToString(st.work, w.WordText.data, n);
+    const bool plain = w.PlainLetters != 0;
+    if (!plain) CopyBytesToString(st.work, w.WordText.data, n);
+    const u8* text = plain ? w.WordText.data : st.work.data;
     u16 r = 0;
     for (;;) {
-        CopyBytesToString(w.WordText, st.work.data, n);
-        if (n == 1 && !IsWordByte(w.WordText.data[0])) {
-            ClearPairing();
-            SetPunctuationReading(w);
-            return;
+        if (!plain) {
+            CopyBytesToString(w.WordText, st.work.data, n);
+            if (n == 1 && !IsWordByte(w.WordText.data[0])) {
+                ClearPairing();
+                SetPunctuationReading(w);
+                return;
+            }
         }
-        CopyBytesToString(st.firstAnalysed, st.work.data, n);
+        CopyBytesToString(st.firstAnalysed, text, n);
         // The analysis may rewrite the word it is given (a capitalised word
         // comes back lowered): the word keeps its text as written.
-        CopyBytesToString(st.lowered, st.work.data, n);
+        CopyBytesToString(st.lowered, text, n);
         gCaseMode = 65535;
         gFoundInLexicon = 0;
         u16 count = 0;
@@ -1203,7 +1224,8 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         w.LigatureMode = gFoundInLexicon;
         if (r == 52 && gCheckingLanguage == 0) w.ReadingLemmaRefs[0] = gWordLemmaRefs[0];
         if (count > 0) break;
-        if (!StripQuote(w, state, st.work)) {
+        if (plain) w.ReadingCategories[0] = 0;  // as a word with no quote leaves it
+        if (plain || !StripQuote(w, state, st.work)) {
             PairUnknownCapitals(i);
             GiveUnknownReading(c, w);
             return;
@@ -1212,7 +1234,10 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     }
     CopyReadings(w);
     AddAccentedEndingReadings(st, w);
-    if (ReadsLowered(w) || FunctionWordAfterColon(w, st.lowered, i)) CopyString(w.WordText, st.lowered);
+    if (ReadsLowered(w) || FunctionWordAfterColon(w, st.lowered, i)) {
+        CopyString(w.WordText, st.lowered);
+        w.PlainLetters = 0;
+    }
     if (NamedByTitle(i)) ReadAsName(w);
     GiveTitleGender(i, w);
     ReportProperNoun(c, st, i);

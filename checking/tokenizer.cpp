@@ -482,6 +482,7 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     if (r == kBoundaryAbbreviation) {
         if (previous != nullptr && GetStringLength(previous->WordText) < static_cast<i32>(kMaxTokenLength)) {
             AppendCString(previous->WordText, ".");
+            previous->PlainLetters = 0;
             previous->EndOffset += 1;
         }
         return endFlag;
@@ -510,6 +511,11 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     } else if (length > 1 && (token.data[0] == ':' || token.data[0] == ';')) {
         w.WordText.data[1] = 0;  // a smiley reads as its first sign
     }
+    // A word of plain letters is marked once here: the passes before the
+    // analysis (dropped characters, lone signs, quotes, contractions) pass
+    // it without reading its text again. A cut text keeps the mark: it is
+    // the token's first letters.
+    w.PlainLetters = IsPlainLetterText(token.data, static_cast<u32>(length)) ? 1 : 0;
     w.ReadingCount = 0;
     ClearReadingCodes(w);
     w.ReadingMarks[0] = 0;
@@ -535,6 +541,7 @@ void InspectSentenceEnd() {
     w.ReadingCategories[0] = 20;
     w.ReadingMarks[0] = 0;
     w.ClauseNumber = 0;
+    w.PlainLetters = 0;
     w.StartOffset = lastWord.EndOffset;
     w.EndOffset = lastWord.EndOffset;
     w.OriginalIndex = lastWord.OriginalIndex;

@@ -131,6 +131,20 @@ u32 DropInvisibleInWord(u8* text, u32 n) {
     return out;
 }
 
+bool IsPlainLetterText(const u8* text, u32 n) {
+    if (n == 0) return false;
+    // The settings read once, as in DropInvisibleInWord.
+    const bool special = gSpecialChars.valid != 0;
+    const bool whole = special && gSpecialChars.count >= 256;
+    const u8* table = gSpecialChars.data;
+    for (u32 k = 0; k < n; ++k) {
+        const u8 c = text[k];
+        if (static_cast<u8>((c | 0x20) - 'a') > 25) return false;
+        if (whole ? table[c] == 1 : special && IsInvisibleInWord(c)) return false;
+    }
+    return true;
+}
+
 u16 FindPunctSignIndex(u8 c) {
     const i32 slot = LanguageTableSlot(gCheckingLanguage);
     if (slot < 0 || slot >= static_cast<i32>(gPunctSigns.count)) return 0xFFFF;

@@ -27,6 +27,10 @@ bool IsInvisibleInWord(u8 c);
 // Drops the characters invisible in words from text[0, n) in place; the
 // number of bytes kept.
 u32 DropInvisibleInWord(u8* text, u32 n);
+// Whether text[0, n) (n > 0) is ASCII letters only, none of them invisible
+// in words: a word of which no character is dropped, flattened, quoted or
+// read as a sign.
+bool IsPlainLetterText(const u8* text, u32 n);
 
 struct AutomatonState {
     u16 UsesClassSet = 0;            // non-zero: test StateClassSet

@@ -102,7 +102,7 @@ namespace {
 static_assert(std::is_standard_layout_v<WordRecord>);
 constexpr size_t kPlainRunAt = offsetof(WordRecord, StartOffset);
 constexpr size_t kPlainRunBytes = offsetof(WordRecord, AmbiguityFlag) + sizeof(u16) - kPlainRunAt;
-static_assert(kPlainRunBytes == 32);
+static_assert(kPlainRunBytes == 34);
 
 // The arrays one by one, for a record whose arrays do not lie in a block
 // (out of line: every table's records are built with their blocks).

@@ -41,6 +41,10 @@ struct WordRecord {
     u16 CorrectionMark = 0;
     u8 GroupMark = 0;
     u8 ClauseNumber = 0;
+    // 1: the text is ASCII letters only, none invisible (IsPlainLetterText),
+    // as the token was recorded; a pass that rewrites the text clears it.
+    // The word passes before the analysis skip such a word.
+    u8 PlainLetters = 0;
     u16 AmbiguityFlag = 0;
     u8 SpanFlag = 0;  // each record's own: a copy leaves it
 };

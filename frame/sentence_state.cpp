@@ -64,7 +64,7 @@ bool IsClearWordRecord(const WordRecord& w) {
            IsClearBuffer(w.ReadingCategories) && IsClearBuffer(w.ReadingMarks) &&
            IsClearBuffer(w.ReadingLemmaRefs) && w.GroupMark == 0 && w.FunctionCode == 0 &&
            w.LinkedWord == 65535 && IsClearBuffer(w.BaseText) && w.StartOffset == 0 && w.EndOffset == 0 &&
-           w.ClauseNumber == 0 && w.OriginalIndex == 0 && w.SourceIndex == 0 && w.SpanFlag == 0 &&
+           w.ClauseNumber == 0 && w.PlainLetters == 0 && w.OriginalIndex == 0 && w.SourceIndex == 0 && w.SpanFlag == 0 &&
            w.WordCaseMode == 0 && w.FirstLigaturePos == 65535 && w.SecondLigaturePos == 65535 &&
            w.LigatureMode == 0 && w.QuoteFlags == 0 && w.CorrectionMark == 0 && w.AmbiguityFlag == 0 &&
            IsClearBuffer(w.WordText) && IsClearBuffer(w.LexiconForm) && IsClearBuffer(w.SeparatorText);
@@ -106,6 +106,7 @@ inline void ClearRecord(WordRecord& w) {
     w.CorrectionMark = 0;
     w.GroupMark = 0;
     w.ClauseNumber = 0;
+    w.PlainLetters = 0;
     w.AmbiguityFlag = 0;
     w.SpanFlag = 0;
 }

@@ -145,6 +145,25 @@ TEST_F(ParagraphExportsTest, SoftHyphenStaysInItsWord) {
     EXPECT_STREQ(table_[0].suggestions[0], "chat");
 }
 
+// A letter the host marks as a special character is invisible in words as
+// any other: a word of letters only loses it too, and alone it is no word.
+TEST_F(ParagraphExportsTest, HostMarkedLetterIsDroppedFromPlainWords) {
+    Start(3, "chat");
+    std::vector<uint8_t> special(256, 0);
+    special['q'] = 1;
+    ASSERT_EQ(KRZSetSpecialChars(special.data()), 256);
+    const uint32_t inside = Check("Il retoqurna vers la maison.");
+    const std::string insideMessage = inside > 0 && table_[0].message != nullptr ? table_[0].message : "";
+    const uint32_t alone = Check("Il retourna q vers la maison.");
+    const std::string aloneMessage = alone > 0 && table_[0].message != nullptr ? table_[0].message : "";
+    special['q'] = 0;
+    KRZSetSpecialChars(special.data());
+    EXPECT_EQ(inside, 0u) << insideMessage;
+    EXPECT_EQ(alone, 0u) << aloneMessage;
+    // Unmarked, the letter is the word's own again.
+    EXPECT_GT(Check("Il retoqurna vers la maison."), 0u);
+}
+
 TEST_F(ParagraphExportsTest, EnglishSuggestionsBelongToTheirWord) {
     Start(0, "the");
     ExpectNoInheritedSuggestions("I seee the qzxw.", 2, 11);
