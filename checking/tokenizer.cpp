@@ -541,4 +541,5 @@ void InspectSentenceEnd() {
     w.SourceIndex = lastWord.SourceIndex;
     gSentenceEndWord = gWordCount;
     ++gWordCount;
+    NoteWordRecordsWritten(gWordCount);
 }
