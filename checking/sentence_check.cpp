@@ -37,6 +37,8 @@ struct DriverStorage {
     // Table A holds the tokenizer's words alone, the records past them
     // being clear when it was saved (SaveTokenizedWords).
     bool wordsOnlyA = false;
+    // Records table B holds of its last save (SaveTableB).
+    u32 heldB = 0;
     StringList list;
     BoundedString firstCorrection;
     BoundedString secondCorrection;
@@ -82,6 +84,13 @@ bool SameWordRecord(const WordRecord& a, const WordRecord& b) {
            SameElements(a.WordText, b.WordText) && SameElements(a.LexiconForm, b.LexiconForm) &&
            SameElements(a.SeparatorText, b.SeparatorText);
 }
+
+// Traps unless the word records from `from` on are as `table` holds them
+// (debug builds save every record).
+void CheckRecordsKept(const BoundedArray<WordRecord>& table, u32 from) {
+    for (u32 i = from; i < kMaxSentenceWords; ++i)
+        if (!SameWordRecord(gWords[i], table.data[i])) __builtin_trap();
+}
 #endif
 
 // Makes the table hold at least n records (at most kMaxSentenceWords);
@@ -113,26 +122,63 @@ void CopyRecords(BoundedArray<WordRecord>& to, const BoundedArray<WordRecord>& f
     CopyWordRecords(to.data, from.data, n);
 }
 
-void SaveWords(BoundedArray<WordRecord>& table, u16& count) {
-#ifdef NDEBUG
-    const u32 n = CopyBound(gWordCount);
-#else
-    const u32 n = kMaxSentenceWords;
+// The first n records of the word table into `table` (debug builds save
+// them all, for the checks of the restores).
+void SaveRecords(BoundedArray<WordRecord>& table, u32 n) {
+#ifndef NDEBUG
+    n = kMaxSentenceWords;
 #endif
     GrowTable(table, n);
     CopyRecords(table, gWords, n);
+}
+
+void SaveWords(BoundedArray<WordRecord>& table, u16& count) {
+    SaveRecords(table, CopyBound(gWordCount));
     count = gWordCount;
 }
 
-void RestoreWords(BoundedArray<WordRecord>& table, u16 count) {
-    const u32 n = CopyBound(count);
+// The first n records of `table` back over the word table, which then
+// counts `count` words; the records past n are as the save left them.
+void RestoreWords(BoundedArray<WordRecord>& table, u16 count, u32 n) {
     GrowTable(table, n);
 #ifndef NDEBUG
-    for (u32 i = n; i < kMaxSentenceWords; ++i)
-        if (!SameWordRecord(gWords[i], table.data[i])) __builtin_trap();
+    CheckRecordsKept(table, n);
 #endif
     CopyRecords(gWords, table, n);
     gWordCount = count;
+}
+
+void RestoreWords(BoundedArray<WordRecord>& table, u16 count) { RestoreWords(table, count, CopyBound(count)); }
+
+// Table B, saved before a dispatcher series and restored before each of its
+// calls but the first. Under KeepWordRecordsWithinCount (a spelling-only
+// series that has found nothing yet) the words alone are saved: the steps
+// of such a series write only records below the word count (see
+// CheckSentence), so the records past it need no copy.
+void SaveTableB(DriverStorage& st) {
+    const u32 words = gWordCount < kMaxSentenceWords ? gWordCount : kMaxSentenceWords;
+    st.heldB = WordRecordsWithinCount() ? words : CopyBound(gWordCount);
+    SaveRecords(st.tableB, st.heldB);
+    st.countB = gWordCount;
+}
+
+// A spelling-only series found an unknown word: its suggestions try forms
+// of the word through the whole checking, which writes past the words, so
+// the sentence takes the margin of WordRecordBound again (as any check
+// does) and table B the records of that margin, which nothing wrote since
+// its save.
+void LeaveWordCount(DriverStorage& st) {
+    if (!WordRecordsWithinCount()) return;
+    KeepWordRecordsWithinCount(false);
+    NoteWordRecordsWritten(WordRecordBound(st.countA));
+    const u32 n = CopyBound(st.countB);
+#ifndef NDEBUG
+    CheckRecordsKept(st.tableB, st.heldB);
+#endif
+    if (n <= st.heldB) return;
+    GrowTable(st.tableB, n);
+    CopyWordRecords(st.tableB.data + st.heldB, gWords.data + st.heldB, n - st.heldB);
+    st.heldB = n;
 }
 
 // Saves the words of a sentence just cut by the paragraph walk: the walk
@@ -244,13 +290,20 @@ void StartDispatchSeries() {
 // ChecksSpellingOnly); `fresh`: the table still holds table B, saved just
 // before.
 RuleCode Dispatch(DriverStorage& st, const KeptFields& kept, bool spelling, bool fresh) {
-    if (!fresh) RestoreWords(st.tableB, st.countB);
+    if (!fresh) RestoreWords(st.tableB, st.countB, st.heldB);
     RestoreFields(kept);
     gErrorExtent = kNoCorrection;
     // The spelling list belongs to one finding: a word without suggestions
     // of its own must not hand on the previous word's.
     gSpellingSuggestionCount = 0;
-    return spelling ? FindNextUnknownWord(gDispatchMode) : AnalyseAndCheckSentence(gDispatchMode);
+    if (!spelling) return AnalyseAndCheckSentence(gDispatchMode);
+    const RuleCode r = FindNextUnknownWord(gDispatchMode);
+#ifndef NDEBUG
+    // The unknown-word step writes below the word count.
+    if (WordRecordsWithinCount()) CheckRecordsKept(st.tableB, st.heldB);
+#endif
+    if (r != 0) LeaveWordCount(st);
+    return r;
 }
 
 // Findings the driver never reports: those silent under English checking
@@ -262,7 +315,7 @@ bool IsSilentFinding(RuleCode r) {
 
 // Number of findings of the analysed combination.
 u32 CountFindings(DriverStorage& st, const KeptFields& kept) {
-    SaveWords(st.tableB, st.countB);
+    SaveTableB(st);
     StartDispatchSeries();
     u32 hits = 0;
     if (gWordCount == 0) return 0;  // every word was removed: no rule runs
@@ -325,7 +378,7 @@ u16 BuildSuggestions(const SentenceArguments& a, DriverStorage& st, RuleCode cod
 }
 
 void ReportFindings(const SentenceArguments& a, DriverStorage& st, const KeptFields& kept, bool spelling) {
-    SaveWords(st.tableB, st.countB);
+    SaveTableB(st);
     if (gWordCount == 0) return;
     for (u32 calls = 0; calls < kMaxDispatchCalls; ++calls) {
         const RuleCode r = Dispatch(st, kept, spelling, calls == 0);
@@ -412,7 +465,7 @@ void CheckSpelling(const SentenceArguments& a, DriverStorage& st, u16 combinatio
         for (u16 v = 0; v < combinations && !unknown; ++v) {
             if (v > 0) AnalyseCombination(a, st, v);
             const KeptFields kept = StartSeries();
-            SaveWords(st.tableB, st.countB);
+            SaveTableB(st);
             unknown = gWordCount > 0 && Dispatch(st, kept, true, true) != 0;
         }
         if (!unknown) return;
@@ -463,8 +516,27 @@ void CheckSentence(BoundedString& text, u16 correctionOption, u16 plainUnknownRe
     gAccentsOnCapitals = accentsOnCapitals;
     gAnalysisMode = analysisMode;
     // The check writes within WordRecordBound of its words; the analysis
-    // work writes anywhere in the table.
-    NoteWordRecordsWritten(analysisMode != 0 ? gWords.count : WordRecordBound(gWordCount));
+    // work writes anywhere in the table. A spelling-only check writes only
+    // records below the word counts it reaches, until its series finds an
+    // unknown word (LeaveWordCount) or weighs the reading combinations:
+    //  - the word analysis writes words below the count, moves records
+    //    only below it (merges, removals) and raises it only to split a
+    //    contraction, writing below the count it leaves; its reports
+    //    (lexicon replacements, proper nouns) read the words;
+    //  - the period pseudo-word is written at the count it raises;
+    //  - the unknown-word step writes the readings, categories and quote
+    //    flags of words below the count (a foreign run ends at the last
+    //    word), and looks words up without a record;
+    //  - the save, restore and end steps of the driver read or copy within
+    //    the bounds they are given.
+    // Every step that raises the count notes it, so the reset clears the
+    // records noted and table B saves the words alone; debug builds trap
+    // when a record past them changed (CheckRecordsKept, the reset's check).
+    const bool spellingOnly = ChecksSpellingOnly(callback, analysisMode);
+    NoteWordRecordsWritten(analysisMode != 0 ? gWords.count
+                           : spellingOnly    ? gWordCount
+                                             : WordRecordBound(gWordCount));
+    KeepWordRecordsWithinCount(spellingOnly);
     if (analysisMode != 0) suggestionMode = 0;
     if (gWordCount == 0 || callback == nullptr) return;
     DriverStorage& st = Storage();
@@ -475,7 +547,6 @@ void CheckSentence(BoundedString& text, u16 correctionOption, u16 plainUnknownRe
     gSentenceMeasure = 0;
     gSentenceAnalysisCalls = 0;
     if (checkFlag != 0) ++gCheckedSentences;
-    const bool spellingOnly = ChecksSpellingOnly(callback, analysisMode);
     if (spellingOnly) {
         SaveTokenizedWords(st);
     } else {

@@ -510,6 +510,7 @@ bool FindExpansion(const BoundedString& lowered, i32 p, i32 i, i16 combination, 
 
 // Inserts the second word of a contraction after word i. The new record
 // takes the contraction's offsets and indexes; its other fields are empty.
+// The records it writes lie below the count it leaves, which it notes.
 void InsertSecondWord(i32 i, const BoundedString& second) {
     for (i32 k = gWordCount; k > i + 1; --k) CopyWordRecord(gWords[k], gWords[k - 1]);
     WordRecord& n = gWords[i + 1];
@@ -535,6 +536,7 @@ void InsertSecondWord(i32 i, const BoundedString& second) {
     CopyCString(n.LexiconForm, "");
     CopyCString(n.BaseText, "");
     ++gWordCount;
+    NoteWordRecordsWritten(gWordCount);
 }
 
 bool IsQuoteByte(u8 c) { return c == kDoubleQuote || c == kLowDoubleQuote; }

@@ -548,4 +548,5 @@ void InspectSentenceEnd() {
     w.SourceIndex = lastWord.SourceIndex;
     gSentenceEndWord = gWordCount;
     ++gWordCount;
+    NoteWordRecordsWritten(gWordCount);
 }

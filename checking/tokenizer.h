@@ -68,5 +68,5 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
 
 // Gives the sentence a final mark: appends a "." pseudo-word unless the last
 // word is '.', '!', '?' or the ellipsis, and sets gSentenceEndWord. A full
-// table gets none.
+// table gets none. The count it leaves is noted (NoteWordRecordsWritten).
 void InspectSentenceEnd();

@@ -24,6 +24,8 @@ void ClearBuffer(BoundedArray<T>& a) {
 // Leading records the sentence in hand may have written besides its words
 // (NoteWordRecordsWritten).
 u32 gRecordsWritten = 0;
+// The noted records are all the sentence wrote (KeepWordRecordsWithinCount).
+bool gWithinCount = false;
 
 template <typename T>
 bool IsClearBuffer(const BoundedArray<T>& a) {
@@ -119,6 +121,7 @@ void ResetSentenceState() {
     ResetSentenceFlags();
     ClearSpellingSuggestions();
     gRecordsWritten = 0;
+    gWithinCount = false;
     gWordCount = 0;
     if (gWords.data == nullptr) return;
     for (u32 i = 0; i < gWords.count; ++i) ClearRecord(gWords.data[i]);
@@ -128,11 +131,16 @@ void NoteWordRecordsWritten(u32 n) {
     if (n > gRecordsWritten) gRecordsWritten = n;
 }
 
+void KeepWordRecordsWithinCount(bool on) { gWithinCount = on; }
+
+bool WordRecordsWithinCount() { return gWithinCount; }
+
 void ResetWalkedSentenceState() {
     ResetSentenceFlags();
-    u32 bound = WordRecordBound(gWordCount);
+    u32 bound = gWithinCount ? gWordCount : WordRecordBound(gWordCount);
     if (gRecordsWritten > bound) bound = gRecordsWritten < gWords.count ? gRecordsWritten : gWords.count;
     gRecordsWritten = 0;
+    gWithinCount = false;
     gWordCount = 0;
     if (gWords.data == nullptr) return;
     for (u32 i = 0; i < bound; ++i) ClearRecord(gWords.data[i]);

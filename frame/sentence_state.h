@@ -23,13 +23,21 @@ void ResetSentenceState();
 // user of the word table having left it so (the walks reset it at their end,
 // the analysis walks whole; the word services that borrow a record clear it
 // after use). Only the records the sentence can have written are cleared
-// (WordRecordBound of the words left, or what the check noted), the others
-// being clear (debug builds check it). The spelling suggestions keep their
+// (WordRecordBound of the words left, or what the check noted; what it noted
+// alone under KeepWordRecordsWithinCount), the others being clear (debug
+// builds check it). The spelling suggestions keep their
 // texts, their count set to 0: they are read only up to their count, and
 // the suggester writes each of them whole.
 void ResetWalkedSentenceState();
 // Notes that the sentence in hand may have written the first n records.
 void NoteWordRecordsWritten(u32 n);
+// Whether the records the sentence in hand writes all lie below the word
+// counts it reaches, each step that raises the count noting the count it
+// leaves (NoteWordRecordsWritten): the reset then clears only the records
+// noted, without the margin of WordRecordBound. A spelling-only check sets
+// it (see CheckSentence); every reset leaves it off.
+void KeepWordRecordsWithinCount(bool on);
+bool WordRecordsWithinCount();
 // Records that a sentence of `count` words may have written: its words, a
 // margin for the words its analysis adds (splits, corrections) and the
 // writes just past its end; at most the whole table.

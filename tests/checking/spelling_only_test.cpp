@@ -14,6 +14,8 @@
 #include "acceptance_fixture.h"
 #include "checking/dispatcher.h"
 #include "checking/sentence_check.h"
+#include "frame/sentence_state.h"
+#include "frame/tables.h"
 #include "krzlib.h"
 #include "lexicon_fixture.h"
 
@@ -132,6 +134,37 @@ TEST_F(SpellingOnlyTest, SameRecordsWithAUserLexicon) {
                                          "We thx you. They thx us. All thx", "Thx a lot, he'd sayd."};
     EXPECT_EQ(Differences(texts, {SpellingSuggesting, SpellingPlain, GrammarUnfinished}), "");
     lexicon.Close();
+}
+
+// A spelling walk clears only the records its sentences wrote: those below
+// the word counts they reached while nothing was found, the margin past
+// them once an unknown word was. The next walk's tokenizer writes only some
+// fields of a record, so every record must be clear again when a walk ends:
+// sentences that split contractions (the count grows past the tokens), that
+// lose words, that read "'d" two ways beside an unknown word (the readings
+// are weighed by the full check), that end without a mark (a pseudo-word
+// past the words), or hold unknown words whose suggestions run the checks.
+TEST_F(SpellingOnlyTest, WalksLeaveEveryWordRecordClear) {
+    const std::pair<uint16_t, std::vector<std::string>> cases[] = {
+        {0,
+         {"I'm sure you're right, they've said we'll see and I can't, won't, shan't or mustn't go. Yes.",
+          "* I'm here, you're there. He'd thx the wrold and she'd go. Teh cat sat",
+          "The quick brown fox jumps over the lazy dog and keeps on running"}},
+        {3,
+         {"Aujourd'hui c'est l'\xe9t\xe9 qu'il aime. Il mangt la pome",
+          "Quelqu'un m'a dit qu'elle viendrait demain matin"}},
+    };
+    static ParagraphErrorRecord table[KRZ_MAX_PARAGRAPH_ERRORS + 1];
+    for (const auto& [language, texts] : cases) {
+        Start(language);
+        for (const std::string& t : texts) {
+            const uint32_t n = SpellingSuggesting(t, table);
+            KRZClearParagraphTab(table, static_cast<int16_t>(n));
+            EXPECT_EQ(gWordCount, 0) << t;
+            for (u32 i = 0; i < gWords.count; ++i) EXPECT_TRUE(IsClearWordRecord(gWords.data[i])) << t << " " << i;
+        }
+        KRZEnd();
+    }
 }
 
 }  // namespace
