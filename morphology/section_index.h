@@ -254,6 +254,8 @@ static_assert(KeyFilterPlace(KeyFilterSectionPart(10), KeyFilterPairPart(0xE9, 0
 // hash's low 24 bits; the word is picked by its high 32). Four bits an
 // opening in words of about four openings refuse about three times as
 // many keys as two would, at the same size: a key that passes is walked.
+// The compiler gives each word about three openings: a key the bits let
+// through by chance costs a walk, far more than the probes.
 inline u32 KeyFilterWord(u64 hash, u32 words) {
     return static_cast<u32>(((hash >> 32) * words) >> 32);
 }

@@ -433,8 +433,8 @@ void WriteKeyFilter(bool french, std::vector<u8>& out) {
     std::vector<u8> pairs(places, 0);
     for (const PairLevels& p : pairLevels)
         pairs[KeyFilterPair(p.section, p.third, p.fourth, places)] |= p.levels;
-    // About sixteen bits an opening, four of them set in one word.
-    const u32 words = static_cast<u32>(hashes.size() / 4 + 1);
+    // About twenty-four bits an opening, four of them set in one word.
+    const u32 words = static_cast<u32>(hashes.size() * 3 / 8 + 1);
     std::vector<u64> bits(words, 0);
     for (const u64 h : hashes) bits[KeyFilterWord(h, words)] |= KeyFilterBits(h);
     PutU32(out, words);
