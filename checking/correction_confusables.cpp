@@ -219,7 +219,9 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             return true;
         case 'M': {
             const i32 k = i + gErrorDetail + 1;
-            if (!EnglishGradedForm(gWords[k].WordText, false, a.s)) {
+            if (EnglishComparativeForm(gWords[k].WordText)) {
+                TextCopy(a.s, gWords[k].WordText);
+            } else if (!EnglishGradedForm(gWords[k].WordText, false, a.s)) {
                 gErrorExtent = kNoCorrection;
                 return true;
             }

@@ -37,3 +37,40 @@ bool EnglishGradedForm(const BoundedString& word, bool superlative, BoundedStrin
     AppendCString(out, superlative ? "est" : "er");
     return EnglishKnownForm(out);
 }
+
+namespace {
+
+// A stem filed as an adjective or an adverb, or as both noun and adjective
+// ("tall", "old").
+bool FiledAsGradable(const BoundedString& stem) {
+    u16 count = 0;
+    Work36 copy;
+    TextCopy(copy.s, stem);
+    gCaseMode = 65535;
+    if (TextLen(copy.s) < 2 || LookupWordForm(0, copy.s, gWordTagCodes, count) <= 0) return false;
+    for (u16 k = 0; k < count; ++k) {
+        const u8 cls = static_cast<u8>(gWordTagCodes[k] >> 8);
+        if (cls == '8' || cls == ':' || cls == 'M' || cls == 'N') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool EnglishComparativeForm(const BoundedString& word) {
+    if (TextEquals(word, "better") || TextEquals(word, "worse") || TextEquals(word, "further")) return true;
+    const u32 n = TextLen(word);
+    if (n < 5 || !TextEndsWith(word, "er")) return false;
+    // The stems it may come from: "fast-er", "nice-r", "happ-ier" from
+    // "happy", "big-ger".
+    const u32 cuts[] = {2, 1, 3, 3};
+    Work36 stem, graded;
+    for (u32 k = 0; k < 4; ++k) {
+        TextCopy(stem.s, word);
+        TextCut(stem.s, n - cuts[k]);
+        if (k == 2) AppendCString(stem.s, "y");
+        if (EnglishGradedForm(stem.s, false, graded.s) && TextSame(graded.s, word) && FiledAsGradable(stem.s))
+            return true;
+    }
+    return false;
+}

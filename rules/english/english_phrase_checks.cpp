@@ -79,7 +79,9 @@ u8 ComparisonVariant(i32 w, i32 s) {
     }
     if (w >= 1 && Is(w - 1, "most") && !ShortAdjective(w) && !LastWord(w) && Is(w + 1, "than")) return 'L';
     if (!ShortAdjective(w)) return 0;
-    if (MoreWithShort(w, s)) return GradesWithEnding(w, false) ? 'M' : 0;
+    // "more" before a comparative doubles the degree ("more better than"):
+    // the comparative alone was meant.
+    if (MoreWithShort(w, s)) return GradesWithEnding(w, false) || EnglishComparativeForm(W(w).WordText) ? 'M' : 0;
     const u8 before = Cls(w - 2);
     const bool most = w > 1 && before >= 101 && before <= 123 && before != 'h' && Is(w - 1, "most");
     return most && GradesWithEnding(w, true) ? 'Q' : 0;

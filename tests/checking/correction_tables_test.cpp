@@ -269,6 +269,9 @@ TEST_F(CorrectionTableTest, EnglishConfusableWords) {
         {"saw/#240.0.14 he/^.0.1", 'A', "saw him"},
         {"is/#128.0.14 big", 'Q', "biggest"},  // after "bigest" is not found
         {"is/#128.0.14 good", 'Q', "best"},
+        {"more/#20.0.18 sad", 'M', "sadder"},
+        {"more/#20.0.18 faster", 'M', "faster"},  // already a comparative
+        {"more/#20.0.18 better", 'M', "better"},
         {"red/B.0.11 car", 'P', "car red"},
         {"blah/A.0.10 car", 0, "-"},
     };
