@@ -423,9 +423,17 @@ constexpr ClosedWordIndex BuildClosedWordIndex() {
 }
 constexpr ClosedWordIndex kClosedWordIndex = BuildClosedWordIndex();
 
+constexpr WordFilter MakeClosedWordFilter() {
+    WordFilter f;
+    for (const ClosedRow& row : kClosedRows) AddWordsToFilter(row.words, f);
+    return f;
+}
+// Most keys are no word of the table: the filter turns them away at once.
+constexpr WordFilter kClosedWordFilter = MakeClosedWordFilter();
+
 // The first row of the closed-class table that names the key; -1: none.
 i32 ClosedRowOf(const KeyText& k) {
-    if (k.length == 0) return -1;
+    if (!FilterLets(kClosedWordFilter, k)) return -1;
     const u8 first = k.bytes[0];
     for (u32 i = kClosedWordIndex.from[first]; i < kClosedWordIndex.from[first + 1]; ++i) {
         const ClosedWord& w = kClosedWordIndex.words[i];
