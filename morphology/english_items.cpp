@@ -705,22 +705,26 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
     if (model >= gEnglishEndingRows.count || r > kEnglishMaxVerbRemainder) return -1;
     const EnglishEndingRow& row = gEnglishEndingRows.data[model];
     const bool whole = row.EndingLengths.last >= 4 && row.EndingIndexes.last >= 4;
+    // Only a slot whose ending has r letters (one, "$", for r = 0) can
+    // match: the others are passed before their ending is read.
+    const u32 wanted = r == 0 ? 1 : r;
+    if (r > key.length) return -1;
+    const u8* rest = key.bytes + key.length - r;
     for (u32 t = 0; t < 5; ++t) {
         const i32 at = static_cast<i32>(t);
         const u32 length = whole ? row.EndingLengths.data[t] : row.EndingLengths[at];
+        if (length != wanted) continue;
         const u32 index = whole ? row.EndingIndexes.data[t] : row.EndingIndexes[at];
-        if (length == 0) continue;
+        const u8* text = EndingText(length, index);
+        if (text == nullptr) continue;
         if (r == 0) {
-            if (length != 1) continue;
-            const u8* text = EndingText(1, index);
-            if (text != nullptr && text[0] == '$') return static_cast<i32>(t);
+            if (text[0] == '$') return static_cast<i32>(t);
             continue;
         }
-        if (length != r || r > key.length) continue;
-        const u8* text = EndingText(r, index);
-        if (text == nullptr) continue;
         if (r == 1 && (text[0] == '0' || text[0] == '$')) continue;
-        if (std::memcmp(text, key.bytes + key.length - r, r) == 0) return static_cast<i32>(t);
+        u32 i = 0;
+        while (i < r && text[i] == rest[i]) ++i;
+        if (i == r) return static_cast<i32>(t);
     }
     return -1;
 }
