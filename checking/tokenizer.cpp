@@ -502,20 +502,29 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     CopyBytesToString(w.SeparatorText, token.data, length);
     // A number read with its thousands apart ("80 000") is the number
     // without its blanks.
-    const u16 dropBlanks = IsAsciiDigit(token.data[0]) ? 1 : 0;
-    FlattenMacRomanTypography(w.WordText, token, static_cast<u32>(length), w.FirstLigaturePos, w.SecondLigaturePos,
-                              dropBlanks);
-    if (TextEquals(w.WordText, "...")) {
-        w.WordText.data[0] = kEllipsisByte;
-        w.WordText.data[1] = 0;
-    } else if (length > 1 && (token.data[0] == ':' || token.data[0] == ';')) {
-        w.WordText.data[1] = 0;  // a smiley reads as its first sign
-    }
     // A word of plain letters is marked once here: the passes before the
     // analysis (dropped characters, lone signs, quotes, contractions) pass
     // it without reading its text again. A cut text keeps the mark: it is
     // the token's first letters.
-    w.PlainLetters = IsPlainLetterText(token.data, static_cast<u32>(length)) ? 1 : 0;
+    const bool plain = IsPlainLetterText(token.data, static_cast<u32>(length));
+    w.PlainLetters = plain ? 1 : 0;
+    if (plain && w.WordText.data != nullptr && length <= w.WordText.last) {
+        // Plain letters flatten to themselves.
+        std::memcpy(w.WordText.data, token.data, static_cast<size_t>(length));
+        w.WordText.data[length] = 0;
+        w.FirstLigaturePos = kNoLigaturePos;
+        w.SecondLigaturePos = kNoLigaturePos;
+    } else {
+        const u16 dropBlanks = IsAsciiDigit(token.data[0]) ? 1 : 0;
+        FlattenMacRomanTypography(w.WordText, token, static_cast<u32>(length), w.FirstLigaturePos,
+                                  w.SecondLigaturePos, dropBlanks);
+        if (TextEquals(w.WordText, "...")) {
+            w.WordText.data[0] = kEllipsisByte;
+            w.WordText.data[1] = 0;
+        } else if (length > 1 && (token.data[0] == ':' || token.data[0] == ';')) {
+            w.WordText.data[1] = 0;  // a smiley reads as its first sign
+        }
+    }
     w.ReadingCount = 0;
     ClearReadingCodes(w);
     w.ReadingMarks[0] = 0;

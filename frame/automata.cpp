@@ -133,15 +133,31 @@ u32 DropInvisibleInWord(u8* text, u32 n) {
 
 bool IsPlainLetterText(const u8* text, u32 n) {
     if (n == 0) return false;
-    // The settings read once, as in DropInvisibleInWord.
-    const bool special = gSpecialChars.valid != 0;
-    const bool whole = special && gSpecialChars.count >= 256;
-    const u8* table = gSpecialChars.data;
-    for (u32 k = 0; k < n; ++k) {
-        const u8 c = text[k];
-        if (static_cast<u8>((c | 0x20) - 'a') > 25) return false;
-        if (whole ? table[c] == 1 : special && IsInvisibleInWord(c)) return false;
+    // Eight bytes at a time: each, its case bit set, must lie in a..z.
+    constexpr u64 kOnes = 0x0101010101010101ull;
+    constexpr u64 kHigh = 0x8080808080808080ull;
+    u32 k = 0;
+    for (; k + 8 <= n; k += 8) {
+        u64 v;
+        std::memcpy(&v, text + k, 8);
+        const u64 x = v | 0x20 * kOnes;
+        const u64 below = (x - 'a' * kOnes) & ~x & kHigh;
+        const u64 above = ((x + (127 - 'z') * kOnes) | x) & kHigh;
+        if ((below | above) != 0) return false;
     }
+    for (; k < n; ++k)
+        if (static_cast<u8>((text[k] | 0x20) - 'a') > 25) return false;
+    // Then the letters the settings make invisible, the settings read once
+    // as in DropInvisibleInWord.
+    if (gSpecialChars.valid == 0) return true;
+    if (gSpecialChars.count >= 256) {
+        const u8* table = gSpecialChars.data;
+        for (k = 0; k < n; ++k)
+            if (table[text[k]] == 1) return false;
+        return true;
+    }
+    for (k = 0; k < n; ++k)
+        if (IsInvisibleInWord(text[k])) return false;
     return true;
 }
 

@@ -250,7 +250,6 @@ constexpr ClosedRow kClosedRows[] = {
 };
 
 // Nouns written the same in both numbers, when the key ends in s.
-const char* const kInvariableInS = "anopheles chassis contretemps corps patois precis revers species+";
 
 // True when the word of `words` at `p` (up to a blank or the end; a final
 // '+' makes it a prefix) names the key.
@@ -273,6 +272,50 @@ bool ListNames(const char* words, const KeyText& k) {
     for (const char* p = std::strchr(words, first); p != nullptr; p = std::strchr(p + 1, first))
         if ((p == words || p[-1] == ' ') && WordNames(p, k)) return true;
     return false;
+}
+
+// The first bytes and lengths of the words of a list, for a key to be
+// turned away before the list is read: bit n of lengths[b & 31] is set
+// when a word opening with byte b has n letters (31: that many or more),
+// and from n on for a prefix.
+struct WordFilter {
+    std::array<u32, 32> lengths{};
+};
+constexpr void AddWordsToFilter(const char* words, WordFilter& f) {
+    for (const char* p = words; *p != 0;) {
+        const char* end = p;
+        while (*end != 0 && *end != ' ') ++end;
+        u32 n = static_cast<u32>(end - p);
+        const bool prefix = n > 0 && p[n - 1] == '+';
+        if (prefix) --n;
+        const u32 from = n < 31 ? n : 31;
+        u32& bits = f.lengths[static_cast<u8>(*p) & 31u];
+        bits |= prefix ? ~0u << from : 1u << from;
+        p = *end == ' ' ? end + 1 : end;
+    }
+}
+constexpr bool FilterLets(const WordFilter& f, const KeyText& k) {
+    return k.length != 0 && (f.lengths[k.bytes[0] & 31u] >> (k.length < 31 ? k.length : 31) & 1u) != 0;
+}
+
+// A word list with its filter.
+struct WordList {
+    const char* words;
+    WordFilter filter;
+};
+constexpr WordList Words(const char* words) {
+    WordList l{words, {}};
+    AddWordsToFilter(words, l.filter);
+    return l;
+}
+bool ListNames(const WordList& list, const KeyText& k) {
+    return FilterLets(list.filter, k) && ListNames(list.words, k);
+}
+
+// True when the key is `word`, whole.
+bool Is(const KeyText& k, const char* word) {
+    const u32 n = static_cast<u32>(std::strlen(word));
+    return k.length == n && std::memcmp(k.bytes, word, n) == 0;
 }
 
 u32 TagCountOf(const u16 (&tags)[4]) { return tags[3] != 0 ? 4 : tags[2] != 0 ? 3 : tags[1] != 0 ? 2 : 1; }
@@ -307,7 +350,7 @@ const TwoLetterRow kTwoLetterRows[] = {
 
 bool TwoLetterWord(const KeyText& k, u8 byte, EnglishItemResult& out) {
     if (k.length != 2) return false;
-    if (ListNames("am", k)) {
+    if (Is(k, "am")) {
         Fixed(out, {0x8006}, kBeModelByte);
         return true;
     }
@@ -380,9 +423,17 @@ constexpr ClosedWordIndex BuildClosedWordIndex() {
 }
 constexpr ClosedWordIndex kClosedWordIndex = BuildClosedWordIndex();
 
+constexpr WordFilter MakeClosedWordFilter() {
+    WordFilter f;
+    for (const ClosedRow& row : kClosedRows) AddWordsToFilter(row.words, f);
+    return f;
+}
+// Most keys are no word of the table: the filter turns them away at once.
+constexpr WordFilter kClosedWordFilter = MakeClosedWordFilter();
+
 // The first row of the closed-class table that names the key; -1: none.
 i32 ClosedRowOf(const KeyText& k) {
-    if (k.length == 0) return -1;
+    if (!FilterLets(kClosedWordFilter, k)) return -1;
     const u8 first = k.bytes[0];
     for (u32 i = kClosedWordIndex.from[first]; i < kClosedWordIndex.from[first + 1]; ++i) {
         const ClosedWord& w = kClosedWordIndex.words[i];
@@ -393,19 +444,22 @@ i32 ClosedRowOf(const KeyText& k) {
     return -1;
 }
 
+// Nouns written the same in both numbers, when the key ends in s.
+constexpr WordList kInvariableInS = Words("anopheles chassis contretemps corps patois precis revers species+");
+
 bool ClosedTableWord(const KeyText& k, u16 computed, u8 number, u8 byte, EnglishItemResult& out) {
-    if (ListNames("are", k)) {
+    if (Is(k, "are")) {
         Fixed(out, {0x800A, 0x3904}, kBeModelByte);
         out.writes[0].beRef = out.writes[1].beRef = true;
         return true;
     }
     // "were" is a form of "be" like "are": its model and lemma.
-    if (ListNames("were", k)) {
+    if (Is(k, "were")) {
         Fixed(out, {0x800B}, kBeModelByte);
         out.writes[0].beRef = true;
         return true;
     }
-    if (ListNames("yours", k) && number == 1) {
+    if (Is(k, "yours") && number == 1) {
         Fixed(out, {0x4400}, byte);
         return true;
     }
@@ -423,13 +477,13 @@ bool ClosedTableWord(const KeyText& k, u16 computed, u8 number, u8 byte, English
     return true;
 }
 
-const char* const kLyKeepers =
+constexpr WordList kLyKeepers = Words(
     "oily ugly wily sly burly curly girly hilly mealy marly scaly silly surly anally comely crawly "
     "cuddly frilly lonely lovely measly nubbly pearly pebbly purply ruffly rumply seemly shelly "
     "steely tinkly unholy unruly wabbly wobbly wiggly unsightly elderly prickly ratably sightly "
-    "squally stately stubbly priestly unlovely";
-const char* const kLyAdverbsToo = "only early deadly likely yearly friendly gingerly";
-const char* const kWayKeepers = "faraway foldaway halfway underway one\x9Bway two\x9Bway";
+    "squally stately stubbly priestly unlovely");
+constexpr WordList kLyAdverbsToo = Words("only early deadly likely yearly friendly gingerly");
+constexpr WordList kWayKeepers = Words("faraway foldaway halfway underway one\x9Bway two\x9Bway");
 
 // The word-ending rules of class-'8' words not in the table. An item filed
 // as an adjective ('B': the word lists call it one) keeps its adjective in
@@ -472,7 +526,7 @@ void ClassEightRules(const KeyText& key, u16 computed, u8 number, u8 byte, bool 
 }
 
 // Noun-or-adjective words that also read as prepositions and adverbs.
-const char* const kSideWords = "nearby opposite over past under";
+constexpr WordList kSideWords = Words("nearby opposite over past under");
 bool SideWord(const KeyText& k) {
     if (ListNames(kSideWords, k)) return true;
     if (k.length < 5 || k.length > 7 || !EndsWith(k, "side")) return false;
@@ -527,6 +581,14 @@ const VerbWord kVerbWords[] = {
     {1, 0, "near", {0x2200, 0x3A00}, 3, 'v'},
     {1, 0, "till", {0x3904, 0x1100, 0x2200}, 4, 0},
 };
+
+constexpr WordFilter MakeVerbWordFilter() {
+    WordFilter f;
+    for (const VerbWord& vw : kVerbWords) AddWordsToFilter(vw.words, f);
+    return f;
+}
+// Most keys are none of the words above: the filter turns them away at once.
+constexpr WordFilter kVerbWordFilter = MakeVerbWordFilter();
 
 }  // namespace
 
@@ -625,7 +687,7 @@ void ReadClassByte(const KeyText& key, u8 c, u8 code, u8 number, bool abbreviati
     if ((cls == '7' || cls == 'M' || cls == 'N') && number == 1) {
         const KeyText k = Stripped(key);
         if (SideWord(k)) Fixed(out, {0x2200, 0x4304, 0x3A00}, code);
-        else if (ListNames("other", k)) Add(out, 0x4B00, code);
+        else if (Is(k, "other")) Add(out, 0x4B00, code);
     }
     if (cls == kClassAdjective) ClassEightRules(key, tag, number, code, c == 'B', out);
 }
@@ -643,22 +705,26 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
     if (model >= gEnglishEndingRows.count || r > kEnglishMaxVerbRemainder) return -1;
     const EnglishEndingRow& row = gEnglishEndingRows.data[model];
     const bool whole = row.EndingLengths.last >= 4 && row.EndingIndexes.last >= 4;
+    // Only a slot whose ending has r letters (one, "$", for r = 0) can
+    // match: the others are passed before their ending is read.
+    const u32 wanted = r == 0 ? 1 : r;
+    if (r > key.length) return -1;
+    const u8* rest = key.bytes + key.length - r;
     for (u32 t = 0; t < 5; ++t) {
         const i32 at = static_cast<i32>(t);
         const u32 length = whole ? row.EndingLengths.data[t] : row.EndingLengths[at];
+        if (length != wanted) continue;
         const u32 index = whole ? row.EndingIndexes.data[t] : row.EndingIndexes[at];
-        if (length == 0) continue;
+        const u8* text = EndingText(length, index);
+        if (text == nullptr) continue;
         if (r == 0) {
-            if (length != 1) continue;
-            const u8* text = EndingText(1, index);
-            if (text != nullptr && text[0] == '$') return static_cast<i32>(t);
+            if (text[0] == '$') return static_cast<i32>(t);
             continue;
         }
-        if (length != r || r > key.length) continue;
-        const u8* text = EndingText(r, index);
-        if (text == nullptr) continue;
         if (r == 1 && (text[0] == '0' || text[0] == '$')) continue;
-        if (std::memcmp(text, key.bytes + key.length - r, r) == 0) return static_cast<i32>(t);
+        u32 i = 0;
+        while (i < r && text[i] == rest[i]) ++i;
+        if (i == r) return static_cast<i32>(t);
     }
     return -1;
 }
@@ -766,6 +832,7 @@ void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 ope
         if (extra != 0) Add(out, extra, byte);
     }
     const KeyText k = Stripped(key);
+    if (!FilterLets(kVerbWordFilter, k)) return;
     for (const VerbWord& vw : kVerbWords) {
         if (vw.model != model || vw.slot != slot) continue;
         if (model == 1 && slot == 0 && k.length >= 8) continue;
@@ -804,7 +871,7 @@ void ForEachEnglishVerbWordWithReadings(void (*fn)(const char* word, u32 length,
 
 void ForEachEnglishClosedWord(void (*fn)(const char* word, u32 length, void* context), void* context) {
     EachWord("am are were yours", fn, context);
-    EachWord(kInvariableInS, fn, context);
+    EachWord(kInvariableInS.words, fn, context);
     for (const ClosedRow& row : kClosedRows) EachWord(row.words, fn, context);
     for (const TwoLetterRow& row : kTwoLetterRows) EachWord(row.words, fn, context);
 }
@@ -815,7 +882,7 @@ void ForEachEnglishAdverbAfterWord(void (*fn)(const char* word, u32 length, void
 }
 
 void ForEachEnglishSideWord(void (*fn)(const char* word, u32 length, void* context), void* context) {
-    EachWord(kSideWords, fn, context);
+    EachWord(kSideWords.words, fn, context);
     EachWord("aside inside upside outside", fn, context);
 }
 
@@ -829,6 +896,6 @@ void ForEachEnglishClosedPrefix(void (*fn)(const char* prefix, u32 length, void*
             p = *end == ' ' ? end + 1 : end;
         }
     };
-    prefixes(kInvariableInS);
+    prefixes(kInvariableInS.words);
     for (const ClosedRow& row : kClosedRows) prefixes(row.words);
 }

@@ -162,6 +162,29 @@ TEST_F(AutomataTest, SpecialCharactersJoinTokens) {
     EXPECT_EQ(Cut(kFrench, "C#"), "C|#");
 }
 
+// Plain letters are read eight at a time and then one by one: a sign,
+// digit or accented letter in either part, or a bound of a..z / A..Z,
+// ends the plain word; a letter the settings make invisible does too.
+TEST_F(AutomataTest, PlainLetterText) {
+    const struct {
+        const char* text;
+        bool plain;
+    } kCases[] = {
+        {"a", true},          {"Word", true},       {"abcdefgh", true},   {"wordsmithsAZaz", true},
+        {"abcdefg1", false},  {"abc@efgh", false},  {"abc`efgh", false},  {"abc[efgh", false},
+        {"abc{efgh", false},  {"abcdefghi{", false}, {"abcdefghij-", false}, {"abcd efgh", false},
+        {MR("abcdéfgh"), false}, {MR("abcdefghé"), false},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(IsPlainLetterText(reinterpret_cast<const u8*>(c.text), static_cast<u32>(std::strlen(c.text))),
+                  c.plain)
+            << c.text;
+    EXPECT_FALSE(IsPlainLetterText(reinterpret_cast<const u8*>("a"), 0));
+    gSpecialChars['q'] = 1;
+    EXPECT_FALSE(IsPlainLetterText(reinterpret_cast<const u8*>("abcdefghq"), 9));
+    EXPECT_TRUE(IsPlainLetterText(reinterpret_cast<const u8*>("abcdefgh"), 8));
+}
+
 TEST_F(AutomataTest, RunnerBoundsAndResult) {
     BoundedString s = ViewOf("abc def");
     i32 first = 7;

@@ -243,13 +243,16 @@ TEST_F(EnglishClosedClass, EndingRules) {
     };
     const Case kCases[] = {
         {"quickly", {0x3A00}, false}, {"early", {0x3A00}, true},    {"likely", {0x3A00}, true},
+        {"gingerly", {0x3A00}, true},
+        // Words that also read as prepositions and adverbs.
+        {"nearby", {0x2200, 0x4304, 0x3A00}, false}, {"opposite", {0x2200, 0x4304, 0x3A00}, false},
     };
     for (const Case& c : kCases) {
         const std::vector<u16> found = Lookup(c.word);
         EXPECT_TRUE(Holds(found, {c.tags, c.after, {}})) << c.word << ": " << Hex(found);
     }
-    // "ugly" and "lonely" keep their adjective tag.
-    for (const char* w : {"ugly", "lonely"}) {
+    // The listed -ly and -way words keep their adjective tag.
+    for (const char* w : {"ugly", "lonely", "unsightly", "unlovely", "halfway"}) {
         const std::vector<u16> found = Lookup(w);
         EXPECT_EQ(std::find(found.begin(), found.end(), 0x3A00), found.end()) << w << ": " << Hex(found);
     }
@@ -269,6 +272,8 @@ TEST_F(EnglishClosedClass, VerbRowReadingsFollowTheVerb) {
         {"back", {0, 0x3A00}},
         {"round", {0, 0x2200}},
         {"even", {0x380C, 0x3A00}},
+        {"concerning", {0x2200}},
+        {"police", {0x3900}},
     };
     for (const Case& c : kCases) {
         const std::vector<u16> found = Lookup(c.word);
