@@ -14,6 +14,7 @@
 #include "frame/settings.h"
 #include "frame/tables.h"
 #include "inflection/inflect.h"
+#include "morphology/word_lookup.h"
 
 namespace english {
 
@@ -548,6 +549,31 @@ i32 BareSingularAfterPlural(i32 np, i32 v) {
     return head;
 }
 
+// Word w may be a preposition: the dictionary gives it that reading, whatever
+// reading the sentence left it ("near", "around", "for").
+bool PrepositionInDictionary(i32 w) {
+    static BoundedArray<u16> tags;
+    if (!tags.valid) tags.Allocate(20);
+    if (w < 0 || TextLength(w) == 0 || TextLength(w) > 30) return false;
+    Work36 form;
+    CopyString(form.s, W(w).WordText);
+    u16 count = 0;
+    LookupWordForm(0, form.s, tags, count);
+    for (u16 t = 0; t < count && t < tags.count; ++t)
+        if ((tags.data[t] >> 8) == '"') return true;
+    return false;
+}
+
+// A subject "you" right after a word that may be a preposition, before a
+// verb form "you" never takes ("the house near you is big", "everything
+// around you is vast"): "you" is that preposition's object, and the verb's
+// subject stands before it.
+bool ObjectYouBefore(i32 subject, i32 v) {
+    const i32 y = First(subject);
+    return y == Last(subject) && IsAnyCase(y, "you") && y >= 1 && Last(subject) + 1 == v &&
+           PrepositionInDictionary(y - 1) && (Is(v, "is") || Is(v, "was") || Is(v, "has") || PlainFeatures(v) == 1);
+}
+
 // 41 at the bare noun, corrected to its plural.
 RuleCode ReportBareSingular(i32 noun, u16& out) {
     if (!MayReport(kCodeQualifierAgreement, noun)) return 0;
@@ -670,7 +696,7 @@ RuleCode CheckAgreement(Search& s, i32 subject, u16& out) {
         Seg(subject).Person = 3;
     }
     const Verdict verdict = Agree(s, subject);
-    if (verdict == Verdict::kOk) return 0;
+    if (verdict == Verdict::kOk || ObjectYouBefore(subject, s.v)) return 0;
     if (verdict == Verdict::kMismatch && AntecedentAgrees(s, subject)) return 0;
     if (const i32 noun = BareSingularAfterPlural(np, s.v); noun >= 0) return ReportBareSingular(noun, out);
     if (verdict == Verdict::kReport) return ReportAgreement(s, subject, out);
