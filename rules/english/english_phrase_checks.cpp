@@ -211,7 +211,26 @@ bool PhraseEndsOnNoun(const PhraseFacts& p) {
     return n + 1 >= Count() || (Cat(n + 1) != 10 && Cat(n + 1) != 21 && Cls(n + 1) != '@' && !PluralNounForm(n + 1));
 }
 
-void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& p) {
+// A singular noun ending the phrase before a preposition hands the phrase
+// the number of its first word, which the verb takes ("these kind of
+// things are"); a demonstrative still agrees with the noun itself ("these
+// kind of things", "those picture of you"), unless the noun is the same
+// in the plural ("these series of"). Only adjectives may stand between: a
+// noun there ends a first phrase run into this one ("give these
+// countries enormous leverage over").
+bool DemonstrativeOverSingular(const PhraseFacts& p) {
+    const i32 f = p.first, n = p.last;
+    if (n <= f || Cls(f) != 'O' || FeatureNumber(Feat(f)) != 2 || p.number != 2 || Cls(n) != 'A' ||
+        FeatureNumber(Feat(n)) != 1 || n + 1 >= Count() || Cat(n + 1) != 15)
+        return false;
+    for (i32 w = f + 1; w < n; ++w)
+        if (Cat(w) != 10 || Cls(w) == 'A' || Cls(w) == '+' || Cls(w) == '@') return false;
+    return HasPluralForm(n);
+}
+
+void CheckPhraseAgreement(PhraseCall& c, const PhraseFacts& facts) {
+    PhraseFacts p = facts;
+    if (DemonstrativeOverSingular(p)) p.number = 1;
     const i32 f = p.first;
     if (c.agreement.held || Cat(f) >= 10) return;
     u8 own = FeatureNumber(Feat(f));

@@ -30,6 +30,9 @@ bool CollectiveNoun(i32 n);
 // which then gives the verb its number ("a couple of friends are"), or it
 // is a group noun.
 bool QuantityBeforeOf(i32 h);
+// The dictionary gives noun w a plural spelt otherwise ("problem":
+// "problems"; not "information", "series", "sheep").
+bool HasPluralForm(i32 w);
 // Word w is "God", "Lord" or "Heaven", the subject of a wish in the
 // subjunctive ("God bless you", "the Lord be with you").
 bool WishSubject(i32 w);

@@ -10,6 +10,12 @@
 #include "rules/english/english_segment_passes.h"
 #include "rules/english/english_verb_patterns.h"
 
+#include "frame/mac_roman.h"
+#include "frame/settings.h"
+#include "frame/tables.h"
+#include "inflection/inflect.h"
+#include "morphology/word_lookup.h"
+
 namespace english {
 
 using namespace rules;
@@ -526,6 +532,58 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     return np;
 }
 
+// "are" or "were" before the phrase that "there" stands in for, a
+// singular noun with no determiner ("there were problem with it", "were
+// there description?"): a noun that counts does not stand bare in
+// the singular, so the noun lacks its plural and the verb is right. The
+// noun's word, else -1; one the dictionary gives no plural ("there were
+// information") leaves the fault with the verb.
+i32 BareSingularAfterPlural(i32 np, i32 v) {
+    if (np < 0 || Seg(np).Number != 1 || !(IsAnyCase(v, "are") || IsAnyCase(v, "were"))) return -1;
+    const i32 f = First(np);
+    i32 head = f;
+    while (head < Last(np) && Cat(head + 1) == 10) ++head;
+    for (i32 w = f; w <= head; ++w)
+        if (Cat(w) != 10 || Cls(w) == '@' || W(w).WordCaseMode > 0) return -1;
+    if (Cls(head) != 'A' || Feat(head) != 4 || CollectiveNoun(head) || !HasPluralForm(head)) return -1;
+    return head;
+}
+
+// Word w may be a preposition: the dictionary gives it that reading, whatever
+// reading the sentence left it ("near", "around", "for").
+bool PrepositionInDictionary(i32 w) {
+    static BoundedArray<u16> tags;
+    if (!tags.valid) tags.Allocate(20);
+    if (w < 0 || TextLength(w) == 0 || TextLength(w) > 30) return false;
+    Work36 form;
+    CopyString(form.s, W(w).WordText);
+    u16 count = 0;
+    LookupWordForm(0, form.s, tags, count);
+    for (u16 t = 0; t < count && t < tags.count; ++t)
+        if ((tags.data[t] >> 8) == '"') return true;
+    return false;
+}
+
+// A subject "you" right after a word that may be a preposition, before a
+// verb form "you" never takes ("the house near you is big", "everything
+// around you is vast"): "you" is that preposition's object, and the verb's
+// subject stands before it.
+bool ObjectYouBefore(i32 subject, i32 v) {
+    const i32 y = First(subject);
+    return y == Last(subject) && IsAnyCase(y, "you") && y >= 1 && Last(subject) + 1 == v &&
+           PrepositionInDictionary(y - 1) && (Is(v, "is") || Is(v, "was") || Is(v, "has") || PlainFeatures(v) == 1);
+}
+
+// 41 at the bare noun, corrected to its plural.
+RuleCode ReportBareSingular(i32 noun, u16& out) {
+    if (!MayReport(kCodeQualifierAgreement, noun)) return 0;
+    RuleReport r = Report(kCodeQualifierAgreement, noun);
+    r.number = 1;
+    r.detail = 2;
+    r.extent = 2;
+    return Commit(r, out);
+}
+
 // The head of subject k leaves the verb's number open: a singular group
 // noun ("the crew were"), or a superlative standing for what it ranks
 // after "the" ("the worst is over", "the worst were make-shifts").
@@ -632,13 +690,15 @@ bool AntecedentOfRelativeBefore(i32 subject, i32 k) {
 // when the subject stands right before the verb, or on the tests of
 // ReportAnyway.
 RuleCode CheckAgreement(Search& s, i32 subject, u16& out) {
-    if (const i32 np = ExistentialPhrase(subject, s.v); np >= 0) {
+    const i32 np = ExistentialPhrase(subject, s.v);
+    if (np >= 0) {
         Seg(subject).Number = Seg(np).Number;
         Seg(subject).Person = 3;
     }
     const Verdict verdict = Agree(s, subject);
-    if (verdict == Verdict::kOk) return 0;
+    if (verdict == Verdict::kOk || ObjectYouBefore(subject, s.v)) return 0;
     if (verdict == Verdict::kMismatch && AntecedentAgrees(s, subject)) return 0;
+    if (const i32 noun = BareSingularAfterPlural(np, s.v); noun >= 0) return ReportBareSingular(noun, out);
     if (verdict == Verdict::kReport) return ReportAgreement(s, subject, out);
     // A relative pronoun before the adverbial phrase that parts it from its
     // verb is as near ("which at first were").
@@ -772,6 +832,7 @@ RuleCode ComplementStep(ClauseCall& c, Search& s, u16& out, bool mark = true) {
     // descriptions?").
     const bool askedWere = np >= 0 && s.v == 0 && Were(s.v) && Seg(np).Number == 1 && QuestionSentence();
     if (askedWere || !AgreesAfter(s, Seg(subject).Person, Seg(subject).Number)) {
+        if (const i32 noun = BareSingularAfterPlural(np, s.v); noun >= 0) return ReportBareSingular(noun, out);
         s.detail = 1;
         return ReportAgreement(s, subject, out);
     }
@@ -1114,6 +1175,19 @@ bool QuantityBeforeOf(i32 h) {
         "mass", "plenty", "average", "maximum",
         "minimum", nullptr};
     return CollectiveNoun(h) || IsOneOfAnyCase(h, kQuantities);
+}
+
+bool HasPluralForm(i32 w) {
+    static StringList results;
+    if (results.valid == 0) InitByteMatrix(results, 8, 36);
+    if (TextLength(w) == 0 || TextLength(w) > 30) return false;
+    Work36 form;
+    CopyString(form.s, W(w).WordText);
+    if (w == 0 && (W(w).WordCaseMode == 1 || W(w).WordCaseMode == 2)) form.s.data[0] = ToLowerMacRoman(form.s.data[0]);
+    u16 count = 0;
+    const u16 r = InflectWord(static_cast<u32>((gCheckingLanguage << 8) | 3), form.s, count, results);
+    if ((r >= kInflectNoPlural && r <= kInflectSameForm) || count == 0) return false;
+    return CompareStrings(results[0], form.s) != kCompareEqual;
 }
 
 RuleCode CheckVerbSegments(ClauseCall& c, u16& out) {
