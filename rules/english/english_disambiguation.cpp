@@ -1616,6 +1616,53 @@ void VerbAfterSubjectClause(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a present verb of the third person that is also a plural noun,
+// right after one or more phrases of a preposition and a noun group that
+// qualify the singular noun group opening the sentence, and before an
+// adverb, a preposition, an article, a determiner or a pronoun: the verb
+// whose subject the opening group is ("The medal in our archive dates to
+// 1895.", "The dog in the yard barks at night."), where no other word
+// before it and no word after it in its clause may be a verb. Before the
+// end or a mark the group may be a heading ("A full reconciliation of
+// intercompany accounts").
+void VerbAfterQualifiedSubject(i32 i) {
+    if (i < 4 || i + 1 >= Count() || Readings(i) < 2 || NounReadingOf(i) < 0) return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0) return;
+    const u8 c = Cat(i + 1);
+    if (!(c == 18 || c == 7 || c == 8 || c == 15 || c == 2 || c == 3)) return;
+    // "of" follows nouns rather than verbs ("the peace endeavors of the
+    // region").
+    if (IsAnyCase(i + 1, "of")) return;
+    // After an adjective the word is a noun ("into territorial waters").
+    const i32 lr = GroupReading(i - 1);
+    if (lr < 0 || Cls(i - 1, lr) != 'A') return;
+    // A verb later in the clause is the sentence's ("The number of victims
+    // of attacks within the city is ...").
+    for (i32 j = i + 1; j < Count() && Cat(j) < 16; ++j)
+        if (HasVerbReading(j) && Cat(j) >= 11 && Cat(j) <= 14) return;
+    i32 k = i - 1;
+    i32 phrases = 0;
+    for (;;) {
+        // A noun group: nouns and adjectives, maybe after an article or a
+        // determiner.
+        const i32 head = k;
+        const i32 hr = k < 0 ? -1 : GroupReading(k);
+        if (hr < 0) return;
+        while (k >= 0 && GroupReading(k) >= 0) --k;
+        if (k >= 0 && Readings(k) == 1 && (Cat(k) == 7 || Cat(k) == 8)) --k;
+        if (k < 0) {
+            if (phrases == 0 || (Feat(head, hr) & 12) != 4 || Cls(head, hr) == 'B') return;
+            break;
+        }
+        if (Cat(k) != 15) return;
+        ++phrases;
+        --k;
+    }
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 // Words 0 to i - 1 are one noun group: a noun alone, read first as one,
 // or an article or a determiner, adjectives or nouns, and a word that may
 // be a noun.
@@ -1951,6 +1998,7 @@ void NounsInNounGroups() {
         InfinitiveAfterCausative(i);
         AdjectiveAfterPreposition(i);
         VerbAfterSubjectClause(i);
+        VerbAfterQualifiedSubject(i);
         NounEndingGovernedGroup(i);
         NounAfterYouOrWe(i);
     }

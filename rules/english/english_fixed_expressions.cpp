@@ -622,6 +622,51 @@ void LikeVerb(i32 h) {
     }
 }
 
+// A word from `from` to the end of its clause (a mark or a conjunction of
+// subordination) reads first as a verb form; "and" and "or" may join nouns
+// ("Some countries like Malaysia and Singapore promote trading").
+bool FirstReadsAsVerb(i32 k) { return Cat(k) >= 11 && Cat(k) <= 14 && VerbForm(k); }
+bool VerbAhead(i32 from) {
+    for (i32 k = from; Exists(k) && Cat(k) < 20 && Cat(k) != 17; ++k)
+        if (FirstReadsAsVerb(k)) return true;
+    return false;
+}
+
+// "like" right after a plural noun that ends the noun group opening the
+// sentence, with no word after it in its clause that reads first as a verb:
+// the group's verb ("The users like it.", "Most customers like the new
+// layout"). With such a verb after it "like" governs a phrase of the group
+// ("Tools like these are rare").
+bool VerbOfOpeningPluralGroup(i32 h) {
+    const i32 n = h - 1;
+    bool plural = false;
+    for (i32 r = 0; n >= 0 && r < Readings(n); ++r)
+        if (Cat(n, r) == 10 && (Feat(n, r) & 12) == 8) plural = true;
+    if (!plural) return false;
+    // After a noun a present verb of the third person is the verb itself
+    // ("That girl's mother sounds like a real problem"); so is a verb of
+    // seeming that opens the sentence without its subject ("Sounds like a
+    // plan", "Looks like rain").
+    static const char* const kSeeming[] = {"sounds", "looks", "seems", "feels", "smells", "tastes", nullptr};
+    if (IsOneOfAnyCase(n, kSeeming)) return false;
+    if (n > 0 && Cat(n - 1) == 10 && Cls(n - 1) != 'B') {
+        for (i32 r = 0; r < Readings(n); ++r)
+            if (Cat(n, r) == 14 && VerbClass(n, r) && (Feat(n, r) & 15) == 1) return false;
+    }
+    for (i32 b = 0; b < n; ++b)
+        if (!(Cat(b) == 7 || Cat(b) == 8 || Cat(b) == 10) || HasVerbReading(b)) return false;
+    // Before a name or a capitalised word "like" brings in examples of the
+    // group ("Big cities like New York, Boston").
+    if (!Exists(h + 1) || Cat(h + 1) >= 20 || Cls(h + 1) == '@') return false;
+    if (static_cast<i16>(W(h + 1).WordCaseMode) >= 1) return false;
+    // The word right after "like" and a word after an article or an
+    // adjective are in its object, whatever they read as first ("Cats like
+    // fish", "like the new house").
+    for (i32 k = h + 2; Exists(k) && Cat(k) < 20 && Cat(k) != 17; ++k)
+        if (Cat(k - 1) != 7 && Cat(k - 1) != 10 && FirstReadsAsVerb(k)) return false;
+    return true;
+}
+
 void Like(i32 h) {
     // An adverb between the verb's subject or auxiliary and "like" ("I
     // really like", "don't particularly like") leaves it the verb; a set
@@ -670,6 +715,10 @@ void Like(i32 h) {
     if (Phrase(h, "^like a charm", kAdverbial) || Phrase(h, "something|nothing|anything ^like", kAdverbial)) return;
     if (Cat(h - 1) == 7) {
         Setting(h, 10, 'C', 4, 5);
+        return;
+    }
+    if (VerbOfOpeningPluralGroup(h)) {
+        LikeVerb(h);
         return;
     }
     // After "do", "to" or a pronoun the verb stays possible ("to like it",
@@ -811,8 +860,29 @@ void Than(i32 h, i16 pass) {
 // its determiner ("missed this little tidbit").
 bool AdjectiveEndsGroup(i32 a) { return Cls(a + 1) != 'B' && !NounAhead(a + 1); }
 
+// The reading of word i as a present verb of the third person singular
+// where the word is a noun only in the plural, which "this" does not
+// determine ("harms", "dates", "covers"); -1 otherwise.
+i32 ThirdPersonNotSingularNoun(i32 i) {
+    i32 v = -1;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        if (Cat(i, r) == 14 && VerbClass(i, r) && (Feat(i, r) & 15) == 1) v = r;
+        else if (Cat(i, r) == 10 && (Feat(i, r) & 12) != 8) return -1;
+    }
+    return v;
+}
+
 void This(i32 h) {
+    // "This" opening the sentence before a verb of the third person is its
+    // subject ("This helps.", "This harms readability."), unless a word
+    // later in the clause reads first as a verb: then the pair is a group
+    // whose number disagrees ("This books are old.").
+    const i32 v = h == 0 && Exists(1) ? ThirdPersonNotSingularNoun(1) : -1;
     if (h == 0 && Cat(1) == 14 && Feat(1) == 1) {
+        Setting(0, 6, 'K');
+        KeepOne(1);
+    } else if (v >= 0 && !VerbAhead(2)) {
+        CopyReading(W(1), 0, v);
         Setting(0, 6, 'K');
         KeepOne(1);
     } else if (h == 1 && Is(0, "is") && Cat(2) == 10 && Cls(2) != 'A') {
