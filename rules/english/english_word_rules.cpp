@@ -64,14 +64,26 @@ bool FromRange(i32 i) {
            AnyReadingOf(i - 1, [i](i32 r) { return Cls(i - 1, r) == 'B' || Cls(i - 1, r) == 'N'; });
 }
 
+// A number, in figures or in words ("up to three times", "3 to 4", "to
+// 17th and Locust", "8AM to 10AM"): "too" grades no number.
+bool NumberWord(i32 k) {
+    const u8 first = Letter(k, 0);
+    return (first >= '0' && first <= '9') || AnyReadingOf(k, [k](i32 r) { return Cls(k, r) == 'S'; });
+}
+
 // A word that may be the infinitive of a split infinitive ("to clearly
-// express", whatever reading the passes kept) or the noun an adverb
-// qualifies with its phrase ("to more model architectures").
+// express", whatever reading the passes kept), the noun an adverb
+// qualifies with its phrase ("to more model architectures") or the number
+// it qualifies ("to nearly 200").
 bool VerbOrNounAhead(i32 k) {
     for (i32 r = 0; r < Readings(k); ++r)
         if (Cat(k, r) == 10 || Cat(k, r) == 13 || Cat(k, r) == 14 || VerbClass(k, r)) return true;
-    return false;
+    return NumberWord(k);
 }
+
+// A word written with a capital inside the sentence: a name or a word made
+// from one ("to Nick's", "to Jewish"), never the adjective of "too".
+bool CapitalInside(i32 k) { return k > 0 && (W(k).WordCaseMode == 1 || W(k).WordCaseMode == 2); }
 
 // What may close the adjective of "too big": the sentence's end, a
 // punctuation mark, a preposition ("too big for"), the infinitive marker
@@ -94,10 +106,11 @@ bool ClosesAdjective(i32 k) {
 bool ToFitsNothing(const PassState& s, i32 i) {
     const i32 n = Count();
     if (s.pass < 1 || i >= n - 1) return false;
+    if (NumberWord(i + 1)) return false;
     if (Cat(i + 1) == 18 && (i == n - 2 || !VerbOrNounAhead(i + 2))) return true;
     const u8 c = Cls(i + 1);
-    return (c == 'B' || c == 'N') && !Ends(i + 1, "ing") && !FromRange(i) && !NounAhead(i + 2) &&
-           ClosesAdjective(i + 2);
+    return (c == 'B' || c == 'N') && !Ends(i + 1, "ing") && !CapitalInside(i + 1) && !FromRange(i) &&
+           !NounAhead(i + 2) && ClosesAdjective(i + 2);
 }
 
 }  // namespace
