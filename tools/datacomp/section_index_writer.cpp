@@ -258,25 +258,33 @@ struct FilterOpenings {
     }
 };
 
+constexpr u32 kExpandedLetters = 1;
+
 // Remainders above seven letters folded into bit 7.
 u32 FoldedRemainders(u32 bits) { return (bits & 0x7Fu) | ((bits >> 7) != 0 ? 0x80u : 0u); }
 
 // The forms of a verb model whose items have no letter before them: each
 // is the key's whole rest (nothing left after it). False when only the
 // walk can tell (a model or an ending the tables do not hold).
-bool AddModelForms(bool french, u32 model, FilterOpenings& o) {
+bool AddModelForms(bool french, u32 model, const std::vector<u8>& lead, FilterOpenings& o) {
+    std::vector<u8> form;
+    const auto add = [&](const u8* text, u32 length) {
+        form.assign(lead.begin(), lead.end());
+        form.insert(form.end(), text, text + length);
+        o.Add(form.data(), static_cast<u32>(form.size()), 1u);
+    };
     const auto one = [&](const u8* text, u32 length) {
         if (length != 1) {
-            o.Add(text, length, 1u);
+            add(text, length);
         } else if (text[0] == '$') {
-            o.Add(text, 0, 1u);  // the stem alone
+            add(text, 0);  // the stem alone
         } else if (text[0] != '0') {
-            o.Add(text, 1, 1u);
+            add(text, 1);
         }
     };
     if (french) {
         if (model == 127 || model == 125) {
-            o.Add(nullptr, 0, 1u);
+            add(nullptr, 0);
             return true;
         }
         if (model >= FrenchModelCount()) return false;
@@ -332,9 +340,9 @@ bool AddEmptyStemOpenings(bool french, u32 from, u32 to, FilterOpenings& o) {
         group = false;
         --items;
         const u32 reads = french ? FrenchItemRemainders(verb, b) : EnglishItemRemainders(verb, b);
-        if (!letters.empty() || !verb) {
+        if (!verb || letters.size() > kExpandedLetters) {
             o.Add(letters.data(), static_cast<u32>(letters.size()), FoldedRemainders(reads));
-        } else if (!AddModelForms(french, b & 0x7Fu, o)) {
+        } else if (!AddModelForms(french, b & 0x7Fu, letters, o)) {
             return false;
         }
         ++p;  // the item's second byte
@@ -364,6 +372,8 @@ void AddListOpenings(bool french, const EntryListSpan& list, FilterOpenings& o) 
             o.Add(nullptr, 0, 0xFFu);
         } else if (e.stemLength == 0) {
             if (!AddEmptyStemOpenings(french, e.start, to, o)) o.Add(nullptr, 0, e.remainders);
+        } else if (e.stemLength <= kExpandedLetters && AddEmptyStemOpenings(french, e.start, to, o)) {
+            // A short stem is kept with the forms its verb items read.
         } else {
             std::vector<u8> stem(e.stemLength);
             for (u32 k = 0; k < e.stemLength; ++k) stem[k] = DictBodyByte(e.start + k);
