@@ -57,8 +57,7 @@ bool FiledAsGradable(const BoundedString& stem) {
 
 }  // namespace
 
-bool EnglishComparativeForm(const BoundedString& word) {
-    if (TextEquals(word, "better") || TextEquals(word, "worse") || TextEquals(word, "further")) return true;
+bool EnglishGradedWithEnding(const BoundedString& word) {
     const u32 n = TextLen(word);
     if (n < 5 || !TextEndsWith(word, "er")) return false;
     // The stems it may come from: "fast-er", "nice-r", "happ-ier" from
@@ -73,4 +72,9 @@ bool EnglishComparativeForm(const BoundedString& word) {
             return true;
     }
     return false;
+}
+
+bool EnglishComparativeForm(const BoundedString& word) {
+    if (TextEquals(word, "better") || TextEquals(word, "worse") || TextEquals(word, "further")) return true;
+    return EnglishGradedWithEnding(word);
 }

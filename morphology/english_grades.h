@@ -11,6 +11,10 @@ bool EnglishKnownForm(const BoundedString& form);
 // made i, after a final e, plain or after a doubled last letter. True when
 // the dictionary knows the form built.
 bool EnglishGradedForm(const BoundedString& word, bool superlative, BoundedString& out);
+// Whether `word` (lower case) is the -er form that EnglishGradedForm
+// builds from an adjective or adverb our dictionary files ("faster",
+// "happier", "bigger").
+bool EnglishGradedWithEnding(const BoundedString& word);
 // Whether `word` (lower case) is itself a comparative: "better", "worse",
 // "further", or the -er form that EnglishGradedForm builds from an
 // adjective or adverb our dictionary files ("faster", "happier", "bigger").

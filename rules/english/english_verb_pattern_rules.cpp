@@ -348,36 +348,10 @@ bool ClauseFrom(i32 k) {
 }
 
 // The -er form of an adjective or adverb that our dictionary grades with
-// the ending ("longer", "later", "earlier", "bigger"): the word less its
-// ending is filed in a class that takes it.
-bool FiledAsGraded(BoundedString& stem) {
-    u16 count = 0;
-    gCaseMode = 65535;
-    if (TextLen(stem) < 2 || LookupWordForm(0, stem, gWordTagCodes, count) <= 0 || count == 0) return false;
-    for (u16 k = 0; k < count; ++k) {
-        const u8 cls = static_cast<u8>(gWordTagCodes[k] >> 8);
-        // An adjective, an adverb, or a word filed as both noun and
-        // adjective ("tall", "old").
-        if (cls == '8' || cls == ':' || cls == 'M' || cls == 'N') return true;
-    }
-    return false;
-}
-
+// the ending ("longer", "later", "earlier", "bigger").
 bool GradedWithEnding(i32 w) {
-    Work36 form, stem, graded;
-    if (TextLength(w) < 5 || !Ends(w, "er") || !LowerText(w, form.s)) return false;
-    const u32 n = TextLen(form.s);
-    // The stems the word may come from: "long-er", "late-r", "earl-ier" from
-    // "early", "big-ger"; one that takes the ending and builds the word.
-    const u32 cuts[] = {2, 1, 3, 3};
-    for (u32 k = 0; k < 4; ++k) {
-        TextCopy(stem.s, form.s);
-        TextCut(stem.s, n - cuts[k]);
-        if (k == 2) AppendCString(stem.s, "y");
-        if (EnglishGradedForm(stem.s, false, graded.s) && TextSame(graded.s, form.s) && FiledAsGraded(stem.s))
-            return true;
-    }
-    return false;
+    Work36 form;
+    return TextLength(w) >= 5 && Ends(w, "er") && LowerText(w, form.s) && EnglishGradedWithEnding(form.s);
 }
 
 // A comparative: "more", "less", "better", ..., a graded -er form, or an
