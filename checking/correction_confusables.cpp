@@ -476,6 +476,20 @@ bool FormsRoad(BoundedString& first, BoundedString& second, i32 i, u16 option) {
         gLastErrorPos = static_cast<i16>(i);
         gLastRule = kCodeWordSequence;
     };
+    // "wont" (a habit) after a subject pronoun and before a word other
+    // than "to" is "won't" written without its apostrophe ("he wont go"):
+    // no verb spelt like it ("want"; but "she wont to leave" wants one).
+    if (WordExists(i + 1)) CopyLowerCase(a.s, gWords[i + 1].WordText);
+    const bool verbAfter = WordExists(i + 2) && WordCategory(i + 2) < 20 && !WordIs(i + 2, "to");
+    if (!French() && WordCategory(i) == 1 && WordExists(i + 1) && TextEquals(a.s, "wont") && verbAfter) {
+        Finished(i, first);
+        CopyCString(b.s, "won't");
+        CasedQuoted(i + 1, b.s);
+        JoinUnderLimit(first, b.s, 1);
+        gLastErrorPos = static_cast<i16>(i + 1);
+        gLastRule = kCodeWordSequence;
+        return true;
+    }
     const u8 nextCategory = WordCategory(i + 1);
     if (nextCategory != 1 && nextCategory != 7) {
         const i16 n = keepReading(i + 1, static_cast<u16>(lang + 7), forms);

@@ -263,8 +263,30 @@ void SetChecked(BoundedString& first, i32 k, BoundedString& form) {
     AppendFinished(first, k, form);
 }
 
+// Word i is the verb of a negative contraction the sentence reads as two
+// words ("doesn't" as "does" and "not"): the "not" after it stands at the
+// same place in the text, and a correction of the verb replaces both.
+bool ContractedBeforeNot(i32 i) {
+    return WordExists(i + 1) && gWords[i + 1].StartOffset == gWords[i].StartOffset &&
+           (WordIs(i + 1, "not") || WordIs(i + 1, "NOT"));
+}
+
+// The contraction word i and its "not" were written as, in small letters
+// ("won't" for "will", "doesn't" for "does").
+void ContractionText(i32 i, BoundedString& out) {
+    CopyLowerCase(out, gWords[i].WordText);
+    if (TextEquals(out, "will")) CopyCString(out, "won't");
+    else if (TextEquals(out, "can")) CopyCString(out, "can't");
+    else if (TextEquals(out, "shall")) CopyCString(out, "shan't");
+    else AppendCString(out, "n't");
+}
+
 void EnglishMoodText(BoundedString& first, i32 i) {
-    const BoundedString& t = gWords[i].WordText;
+    // A contraction is weighed as written: its verb takes the "not" back.
+    Work36 whole;
+    const bool contracted = ContractedBeforeNot(i);
+    if (contracted) ContractionText(i, whole.s);
+    const BoundedString& t = contracted ? whole.s : gWords[i].WordText;
     Work36 form;
     auto fixed = [&](const char* s) { CopyCString(first, s); };
     switch (gErrorDetail) {
@@ -305,7 +327,7 @@ void EnglishMoodText(BoundedString& first, i32 i) {
                 }
                 ApplyWordCase(i, form.s);
                 ApplyWordQuotes(i, form.s);
-                CopyCString(first, "would ");
+                CopyCString(first, contracted ? "wouldn't " : "would ");
                 AppendUnderLimit(first, form.s);
                 return;
             }
@@ -318,7 +340,10 @@ void EnglishMoodText(BoundedString& first, i32 i) {
                 gErrorExtent = kNoCorrection;
                 return;
             }
-            const BoundedString& vt = gWords[v].WordText;
+            Work36 written;
+            const bool vContracted = gErrorDetail == 2 && ContractedBeforeNot(v);
+            if (vContracted) ContractionText(v, written.s);
+            const BoundedString& vt = vContracted ? written.s : gWords[v].WordText;
             const char* text = nullptr;
             bool withNext = false;
             if (gErrorDetail == 2) {
@@ -344,8 +369,10 @@ void EnglishMoodText(BoundedString& first, i32 i) {
                 }
                 return;
             }
+            // A contraction no row names keeps its "not" ("wasn't" ->
+            // "weren't"); its verb alone takes the ending.
             const u8 model = ModelOf(v);
-            TextCopy(form.s, vt);
+            TextCopy(form.s, gWords[v].WordText);
             if (model < 30 || model > 32) {
                 CutEnd(form.s, EndingCut(model, CurrentSlot(v)));
                 Work36 ending;
@@ -355,6 +382,15 @@ void EnglishMoodText(BoundedString& first, i32 i) {
                     return;
                 }
                 AppendEnding(form.s, ending.s);
+            }
+            if (vContracted) {
+                if (!Accept(v, form.s)) {
+                    gErrorExtent = kNoCorrection;
+                    return;
+                }
+                AppendCString(form.s, "n't");
+                AppendFinished(first, v, form.s);
+                return;
             }
             SetChecked(first, v, form.s);
             return;
@@ -475,21 +511,23 @@ void EnglishSubjectVerbText(BoundedString& first, i32 i) {
     }
     const u8 mark = WordMark(i);
     const bool singular = seg->Number != 2;
+    const bool contracted = ContractedBeforeNot(i);
     Work36 form;
     if (mark == 37 || mark == 165) {
         const u8 current = CurrentSlot(i);
         if (current == 3 && !singular) CopyCString(form.s, "were");
         else if (current == 11 && singular) CopyCString(form.s, "was");
-        else if (singular && seg->Person == 1) CopyCString(form.s, "am");
+        else if (singular && seg->Person == 1) CopyCString(form.s, contracted ? "am not" : "am");
         else if (singular && seg->Person == 3) CopyCString(form.s, "is");
         else CopyCString(form.s, "are");
+        if (contracted && !TextEndsWith(form.s, " not")) AppendCString(form.s, "n't");
         AppendFinished(first, i, form.s);
         return;
     }
     const u8 model = ModelOf(i);
     TextCopy(form.s, gWords[i].WordText);
-    const bool negated = TextEndsWith(form.s, "n't");
-    if (negated) CutEnd(form.s, 3);
+    const bool negated = TextEndsWith(form.s, "n't") || contracted;
+    if (negated && !contracted) CutEnd(form.s, 3);
     CutEnd(form.s, EndingCut(model, CurrentSlot(i)));
     Work36 ending;
     SlotEnding(model, seg->Person == 3 && singular ? 1 : 0, ending.s);

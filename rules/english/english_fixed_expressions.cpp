@@ -478,7 +478,9 @@ void SetWord(i32 h, i16 pass) {
 
 bool Cant(i32 h) {
     if (Last(h)) return false;
-    const bool afterSubject = h > 0 && Cat(h - 1) == 1 && Cat(h + 1) == 14;
+    // The verb after it may already read as the plain form that "can't"
+    // takes (an earlier pass made it so, or it has no other: "be").
+    const bool afterSubject = h > 0 && Cat(h - 1) == 1 && (Cat(h + 1) == 14 || Cat(h + 1) == 13);
     const bool question = h == 0 && Begins(Count() - 1, "?") && Cat(1) < 9;
     return afterSubject || question;
 }
@@ -1319,8 +1321,15 @@ u16 FourLetters(i16 pass, i32 h) {
     } else if (Is(hw, "cant")) {
         if (Cant(h)) {
             // The verb after it keeps its verb reading, so that the later
-            // passes find the same "can't".
-            if (h > 0) KeepOne(h + 1);
+            // passes find the same "can't", as the plain form "can't" takes:
+            // no subject agrees with it ("she cant swim").
+            if (h > 0) {
+                KeepOne(h + 1);
+                W(h + 1).ReadingCategories[0] = 13;
+                // "cant" itself reads as the modal it stands for, which
+                // agrees with any subject ("he cant be").
+                Setting(h, 14, 242, 0, 28, true);
+            }
             return static_cast<u16>(257 + h);
         }
     } else if (Is(hw, "down")) {
@@ -1375,6 +1384,16 @@ u16 FourLetters(i16 pass, i32 h) {
         This(h);
     } else if (Is(hw, "well") || Is(hw, "with")) {
         WellWith(h);
+    } else if (Is(hw, "wont") && h > 0 && Cant(h)) {
+        // "won't" written without its apostrophe ("they wont listen"): the
+        // noun that it is stands between the subject and its verb, and
+        // the verb after it is the plain form "won't" takes, which no
+        // subject agrees with. The sequence rules report the noun.
+        for (i32 r = 1; r < Readings(h); ++r)
+            if (Cat(h, r) == 10 && Cat(h) != 10) CopyReading(W(h), 0, r);
+        KeepOne(h);
+        KeepOne(h + 1);
+        W(h + 1).ReadingCategories[0] = 13;
     }
     return 0;
 }

@@ -636,7 +636,11 @@ i32 GoverningWordBefore(i32 w) {
 bool PreteriteAfterDo(i32 w) {
     const i32 d = GoverningWordBefore(w);
     if (d < 0) return false;
-    if (!(Is(d, "did") || Is(d, "do") || Is(d, "does")) || Cat(d) != 14) return false;
+    // The negated forms written without their apostrophe ("didnt had")
+    // are the same helper, whatever reading the unknown word got.
+    static const char* const kBareNegations[] = {"didnt", "dont", "doesnt", nullptr};
+    const bool bare = IsOneOfAnyCase(d, kBareNegations);
+    if (!bare && (!(Is(d, "did") || Is(d, "do") || Is(d, "does")) || Cat(d) != 14)) return false;
     if (Cat(w) == 1 || Cat(w) == 2 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
     // A modal is no preterite here ("if you do, would you").
     static const char* const kModals[] = {"would", "could", "should", "might", "must", "ought", nullptr};
@@ -1414,8 +1418,24 @@ bool EffectForAffect(i32 w) {
     static const char* const kSubjects[] = {"i", "we", "they", "you", nullptr};
     static const char* const kDo[] = {"do", "does", "did", "to", nullptr};
     static const char* const kObjects[] = {"change", "changes", "a", "an", nullptr};
+    static const char* const kOpeners[] = {"this", "that", "the", "these", "those", "it", "my", "your", "our",
+                                           "their", "his", "her", "its", nullptr};
     if (w < 1 || !IsAnyCase(w, "effect") || AtEnd(w + 1) || IsOneOf(w + 1, kObjects)) return false;
+    // Right after a modal "effect" is the verb, a clause after it too
+    // ("may effect how consumers use it"); no noun stands there.
+    if (Cat(w + 1) == 17 && ModalAt(w - 1)) return true;
     if (Cat(w + 1) == 15 || Cat(w + 1) == 16 || Cat(w + 1) == 17) return false;
+    // In a question the subject stands between the modal or "do" and the
+    // verb ("how will this outage effect our plans?", "does the update
+    // effect you?"): a short group of a determiner and one or two nouns.
+    if (Letter(Count() - 1, 0) == '?' && w >= 3) {
+        i32 q = w - 1;
+        for (i32 n = 0; n < 2 && q > 1 && Cat(q) == 10 && !IsOneOfAnyCase(q, kOpeners); ++n) --q;
+        // A noun at least between: "does this effect work?" asks about it.
+        if (q < w - 1 && IsOneOfAnyCase(q, kOpeners) && (ModalAt(q - 1) || IsOneOfAnyCase(q - 1, kDo)) &&
+            !Is(q - 1, "to"))
+            return true;
+    }
     i32 p = w - 1;
     bool adverb = false;
     for (i32 n = 0; n < 2 && p > 0 && (Is(p, "not") || Is(p, "never") || Ends(p, "ly") || Ends(p, "n't")); ++n) {

@@ -367,6 +367,30 @@ TEST_F(CorrectionSentenceTest, EnglishPhraseAgreementCorrectsTheRightWord) {
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
 
+// A negative contraction the sentence reads as two words keeps its "not" in
+// the correction of its verb, and "wont" between a subject and a verb is
+// "won't", no verb spelt like it.
+TEST_F(CorrectionSentenceTest, EnglishNegatedContractionsKeepTheirNegation) {
+    KRZSetLanguage(0);
+    struct Case {
+        const char* text;
+        uint32_t start;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"She don't like it.", 4, "doesn\x92t"},
+        {"They doesn't like it.", 5, "don\x92t"},
+        {"He haven't seen it.", 3, "hasn\x92t"},
+        {"They wasn't here.", 5, "weren\x92t"},
+        {"He aren't here.", 3, "isn\x92t"},
+        {"He doesn't know.", 3, "-"},
+        {"If I knew it, I don't tell you.", 16, "wouldn\x92t"},
+        {"If I were rich, I can't buy it.", 18, "couldn\x92t"},
+        {"He wont go.", 0, "He won\x92t"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
+}
+
 // Word sequences that the correction rewrites whole: a conjugated verb
 // after "to" takes its plain form (a preterite its verb's, not its own
 // spelling), "self" joins its pronoun in the written case, "that" after a
