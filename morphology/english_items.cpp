@@ -275,6 +275,13 @@ bool ListNames(const char* words, const KeyText& k) {
     return false;
 }
 
+// True when the key is `word` (ListNames of a list of one word, without
+// its search).
+template <u32 N>
+bool IsWord(const KeyText& k, const char (&word)[N]) {
+    return k.length == N - 1 && std::memcmp(k.bytes, word, N - 1) == 0;
+}
+
 u32 TagCountOf(const u16 (&tags)[4]) { return tags[3] != 0 ? 4 : tags[2] != 0 ? 3 : tags[1] != 0 ? 2 : 1; }
 
 // The two-letter class-'8' words.
@@ -307,7 +314,7 @@ const TwoLetterRow kTwoLetterRows[] = {
 
 bool TwoLetterWord(const KeyText& k, u8 byte, EnglishItemResult& out) {
     if (k.length != 2) return false;
-    if (ListNames("am", k)) {
+    if (IsWord(k, "am")) {
         Fixed(out, {0x8006}, kBeModelByte);
         return true;
     }
@@ -394,18 +401,18 @@ i32 ClosedRowOf(const KeyText& k) {
 }
 
 bool ClosedTableWord(const KeyText& k, u16 computed, u8 number, u8 byte, EnglishItemResult& out) {
-    if (ListNames("are", k)) {
+    if (IsWord(k, "are")) {
         Fixed(out, {0x800A, 0x3904}, kBeModelByte);
         out.writes[0].beRef = out.writes[1].beRef = true;
         return true;
     }
     // "were" is a form of "be" like "are": its model and lemma.
-    if (ListNames("were", k)) {
+    if (IsWord(k, "were")) {
         Fixed(out, {0x800B}, kBeModelByte);
         out.writes[0].beRef = true;
         return true;
     }
-    if (ListNames("yours", k) && number == 1) {
+    if (IsWord(k, "yours") && number == 1) {
         Fixed(out, {0x4400}, byte);
         return true;
     }
@@ -625,7 +632,7 @@ void ReadClassByte(const KeyText& key, u8 c, u8 code, u8 number, bool abbreviati
     if ((cls == '7' || cls == 'M' || cls == 'N') && number == 1) {
         const KeyText k = Stripped(key);
         if (SideWord(k)) Fixed(out, {0x2200, 0x4304, 0x3A00}, code);
-        else if (ListNames("other", k)) Add(out, 0x4B00, code);
+        else if (IsWord(k, "other")) Add(out, 0x4B00, code);
     }
     if (cls == kClassAdjective) ClassEightRules(key, tag, number, code, c == 'B', out);
 }
