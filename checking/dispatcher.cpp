@@ -798,6 +798,46 @@ void RunClauseGate(DispatchState& s) {
     }
 }
 
+// True when the preparation (PrepareReadings) would leave no word of the
+// sentence unknown and hold no rule 53, and would change nothing the
+// unknown-word step reads but the readings: a sentence of known words
+// needs none of it. `measure` is the sentence measure it would leave
+// (the word count less the readings of categories 20 and 21 of words
+// whose first reading is of another class). False when a word's readings
+// may say otherwise, or the preparation would rewrite them in ways that
+// reach other words (French numerals with "et", the -is shorthand).
+bool NoWordMayBeUnknown(i16& measure) {
+    const bool english = gCheckingLanguage == 0;
+    i32 m = gWordCount;
+    bool modalBefore = false;  // the word before may be a modal (rule 53)
+    for (i32 i = 0; i < gWordCount; ++i) {
+        const WordRecord& w = gWords[i];
+        const i32 n = w.ReadingCount;
+        if (n <= 0 || n > static_cast<i32>(kReadingSlots) || w.ReadingClasses.count < kReadingSlots ||
+            w.ReadingFeatures.count < kReadingSlots || w.ReadingCategories.count < kReadingSlots ||
+            w.ReadingMarks.count < kReadingSlots || w.CorrectionMark == 1)
+            return false;
+        const u8* classes = w.ReadingClasses.data;
+        const u8* features = w.ReadingFeatures.data;
+        const u8* categories = w.ReadingCategories.data;
+        const u8 first = english ? RemapEnglishClass(classes[0]) : classes[0];
+        if (ReadingMayBeUnknown(first, features[0], categories[0])) return false;
+        if (!english && WordFirstByte(i) == 'e' && WordIs(i, "et")) return false;
+        for (i32 j = 0; j < n; ++j) {
+            const u8 k = categories[j];
+            if (k == 53) return false;
+            if (!english && classes[j] >= 128 && features[j] == 55) return false;
+            if ((k == 20 || k == 21) && first != 20) --m;
+        }
+        if (english) {
+            if (modalBefore) return false;
+            modalBefore = ReadingMayBeModal(first, w.ReadingMarks.data[0]);
+        }
+    }
+    measure = static_cast<i16>(m);
+    return true;
+}
+
 }  // namespace
 
 RuleCode FindNextUnknownWord(u16 mode) {
@@ -805,6 +845,13 @@ RuleCode FindNextUnknownWord(u16 mode) {
     DispatchState s;
     s.mode = mode;
     gClauseMark = 0;
+    i16 measure = 0;
+    if (mode != kModeScoring && NoWordMayBeUnknown(measure)) {
+        gSentenceMeasure = measure;
+        // No word qualifies before the preparation either: the rule only
+        // takes its start.
+        return RuleUnknownWord(s);
+    }
     SetSentenceFlags(s);
     // Rule 53 held here is a finding above 1: no unknown word follows it.
     if (PrepareReadings(s, st)) return 0;

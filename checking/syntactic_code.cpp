@@ -287,6 +287,25 @@ u8 PronounCode(i32 i, u8 c, u8 k0) {
 
 }  // namespace
 
+bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category) {
+    if (category == 32) return true;
+    const bool nameless = cls == '@' && features == 0;
+    // Categories 20 and 21 are kept as they are, and so is the class.
+    if (category == 20 || category == 21) return nameless;
+    if (ClosedClassCode(cls) != 0xFF) return false;
+    // A verb keeps a verb class, or becomes an adjective ('B').
+    if (cls >= 128 || (gCheckingLanguage == 0 && cls == 45)) return false;
+    if (LetterClassCode(cls) != 0xFF) return nameless;
+    if ((cls >= 'U' && cls <= 'b') || cls == '|') return false;
+    return category == 0;
+}
+
+bool ReadingMayBeModal(u8 cls, u8 mark) {
+    // IsVerbWithMark(.., 28, 33) on the derived reading: only a verb
+    // reading keeps a class of 128 or more.
+    return (cls >= 128 || cls == 45) && mark >= 28 && mark <= 33;
+}
+
 u8 DeriveSyntacticCode(i16 word, i16 reading) {
     const i32 i = word;
     const i32 j = reading;

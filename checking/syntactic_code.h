@@ -10,3 +10,15 @@
 // class without a category of its own; 53 an English past participle right
 // after a modal. Writes the output class and features into reading j.
 u8 DeriveSyntacticCode(i16 word, i16 reading);
+
+// False when a reading of class `cls` (the class the rules read: English
+// classes remapped), features `features` and category `category`
+// (before its derivation) surely comes out of DeriveSyntacticCode neither
+// with category 32 nor as class '@' with features 0, and its category is
+// not 32 before the derivation either. Whatever the words around it: it
+// does not make its word an unknown one. True when the reading may.
+bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category);
+// True when an English reading of class `cls` (remapped) and mark `mark`
+// may stand as the modal before a past participle (category 53 of the
+// word after it).
+bool ReadingMayBeModal(u8 cls, u8 mark);

@@ -71,4 +71,48 @@ TEST_F(SyntacticCodeTest, FrenchShorthandBecomesSixReadings) {
     EXPECT_EQ(gWords[1].ReadingFeatures[7], 25);  // 6, 7, 24, 25 fit; 48 does not
 }
 
+// The spelling check passes over the preparation of a sentence whose
+// readings can neither come out unknown nor hold rule 53: every class,
+// features byte and category it passes over must derive as it says,
+// whatever word stands before.
+TEST_F(SyntacticCodeTest, ReadingsSaidKnownDeriveAsKnown) {
+    const char* befores[] = {"", "to/#32 ", "has/#128.1.0.30 ", "le/d "};
+    for (u16 language : {u16{0}, u16{3}}) {
+        gCheckingLanguage = language;
+        for (u32 cls = 1; cls < 256; ++cls)
+            for (u8 features : {u8{0}, u8{3}, u8{4}, u8{55}})
+                for (u8 category : {u8{0}, u8{9}, u8{20}, u8{32}}) {
+                    if (ReadingMayBeUnknown(static_cast<u8>(cls), features, category)) continue;
+                    for (const char* before : befores) {
+                        const std::string sentence = std::string(before) + "w/#" + std::to_string(cls) + "." +
+                                                     std::to_string(features) + "." + std::to_string(category) +
+                                                     ".20";
+                        Build(sentence);
+                        const i16 i = static_cast<i16>(gWordCount - 1);
+                        const u8 code = category == 20 ? category : DeriveSyntacticCode(i, 0);
+                        EXPECT_NE(code, 32) << language << " " << sentence;
+                        EXPECT_FALSE(gWords[i].ReadingClasses[0] == '@' && gWords[i].ReadingFeatures[0] == 0)
+                            << language << " " << sentence;
+                    }
+                }
+    }
+    // Only a verb reading with a modal's mark makes the participle after
+    // it category 53.
+    gCheckingLanguage = 0;
+    for (u32 cls = 1; cls < 256; ++cls)
+        for (u8 mark : {u8{0}, u8{27}, u8{28}, u8{33}, u8{34}, u8{37}}) {
+            if (ReadingMayBeModal(static_cast<u8>(cls), mark)) continue;
+            for (const char* form : {"done/#128.4.0.20", "went/#128.3.0.20"}) {
+                const std::string sentence = "x/#" + std::to_string(cls) + ".0.0." + std::to_string(mark) + " " + form;
+                Build(sentence);
+                DeriveSyntacticCode(0, 0);
+                EXPECT_NE(DeriveSyntacticCode(1, 0), 53) << sentence;
+            }
+        }
+    EXPECT_TRUE(ReadingMayBeModal(128, 30));
+    Build("can/#128.0.0.30 done/#128.4.0.20");
+    DeriveSyntacticCode(0, 0);
+    EXPECT_EQ(DeriveSyntacticCode(1, 0), 53);
+}
+
 }  // namespace
