@@ -131,31 +131,59 @@ u32 DropInvisibleInWord(u8* text, u32 n) {
     return out;
 }
 
+namespace {
+
+// Whether the settings make a letter a..z or A..Z invisible, worked out
+// again after each settings edit.
+bool SomeLetterInvisible() {
+    static u32 edits = 0;
+    static bool known = false;
+    static bool some = false;
+    if (known && edits == gSettingsEdits) return some;
+    some = false;
+    for (u32 c = 'A'; c <= 'z'; ++c)
+        if ((c <= 'Z' || c >= 'a') && IsInvisibleInWord(static_cast<u8>(c))) some = true;
+    edits = gSettingsEdits;
+    known = true;
+    return some;
+}
+
+}  // namespace
+
 bool IsPlainLetterText(const u8* text, u32 n) {
     if (n == 0) return false;
-    // Eight bytes at a time: each, its case bit set, must lie in a..z.
+    // Eight bytes at a time: each, its case bit set, must lie in a..z. The
+    // last eight overlap the ones before; a word of four to seven letters
+    // is read as its first four and its last four.
     constexpr u64 kOnes = 0x0101010101010101ull;
     constexpr u64 kHigh = 0x8080808080808080ull;
-    u32 k = 0;
-    for (; k + 8 <= n; k += 8) {
-        u64 v;
-        std::memcpy(&v, text + k, 8);
+    const auto letters = [](u64 v) {
         const u64 x = v | 0x20 * kOnes;
         const u64 below = (x - 'a' * kOnes) & ~x & kHigh;
         const u64 above = ((x + (127 - 'z') * kOnes) | x) & kHigh;
-        if ((below | above) != 0) return false;
+        return (below | above) == 0;
+    };
+    u32 k = 0;
+    if (n >= 8) {
+        u64 v;
+        for (; k + 8 < n; k += 8) {
+            std::memcpy(&v, text + k, 8);
+            if (!letters(v)) return false;
+        }
+        std::memcpy(&v, text + n - 8, 8);
+        if (!letters(v)) return false;
+    } else if (n >= 4) {
+        u32 head, tail;
+        std::memcpy(&head, text, 4);
+        std::memcpy(&tail, text + n - 4, 4);
+        if (!letters(head | static_cast<u64>(tail) << 32)) return false;
+    } else {
+        for (; k < n; ++k)
+            if (static_cast<u8>((text[k] | 0x20) - 'a') > 25) return false;
     }
-    for (; k < n; ++k)
-        if (static_cast<u8>((text[k] | 0x20) - 'a') > 25) return false;
-    // Then the letters the settings make invisible, the settings read once
-    // as in DropInvisibleInWord.
-    if (gSpecialChars.valid == 0) return true;
-    if (gSpecialChars.count >= 256) {
-        const u8* table = gSpecialChars.data;
-        for (k = 0; k < n; ++k)
-            if (table[text[k]] == 1) return false;
-        return true;
-    }
+    // Then the letters the settings make invisible: hosts mark signs, so
+    // whether any letter is one is decided once per settings change.
+    if (!SomeLetterInvisible()) return true;
     for (k = 0; k < n; ++k)
         if (IsInvisibleInWord(text[k])) return false;
     return true;
@@ -284,6 +312,7 @@ constexpr u32 kTableStates = 30;
 constexpr u8 kColumnUnfilled = 0xFF;
 struct AutomatonTable {
     const AutomatonState* automaton = nullptr;
+    u32 settingsEdits = 0;  // the settings edit the table was last checked at
     u16 macRoman = 0;
     u8 special[256] = {};
     u8 matchAt[kTableStates][256] = {};
@@ -359,7 +388,13 @@ AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
     const u32 slot = automaton == gFrenchTokenAutomaton ? 0 : automaton == gOtherTokenAutomaton ? 1 : 2;
     if (slot > 1 || stateCount == 0 || stateCount > kTableStates) return nullptr;
     AutomatonTable& t = gTokenTables[slot];
-    if (t.automaton == automaton && t.macRoman == gMacRomanMode && SpecialCharsAre(t.special)) return &t;
+    // The settings are compared only after an edit, which may well have
+    // left them as they were.
+    if (t.automaton == automaton && t.settingsEdits == gSettingsEdits) return &t;
+    if (t.automaton == automaton && t.macRoman == gMacRomanMode && SpecialCharsAre(t.special)) {
+        t.settingsEdits = gSettingsEdits;
+        return &t;
+    }
     for (u32 i = 0; i < stateCount; ++i)
         if ((automaton[i].ExtraTests & ~kExtraSpecial) != 0) return nullptr;
     const u32 lastState = stateCount - 1u;
@@ -372,6 +407,7 @@ AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
         t.step[i + 1] = step;
     }
     t.macRoman = gMacRomanMode;
+    t.settingsEdits = gSettingsEdits;
     KeepSpecialChars(t.special);
     t.automaton = automaton;
     return &t;
