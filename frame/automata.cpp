@@ -297,9 +297,9 @@ u16 WalkCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
 
 namespace {
 
-// A paragraph tokenizer turned into a table: for each state and byte, the
-// state whose test the byte passes at the end of the miss chain (+1; 0 when
-// the chain runs out), so that the runner reads one entry a character
+// A paragraph tokenizer turned into a table: for each state and byte, what
+// the match of the state at the end of the miss chain does (its step, see
+// below; 0 when the chain runs out), so that the runner reads one entry a character
 // instead of testing about five states. Every character starts its chain
 // with no miss counted, so the entry depends on the state and the byte
 // alone. The only extra test of these automata is the invisible-character
@@ -315,10 +315,11 @@ struct AutomatonTable {
     u32 settingsEdits = 0;  // the settings edit the table was last checked at
     u16 macRoman = 0;
     u8 special[256] = {};
-    u8 matchAt[kTableStates][256] = {};
-    // What a match does, by matchAt's entry (state + 1): the next state
-    // (clamped) in the low bits, kStepMarks when the character belongs to
-    // the token, kStepEnds when the match ends it.
+    u8 stepAt[kTableStates][256] = {};
+    // What a match of state s does, at s + 1: the next state (clamped) in
+    // the low bits, kStepMarks when the character belongs to the token,
+    // kStepEnds when the match ends it. No step is 0 (a match whose next
+    // state is 0 ends the token) nor kColumnUnfilled.
     u8 step[kTableStates + 1] = {};
 };
 constexpr u8 kStepMarks = 0x80;
@@ -339,13 +340,14 @@ AutomatonTable gTokenTables[2];
     const u32 lastState = stateCount - 1u;
     u8 seen[kTableStates] = {};
     u8 path[kTableStates];
+    u8 matchAt[kTableStates];  // the state matched at the chain's end (+1; 0: none)
     for (u32 i = 0; i < stateCount; ++i) {
         u32 n = 0;
         u32 s = i;
         u8 end = 0;
         for (;;) {
             if (seen[s] == kKnown) {
-                end = t.matchAt[s][c];
+                end = matchAt[s];
                 break;
             }
             if (seen[s] == kOnPath) break;  // a cycle of misses
@@ -360,10 +362,11 @@ AutomatonTable gTokenTables[2];
             s = onMiss < lastState ? onMiss : lastState;
         }
         for (u32 k = 0; k < n; ++k) {
-            t.matchAt[path[k]][c] = end;
+            matchAt[path[k]] = end;
             seen[path[k]] = kKnown;
         }
     }
+    for (u32 i = 0; i < stateCount; ++i) t.stepAt[i][c] = matchAt[i] != 0 ? t.step[matchAt[i]] : 0;
 }
 
 bool SpecialCharsAre(const u8* kept) {
@@ -398,7 +401,7 @@ AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
     for (u32 i = 0; i < stateCount; ++i)
         if ((automaton[i].ExtraTests & ~kExtraSpecial) != 0) return nullptr;
     const u32 lastState = stateCount - 1u;
-    std::memset(t.matchAt, kColumnUnfilled, sizeof t.matchAt);
+    std::memset(t.stepAt, kColumnUnfilled, sizeof t.stepAt);
     for (u32 i = 0; i < stateCount; ++i) {
         const u32 onMatch = automaton[i].NextOnMatch;
         u8 step = static_cast<u8>(onMatch < lastState ? onMatch : lastState);
@@ -433,33 +436,49 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
     // back once: a store through the callers' references would make every
     // table read of the loop load its addresses again.
     const u8* bytes = text.data;
-    const u8(*matchAt)[256] = t->matchAt;
-    const u8* steps = t->step;
+    const u8(*stepAt)[256] = t->stepAt;
     i32 from = -1;
     i32 to = -1;
     u32 state = 0;
-    for (i32 pos = start; pos < end;) {
+    i32 pos = start;
+    // Up to the token's first character: a byte that cannot begin a token
+    // is passed, one taken unmarked may still lead to a token.
+    for (; pos < end; ++pos) {
         const u8 c = bytes[pos];
-        u32 at = matchAt[state][c];
-        if (at == kColumnUnfilled) {
+        u32 step = stepAt[state][c];
+        if (step == kColumnUnfilled) {
             FillColumn(*t, automaton, stateCount, c);
-            at = matchAt[state][c];
+            step = stepAt[state][c];
         }
-        if (at == 0) {
-            if (from >= 0) break;
-            // Nothing taken yet: this character cannot begin a token.
-            ++pos;
+        if (step == 0) {
             state = 0;
             continue;
         }
-        const u8 step = steps[at];
-        if ((step & kStepMarks) != 0) {
-            to = pos;
-            if (from < 0) from = pos;
-        }
-        if ((step & kStepEnds) != 0) break;
         state = step & kStepNext;
-        ++pos;
+        if ((step & kStepMarks) != 0) {
+            from = to = pos;
+            if ((step & kStepEnds) == 0) ++pos;
+            break;
+        }
+        if ((step & kStepEnds) != 0) {
+            pos = end;  // the run ends with no token
+            break;
+        }
+    }
+    // The token's other characters.
+    if (from >= 0 && pos > from) {
+        for (; pos < end; ++pos) {
+            const u8 c = bytes[pos];
+            u32 step = stepAt[state][c];
+            if (step == kColumnUnfilled) {
+                FillColumn(*t, automaton, stateCount, c);
+                step = stepAt[state][c];
+            }
+            if (step == 0) break;
+            if ((step & kStepMarks) != 0) to = pos;
+            if ((step & kStepEnds) != 0) break;
+            state = step & kStepNext;
+        }
     }
     first = from;
     last = to;
