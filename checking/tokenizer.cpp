@@ -162,11 +162,20 @@ bool IsInitial(const BoundedString& token, u8 c) {
 constexpr u16 kPeriodTestOwed = 2;  // the token takes it when "token." is a word
 constexpr u16 kShortTestOwed = 3;   // the two-letter token takes it unless a word
 
+// Where the token that owes a test is kept: the sentence's word record it
+// is written to (its text as written), or string 3 when no record holds it
+// (the boundary scan, a full word table).
+i32 gOwedRecord = -1;
+
+const BoundedString& OwedToken() {
+    if (gOwedRecord >= 0 && gOwedRecord < static_cast<i32>(gWordCount)) return gWords[gOwedRecord].SeparatorText;
+    return Scratch(3);
+}
 
 bool TakesPeriod() {
     switch (gAbbreviationPending) {
-        case kPeriodTestOwed: return TokenWithPeriodIsWord(Scratch(3)) != 0;
-        case kShortTestOwed: return ShortTokenIsWord(Scratch(3)) == 0 && !EnglishCapitalsWord(Scratch(3));
+        case kPeriodTestOwed: return TokenWithPeriodIsWord(OwedToken()) != 0;
+        case kShortTestOwed: return ShortTokenIsWord(OwedToken()) == 0 && !EnglishCapitalsWord(OwedToken());
         default: return gAbbreviationPending == 1;
     }
 }
@@ -233,7 +242,7 @@ bool ClosesAt(const BoundedString& text, i32 k, i32 end) {
 // token of its own. With no quotation open the mark is the word's own (the
 // plural possessive "the boys' toys").
 bool ClosesQuotationAtEnd(const BoundedString& text, i32 first, i32 last, i32 end) {
-    if (last <= first || IsLetterMacRoman(text.data[last - 1]) == 0 || !ClosesAt(text, last, end)) return false;
+    if (last <= first || !ClosesAt(text, last, end) || IsLetterMacRoman(text.data[last - 1]) == 0) return false;
     constexpr i32 kLookBack = 400;
     i32 closed = 0;
     for (i32 k = first - 1; k >= 0 && k >= first - kLookBack; --k) {
@@ -313,8 +322,9 @@ u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
 
 namespace {
 
-// ClassifySentenceBoundary for a token of `length` characters.
-u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& endFlag, u16 dashMode) {
+// ClassifySentenceBoundary for a token of `length` characters; `record` is
+// the word record a word token is written to (-1: none).
+u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& endFlag, u16 dashMode, i32 record) {
     endFlag = 0;
     const u8 c = length > 0 ? token.data[0] : 0;
     const bool single = length == 1;
@@ -375,8 +385,9 @@ u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& end
     if (dashMode != 0 && !(length <= 2 && letter)) return kBoundaryWord;
     if (length >= static_cast<i32>(kMaxTokenLength) || !letter) return kBoundaryWord;
     // The token is kept for the test it owes (its text is its first
-    // `length` bytes).
-    TextSet(Scratch(3), token.data, length);
+    // `length` bytes): its record holds it as written, or string 3.
+    gOwedRecord = record;
+    if (record < 0) TextSet(Scratch(3), token.data, length);
     gAbbreviationPending = length <= 2 ? kShortTestOwed : kPeriodTestOwed;
     return kBoundaryWord;
 }
@@ -384,7 +395,7 @@ u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& end
 }  // namespace
 
 u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endFlag, u16 dashMode) {
-    return ClassifyToken(token, GetStringLength(token), adjacent, endFlag, dashMode);
+    return ClassifyToken(token, GetStringLength(token), adjacent, endFlag, dashMode, -1);
 }
 
 void SettleFinalPeriod() {
@@ -456,6 +467,19 @@ bool EndsSentenceRun(u8 before, const BoundedString& token, i32 length) {
     return length == 1 && IsFinalMark(token.data[0]) && (token.data[0] == '.' || before != kEllipsisByte);
 }
 
+// The token as written into a record's text: as CopyBytesToString leaves
+// it (the bytes after it zeroed), in a few wide stores when the text has
+// a record's width.
+void WriteTokenText(BoundedString& dest, const u8* token, i32 length) {
+    if (dest.count != kWordCapacity || length < 0) {
+        CopyBytesToString(dest, token, length);
+        return;
+    }
+    u8 bytes[kWordCapacity] = {};
+    std::memcpy(bytes, token, static_cast<size_t>(length < dest.last ? length : dest.last));
+    std::memcpy(dest.data, bytes, kWordCapacity);
+}
+
 bool RepeatsAsOneSign(u8 c) { return c == '*' || c == '=' || c == '$' || c == '<' || c == '>' || c == '+'; }
 
 bool JoinsSignBefore(const WordRecord& previous, const BoundedString& token, i32 length) {
@@ -476,8 +500,10 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     const u16 adjacent = previous != nullptr && previous->EndOffset + 1 == startOffset ? 1 : 0;
     u16 endFlag = 0;
     // The token is measured once, for its class, its flattening and its
-    // record.
-    const u16 r = ClassifyToken(token, length, adjacent, endFlag, dashMode);
+    // record. A word token is written to the next record, which keeps it
+    // for the test a period after it may owe (the table full: no record).
+    const i32 record = gWordCount < kMaxSentenceWords ? static_cast<i32>(gWordCount) : -1;
+    const u16 r = ClassifyToken(token, length, adjacent, endFlag, dashMode, record);
     if (r == kBoundaryNewSentence) return kTokenStartsSentence;
     if (r == kBoundaryAbbreviation) {
         if (previous != nullptr && GetStringLength(previous->WordText) < static_cast<i32>(kMaxTokenLength)) {
@@ -499,7 +525,7 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
         return endFlag;
     }
     WordRecord& w = gWords[gWordCount];
-    CopyBytesToString(w.SeparatorText, token.data, length);
+    WriteTokenText(w.SeparatorText, token.data, length);
     // A number read with its thousands apart ("80 000") is the number
     // without its blanks.
     // A word of plain letters is marked once here: the passes before the

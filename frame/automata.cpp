@@ -131,31 +131,59 @@ u32 DropInvisibleInWord(u8* text, u32 n) {
     return out;
 }
 
+namespace {
+
+// Whether the settings make a letter a..z or A..Z invisible, worked out
+// again after each settings edit.
+bool SomeLetterInvisible() {
+    static u32 edits = 0;
+    static bool known = false;
+    static bool some = false;
+    if (known && edits == gSettingsEdits) return some;
+    some = false;
+    for (u32 c = 'A'; c <= 'z'; ++c)
+        if ((c <= 'Z' || c >= 'a') && IsInvisibleInWord(static_cast<u8>(c))) some = true;
+    edits = gSettingsEdits;
+    known = true;
+    return some;
+}
+
+}  // namespace
+
 bool IsPlainLetterText(const u8* text, u32 n) {
     if (n == 0) return false;
-    // Eight bytes at a time: each, its case bit set, must lie in a..z.
+    // Eight bytes at a time: each, its case bit set, must lie in a..z. The
+    // last eight overlap the ones before; a word of four to seven letters
+    // is read as its first four and its last four.
     constexpr u64 kOnes = 0x0101010101010101ull;
     constexpr u64 kHigh = 0x8080808080808080ull;
-    u32 k = 0;
-    for (; k + 8 <= n; k += 8) {
-        u64 v;
-        std::memcpy(&v, text + k, 8);
+    const auto letters = [](u64 v) {
         const u64 x = v | 0x20 * kOnes;
         const u64 below = (x - 'a' * kOnes) & ~x & kHigh;
         const u64 above = ((x + (127 - 'z') * kOnes) | x) & kHigh;
-        if ((below | above) != 0) return false;
+        return (below | above) == 0;
+    };
+    u32 k = 0;
+    if (n >= 8) {
+        u64 v;
+        for (; k + 8 < n; k += 8) {
+            std::memcpy(&v, text + k, 8);
+            if (!letters(v)) return false;
+        }
+        std::memcpy(&v, text + n - 8, 8);
+        if (!letters(v)) return false;
+    } else if (n >= 4) {
+        u32 head, tail;
+        std::memcpy(&head, text, 4);
+        std::memcpy(&tail, text + n - 4, 4);
+        if (!letters(head | static_cast<u64>(tail) << 32)) return false;
+    } else {
+        for (; k < n; ++k)
+            if (static_cast<u8>((text[k] | 0x20) - 'a') > 25) return false;
     }
-    for (; k < n; ++k)
-        if (static_cast<u8>((text[k] | 0x20) - 'a') > 25) return false;
-    // Then the letters the settings make invisible, the settings read once
-    // as in DropInvisibleInWord.
-    if (gSpecialChars.valid == 0) return true;
-    if (gSpecialChars.count >= 256) {
-        const u8* table = gSpecialChars.data;
-        for (k = 0; k < n; ++k)
-            if (table[text[k]] == 1) return false;
-        return true;
-    }
+    // Then the letters the settings make invisible: hosts mark signs, so
+    // whether any letter is one is decided once per settings change.
+    if (!SomeLetterInvisible()) return true;
     for (k = 0; k < n; ++k)
         if (IsInvisibleInWord(text[k])) return false;
     return true;
@@ -269,9 +297,9 @@ u16 WalkCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
 
 namespace {
 
-// A paragraph tokenizer turned into a table: for each state and byte, the
-// state whose test the byte passes at the end of the miss chain (+1; 0 when
-// the chain runs out), so that the runner reads one entry a character
+// A paragraph tokenizer turned into a table: for each state and byte, what
+// the match of the state at the end of the miss chain does (its step, see
+// below; 0 when the chain runs out), so that the runner reads one entry a character
 // instead of testing about five states. Every character starts its chain
 // with no miss counted, so the entry depends on the state and the byte
 // alone. The only extra test of these automata is the invisible-character
@@ -284,12 +312,14 @@ constexpr u32 kTableStates = 30;
 constexpr u8 kColumnUnfilled = 0xFF;
 struct AutomatonTable {
     const AutomatonState* automaton = nullptr;
+    u32 settingsEdits = 0;  // the settings edit the table was last checked at
     u16 macRoman = 0;
     u8 special[256] = {};
-    u8 matchAt[kTableStates][256] = {};
-    // What a match does, by matchAt's entry (state + 1): the next state
-    // (clamped) in the low bits, kStepMarks when the character belongs to
-    // the token, kStepEnds when the match ends it.
+    u8 stepAt[kTableStates][256] = {};
+    // What a match of state s does, at s + 1: the next state (clamped) in
+    // the low bits, kStepMarks when the character belongs to the token,
+    // kStepEnds when the match ends it. No step is 0 (a match whose next
+    // state is 0 ends the token) nor kColumnUnfilled.
     u8 step[kTableStates + 1] = {};
 };
 constexpr u8 kStepMarks = 0x80;
@@ -310,13 +340,14 @@ AutomatonTable gTokenTables[2];
     const u32 lastState = stateCount - 1u;
     u8 seen[kTableStates] = {};
     u8 path[kTableStates];
+    u8 matchAt[kTableStates];  // the state matched at the chain's end (+1; 0: none)
     for (u32 i = 0; i < stateCount; ++i) {
         u32 n = 0;
         u32 s = i;
         u8 end = 0;
         for (;;) {
             if (seen[s] == kKnown) {
-                end = t.matchAt[s][c];
+                end = matchAt[s];
                 break;
             }
             if (seen[s] == kOnPath) break;  // a cycle of misses
@@ -331,10 +362,11 @@ AutomatonTable gTokenTables[2];
             s = onMiss < lastState ? onMiss : lastState;
         }
         for (u32 k = 0; k < n; ++k) {
-            t.matchAt[path[k]][c] = end;
+            matchAt[path[k]] = end;
             seen[path[k]] = kKnown;
         }
     }
+    for (u32 i = 0; i < stateCount; ++i) t.stepAt[i][c] = matchAt[i] != 0 ? t.step[matchAt[i]] : 0;
 }
 
 bool SpecialCharsAre(const u8* kept) {
@@ -359,11 +391,17 @@ AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
     const u32 slot = automaton == gFrenchTokenAutomaton ? 0 : automaton == gOtherTokenAutomaton ? 1 : 2;
     if (slot > 1 || stateCount == 0 || stateCount > kTableStates) return nullptr;
     AutomatonTable& t = gTokenTables[slot];
-    if (t.automaton == automaton && t.macRoman == gMacRomanMode && SpecialCharsAre(t.special)) return &t;
+    // The settings are compared only after an edit, which may well have
+    // left them as they were.
+    if (t.automaton == automaton && t.settingsEdits == gSettingsEdits) return &t;
+    if (t.automaton == automaton && t.macRoman == gMacRomanMode && SpecialCharsAre(t.special)) {
+        t.settingsEdits = gSettingsEdits;
+        return &t;
+    }
     for (u32 i = 0; i < stateCount; ++i)
         if ((automaton[i].ExtraTests & ~kExtraSpecial) != 0) return nullptr;
     const u32 lastState = stateCount - 1u;
-    std::memset(t.matchAt, kColumnUnfilled, sizeof t.matchAt);
+    std::memset(t.stepAt, kColumnUnfilled, sizeof t.stepAt);
     for (u32 i = 0; i < stateCount; ++i) {
         const u32 onMatch = automaton[i].NextOnMatch;
         u8 step = static_cast<u8>(onMatch < lastState ? onMatch : lastState);
@@ -372,6 +410,7 @@ AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
         t.step[i + 1] = step;
     }
     t.macRoman = gMacRomanMode;
+    t.settingsEdits = gSettingsEdits;
     KeepSpecialChars(t.special);
     t.automaton = automaton;
     return &t;
@@ -397,33 +436,49 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
     // back once: a store through the callers' references would make every
     // table read of the loop load its addresses again.
     const u8* bytes = text.data;
-    const u8(*matchAt)[256] = t->matchAt;
-    const u8* steps = t->step;
+    const u8(*stepAt)[256] = t->stepAt;
     i32 from = -1;
     i32 to = -1;
     u32 state = 0;
-    for (i32 pos = start; pos < end;) {
+    i32 pos = start;
+    // Up to the token's first character: a byte that cannot begin a token
+    // is passed, one taken unmarked may still lead to a token.
+    for (; pos < end; ++pos) {
         const u8 c = bytes[pos];
-        u32 at = matchAt[state][c];
-        if (at == kColumnUnfilled) {
+        u32 step = stepAt[state][c];
+        if (step == kColumnUnfilled) {
             FillColumn(*t, automaton, stateCount, c);
-            at = matchAt[state][c];
+            step = stepAt[state][c];
         }
-        if (at == 0) {
-            if (from >= 0) break;
-            // Nothing taken yet: this character cannot begin a token.
-            ++pos;
+        if (step == 0) {
             state = 0;
             continue;
         }
-        const u8 step = steps[at];
-        if ((step & kStepMarks) != 0) {
-            to = pos;
-            if (from < 0) from = pos;
-        }
-        if ((step & kStepEnds) != 0) break;
         state = step & kStepNext;
-        ++pos;
+        if ((step & kStepMarks) != 0) {
+            from = to = pos;
+            if ((step & kStepEnds) == 0) ++pos;
+            break;
+        }
+        if ((step & kStepEnds) != 0) {
+            pos = end;  // the run ends with no token
+            break;
+        }
+    }
+    // The token's other characters.
+    if (from >= 0 && pos > from) {
+        for (; pos < end; ++pos) {
+            const u8 c = bytes[pos];
+            u32 step = stepAt[state][c];
+            if (step == kColumnUnfilled) {
+                FillColumn(*t, automaton, stateCount, c);
+                step = stepAt[state][c];
+            }
+            if (step == 0) break;
+            if ((step & kStepMarks) != 0) to = pos;
+            if ((step & kStepEnds) != 0) break;
+            state = step & kStepNext;
+        }
     }
     first = from;
     last = to;

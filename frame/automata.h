@@ -105,7 +105,8 @@ u16 MatchAutomatonState(u8 c, const AutomatonState* automaton, u16 stateCount, i
 // cannot begin a token are skipped.
 // The paragraph tokenizers run from a table of their states made on first
 // use (and made again when the special characters or the encoding mode
-// change); the other automata walk their states.
+// change; they are compared only after a settings edit, gSettingsEdits);
+// the other automata walk their states.
 u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                      i32 start, i32 end, i32& first, i32& last);
 // Makes the tables of the paragraph tokenizers and the class sets they are

@@ -22,6 +22,7 @@ void StartLibrary(u16 initialLanguage, u16 loadEnglish) {
     gInterfaceLanguage = 0;
     LoadLinguisticData(initialLanguage, loadEnglish);
     std::memset(gSpecialChars.data, 0, gSpecialChars.count);
+    ++gSettingsEdits;  // the encoding mode and the special characters were reset
     SetDefaultSpaces();
     SetDefaultPunctSigns();
     // The fourth data set is not part of this library: "load" and "select"

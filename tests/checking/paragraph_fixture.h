@@ -91,6 +91,7 @@ protected:
         gDictionaryWordTestHook = KnownWord;
         gLongSentenceThreshold = 50;
         gMacRomanMode = 0;
+        ++gSettingsEdits;
         std::memset(table_, 0, sizeof table_);
         ResetSentenceState();
     }

@@ -12,6 +12,7 @@
 #include "checking/dispatcher.h"
 #include "checking/sentence_check.h"
 #include "frame/sentence_state.h"
+#include "frame/settings.h"
 #include "lexicon/lex_lookup.h"
 #include "lexicon/lex_records.h"
 #include "lexicon_fixture.h"
@@ -49,6 +50,7 @@ protected:
         gMerges.clear();
         gReports.clear();
         std::memset(gSpecialChars.data, 0, gSpecialChars.count);
+        ++gSettingsEdits;
         SetDefaultSpaces();
         SetDefaultPunctSigns();
         text_.Allocate(400);

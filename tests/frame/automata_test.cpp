@@ -56,9 +56,11 @@ protected:
         SetDefaultSpaces();
         SetDefaultPunctSigns();
         std::memset(gSpecialChars.data, 0, gSpecialChars.count);
+        ++gSettingsEdits;
     }
     void TearDown() override {
         std::memset(gSpecialChars.data, 0, gSpecialChars.count);
+        ++gSettingsEdits;
         gCheckingLanguage = savedLanguage_;
     }
     u16 savedLanguage_ = 0;
@@ -155,10 +157,12 @@ TEST_F(AutomataTest, EnglishAutomataKeepWordsWithOtherLatinLetters) {
 
 TEST_F(AutomataTest, SpecialCharactersJoinTokens) {
     gSpecialChars['#'] = 1;
+    ++gSettingsEdits;
     EXPECT_EQ(Cut(kFrench, "C# x"), "C#|x");
     EXPECT_EQ(Cut(kOther, "C# x"), "C#|x");
     // Marked 1 only: any other value is not a special character.
     gSpecialChars['#'] = 2;
+    ++gSettingsEdits;
     EXPECT_EQ(Cut(kFrench, "C#"), "C|#");
 }
 
@@ -173,6 +177,8 @@ TEST_F(AutomataTest, PlainLetterText) {
         {"a", true},          {"Word", true},       {"abcdefgh", true},   {"wordsmithsAZaz", true},
         {"abcdefg1", false},  {"abc@efgh", false},  {"abc`efgh", false},  {"abc[efgh", false},
         {"abc{efgh", false},  {"abcdefghi{", false}, {"abcdefghij-", false}, {"abcd efgh", false},
+        {"wordy", true},      {"abcdefg", true},    {"abc1efg", false},   {"ab@", false},
+        {"abcdefghijklmnop", true}, {"abcdefghijklmno}", false},
         {MR("abcdéfgh"), false}, {MR("abcdefghé"), false},
     };
     for (const auto& c : kCases)
@@ -180,7 +186,9 @@ TEST_F(AutomataTest, PlainLetterText) {
                   c.plain)
             << c.text;
     EXPECT_FALSE(IsPlainLetterText(reinterpret_cast<const u8*>("a"), 0));
+    // A letter the host marks invisible, after a settings edit.
     gSpecialChars['q'] = 1;
+    ++gSettingsEdits;
     EXPECT_FALSE(IsPlainLetterText(reinterpret_cast<const u8*>("abcdefghq"), 9));
     EXPECT_TRUE(IsPlainLetterText(reinterpret_cast<const u8*>("abcdefgh"), 8));
 }
@@ -228,6 +236,7 @@ TEST_F(AutomataTest, TableRunnerCutsAsTheStateWalk) {
         std::memset(gSpecialChars.data, 0, gSpecialChars.count);
         if (setting.special != 0) gSpecialChars[setting.special] = 1;
         gMacRomanMode = setting.macRoman;
+        ++gSettingsEdits;
         for (const Automaton* a : {&kFrench, &kOther}) {
             for (i32 start = 0; start < end;) {
                 i32 first = 0, last = 0, wantFirst = 0, wantLast = 0;
@@ -242,6 +251,7 @@ TEST_F(AutomataTest, TableRunnerCutsAsTheStateWalk) {
         }
     }
     gMacRomanMode = savedMode;
+    ++gSettingsEdits;
 }
 
 // Small hand-made tables: a run that takes no marked character yields no

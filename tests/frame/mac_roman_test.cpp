@@ -5,6 +5,7 @@
 
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
+#include "frame/settings.h"
 
 namespace {
 
@@ -82,8 +83,12 @@ std::string Text(const BoundedString& s) {
 // Restores the global mode whatever a test sets.
 class MacRomanConversion : public ::testing::Test {
 protected:
-    void SetUp() override { gMacRomanMode = 0; }
-    void TearDown() override { gMacRomanMode = 0; }
+    void SetUp() override { SetMode(0); }
+    void TearDown() override { SetMode(0); }
+    static void SetMode(u16 mode) {
+        gMacRomanMode = mode;
+        ++gSettingsEdits;
+    }
 };
 
 }  // namespace
@@ -171,7 +176,7 @@ TEST_F(MacRomanConversion, StringConversionsKeepEveryByteAndTheLength) {
 
 TEST_F(MacRomanConversion, MacRomanModeOneLeavesAllFourConversionsAlone) {
     for (u16 mode : {0, 1, 2}) {
-        gMacRomanMode = mode;
+        SetMode(mode);
         bool off = mode == 1;
         EXPECT_EQ(ConvertCharToMacRoman(0xE9), off ? 0xE9 : 0x8E);
         EXPECT_EQ(ConvertCharFromMacRoman(0x8E), off ? 0x8E : 0xE9);

@@ -1,6 +1,7 @@
 // Records, lookups and the host's word list.
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
+#include "frame/settings.h"
 #include "lexicon/lex_lookup.h"
 #include "lexicon_fixture.h"
 
@@ -16,6 +17,7 @@ protected:
     }
     void TearDown() override {
         gMacRomanMode = 0;
+        ++gSettingsEdits;
         LexiconTest::TearDown();
     }
     // Inserts word under the key FindLexForms builds for it.
@@ -171,6 +173,7 @@ TEST_F(LexRecordsTest, ListIsCollatedAndConvertedForTheHost) {
     EXPECT_EQ(list[5].category, 6);
 
     gMacRomanMode = 1;
+    ++gSettingsEdits;
     list = List(8);
     EXPECT_STREQ(list[0].text, MR("dé"));
 }
