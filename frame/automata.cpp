@@ -253,33 +253,40 @@ u16 WalkCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
 
 namespace {
 
-// A paragraph tokenizer turned into a table: for each state and byte, the
-// state whose test the byte passes at the end of the miss chain (+1; 0 when
-// the chain runs out), so that the runner reads one entry a character
-// instead of testing about five states. Every character starts its chain
-// with no miss counted, so the entry depends on the state and the byte
-// alone. The only extra test of these automata is the invisible-character
-// one, which reads the host's special characters and the encoding mode:
-// the table records the ones it was made with and is made again when they
-// change. A byte's column is filled the first time the runner meets the
-// byte (kColumnUnfilled until then): a text uses a few dozen bytes, and
-// filling all 256 columns up front was most of the first paragraph's work.
+// A paragraph tokenizer turned into a table: for each byte and state, the
+// state whose test the byte passes at the end of the miss chain, so that
+// the runner reads one entry a character instead of testing about five
+// states. Every character starts its chain with no miss counted, so the
+// entry depends on the state and the byte alone. The only extra test of
+// these automata is the invisible-character one, which reads the host's
+// special characters and the encoding mode: the table records the ones it
+// was made with and is made again when they change. A byte's column is
+// filled the first time the runner meets the byte: a text uses a few dozen
+// bytes, and filling all 256 columns up front was most of the first
+// paragraph's work. An entry is kColumnUnfilled (0, as the table starts)
+// until its column is filled, then kNoMatch when the chain runs out, else
+// the state + 2; a byte's column is one run of bytes, so that a text's
+// first paragraph touches a line per byte it uses, and a table made for
+// the first time has nothing to clear.
 constexpr u32 kTableStates = 30;
-constexpr u8 kColumnUnfilled = 0xFF;
+constexpr u32 kColumnStates = 32;  // a column's states, padded
+constexpr u8 kColumnUnfilled = 0;
+constexpr u8 kNoMatch = 1;
 struct AutomatonTable {
     const AutomatonState* automaton = nullptr;
+    bool filled = false;  // some column filled since the table was clear
     u16 macRoman = 0;
     u8 special[256] = {};
-    u8 matchAt[kTableStates][256] = {};
-    // What a match does, by matchAt's entry (state + 1): the next state
+    alignas(64) u8 matchAt[256][kColumnStates] = {};
+    // What a match does, by matchAt's entry (state + 2): the next state
     // (clamped) in the low bits, kStepMarks when the character belongs to
     // the token, kStepEnds when the match ends it.
-    u8 step[kTableStates + 1] = {};
+    u8 step[kTableStates + 2] = {};
 };
 constexpr u8 kStepMarks = 0x80;
 constexpr u8 kStepEnds = 0x40;
 constexpr u8 kStepNext = 0x1F;
-static_assert(kTableStates <= kStepNext);
+static_assert(kTableStates <= kStepNext && kTableStates <= kColumnStates);
 AutomatonTable gTokenTables[2];
 
 // Column c of the table. The chain of misses from a state ends at the
@@ -292,22 +299,23 @@ AutomatonTable gTokenTables[2];
     constexpr u8 kOnPath = 1;
     constexpr u8 kKnown = 2;
     const u32 lastState = stateCount - 1u;
+    u8* column = t.matchAt[c];
     u8 seen[kTableStates] = {};
     u8 path[kTableStates];
     for (u32 i = 0; i < stateCount; ++i) {
         u32 n = 0;
         u32 s = i;
-        u8 end = 0;
+        u8 end = kNoMatch;
         for (;;) {
             if (seen[s] == kKnown) {
-                end = t.matchAt[s][c];
+                end = column[s];
                 break;
             }
             if (seen[s] == kOnPath) break;  // a cycle of misses
             seen[s] = kOnPath;
             path[n++] = static_cast<u8>(s);
             if (StateMatches(automaton[s], c)) {
-                end = static_cast<u8>(s + 1);
+                end = static_cast<u8>(s + 2);
                 break;
             }
             const u32 onMiss = automaton[s].NextOnMiss;
@@ -315,10 +323,11 @@ AutomatonTable gTokenTables[2];
             s = onMiss < lastState ? onMiss : lastState;
         }
         for (u32 k = 0; k < n; ++k) {
-            t.matchAt[path[k]][c] = end;
+            column[path[k]] = end;
             seen[path[k]] = kKnown;
         }
     }
+    t.filled = true;
 }
 
 bool SpecialCharsAre(const u8* kept) {
@@ -347,13 +356,16 @@ AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
     for (u32 i = 0; i < stateCount; ++i)
         if ((automaton[i].ExtraTests & ~kExtraSpecial) != 0) return nullptr;
     const u32 lastState = stateCount - 1u;
-    std::memset(t.matchAt, kColumnUnfilled, sizeof t.matchAt);
+    if (t.filled) {
+        std::memset(t.matchAt, kColumnUnfilled, sizeof t.matchAt);
+        t.filled = false;
+    }
     for (u32 i = 0; i < stateCount; ++i) {
         const u32 onMatch = automaton[i].NextOnMatch;
         u8 step = static_cast<u8>(onMatch < lastState ? onMatch : lastState);
         if (onMatch == 0) step |= kStepEnds;
         if (automaton[i].StateMark != 0) step |= kStepMarks;
-        t.step[i + 1] = step;
+        t.step[i + 2] = step;
     }
     t.macRoman = gMacRomanMode;
     KeepSpecialChars(t.special);
@@ -381,19 +393,19 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
     // back once: a store through the callers' references would make every
     // table read of the loop load its addresses again.
     const u8* bytes = text.data;
-    const u8(*matchAt)[256] = t->matchAt;
+    const u8(*matchAt)[kColumnStates] = t->matchAt;
     const u8* steps = t->step;
     i32 from = -1;
     i32 to = -1;
     u32 state = 0;
     for (i32 pos = start; pos < end;) {
         const u8 c = bytes[pos];
-        u32 at = matchAt[state][c];
+        u32 at = matchAt[c][state];
         if (at == kColumnUnfilled) {
             FillColumn(*t, automaton, stateCount, c);
-            at = matchAt[state][c];
+            at = matchAt[c][state];
         }
-        if (at == 0) {
+        if (at == kNoMatch) {
             if (from >= 0) break;
             // Nothing taken yet: this character cannot begin a token.
             ++pos;
