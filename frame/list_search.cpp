@@ -35,10 +35,13 @@ u32 gNextIndex = 0;
 bool MatchesAnyWord(const BoundedString& entry) { return entry.valid == 0 || entry.count == 0; }
 
 void Build(ListIndex& index, const StringList& list) {
+    // A slot that never held a list is clear: its first list touches only
+    // the rows of the bytes its entries open with, not the whole table.
+    if (index.data != nullptr)
+        for (auto& row : index.candidates)
+            for (u64& w : row) w = 0;
     index.data = list.data;
     index.count = list.count;
-    for (auto& row : index.candidates)
-        for (u64& w : row) w = 0;
     for (i32 e = 0; e < static_cast<i32>(list.count); ++e) {
         const BoundedString& entry = list.data[e];
         const u64 bit = 1ull << (e % 64);
