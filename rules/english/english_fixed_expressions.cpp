@@ -401,6 +401,14 @@ void One(i32 h) {
     WordRecord& next = W(h + 1);
     if (h > 0 && In(Cat(h - 1), 7, 8)) {
         Setting(h, 10, 'C', 4, '%', true);
+        // After a preposition "the one" is no subject: a word after it that
+        // is a noun or a verb is the noun ("on the one side a kind of").
+        if (h >= 2 && Cat(h - 2) == 15 && Exists(h + 1) && Cat(h + 1) == 14)
+            for (i32 r = 1; r < Readings(h + 1); ++r)
+                if (Cat(h + 1, r) == 10) {
+                    Collapse(h + 1, r);
+                    break;
+                }
     } else if (Cat(h + 1) == 16 && Is(h + 2, "two")) {
         KeepOne(h);
     } else if (Cat(h + 1) == 16 && Is(h + 2, "all")) {

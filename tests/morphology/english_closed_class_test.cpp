@@ -85,10 +85,10 @@ const std::vector<Row>& Rows() {
                            "downstairs", "henceforth", "nevertheless", "e\x93" "er",
                            "ne\x93" "er", "o\x93" "er", "o\x93" "clock"}},
         {{0x3908, 0x3A00}, false, {"times"}},
-        // The words of this row that the sources read as nouns and not as
-        // adjectives ("day", "today") are filed from the sources instead.
-        {{0x3A00}, true, {"andante", "allegro", "largo", "presto", "staccato", "sideways", "in", "on",
-                          "out", "rear", "side"}},
+        // The words of this row that the sources read as nouns ("day",
+        // "today", "side") are filed from the sources instead, unless the
+        // treebank counts them mostly as adverbs ("out").
+        {{0x3A00}, true, {"allegro", "presto", "staccato", "sideways", "in", "on", "out"}},
         {{0x3704, 0x3A00}, false, {"aye", "yea", "lee", "sea", "east", "north", "south", "west"}},
         {{0x380C}, false, {"funny", "elder"}},
         {{0x380C, 0x3A00}, false, {"ill", "good", "small", "great", "extra", "first", "just", "late", "less",

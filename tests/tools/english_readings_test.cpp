@@ -48,7 +48,7 @@ EnglishSources Sources() {
             "zmass\nzmasses\nzmassed\nzmassing\n"
             "zhello\nzsay\nzwell\nztoward\nzwhilst\nzfun\nzfellow\nztwenty\nzcardinal\nzforty\nzforties\n"
             "zman\nzmen\nzleu\nzlei\nzwhoever\nzwhatever\nzwhenever\n"
-            "round\nrounds\nrounded\nrounding\nzitm\nzitms\n"
+            "round\nrounds\nrounded\nrounding\nzitm\nzitms\nside\nsides\nsided\nsiding\nout\n"
             "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n"
             "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\nzfix\nzfixes\nzfixed\nzfixing\nzfit\nzfits\nzfitted\nzfitting\n"
             "zopen\nzopens\nzopened\nzopening\nzchange\nzchanges\nzchanged\nzchanging\n"
@@ -67,17 +67,17 @@ EnglishSources Sources() {
                          "zforty n 2 1 @ 2 0 0\nzman n 11 1 @ 11 0 0\nzmen n 1 1 @ 1 0 0\nzleu n 1 1 @ 1 0 0\n"
                          "zlei n 1 1 @ 1 0 0\nzmass n 9 1 @ 9 0 0\nzmasses n 1 1 @ 1 0 0\n"
                          "ztidings n 1 1 @ 1 0 0\nzgenetics n 1 1 @ 1 0 0\nzok n 2 1 @ 2 0 0\n"
-                         "round n 14 1 @ 14 6 0\nzfit n 2 1 @ 2 0 0\nzopen n 1 1 @ 1 0 0\nzchange n 3 1 @ 3 0 0\nzitm n 1 1 @ 1 0 0\nztraveling n 1 1 @ 1 0 0\nztravelling n 1 1 @ 1 0 0\n",
+                         "round n 14 1 @ 14 6 0\nside n 15 1 @ 15 5 0\nout n 1 1 @ 1 0 0\nzfit n 2 1 @ 2 0 0\nzopen n 1 1 @ 1 0 0\nzchange n 3 1 @ 3 0 0\nzitm n 1 1 @ 1 0 0\nztraveling n 1 1 @ 1 0 0\nztravelling n 1 1 @ 1 0 0\n",
                          kWnNoun, s.wordnet);
     ReadWordNetExceptionText("zmen zman\nzlei zleu\n", kWnNoun, s.wordnet);
     ReadWordNetIndexText("attach v 5 1 @ 5 3 0\nemail v 1 1 @ 1 0 0\nzquick v 1 1 @ 1 0 0\nzwork v 1 1 @ 1 0 0\nzmass v 2 1 @ 2 0 0\n"
-                         "round v 7 1 @ 7 2 0\nzedit v 4 1 @ 4 0 0\nzconfirm v 5 1 @ 5 0 0\nzrecruit v 2 1 @ 2 0 0\nztravel v 6 1 @ 6 0 0\n"
+                         "round v 7 1 @ 7 2 0\nside v 2 1 @ 2 0 0\nzedit v 4 1 @ 4 0 0\nzconfirm v 5 1 @ 5 0 0\nzrecruit v 2 1 @ 2 0 0\nztravel v 6 1 @ 6 0 0\n"
                          "zfix v 2 1 @ 2 0 0\nzfit v 3 1 @ 3 0 0\nzopen v 4 1 @ 4 0 0\nzchange v 4 1 @ 4 0 0\n", kWnVerb,
                          s.wordnet);
     ReadWordNetIndexText("two a 1 1 & 1 0 0\namerican a 2 1 & 2 2 0\nzlimp a 1 1 & 1 0 0\n"
                          "zneww a 1 1 & 1 0 0\nunder a 1 1 & 1 0 0\nzquick a 1 1 & 1 0 0\nzdaily a 1 1 & 1 0 0\n"
                          "zcostly a 1 1 & 1 0 0\nztwenty a 1 1 & 1 0 0\nzcardinal a 1 1 & 1 0 0\nzforty a 1 1 & 1 0 0\n"
-                         "round a 3 1 & 3 3 0\nzguilty a 3 1 & 3 0 0\nzfix a 1 1 & 1 0 0\nzfit a 2 1 & 2 0 0\nzopen a 3 1 & 3 0 0\n"
+                         "round a 3 1 & 3 3 0\nside a 2 1 & 2 0 0\nout a 3 1 & 3 0 0\nzguilty a 3 1 & 3 0 0\nzfix a 1 1 & 1 0 0\nzfit a 2 1 & 2 0 0\nzopen a 3 1 & 3 0 0\n"
                          "zoverall a 2 1 & 2 0 0\nzaloof a 1 1 & 1 0 0\nzok a 1 1 & 1 0 0\nziv a 1 1 & 1 0 0\n",
                          kWnAdj, s.wordnet);
     // A number word among the satellites of the head adjective "cardinal",
@@ -111,7 +111,8 @@ EnglishSources Sources() {
                              "zunni\t9\tPROPN:6 ADJ:3\nzwork\t221\tNOUN:111 VERB:110\n"
                              "zsay\t132\tNOUN:129 INTJ:3\nzwell\t204\tADV:161 INTJ:43\n"
                              "zwhilst\t10\tSCONJ:9 ADP:1\nzfun\t40\tNOUN:23 ADJ:17\nzfellow\t30\tNOUN:28 ADJ:2\n"
-                             "round\t13\tNOUN:4 ADJ:3 ADV:3 ADP:2\nzitm\t8\tNOUN:8\n"
+                             "round\t13\tNOUN:4 ADJ:3 ADV:3 ADP:2\nside\t32\tNOUN:29 ADJ:1 VERB:1\n"
+                             "out\t449\tADP:315 ADV:118 NOUN:9 ADJ:2\nzitm\t8\tNOUN:8\n"
                              "zedit\t11\tNOUN:11\nzconfirm\t16\tVERB:13 NOUN:3\nzconfirms\t5\tNOUN:5\n"
                              "zrecruiting\t8\tNOUN:7 X:1\nzediting\t9\tVERB:8 NOUN:1\n"
                              "zhotline\t6\tNOUN:6\nzguilty\t6\tADJ:4 NOUN:2\n"
@@ -172,6 +173,14 @@ bool HasTag(const DictBlocks& d, const std::string& w, u16 tag) {
     return false;
 }
 
+bool HasVerb(const DictBlocks& d, const std::string& w) {
+    const ManifestEntry* m = Find(d, w);
+    if (m == nullptr) return false;
+    for (const Analysis& a : m->analyses)
+        if ((a.tag >> 8) >= 0x80) return true;
+    return false;
+}
+
 TEST(EnglishReadings, ReadBackAsCompiled) {
     const Compiled c = Compile();
     const EnglishCheckResult r = CheckEnglishManifest(c.dict.manifest);
@@ -184,6 +193,14 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     EXPECT_EQ(FirstClass(c.dict, "today"), '9');
     EXPECT_TRUE(HasClass(c.dict, "today", 20));
     EXPECT_FALSE(HasClass(c.dict, "day", '8'));
+    // One the sources read as an adjective too keeps its noun and its verb
+    // ("the other side", "to side with"); one the treebank counts mostly as
+    // an adverb or a preposition keeps the row's adjective and adverb.
+    EXPECT_EQ(FirstClass(c.dict, "side"), 0x80);   // the verb, then the noun or adjective
+    EXPECT_TRUE(HasTag(c.dict, "side", 0x3704));
+    EXPECT_FALSE(HasClass(c.dict, "side", ':'));
+    EXPECT_TRUE(HasClass(c.dict, "out", ':'));
+    EXPECT_FALSE(HasVerb(c.dict, "out"));
     // A number word: the numeral alone.
     ASSERT_NE(Find(c.dict, "two"), nullptr);
     EXPECT_EQ(Find(c.dict, "two")->analyses.size(), 1u);

@@ -142,8 +142,12 @@ std::set<std::string> ClosedPrefixWords(const std::vector<SourceForm>& forms, in
 // own reading ("today", "day", "coast") which the sources read as nouns and
 // not as adjectives: the class-'8' item would read them as adjectives, so
 // they are filed from their sources (noun, and adverb where the sources
-// say so: "today").
-std::set<std::string> NounsOfAdverbRows(const std::vector<SourceForm>& forms, int maxLevel) {
+// say so: "today"). So is a noun the sources read as an adjective too
+// ("side", "rear", "allegro"): the item's adjective and adverb would hide the
+// noun and the verb of its spelling. Only a word the treebank counts as an
+// adverb or a preposition more often than in the other classes keeps the
+// item ("out").
+std::set<std::string> NounsOfAdverbRows(const std::vector<SourceForm>& forms, int maxLevel, const UdClassTable* ud) {
     std::set<std::string> rowWords;
     ForEachEnglishAdverbAfterWord(
         [](const char* w, u32 n, void* ctx) { static_cast<std::set<std::string>*>(ctx)->insert(std::string(w, n)); },
@@ -157,8 +161,13 @@ std::set<std::string> NounsOfAdverbRows(const std::vector<SourceForm>& forms, in
         if (f.po[0] == "adj") adjectives.insert(f.form);
     }
     std::set<std::string> out;
+    auto mostlyAdverb = [&](const std::string& w) {
+        if (ud == nullptr || !UdCounted(*ud, w)) return false;
+        return UdCount(*ud, w, "ADV") + UdCount(*ud, w, "ADP") >=
+               UdCount(*ud, w, "NOUN") + UdCount(*ud, w, "ADJ") + UdCount(*ud, w, "VERB");
+    };
     for (const std::string& w : nouns)
-        if (adjectives.count(w) == 0) out.insert(w);
+        if (adjectives.count(w) == 0 || !mostlyAdverb(w)) out.insert(w);
     return out;
 }
 
@@ -367,7 +376,7 @@ EnglishClassified ClassifyEnglish(const std::vector<SourceForm>& forms, int maxL
         [](const char* w, u32 n, void* ctx) { static_cast<std::set<std::string>*>(ctx)->insert(std::string(w, n)); },
         &closed);
     for (const std::string& w : ClosedPrefixWords(forms, maxLevel)) closed.insert(w);
-    for (const std::string& w : NounsOfAdverbRows(forms, maxLevel)) closed.erase(w);
+    for (const std::string& w : NounsOfAdverbRows(forms, maxLevel, ud)) closed.erase(w);
     const std::set<std::string> numerals = NumeralWords(forms);
     std::set<std::string> otherReadings;   // forms with a verb or an adverb reading
     for (const SourceForm& f : forms)
