@@ -40,12 +40,24 @@ bool EndsWith(const KeyText& k, const char* text) {
     return n <= k.length && std::memcmp(k.bytes + k.length - n, text, n) == 0;
 }
 
+// Each write is set whole, so the writes past the count are never read and
+// need no clearing.
 void Add(EnglishItemResult& out, u16 tag, u8 byte, u8 index = kEnglishAppend) {
     if (out.n >= 6) return;
     EnglishWrite& w = out.writes[out.n++];
     w.tag = tag;
     w.byte = byte;
     w.index = index;
+    w.beRef = false;
+    w.keepCount = false;
+}
+
+// An empty result: the writes themselves are set as they are added.
+void Reset(EnglishItemResult& out) {
+    out.n = 0;
+    out.fromStart = false;
+    out.setCount = -1;
+    out.kind = 0;
 }
 
 // Fixed readings: written from index 0, the count their number.
@@ -364,18 +376,30 @@ bool TwoLetterWord(const KeyText& k, u8 byte, EnglishItemResult& out) {
     return false;
 }
 
-// The words of the closed-class table by their first byte, each bucket in
-// table order, so that a key is compared with the few words that begin as
-// it does. Built from the table by the compiler: a word is its row and
-// where it begins in the row's text, so the index holds no address to
-// relocate.
+// The words of the closed-class table by their first byte, each bucket by
+// second byte and then in table order, so that a key is compared with the
+// few words that begin as it does. Built from the table by the compiler: a
+// word is its row and where it begins in the row's text, so the index holds
+// no address to relocate.
 struct ClosedWord {
     u16 at = 0;
     u8 length = 0;
     bool prefix = false;
     u8 row = 0;
+    u8 second = 0;  // the word's second byte, compared first
 };
 constexpr u32 kClosedWordCapacity = 512;
+
+// Every word of the table has two letters at least (a prefix as many
+// before its '+'): a key is compared from its second byte on.
+constexpr bool ClosedWordsHaveTwoLetters() {
+    for (const ClosedRow& row : kClosedRows)
+        for (const char* p = row.words; *p != 0; ++p)
+            if (*p != ' ' && (p == row.words || p[-1] == ' ') && (p[1] == 0 || p[1] == ' ' || p[1] == '+'))
+                return false;
+    return true;
+}
+static_assert(ClosedWordsHaveTwoLetters());
 
 // The words of the table: their index must hold them all.
 constexpr u32 ClosedWordCount() {
@@ -417,8 +441,19 @@ constexpr ClosedWordIndex BuildClosedWordIndex() {
     ForEachClosedWord([&](u8 r, u32 at, u32 n) {
         const char* p = kClosedRows[r].words + at;
         const bool prefix = p[n - 1] == '+';
-        x.words[next[static_cast<u8>(*p)]++] = {static_cast<u16>(at), static_cast<u8>(prefix ? n - 1 : n), prefix, r};
+        x.words[next[static_cast<u8>(*p)]++] = {static_cast<u16>(at), static_cast<u8>(prefix ? n - 1 : n), prefix, r,
+                                                static_cast<u8>(p[1])};
     });
+    // Each bucket by second byte, table order kept among equals: the words
+    // that can name a key stand together, first in the table first.
+    for (u32 b = 0; b < 256; ++b) {
+        for (u32 i = x.from[b] + 1u; i < x.from[b + 1]; ++i) {
+            const ClosedWord w = x.words[i];
+            u32 j = i;
+            for (; j > x.from[b] && x.words[j - 1].second > w.second; --j) x.words[j] = x.words[j - 1];
+            x.words[j] = w;
+        }
+    }
     return x;
 }
 constexpr ClosedWordIndex kClosedWordIndex = BuildClosedWordIndex();
@@ -433,13 +468,20 @@ constexpr WordFilter kClosedWordFilter = MakeClosedWordFilter();
 
 // The first row of the closed-class table that names the key; -1: none.
 i32 ClosedRowOf(const KeyText& k) {
-    if (!FilterLets(kClosedWordFilter, k)) return -1;
-    const u8 first = k.bytes[0];
-    for (u32 i = kClosedWordIndex.from[first]; i < kClosedWordIndex.from[first + 1]; ++i) {
+    if (k.length < 2 || !FilterLets(kClosedWordFilter, k)) return -1;
+    const u8 first = k.bytes[0], second = k.bytes[1];
+    const u32 end = kClosedWordIndex.from[first + 1];
+    for (u32 i = kClosedWordIndex.from[first]; i < end; ++i) {
         const ClosedWord& w = kClosedWordIndex.words[i];
-        if ((w.prefix ? k.length >= w.length : k.length == w.length) &&
-            std::memcmp(k.bytes, kClosedRows[w.row].words + w.at, w.length) == 0)
-            return w.row;
+        if (w.second != second) {
+            if (w.second > second) break;
+            continue;
+        }
+        if (w.prefix ? k.length < w.length : k.length != w.length) continue;
+        const char* text = kClosedRows[w.row].words + w.at;
+        u32 j = 2;
+        while (j < w.length && k.bytes[j] == static_cast<u8>(text[j])) ++j;
+        if (j == w.length) return w.row;
     }
     return -1;
 }
@@ -631,7 +673,7 @@ bool MatchEnglishEnding(u8 code, bool modified, const KeyText& key, u32 r, u8& n
 namespace {
 
 void ReadClassByte(const KeyText& key, u8 c, u8 code, u8 number, bool abbreviation, EnglishItemResult& out) {
-    out = EnglishItemResult{};
+    Reset(out);
     const u32 n4 = 4u * number;
     if (abbreviation) {
         Add(out, kTagAbbreviation, code);
@@ -796,7 +838,7 @@ u32 EnglishItemRemainders(bool verb, u8 byte) {
 
 void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 operation,
                          EnglishItemResult& out) {
-    out = EnglishItemResult{};
+    Reset(out);
     u16 verb = static_cast<u16>(0x8000 + slot);
     // A flags byte below 128 is the number of the verb an alternative form
     // filed on a row of its own belongs to ("hast": have): its readings

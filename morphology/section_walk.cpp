@@ -64,6 +64,22 @@ u32 ItemRef(const EntryState& s, u32 p) {
 }
 
 void SetAnalysis(Walk& w, u16 index, u16 tag, u8 byte, u32 ref) {
+    // A slot inside all three arrays and the walk record's marks: written
+    // and marked without the clamps.
+    BoundedArray<u16>& tags = *w.tags;
+    const i32 i = index;
+    if (i < 32 && i <= tags.last && i <= gWordAnalysisBytes.last && i <= gWordLemmaRefs.last) {
+        tags.data[i] = tag;
+        gWordAnalysisBytes.data[i] = byte;
+        gWordLemmaRefs.data[i] = ref;
+        if (SectionWalkWrites* m = gSectionWalkWrites) {
+            const u32 bit = 1u << i;
+            m->tags |= bit;
+            m->bytes |= bit;
+            m->refs |= bit;
+        }
+        return;
+    }
     (*w.tags)[index] = tag;
     gWordAnalysisBytes[index] = byte;
     gWordLemmaRefs[index] = ref;

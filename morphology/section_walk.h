@@ -64,7 +64,7 @@ struct EnglishWrite {
     bool keepCount = false;     // appended without raising the count
 };
 struct EnglishItemResult {
-    EnglishWrite writes[6];
+    EnglishWrite writes[6];  // the first n are the item's; the rest are left unset
     u8 n = 0;
     bool fromStart = false;  // the count is set to 0 before the writes
     i16 setCount = -1;       // >= 0: the count after the writes, counted as `index`
