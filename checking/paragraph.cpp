@@ -336,16 +336,14 @@ void OpenParagraphWalk(ParagraphWalk& w, const char* text, i32 start, u32 spare,
     w.position = w.sentenceStart;
     w.finalMark = false;
     w.textLength = static_cast<i32>(length);
-    // The token buffer is kept from walk to walk: each read writes a token
-    // and its terminator, and nothing reads past the terminator.
-    if (w.token.owns == 0 || w.token.count != kTokenCapacity) w.token.Allocate(kTokenCapacity);
+    w.token.View(nullptr, 0);
 }
 
 namespace {
 
 // The token is a period after which the text holds only blanks.
-bool PeriodEndsText(const ParagraphWalk& w, i32 last) {
-    if (w.token.data[0] != '.' || w.token.data[1] != 0) return false;
+bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
+    if (last != first || w.copy.data[first] != '.') return false;
     for (i32 k = last + 1; k < w.textLength; ++k)
         if (w.copy.data[k] > ' ' && w.copy.data[k] != 0xCA) return false;
     return true;
@@ -360,11 +358,14 @@ u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
         return kNoWalkToken;
     i32 n = last - first + 1;
     if (n > static_cast<i32>(kMaxTokenLength)) n = kMaxTokenLength;
-    std::memcpy(w.token.data, w.copy.data + first, static_cast<size_t>(n));
-    w.token.data[n] = 0;
+    // The token is read where it stands in the copy, by its length (w.token
+    // is a view, made so when the walk was opened): no 0 lies inside the
+    // copy's text, and no reader looks past the token.
+    w.token.data = w.copy.data + first;
+    w.token.count = static_cast<u32>(n);
+    w.token.last = n - 1;
     w.lastEnd = last;
-    if (PeriodEndsText(w, last)) SettleFinalPeriod();
-    // No 0 lies inside the copy's text: the token is n bytes long.
+    if (PeriodEndsText(w, first, last)) SettleFinalPeriod();
     return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0);
 }
 

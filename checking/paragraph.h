@@ -28,8 +28,9 @@ struct ParagraphWalk {
 // quotation marks when asked), finds the sentence holding `start` and
 // empties the sentence state and the record count.
 void OpenParagraphWalk(ParagraphWalk& w, const char* text, i32 start, u32 spare, bool pairQuotes);
-// Reads the token at or after w.position (cut to kMaxTokenLength into
-// w.token) and hands it to AppendSentenceToken: its result, or kNoWalkToken
+// Reads the token at or after w.position (w.token: a view on its first
+// kMaxTokenLength bytes in the copy, with no terminator) and hands it to
+// AppendSentenceToken: its result, or kNoWalkToken
 // when no token is left. first and last receive the token's offsets; the
 // walk's position is not moved.
 inline constexpr u16 kNoWalkToken = 0xFFFF;

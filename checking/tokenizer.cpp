@@ -150,9 +150,7 @@ bool EnglishCapitalsWord(const BoundedString& token) {
 
 // The English pronoun "I" is a word, not an initial: it owes the dictionary
 // test of the other short tokens instead of taking a period outright.
-bool IsInitial(const BoundedString& token, u8 c) {
-    return IsLetterMacRoman(c) != 0 && !(gCheckingLanguage == 0 && c == 'I' && token.data[1] == 0);
-}
+bool IsInitial(bool letter, u8 c) { return letter && !(gCheckingLanguage == 0 && c == 'I'); }
 
 // The dictionary tests of a word token only decide whether a period right
 // after it is its own (U.S., etc.): the token is kept and its test run when
@@ -312,6 +310,11 @@ i32 SmileyEnd(const BoundedString& text, i32 first, i32 last, i32 end) {
 u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                       i32 start, i32 end, i32& first, i32& last) {
     if (RunCharAutomaton(automaton, stateCount, text, start, end, first, last) == 0) return 0;
+    // A token that begins and ends in a plain letter, as most words do, is
+    // none of the ones cut again below: those begin with a hyphen, a digit,
+    // a colon or a quotation mark, or end in a quotation mark.
+    if (static_cast<u8>((text.data[first] | 0x20) - 'a') < 26 && static_cast<u8>((text.data[last] | 0x20) - 'a') < 26)
+        return 1;
     if (last > first && first > 0 && text.data[first] == '-' && text.data[first - 1] == '-') last = first;
     if (gCheckingLanguage == 3 && IsAsciiDigit(text.data[first])) last = FrenchThousands(text, first, last, end);
     last = SmileyEnd(text, first, last, end);
@@ -323,8 +326,10 @@ u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
 namespace {
 
 // ClassifySentenceBoundary for a token of `length` characters; `record` is
-// the word record a word token is written to (-1: none).
-u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& endFlag, u16 dashMode, i32 record) {
+// the word record a word token is written to (-1: none). `plain`: the token
+// is known to be plain letters (a..z, A..Z), so holds no dot.
+u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& endFlag, u16 dashMode, i32 record,
+                  bool plain) {
     endFlag = 0;
     const u8 c = length > 0 ? token.data[0] : 0;
     const bool single = length == 1;
@@ -370,13 +375,13 @@ u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& end
     gAbbreviationPending = 0;
     if (IsSingle(token, length, '.')) gSentenceEndPending = 1;
     endFlag = gSentenceEndPending;
-    const bool letter = IsLetterMacRoman(c) != 0;
-    if (single && IsInitial(token, c)) gAbbreviationPending = 1;
+    const bool letter = (kMacRomanLetterFlags[c] & kLetterBit) != 0;
+    if (single && IsInitial(letter, c)) gAbbreviationPending = 1;
     // A word with a dot inside takes the period after it when it ends in
     // a letter of its own (U.S., p.m., Ph.D.); an ellipsis does not (et....
     // gives "..." and a period), nor does an address or a number, whose
     // last part is longer (www.adobe.com., jane@mail.com., Nov.28., 2.7.).
-    const bool dot = length > 0 && std::memchr(token.data, '.', static_cast<size_t>(length)) != nullptr;
+    const bool dot = !plain && length > 0 && std::memchr(token.data, '.', static_cast<size_t>(length)) != nullptr;
     if (dot && !IsDotRun(token, length)) {
         if (EndsInInitial(token, length)) gAbbreviationPending = 1;
         return kBoundaryWord;
@@ -395,7 +400,7 @@ u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& end
 }  // namespace
 
 u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endFlag, u16 dashMode) {
-    return ClassifyToken(token, GetStringLength(token), adjacent, endFlag, dashMode, -1);
+    return ClassifyToken(token, GetStringLength(token), adjacent, endFlag, dashMode, -1, false);
 }
 
 void SettleFinalPeriod() {
@@ -503,7 +508,13 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     // record. A word token is written to the next record, which keeps it
     // for the test a period after it may owe (the table full: no record).
     const i32 record = gWordCount < kMaxSentenceWords ? static_cast<i32>(gWordCount) : -1;
-    const u16 r = ClassifyToken(token, length, adjacent, endFlag, dashMode, record);
+    // A word of plain letters is marked once here: the class needs no
+    // search of it for a dot, and the passes before the analysis (dropped
+    // characters, lone signs, quotes, contractions) pass it without reading
+    // its text again. A cut text keeps the mark: it is the token's first
+    // letters.
+    const bool plain = IsPlainLetterText(token.data, static_cast<u32>(length));
+    const u16 r = ClassifyToken(token, length, adjacent, endFlag, dashMode, record, plain);
     if (r == kBoundaryNewSentence) return kTokenStartsSentence;
     if (r == kBoundaryAbbreviation) {
         if (previous != nullptr && GetStringLength(previous->WordText) < static_cast<i32>(kMaxTokenLength)) {
@@ -528,11 +539,6 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     WriteTokenText(w.SeparatorText, token.data, length);
     // A number read with its thousands apart ("80 000") is the number
     // without its blanks.
-    // A word of plain letters is marked once here: the passes before the
-    // analysis (dropped characters, lone signs, quotes, contractions) pass
-    // it without reading its text again. A cut text keeps the mark: it is
-    // the token's first letters.
-    const bool plain = IsPlainLetterText(token.data, static_cast<u32>(length));
     w.PlainLetters = plain ? 1 : 0;
     if (plain && w.WordText.data != nullptr && length <= w.WordText.last) {
         // Plain letters flatten to themselves.

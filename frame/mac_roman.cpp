@@ -158,6 +158,7 @@ bool Writable(const BoundedString& s) { return s.data != nullptr; }
 
 const u8 (&kWin1252ToMacRoman)[128] = kToMac.b;
 const u8 (&kMacRomanToWin1252)[128] = kFromMac.b;
+const u8 (&kMacRomanLetterFlags)[256] = kCase.flags;
 
 u8 ToLowerMacRoman(u8 c) { return kCase.lower[c]; }
 u8 ToUpperMacRoman(u8 c) { return kCase.upper[c]; }

@@ -32,6 +32,10 @@ u16 IsUpperMacRoman(u8 c);
 // Letters include 0x9B (õ, also the internal hyphen mark inside words);
 // å ì ò ø and ß are not letters.
 u16 IsLetterMacRoman(u8 c);
+// The two tests as one table, for a caller that reads it per byte.
+extern const u8 (&kMacRomanLetterFlags)[256];
+inline constexpr u8 kUpperLetterBit = 1;
+inline constexpr u8 kLetterBit = 2;
 
 // Lower-case copy of src's text; writes clamp to dest and dest ends with a
 // terminator.
