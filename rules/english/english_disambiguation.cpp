@@ -1014,14 +1014,21 @@ void VerbOfSubordinateSubject(i32 i) {
     KeepOne(i);
 }
 
+// Word i has a reading as a past verb form ("found" of "find").
+bool PastVerbReading(i32 i) {
+    return AnyReadingOf(i, [i](i32 r) { return VerbClass(i, r) && Cat(i, r) >= 11 && Cat(i, r) <= 14 && (Feat(i, r) & 15) > 1; });
+}
+
 // Word i, a plain verb form that is also a noun, after a negated auxiliary
 // written without its apostrophe ("I dont know", "they didnt take x-rays",
 // "that dont make noise"): the infinitive that auxiliary takes, as after
 // "don't". "wont" and "cant" are nouns too and are left to their own
-// readings.
+// readings. A word that is also a past form keeps it for the checks of the
+// form after "do" ("he didnt saw the film"), as after "did".
 void PlainVerbAfterBareNegation(i32 i) {
     static const char* const kNegated[] = {"dont", "didnt", "doesnt", "couldnt", "wouldnt", "shouldnt", nullptr};
     if (i < 1 || Readings(i) < 2 || NounReadingOf(i) < 0 || !IsOneOfAnyCase(i - 1, kNegated)) return;
+    if (Cat(i - 1) == 14 && PastVerbReading(i)) return;
     const i32 v = PlainVerbReadingOf(i);
     if (v < 0) return;
     CopyReading(W(i), 0, v);
@@ -1049,11 +1056,6 @@ void VerbAfterGatheredSubject(i32 i) {
     if (v < 0 || NounReadingOf(i) < 0) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
-}
-
-// Word i has a reading as a past verb form ("found" of "find").
-bool PastVerbReading(i32 i) {
-    return AnyReadingOf(i, [i](i32 r) { return VerbClass(i, r) && Cat(i, r) >= 11 && Cat(i, r) <= 14 && (Feat(i, r) & 15) > 1; });
 }
 
 // Word i follows "than" or a singular noun of one reading, where a plain
