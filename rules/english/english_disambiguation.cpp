@@ -1036,6 +1036,22 @@ void PlainVerbAfterBareNegation(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a third-person verb that is also a plural noun, after "dont",
+// "doesnt" or "didnt" right after a subject pronoun ("he doesnt cares"):
+// the verb that negated helper governs, in the wrong form, as after
+// "doesn't"; the helper takes no object of its own ("they do tricks" but
+// not "they dont tricks").
+void ThirdPersonAfterBareNegation(i32 i) {
+    static const char* const kDo[] = {"dont", "doesnt", "didnt", nullptr};
+    if (i < 2 || Readings(i) < 2 || Cat(i - 1) != 14 || !IsOneOfAnyCase(i - 1, kDo) || !PersonalPronoun(i - 2) ||
+        Cat(i - 2) != 1 || NounReadingOf(i) < 0)
+        return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 // Word k has a plural noun reading.
 bool PluralNounReading(i32 k) {
     return AnyReadingOf(k, [k](i32 r) { return Cat(k, r) == 10 && (Feat(k, r) & 8) != 0; });
@@ -1976,6 +1992,7 @@ void NounsInNounGroups() {
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
         PlainVerbAfterBareNegation(i);
+        ThirdPersonAfterBareNegation(i);
         VerbOfSubordinateSubject(i);
         VerbBeforeObjectPronoun(i);
         VerbAfterGatheredSubject(i);
