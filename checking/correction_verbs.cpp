@@ -5,6 +5,7 @@
 
 #include "checking/correction_common.h"
 #include "checking/correction_forms.h"
+#include "checking/unknown_readings.h"
 #include "checking/word_access.h"
 #include "frame/bounded_string.h"
 #include "frame/mac_roman_literal.h"
@@ -512,22 +513,26 @@ void EnglishSubjectVerbText(BoundedString& first, i32 i) {
     const u8 mark = WordMark(i);
     const bool singular = seg->Number != 2;
     const bool contracted = ContractedBeforeNot(i);
+    // A negation written without its apostrophe ("she dont") is corrected
+    // as the verb it is made of, its "n't" written in full.
+    const char* bare = BareNegationVerb(i);
     Work36 form;
     if (mark == 37 || mark == 165) {
         const u8 current = CurrentSlot(i);
         if (current == 3 && !singular) CopyCString(form.s, "were");
         else if (current == 11 && singular) CopyCString(form.s, "was");
-        else if (singular && seg->Person == 1) CopyCString(form.s, contracted ? "am not" : "am");
+        else if (singular && seg->Person == 1) CopyCString(form.s, contracted || bare != nullptr ? "am not" : "am");
         else if (singular && seg->Person == 3) CopyCString(form.s, "is");
         else CopyCString(form.s, "are");
-        if (contracted && !TextEndsWith(form.s, " not")) AppendCString(form.s, "n't");
+        if ((contracted || bare != nullptr) && !TextEndsWith(form.s, " not")) AppendCString(form.s, "n't");
         AppendFinished(first, i, form.s);
         return;
     }
     const u8 model = ModelOf(i);
-    TextCopy(form.s, gWords[i].WordText);
-    const bool negated = TextEndsWith(form.s, "n't") || contracted;
-    if (negated && !contracted) CutEnd(form.s, 3);
+    if (bare != nullptr) CopyCString(form.s, bare);
+    else TextCopy(form.s, gWords[i].WordText);
+    const bool negated = TextEndsWith(form.s, "n't") || contracted || bare != nullptr;
+    if (negated && !contracted && bare == nullptr) CutEnd(form.s, 3);
     CutEnd(form.s, EndingCut(model, CurrentSlot(i)));
     Work36 ending;
     SlotEnding(model, seg->Person == 3 && singular ? 1 : 0, ending.s);

@@ -443,13 +443,57 @@ void ReadDrawnOutWord(i32 i) {
     if (!OnlyNameReadings(count)) TakeAnalysedReadings(i, count);
 }
 
+// Word i, a negation written without its apostrophe, takes the verb
+// readings of the verb it is made of; its other readings ("do" the party,
+// "must" the juice) have no place before "not".
+void ReadBareNegation(i32 i, const char* verb) {
+    OtherFormStorage& st = Storage();
+    CopyBytesToString(st.form, reinterpret_cast<const u8*>(verb), static_cast<i32>(std::strlen(verb)));
+    u16 count = AnalyseForm(st);
+    if (count > kReadingSlots) count = kReadingSlots;
+    u16 kept = 0;
+    for (u16 j = 0; j < count; ++j) {
+        if (!IsVerbClass(RemapEnglishClass(static_cast<u8>(gWordTagCodes[j] >> 8)))) continue;
+        gWordTagCodes[kept] = gWordTagCodes[j];
+        gWordAnalysisBytes[kept] = gWordAnalysisBytes[j];
+        gWordLemmaRefs[kept] = gWordLemmaRefs[j];
+        ++kept;
+    }
+    if (kept != 0) TakeAnalysedReadings(i, kept);
+}
+
 }  // namespace
+
+// A negation written without its apostrophe ("dont", "didnt", "wasnt"):
+// the verb it is made of, in small letters, or nullptr. The "not" it holds
+// leaves that verb the verb of its clause ("she dont like it").
+const char* BareNegationVerb(i32 i) {
+    static const char* const kNegations[][2] = {
+        {"dont", "do"},       {"doesnt", "does"},   {"didnt", "did"},       {"isnt", "is"},         {"arent", "are"},
+        {"wasnt", "was"},     {"werent", "were"},   {"hasnt", "has"},       {"havent", "have"},     {"hadnt", "had"},
+        {"couldnt", "could"}, {"wouldnt", "would"}, {"shouldnt", "should"}, {"mustnt", "must"},     {"shant", "shall"}};
+    const i32 n = WordLength(i);
+    if (n < 4 || n > 8) return nullptr;
+    u8 text[9] = {};
+    for (i32 k = 0; k < n; ++k) text[k] = LowerAscii(gWords[i].WordText.data[k]);
+    for (const auto& e : kNegations)
+        if (std::strcmp(reinterpret_cast<const char*>(text), e[0]) == 0) return e[1];
+    return nullptr;
+}
 
 void ReadUnknownEnglishWords() {
     if (gCheckingLanguage != 0) return;
     for (i32 i = 0; i < gWordCount; ++i) {
         ReadDrawnOutWord(i);
-        if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
+        const WordRecord& w = gWords[i];
+        const bool unknown = w.ReadingCount == 1 && w.ReadingClasses[0] == 0 && w.ReadingCategories[0] == kCategoryUnknown;
+        // After a subject pronoun, or opening a question or an order ("didnt
+        // he", "dont go"), such a word is the negated verb; after a noun it
+        // is as often a word of its own misspelt.
+        const bool verbPlace = i == 0 || WordCategory(i - 1) == 1;
+        if (const char* verb = unknown && verbPlace ? BareNegationVerb(i) : nullptr; verb != nullptr)
+            ReadBareNegation(i, verb);
+        else if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
         else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i) || FileNameWord(i) ||
                  InitialismPlural(i))
             SetReading(i, 'A', 0, 0, kCategoryNominal);

@@ -1014,18 +1014,41 @@ void VerbOfSubordinateSubject(i32 i) {
     KeepOne(i);
 }
 
+// Word i has a reading as a past verb form ("found" of "find").
+bool PastVerbReading(i32 i) {
+    return AnyReadingOf(i, [i](i32 r) { return VerbClass(i, r) && Cat(i, r) >= 11 && Cat(i, r) <= 14 && (Feat(i, r) & 15) > 1; });
+}
+
 // Word i, a plain verb form that is also a noun, after a negated auxiliary
 // written without its apostrophe ("I dont know", "they didnt take x-rays",
 // "that dont make noise"): the infinitive that auxiliary takes, as after
 // "don't". "wont" and "cant" are nouns too and are left to their own
-// readings.
+// readings. A word that is also a past form keeps it for the checks of the
+// form after "do" ("he didnt saw the film"), as after "did".
 void PlainVerbAfterBareNegation(i32 i) {
     static const char* const kNegated[] = {"dont", "didnt", "doesnt", "couldnt", "wouldnt", "shouldnt", nullptr};
     if (i < 1 || Readings(i) < 2 || NounReadingOf(i) < 0 || !IsOneOfAnyCase(i - 1, kNegated)) return;
+    if (Cat(i - 1) == 14 && PastVerbReading(i)) return;
     const i32 v = PlainVerbReadingOf(i);
     if (v < 0) return;
     CopyReading(W(i), 0, v);
     W(i).ReadingCategories[0] = 13;
+    KeepOne(i);
+}
+
+// Word i, a third-person verb that is also a plural noun, after "dont",
+// "doesnt" or "didnt" right after a subject pronoun ("he doesnt cares"):
+// the verb that negated helper governs, in the wrong form, as after
+// "doesn't"; the helper takes no object of its own ("they do tricks" but
+// not "they dont tricks").
+void ThirdPersonAfterBareNegation(i32 i) {
+    static const char* const kDo[] = {"dont", "doesnt", "didnt", nullptr};
+    if (i < 2 || Readings(i) < 2 || Cat(i - 1) != 14 || !IsOneOfAnyCase(i - 1, kDo) || !PersonalPronoun(i - 2) ||
+        Cat(i - 2) != 1 || NounReadingOf(i) < 0)
+        return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0) return;
+    CopyReading(W(i), 0, v);
     KeepOne(i);
 }
 
@@ -1049,11 +1072,6 @@ void VerbAfterGatheredSubject(i32 i) {
     if (v < 0 || NounReadingOf(i) < 0) return;
     CopyReading(W(i), 0, v);
     KeepOne(i);
-}
-
-// Word i has a reading as a past verb form ("found" of "find").
-bool PastVerbReading(i32 i) {
-    return AnyReadingOf(i, [i](i32 r) { return VerbClass(i, r) && Cat(i, r) >= 11 && Cat(i, r) <= 14 && (Feat(i, r) & 15) > 1; });
 }
 
 // Word i follows "than" or a singular noun of one reading, where a plain
@@ -1974,6 +1992,7 @@ void NounsInNounGroups() {
         AdjectiveBeforeClause(i);
         VerbAfterName(i);
         PlainVerbAfterBareNegation(i);
+        ThirdPersonAfterBareNegation(i);
         VerbOfSubordinateSubject(i);
         VerbBeforeObjectPronoun(i);
         VerbAfterGatheredSubject(i);

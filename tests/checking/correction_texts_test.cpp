@@ -280,8 +280,11 @@ protected:
         const int32_t n = static_cast<int32_t>(std::string(text).size());
         const uint32_t count = spelling ? KRZTestSpellingParagraph(text, 0, n, table_, 1, 1, 0, 0)
                                         : KRZTestGrammarParagraph(text, 0, n, table_, KRZ_CATEGORY_ALL, 1, 1, 0, 0);
-        for (uint32_t k = 0; k < count; ++k)
-            if (table_[k].start == start) return table_[k].suggestionCount > 0 ? table_[k].suggestions[0] : "";
+        // A grammar finding on a misspelt word goes before the spelling one.
+        for (int pass = spelling ? 1 : 0; pass < 2; ++pass)
+            for (uint32_t k = 0; k < count; ++k)
+                if (table_[k].start == start && (pass == 1 || table_[k].errorClass != 2))
+                    return table_[k].suggestionCount > 0 ? table_[k].suggestions[0] : "";
         return "-";
     }
     ParagraphErrorRecord table_[KRZ_MAX_PARAGRAPH_ERRORS + 2] = {};
@@ -368,7 +371,8 @@ TEST_F(CorrectionSentenceTest, EnglishPhraseAgreementCorrectsTheRightWord) {
 }
 
 // A negative contraction the sentence reads as two words keeps its "not" in
-// the correction of its verb, and "wont" between a subject and a verb is
+// the correction of its verb, as one written without its apostrophe does,
+// and "wont" between a subject and a verb is
 // "won't", no verb spelt like it.
 TEST_F(CorrectionSentenceTest, EnglishNegatedContractionsKeepTheirNegation) {
     KRZSetLanguage(0);
@@ -387,6 +391,9 @@ TEST_F(CorrectionSentenceTest, EnglishNegatedContractionsKeepTheirNegation) {
         {"If I knew it, I don't tell you.", 16, "wouldn\x92t"},
         {"If I were rich, I can't buy it.", 18, "couldn\x92t"},
         {"He wont go.", 0, "He won\x92t"},
+        {"She dont like it.", 4, "doesn\x92t"},
+        {"They wasnt here.", 5, "weren\x92t"},
+        {"I isnt ready.", 2, "am not"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
