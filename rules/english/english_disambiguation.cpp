@@ -1316,7 +1316,15 @@ void ImperativeBeforeClauseOrObject() {
     // closed by its written mark: a heading takes no mark ("Work's end").
     const i32 end = Count() - 1;
     const bool closed = Cat(end) == 20 && W(end).StartOffset > W(end - 1).EndOffset;
-    const bool object = verbs == 0 && closed && Ends(1, "'s") && Cat(2) != 20;
+    // So is a plural noun before a preposition, where the noun opening the
+    // sentence, with no article, would take it as its verb ("Sort speeds
+    // from slowest to fastest.").
+    bool plural = false;
+    for (i32 r = 0; r < Readings(1); ++r)
+        if (Cat(1, r) == 10 && (Feat(1, r) & 12) == 8) plural = true;
+    const i32 others = verbs - (HasVerbReading(1) && Cat(1) >= 11 && Cat(1) <= 14 ? 1 : 0);
+    const bool object = closed && ((verbs == 0 && Ends(1, "'s") && Cat(2) != 20) ||
+                                   (others == 0 && plural && Cat(2) == 15 && Readings(2) == 1));
     if (!clause && !object) return;
     CopyReading(W(0), 0, v);
     KeepOne(0);
