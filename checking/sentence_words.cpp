@@ -460,6 +460,26 @@ bool IsModalBeforeHave(const BoundedString& first) {
     return false;
 }
 
+// The "'s" of a word of letters that ends a noun or a pronoun is "is" (or
+// "has") rather than the possessive where nothing may be owned: after a
+// pronoun in -thing, which takes no possessive ("Something's going well",
+// "Nothing's changed"), and before an article, which no possessive stands
+// before ("Mum's the word", "Today's a good day").
+bool IsContractedIs(const BoundedString& first, i32 i) {
+    const i32 n = GetStringLength(first);
+    if (n < 2) return false;
+    for (i32 k = 0; k < n; ++k) {
+        const u8 c = first.data[k];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    }
+    if (n > 5 && std::memcmp(first.data + n - 5, "thing", 5) == 0) return true;
+    if (i + 1 >= gWordCount) return false;
+    static const char* const kArticles[] = {"the", "a", "an"};
+    for (const char* a : kArticles)
+        if (CompareWordText(gWords[i + 1].WordText, a) == kCompareEqual) return true;
+    return false;
+}
+
 // The expansion of the lowered word (apostrophe at p); false when none.
 // ambiguous: an "'d" form.
 bool FindExpansion(const BoundedString& lowered, i32 p, i32 i, i16 combination, i32& ambiguousSeen,
@@ -481,6 +501,11 @@ bool FindExpansion(const BoundedString& lowered, i32 p, i32 i, i16 combination, 
     const char* after = reinterpret_cast<const char*>(t + p + 1);
     const u8 before = t[p - 1];
     CopySubstring(lowered, 1, static_cast<i16>(p), st.firstWord);
+    if (std::strcmp(after, "s") == 0 && IsContractedIs(st.firstWord, i)) {
+        const bool been = i + 1 < gWordCount && CompareWordText(gWords[i + 1].WordText, "been") == kCompareEqual;
+        CopyCString(st.secondWord, been ? "has" : "is");
+        return true;
+    }
     if (std::strcmp(after, "d") == 0 && IsPronounEnding(before)) {
         ambiguous = true;
         const bool would = ambiguousSeen < 16 && ((combination >> ambiguousSeen) & 1) != 0;

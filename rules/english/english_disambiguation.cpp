@@ -1301,6 +1301,53 @@ void ImperativeOfMotionBeforeVerb() {
     KeepOne(0);
 }
 
+i32 ModalReadingOf(i32 i);
+
+// Word 0, a plain verb form that is also a noun, before a clause or an
+// object: the imperative ("Note that you never need it", "Sort if that
+// path seems safe", "View Ann's full-sized avatar."). A noun there would
+// be the subject of a verb after it: a clause of "that" or "if" holding
+// more verbs than it opens clauses keeps the noun ("Work that we did was
+// hard"), and so does any verb after an object ("Work's end came
+// early."). A modal keeps its own reading.
+void ImperativeBeforeClauseOrObject() {
+    if (Count() < 3 || Readings(0) < 2 || NounReadingOf(0) < 0 || ModalReadingOf(0) >= 0) return;
+    const i32 v = PlainVerbReadingOf(0);
+    if (v < 0 || Cat(0, v) != 14) return;
+    i32 openers = 0, verbs = 0;
+    for (i32 j = 1; j < Count(); ++j) {
+        if (Cat(j) == 17 || j == 1) ++openers;
+        if (!(HasVerbReading(j) && Cat(j) >= 11 && Cat(j) <= 14)) continue;
+        // A helping verb and the verb it helps, an adverb between them,
+        // make one verb.
+        i32 b = j - 1;
+        while (b > 0 && OneReadingOf(b, 18)) --b;
+        if (b > 0 && HasVerbReading(b) && Cat(b) >= 11 && Cat(b) <= 14) continue;
+        ++verbs;
+    }
+    // Only a clause an order takes as its object: "since" or "now"
+    // after an adjective or an adverb opens a clause of their own
+    // ("Perfect since I'm on a budget", "Right now that seems ...").
+    static const char* const kObjectClause[] = {"that", "if", "whether", "how", nullptr};
+    const bool clause = IsOneOf(1, kObjectClause) && verbs >= 1 && verbs <= openers;
+    // An object named by its owner's "'s" in a sentence with no verb and
+    // closed by its written mark: a heading takes no mark ("Work's end").
+    const i32 end = Count() - 1;
+    const bool closed = Cat(end) == 20 && W(end).StartOffset > W(end - 1).EndOffset;
+    // So is a plural noun before a preposition, where the noun opening the
+    // sentence, with no article, would take it as its verb ("Sort speeds
+    // from slowest to fastest.").
+    bool plural = false;
+    for (i32 r = 0; r < Readings(1); ++r)
+        if (Cat(1, r) == 10 && (Feat(1, r) & 12) == 8) plural = true;
+    const i32 others = verbs - (HasVerbReading(1) && Cat(1) >= 11 && Cat(1) <= 14 ? 1 : 0);
+    const bool object = closed && ((verbs == 0 && Ends(1, "'s") && Cat(2) != 20) ||
+                                   (others == 0 && plural && Cat(2) == 15 && Readings(2) == 1));
+    if (!clause && !object) return;
+    CopyReading(W(0), 0, v);
+    KeepOne(0);
+}
+
 // Word i, a plain verb form that is also a noun, right after "come" or "go"
 // in their plain form: after "to" or an auxiliary ("have to come check
 // this place", "will go pick up"), or opening the sentence before more of
@@ -1976,6 +2023,7 @@ void DaysOfDates() {
 
 void NounsInNounGroups() {
     ImperativeOfMotionBeforeVerb();
+    ImperativeBeforeClauseOrObject();
     AdjectiveOpeningTitle();
     NounOpeningHeading();
     NounStandingAlone();
