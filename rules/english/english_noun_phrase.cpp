@@ -929,6 +929,20 @@ bool ParticipleQualifyingNoun(i32 i) {
     return Readings(i - 1) == 1 && Cat(i - 1) == 10 && In(Cls(i - 1), 'A', '@');
 }
 
+// Word j, or the first word after the adverbs of one reading from j on,
+// reads first as a verb and has no reading other than a verb's or a noun's
+// (not "better", which may grade: "The deal looks much better"), and its
+// clause goes on after it: a word that ends the clause or comes before a
+// conjunction is rather an object ("The plan covers transport and
+// pricing").
+bool VerbOrNounAhead(i32 j) {
+    while (j < Count() && OneReadingOf(j, 18)) ++j;
+    if (j >= Count() || Cat(j) != 14 || Last(j) || In(Cat(j + 1), 16, 20, 21)) return false;
+    for (i32 r = 0; r < Readings(j); ++r)
+        if (!(Cat(j, r) == 14 || (Cat(j, r) == 10 && Cls(j, r) == 'A'))) return false;
+    return true;
+}
+
 V AfterInfinitiveOrName(const WalkState& s, i32 i) {
     const bool noun = NameModifiesNoun(s, i) ||
                       OneReadingOf(i - 1, 13) ||
@@ -962,6 +976,12 @@ V AfterInfinitiveOrName(const WalkState& s, i32 i) {
             while (j < Count() && OneReadingOf(j, 18)) ++j;
             if (j < Count() && OneReadingOf(j, 14)) return FirstNounReading(i);
         }
+        // Before a word that reads first as a verb, maybe after adverbs, a
+        // word that may be a noun may be the group's last noun and that word
+        // its verb ("The price spikes pose real risks", "Performance tests
+        // will be run", "King snakes sometimes stop eating"): it is not
+        // taken as the group's verb here, the later passes weigh the two.
+        if (nouns > 0 && Cls(i, 1) == 'A' && VerbOrNounAhead(i + 1)) return V::kGoOn;
         if (nouns > 0) KeepOne(i);
     } else if (OneReadingOf(k, 14) && !(k == i - 1 && EndsRelativeClause(k))) {
         if (Cat(i) == 14 && Nib(i) == 0 && k < i - 1 && QuestionAuxiliary(k) && !VerbLaterInClause(i))
