@@ -63,11 +63,14 @@ bool AfterOpeningSigns(i32 i);
 inline bool CapitalInitialOfFirstWord(i32 i, const WordRecord& w) {
     return (w.WordCaseMode == 1 || w.WordCaseMode == 2) && (i <= 0 || AfterOpeningSigns(i));
 }
-// Most tests fail on the first letter: refused here, before any call
-// (the first word written with a capital goes to the whole test).
+// Most tests fail on the first letter: a word of another first letter and
+// no capital initial (case modes 1 and 2) is refused here, before any call;
+// the rest go to the whole test. The test is asked at some 1,400 places:
+// the part kept inline is the least that refuses most words.
 inline bool Is(i32 i, const char* literal) {
     const WordRecord& w = W(i);
-    if (w.WordText.valid != 0 && w.WordText.data[0] != static_cast<u8>(*literal) && !CapitalInitialOfFirstWord(i, w))
+    if (w.WordText.valid != 0 && w.WordText.data[0] != static_cast<u8>(*literal) &&
+        static_cast<u32>(w.WordCaseMode - 1) > 1u)
         return false;
     return MatchesLiteral(i, literal);
 }
@@ -96,7 +99,7 @@ bool BeginsLiteral(i32 i, const char* literal);  // Begins without its first-let
 inline bool Begins(i32 i, const char* literal) {
     const WordRecord& w = W(i);
     if (w.WordText.valid != 0 && *literal != 0 && w.WordText.data[0] != static_cast<u8>(*literal) &&
-        !CapitalInitialOfFirstWord(i, w))
+        static_cast<u32>(w.WordCaseMode - 1) > 1u)
         return false;
     return BeginsLiteral(i, literal);
 }
