@@ -600,7 +600,7 @@ struct VerbWord {
     u8 byte1;      // analysis byte of the first (0: the reading byte)
 };
 
-const VerbWord kVerbWords[] = {
+constexpr VerbWord kVerbWords[] = {
     {1, 1, "headquarters", {0x3900}, 2, '2'},
     {1, 2, "concerning following regarding respecting", {0x2200}, 2, 7},
     {16, 0, "gee", {0x1200}, 2, 0},
