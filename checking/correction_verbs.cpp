@@ -256,11 +256,14 @@ u8 TenseSlot(i32 i) {
 
 // ---- Mood after if (53) -----------------------------------------------------------
 
-void SetChecked(BoundedString& first, i32 k, BoundedString& form) {
+// The form of word k goes into the correction once the dictionary accepts
+// it; a negated verb gets its "n't" back after that test.
+void SetChecked(BoundedString& first, i32 k, BoundedString& form, bool negated = false) {
     if (!Accept(k, form)) {
         gErrorExtent = kNoCorrection;
         return;
     }
+    if (negated) AppendCString(form, "n't");
     AppendFinished(first, k, form);
 }
 
@@ -384,16 +387,7 @@ void EnglishMoodText(BoundedString& first, i32 i) {
                 }
                 AppendEnding(form.s, ending.s);
             }
-            if (vContracted) {
-                if (!Accept(v, form.s)) {
-                    gErrorExtent = kNoCorrection;
-                    return;
-                }
-                AppendCString(form.s, "n't");
-                AppendFinished(first, v, form.s);
-                return;
-            }
-            SetChecked(first, v, form.s);
+            SetChecked(first, v, form.s, vContracted);
             return;
         }
         default: return;
@@ -541,16 +535,7 @@ void EnglishSubjectVerbText(BoundedString& first, i32 i) {
         return;
     }
     AppendEnding(form.s, ending.s);
-    if (negated) {
-        if (!Accept(i, form.s)) {
-            gErrorExtent = kNoCorrection;
-            return;
-        }
-        AppendCString(form.s, "n't");
-        AppendFinished(first, i, form.s);
-        return;
-    }
-    SetChecked(first, i, form.s);
+    SetChecked(first, i, form.s, negated);
 }
 
 // ---- Register (8) -----------------------------------------------------------------
