@@ -899,12 +899,29 @@ bool NewForKnew(i32 w) {
     return IsOneOf(w + 1, kOpeners) || ((Cat(w + 1) == 1 || Cat(w + 1) == 7 || Cat(w + 1) == 8) && ClauseFrom(w + 1));
 }
 
+// "quiet" between "not" after a helping verb and a plain verb form read
+// as the verb ("it won't quiet fit", "I couldn't quiet understand"): the
+// verb "quiet" takes an object or "down", never a second verb, so the
+// adverb "quite" grading the verb was meant. A word filed as a common noun
+// may be the verb's object ("won't quiet noise", "couldn't quiet people
+// down"), and a particle its "down".
+bool QuietBeforeVerb(i32 w) {
+    static const char* const kHelpers[] = {"do", "does", "did", nullptr};
+    if (w < 2 || w + 1 >= Count() || !Is(w - 1, "not") || !(ModalAt(w - 2) || IsOneOfAnyCase(w - 2, kHelpers)))
+        return false;
+    if (Cat(w + 1) != 13 && Cat(w + 1) != 14) return false;
+    const VerbForms v = FormsOf(w + 1);
+    return v.base && !v.third && !v.adverb && !v.commonNoun;
+}
+
 // 40 'h': "quiet" right before an adjective that ends its phrase ("that
 // was quiet remarkable.", "I find it quiet dumb that"): the adverb of
 // degree "quite" was meant; an adjective that a noun follows may be the
 // second of two ("a quiet little town"), and "quiet enough" is whole.
+// Also before a verb after a negated helping verb (QuietBeforeVerb).
 bool QuietForQuite(i32 w) {
     static const char* const kAfter[] = {"that", "to", "for", "about", "and", "but", nullptr};
+    if (w + 1 < Count() && Is(w, "quiet") && QuietBeforeVerb(w)) return true;
     if (w + 2 >= Count() || !Is(w, "quiet") || Is(w + 1, "enough")) return false;
     const VerbForms v = FormsOf(w + 1);
     if (!v.adjective || v.nounOnly || v.base || v.third) return false;
