@@ -188,7 +188,8 @@ bool BaseVerbAfter(i32 to) {
 }
 
 // 40 'T': "let him to decide": after "let" and its object the infinitive
-// is bare. The object is a pronoun, or two ("let's you"), or "no one".
+// is bare. The object is a pronoun, or two ("let's you"), or "no one",
+// also after the "us" of "let's" ("let's any one to create").
 // Whatever "let" was read as, a noun takes no object pronoun and "to"
 // ("works and lets someone to connect": read as the plural noun after
 // "and").
@@ -197,7 +198,7 @@ i32 ToAfterLet(i32 l) {
     const VerbForms f = FormsOf(l);
     if (Cat(l) != 14 && Cat(l) != 13 && !(f.base || f.third || f.ing)) return -1;
     i32 k = l + 1;
-    for (i32 n = 0; n < 2 && k < Count() && (PronounObject(k) || Is(k, "no") || Is(k, "any") || Is(k, "some")); ++n) ++k;
+    for (i32 n = 0; n < 3 && k < Count() && (PronounObject(k) || Is(k, "no") || Is(k, "any") || Is(k, "some")); ++n) ++k;
     if (k == l + 1 || !BaseVerbAfter(k)) return -1;
     return k + 1;
 }
@@ -1638,6 +1639,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (i >= 2 && ToAfterLet(i - 2) == i) variant = 'T';
         else if (i >= 3 && ToAfterLet(i - 3) == i) variant = 'T';
         else if (i >= 4 && ToAfterLet(i - 4) == i) variant = 'T';
+        else if (i >= 5 && ToAfterLet(i - 5) == i) variant = 'T';
         else if (ToAfterWorth(i)) variant = 'H';
         else if (OfAfterModal(i)) variant = 'O';
         else if (BeAfterBe(i)) variant = 'E';
