@@ -291,7 +291,10 @@ bool EnglishFixed(BoundedString& first, i32 i) {
         case 'h':
         case 'w': {
             // A word written for one that sounds or looks alike ("then" for
-            // "than", "where" for "were"), the word before kept.
+            // "than", "where" for "were"), the word before kept. A word
+            // before that shares its subject's place in the text ("we'd
+            // bough") is kept as written, with its subject.
+            const bool contracted = i >= 1 && gWords[i].StartOffset == gWords[i - 1].StartOffset;
             TextCopy(first, t);
             CasedQuoted(i, first);
             // The row is found whatever the written word's capitals, and
@@ -307,6 +310,15 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             CopyCString(a.s, meant);
             TakeCapitals(a.s, x);
             CasedQuoted(i + 1, a.s);
+            if (contracted) {
+                const BoundedString& written = gWords[i - 1].SeparatorText;
+                TextCopy(first, written);
+                if (TextLen(written) <= TextLen(gWords[i - 1].WordText) || !JoinUnderLimit(first, a.s, 1))
+                    gErrorExtent = kNoCorrection;
+                else
+                    gErrorExtent = static_cast<u16>(i);
+                return true;
+            }
             JoinUnderLimit(first, a.s, 1);
             gErrorExtent = static_cast<u16>(i);
             return true;

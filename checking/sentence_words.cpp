@@ -452,9 +452,11 @@ constexpr WholeContraction kWholeContractions[] = {
 
 bool IsPronounEnding(u8 c) { return c == 'I' || c == 'e' || c == 'u' || c == 'y'; }
 
-// A modal that takes the perfect "have" ("would've", "must've").
+// A modal that takes the perfect "have" ("would've", "must've"), or "had"
+// written before it in a condition ("if I had've known"), which the rules
+// on the perfect then see as the two words it stands for.
 bool IsModalBeforeHave(const BoundedString& first) {
-    static const char* const kModals[] = {"would", "could", "should", "might", "must"};
+    static const char* const kModals[] = {"would", "could", "should", "might", "must", "had"};
     for (const char* m : kModals)
         if (CompareWordText(first, m) == kCompareEqual) return true;
     return false;

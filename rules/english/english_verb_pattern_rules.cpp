@@ -36,7 +36,7 @@ namespace english {
 
 using namespace rules;
 
-bool ParticipleSpeltAsBase(i32 w);
+bool ParticipleSpeltAsBase(i32 w, bool lowered = false);
 
 namespace {
 
@@ -188,7 +188,8 @@ bool BaseVerbAfter(i32 to) {
 }
 
 // 40 'T': "let him to decide": after "let" and its object the infinitive
-// is bare. The object is a pronoun, or two ("let's you"), or "no one".
+// is bare. The object is a pronoun, or two ("let's you"), or "no one",
+// also after the "us" of "let's" ("let's any one to create").
 // Whatever "let" was read as, a noun takes no object pronoun and "to"
 // ("works and lets someone to connect": read as the plural noun after
 // "and").
@@ -197,7 +198,7 @@ i32 ToAfterLet(i32 l) {
     const VerbForms f = FormsOf(l);
     if (Cat(l) != 14 && Cat(l) != 13 && !(f.base || f.third || f.ing)) return -1;
     i32 k = l + 1;
-    for (i32 n = 0; n < 2 && k < Count() && (PronounObject(k) || Is(k, "no") || Is(k, "any") || Is(k, "some")); ++n) ++k;
+    for (i32 n = 0; n < 3 && k < Count() && (PronounObject(k) || Is(k, "no") || Is(k, "any") || Is(k, "some")); ++n) ++k;
     if (k == l + 1 || !BaseVerbAfter(k)) return -1;
     return k + 1;
 }
@@ -224,13 +225,16 @@ bool OfAfterModal(i32 o) {
     // "of" closing the clause after the modal stands for the "have" that
     // the participle left out ("mightn't of.").
     if (AtEnd(p)) return true;
-    const VerbForms v = FormsOf(p);
+    // A capital after "could of" is a slip of the writer's, no name ("could
+    // of Put"): the word is looked up in small letters.
+    const bool capital = W(p).WordCaseMode == 1;
+    const VerbForms v = FormsOf(p, capital);
     // After a true modal a past form is the participle, even one that is
     // also a noun ("must of left", "could of found"); after "had" such a
     // word may be what was had. So is the plain form of a verb whose
     // participle is spelt the same ("could of put", "would of come").
     if (v.participle || (v.past && (!v.noun || !Is(m, "had")))) return true;
-    return !Is(m, "had") && v.base && ParticipleSpeltAsBase(p);
+    return !Is(m, "had") && v.base && ParticipleSpeltAsBase(p, capital);
 }
 
 bool FiniteBe(i32 i) {
@@ -545,17 +549,15 @@ bool DintForDidnt(i32 w) {
 }
 
 // 40 'h': "bough" (a branch) after the perfect "have" of a subject pronoun,
-// maybe with an adverb ("we had bough snacks", "they have never bough
-// seats"): the participle "bought" was meant.
+// maybe with an adverb, also contracted ("we had bough snacks", "they have
+// never bough seats", "we'd bough snacks"): the participle "bought" was
+// meant.
 bool BoughForBought(i32 w) {
     if (w < 2 || !IsAnyCase(w, "bough")) return false;
     i32 h = w - 1;
     if (Readings(h) == 1 && Cat(h) == 18) --h;
     if (h < 1 || !(Is(h, "have") || Is(h, "has") || Is(h, "had"))) return false;
-    // A contracted "have" shares its subject's span ("we'd"): the finding,
-    // which rewrites the word before, would lose the subject.
-    const bool written = W(h).EndOffset + 1 - W(h).StartOffset == static_cast<u32>(TextLength(h));
-    return written && Cat(h - 1) == 1;
+    return Cat(h - 1) == 1;
 }
 
 // 40 'h': an object pronoun after "friend of" or "enemy of" ("a friend of
@@ -797,18 +799,28 @@ bool PreteriteAfterPerfect(i32 w) {
     return true;
 }
 
+// The noun phrase ending at word e follows a form of "be": it is the
+// complement, no subject, and no verb of its own follows a clause on it.
+bool ComplementOfBe(i32 e) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", nullptr};
+    i32 k = e;
+    while (k >= 0 && (Cat(k) == 10 || Cat(k) == 7 || Cat(k) == 8)) --k;
+    return k >= 0 && k < e && IsOneOfAnyCase(k, kBe);
+}
+
 // 47: "I helped made it", "has helped improved our code": after the verb
 // "help" the bare infinitive follows, never a preterite. "help" after a
 // determiner or an adjective is the noun ("the help offered"); a
 // participle filed as adjective may qualify the noun after it ("helped
 // injured people"); a pronoun between a noun and "helped" opens a clause
-// without its relative ("the people we helped moved away").
+// without its relative ("the people we helped moved away"), unless the
+// noun phrase is the complement of "be" ("this is the game I helped made").
 bool PreteriteAfterHelp(i32 w) {
     static const char* const kHelp[] = {"help", "helps", "helped", "helping", nullptr};
     const i32 h = w - 1;
     if (h < 1 || !IsOneOf(h, kHelp) || Cat(h) == 7 || Cat(h) == 8) return false;
     if (Cat(h - 1) == 7 || Cat(h - 1) == 8 || Cls(h - 1) == 'B' || Ends(h - 1, "'s")) return false;
-    if (Cat(h - 1) == 1 && h >= 2 && EndsNounPhrase(h - 2)) return false;
+    if (Cat(h - 1) == 1 && h >= 2 && EndsNounPhrase(h - 2) && !ComplementOfBe(h - 2)) return false;
     if (Cat(w) == 1 || Cat(w) == 2 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
     const VerbForms v = FormsOf(w);
     if (!v.past || v.base || v.third || v.noun) return false;
@@ -1336,12 +1348,14 @@ bool OnlyVerbForms(i32 i) {
 
 // Word w is the plain form of a verb whose past participle is spelt the
 // same ("read", "put", "run", "come"): the models of those verbs, whatever
-// reading the word kept.
-bool ParticipleSpeltAsBase(i32 w) {
+// reading the word kept; in small letters throughout when `lowered`.
+bool ParticipleSpeltAsBase(i32 w, bool lowered) {
     static BoundedString form;
     static BoundedArray<u16> tags;
     if (!tags.valid) tags.Allocate(20);
     if (!LowerText(w, form)) return false;
+    if (lowered)
+        for (i32 k = 0; form.data[k] != 0; ++k) form.data[k] = ToLowerMacRoman(form.data[k]);
     u16 count = 0;
     LookupWordForm(0, form, tags, count);
     for (u16 t = 0; t < count && t < tags.count; ++t) {
@@ -1421,9 +1435,17 @@ bool AffectForEffect(i32 w) {
     if (IsOneOf(w - 1, kBefore)) return true;
     if (w >= 2 && Is(w - 1, "and") && IsAnyCase(w - 2, "cause")) return true;
     i32 p = w - 1;
-    for (i32 n = 0; n < 2 && p > 0 && Cat(p) == 10 && !PluralNounForm(p) && !IsOneOfAnyCase(p, kDeterminers); ++n)
+    bool adverb = false;
+    for (i32 n = 0; n < 2 && p > 0 && (Cat(p) == 10 || Cat(p) == 18) && !PluralNounForm(p) &&
+                    !IsOneOfAnyCase(p, kDeterminers);
+         ++n) {
+        adverb = adverb || Cat(p) == 18;
         --p;
-    return IsOneOfAnyCase(p, kDeterminers);
+    }
+    // An adverb read between ("a knock-on affect", "a very strong affect")
+    // qualifies the noun only after the indefinite article: "no longer
+    // affect" is the verb.
+    return adverb ? IsAnyCase(p, "a") || IsAnyCase(p, "an") : IsOneOfAnyCase(p, kDeterminers);
 }
 
 // 40 'e': "effect" where a verb's plain form stands: after a modal, the
@@ -1634,6 +1656,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (i >= 2 && ToAfterLet(i - 2) == i) variant = 'T';
         else if (i >= 3 && ToAfterLet(i - 3) == i) variant = 'T';
         else if (i >= 4 && ToAfterLet(i - 4) == i) variant = 'T';
+        else if (i >= 5 && ToAfterLet(i - 5) == i) variant = 'T';
         else if (ToAfterWorth(i)) variant = 'H';
         else if (OfAfterModal(i)) variant = 'O';
         else if (BeAfterBe(i)) variant = 'E';
