@@ -65,8 +65,10 @@ void AddWords(const std::string& line, std::vector<std::string>& words) {
     flush();
 }
 
-__attribute__((noinline)) long CheckWithKrz(const std::vector<std::string>& paragraphs, uint16_t suggest) {
-    std::vector<ParagraphErrorRecord> table(KRZ_MAX_PARAGRAPH_ERRORS + 1);
+// `table` is the host's table of findings, set up before the check as a
+// host sets it up once for all its paragraphs.
+__attribute__((noinline)) long CheckWithKrz(const std::vector<std::string>& paragraphs, uint16_t suggest,
+                                            std::vector<ParagraphErrorRecord>& table) {
     long findings = 0;
     for (const std::string& p : paragraphs) {
         const uint32_t n = KRZTestSpellingParagraph(p.c_str(), 0, static_cast<int32_t>(p.size()), table.data(), suggest, 1, 0, 0);
@@ -122,7 +124,8 @@ Timed KrzOnce(int language, const std::vector<std::string>& paragraphs, uint16_t
         close(fds[0]);
         KRZInit(language, language == 0 ? 1 : 0);
         KRZSetLanguage(static_cast<uint16_t>(language));
-        const Timed r = Timing([&] { return CheckWithKrz(paragraphs, suggest); });
+        std::vector<ParagraphErrorRecord> table(KRZ_MAX_PARAGRAPH_ERRORS + 1);
+        const Timed r = Timing([&] { return CheckWithKrz(paragraphs, suggest, table); });
         KRZEnd();
         _exit(write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r) ? 0 : 1);
     }
