@@ -93,7 +93,7 @@ __attribute__((noinline)) long CheckWithNuspell(const nuspell::Dictionary& d, co
 struct Timed {
     double ms = 1e300;
     long count = 0;
-    long faults = 0;  // page faults of the thread while it checked
+    long faults = 0;  // page faults of the thread while it checked (pages made resident on request count too)
 };
 
 long ThreadFaults() {
