@@ -40,6 +40,22 @@ u32 GetResourceFileSize(u16 number);
 void MakeResident(void* at, u32 bytes);
 // The same for read-only data.
 void MakeReadResident(const void* at, u32 bytes);
+
+// A table whose elements are handed out in order takes its memory a run of
+// kResidentRunBytes at a time: called with each index handed out (and with
+// 0 at start-up), it makes resident the run that index opens, with the
+// first element of the next run, whose page the last of this one may share.
+// A request for a run costs a small part of what its pages cost as faults,
+// and a table filled in order through a text would fault on every page.
+constexpr u32 kResidentRunBytes = 32 * 1024;
+template <typename T, u32 N>
+void MakeRunResident(T (&table)[N], u32 index) {
+    constexpr u32 size = static_cast<u32>(sizeof(T));
+    const u32 at = index * size;
+    if (index >= N || at % kResidentRunBytes >= size) return;
+    const u32 rest = (N - index) * size;
+    MakeResident(&table[index], rest < kResidentRunBytes + size ? rest : kResidentRunBytes + size);
+}
 // The same for the code a check runs, that of both languages and that of
 // French (french) or English, when the library lays it out apart (a
 // shared object linked with the code order): the first check then maps

@@ -30,7 +30,8 @@ bool Empty(const KnownEntryLists& known) {
 
 // A question takes the place of its hash; a place names its slot (0: none
 // yet). Slots and records are handed out in order as they are first needed,
-// so that the pages a process touches grow with what it keeps; slot 0 and
+// so that the pages a process touches grow with what it keeps (a run of
+// pages at a time: MakeRunResident); slot 0 and
 // record 0 are never handed out, so one place may go without a slot.
 struct Memo {
     DictStamp stamps[kTables];
@@ -100,6 +101,7 @@ void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& kno
     if (place == 0) {
         if (gMemo.slotsGiven == kSlots - 1) return;
         place = static_cast<u16>(++gMemo.slotsGiven);
+        MakeRunResident(gMemo.slots, place);
     }
     Slot& s = gMemo.slots[place];
     s.tables = static_cast<u16>(TablesNumber());
@@ -109,12 +111,14 @@ void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& kno
     if (s.record == 0) {
         if (Empty(known)) return;
         s.record = static_cast<u16>(++gMemo.recordsGiven);
+        MakeRunResident(gMemo.records, s.record);
     }
     gMemo.records[s.record] = known;
 }
 
 void ReadyEntryListMemo() {
-    // The header, the places and the first slots and records given.
-    MakeResident(&gMemo, static_cast<u32>(reinterpret_cast<u8*>(&gMemo.slots[1]) - reinterpret_cast<u8*>(&gMemo)));
-    MakeResident(&gMemo.records[1], sizeof(KnownEntryLists));
+    // The header, the places and the first runs of slots and records.
+    MakeResident(&gMemo, static_cast<u32>(reinterpret_cast<u8*>(&gMemo.slots[0]) - reinterpret_cast<u8*>(&gMemo)));
+    MakeRunResident(gMemo.slots, 0);
+    MakeRunResident(gMemo.records, 0);
 }

@@ -4,7 +4,8 @@
 // checks), and the word-by-word check of both other spellers
 // through their libraries on the words of the same lines, so that no
 // program start-up, dictionary loading, tokenizer or output is timed. Each
-// figure is CPU time of the thread, the least of `--runs` runs; each of our
+// figure is CPU time of the thread, the least of `--runs` runs (ours with the
+// page faults of that run); each of our
 // runs is a fresh process (started by fork before KRZInit), so the word
 // memos start empty as in a process that checks the text once. For counts
 // of instructions, run one speller at a time under callgrind and collect
@@ -20,6 +21,7 @@
 // bench/distinct_words.py.
 #include <hunspell/hunspell.hxx>
 #include <nuspell/dictionary.hxx>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,8 +65,10 @@ void AddWords(const std::string& line, std::vector<std::string>& words) {
     flush();
 }
 
-__attribute__((noinline)) long CheckWithKrz(const std::vector<std::string>& paragraphs, uint16_t suggest) {
-    std::vector<ParagraphErrorRecord> table(KRZ_MAX_PARAGRAPH_ERRORS + 1);
+// `table` is the host's table of findings, set up before the check as a
+// host sets it up once for all its paragraphs.
+__attribute__((noinline)) long CheckWithKrz(const std::vector<std::string>& paragraphs, uint16_t suggest,
+                                            std::vector<ParagraphErrorRecord>& table) {
     long findings = 0;
     for (const std::string& p : paragraphs) {
         const uint32_t n = KRZTestSpellingParagraph(p.c_str(), 0, static_cast<int32_t>(p.size()), table.data(), suggest, 1, 0, 0);
@@ -89,15 +93,24 @@ __attribute__((noinline)) long CheckWithNuspell(const nuspell::Dictionary& d, co
 struct Timed {
     double ms = 1e300;
     long count = 0;
+    long faults = 0;  // page faults of the thread while it checked (pages made resident on request count too)
 };
+
+long ThreadFaults() {
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return r.ru_minflt + r.ru_majflt;
+}
 
 // One call of `check` (which returns its count of findings or rejections).
 template <typename Check>
 Timed Timing(Check check) {
     Timed t;
+    const long f0 = ThreadFaults();
     const double t0 = ThreadMs();
     t.count = check();
     t.ms = ThreadMs() - t0;
+    t.faults = ThreadFaults() - f0;
     return t;
 }
 
@@ -111,7 +124,8 @@ Timed KrzOnce(int language, const std::vector<std::string>& paragraphs, uint16_t
         close(fds[0]);
         KRZInit(language, language == 0 ? 1 : 0);
         KRZSetLanguage(static_cast<uint16_t>(language));
-        const Timed r = Timing([&] { return CheckWithKrz(paragraphs, suggest); });
+        std::vector<ParagraphErrorRecord> table(KRZ_MAX_PARAGRAPH_ERRORS + 1);
+        const Timed r = Timing([&] { return CheckWithKrz(paragraphs, suggest, table); });
         KRZEnd();
         _exit(write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r) ? 0 : 1);
     }
@@ -182,7 +196,8 @@ int main(int argc, char** argv) {
         nus = Least(runs, [&] { return Timing([&] { return CheckWithNuspell(d, words); }); });
     }
     std::printf("%s, %zu words (least of %d runs, CPU ms):", file.c_str(), words.size(), runs);
-    if (krz.ms < 1e300) std::printf(" ours %.1f (%ld findings; %.1f with suggestions)", krz.ms, krz.count, suggesting.ms);
+    if (krz.ms < 1e300) std::printf(" ours %.1f (%ld findings, %ld page faults; %.1f with suggestions)", krz.ms, krz.count,
+                                     krz.faults, suggesting.ms);
     if (hun.ms < 1e300) std::printf(" hunspell %.1f (%ld rejected)", hun.ms, hun.count);
     if (nus.ms < 1e300) std::printf(" nuspell %.1f (%ld rejected)", nus.ms, nus.count);
     if (krz.ms < 1e300 && hun.ms < 1e300) std::printf("; ours / hunspell %.2f", krz.ms / hun.ms);

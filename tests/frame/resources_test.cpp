@@ -234,4 +234,41 @@ TEST(MemoryBlocks, MakeResidentTakesThePagesARangeTouches) {
     EXPECT_EQ(block[page + 1], 7);
     munmap(block, 4 * page);
 }
+
+// A table handed out in order takes its pages a run at a time: the index
+// that opens a run brings in the run and the page the next run opens on,
+// every other index nothing; the last run stops at the table's end.
+struct Record24 {
+    u8 bytes[24];
+};
+alignas(4096) Record24 gOrderedTable[4096];  // 24 pages of 4 KB: three runs
+
+TEST(MemoryBlocks, MakeRunResidentTakesARunAtItsFirstIndex) {
+    if (sysconf(_SC_PAGESIZE) != 4096) GTEST_SKIP() << "pages of another size";
+    auto resident = [] {
+        unsigned char in[24] = {};
+        EXPECT_EQ(mincore(gOrderedTable, sizeof gOrderedTable, in), 0);
+        std::string marks;
+        for (unsigned char m : in) marks += (m & 1) != 0 ? 'x' : '.';
+        return marks;
+    };
+    if (resident() != std::string(24, '.')) GTEST_SKIP() << "pages already resident";
+    auto* probe = static_cast<u8*>(mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(probe, MAP_FAILED);
+    unsigned char in = 0;
+    MakeResident(probe, 1);
+    EXPECT_EQ(mincore(probe, 4096, &in), 0);
+    munmap(probe, 4096);
+    if ((in & 1) == 0) GTEST_SKIP() << "the system does not populate on request";
+    MakeRunResident(gOrderedTable, 0);
+    EXPECT_EQ(resident(), "xxxxxxxxx...............");
+    MakeRunResident(gOrderedTable, 1);
+    MakeRunResident(gOrderedTable, 1365);  // its bytes end the first run
+    EXPECT_EQ(resident(), "xxxxxxxxx...............");
+    MakeRunResident(gOrderedTable, 1366);  // 32,784 bytes in: opens the second run
+    EXPECT_EQ(resident(), "xxxxxxxxxxxxxxxxx.......");
+    MakeRunResident(gOrderedTable, 2731);
+    EXPECT_EQ(resident(), std::string(24, 'x'));
+    MakeRunResident(gOrderedTable, 4096);  // past the end: nothing
+}
 #endif
