@@ -265,6 +265,12 @@ bool SingleDotHostName(const BoundedString& text, u32 from, u32 to) {
     return false;
 }
 
+// A character a path's slash follows: a letter, a digit or a sign of names.
+bool PathCharacter(u8 c) {
+    const u8 l = LowerAscii(c);
+    return (l >= 'a' && l <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+}
+
 // Handles the chunks of the run of words first..last; returns how many
 // words the run lost.
 i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 first, i32 last,
@@ -279,6 +285,8 @@ i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 fi
         if (p > end || p >= length) break;
         const u32 chunkStart = p;
         u32 dots = 0;
+        u32 slashes = 0;
+        bool letter = false;
         bool at = false;
         bool lastDotCounted = false;
         while (p <= end && p < length && !spaces.at[text.data[p]]) {
@@ -289,12 +297,18 @@ i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 fi
                 lastDotCounted = true;
             }
             if (ch == '@') at = true;
+            if (ch == '/' && p > chunkStart && PathCharacter(text.data[p - 1])) ++slashes;
+            letter = letter || (LowerAscii(ch) >= 'a' && LowerAscii(ch) <= 'z');
             ++p;
         }
+        // A path of two slashes or more between names ("packages/vite/src",
+        // "/usr/local/bin") is one address; figures alone make a date
+        // ("12/05/2020").
+        bool path = slashes >= 2 && letter;
         u32 chunkLast = p - 1;
         const bool finalDot = text.data[chunkLast] == '.';
         if (finalDot && lastDotCounted) --dots;
-        if (dots == 0 && !at) continue;
+        if (dots == 0 && !at && !path) continue;
         // A final period or sign is not part of the address.
         if (finalDot) {
             if (chunkLast > chunkStart) --chunkLast;
@@ -303,7 +317,12 @@ i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 fi
         }
         u32 chunkFirst = chunkStart;
         TrimAddressChunk(text, chunkFirst, chunkLast);
-        if (dots == 1 && !at && !SingleDotHostName(text, chunkFirst, chunkLast)) continue;
+        // Only names and slashes make a path: a bracket or a colon inside
+        // belongs to a link's mark-up ("[site](https://...)").
+        for (u32 k = chunkFirst; path && k <= chunkLast; ++k)
+            path = text.data[k] == '/' || PathCharacter(text.data[k]);
+        if (dots == 0 && !at && !path) continue;
+        if (dots == 1 && !at && !path && !SingleDotHostName(text, chunkFirst, chunkLast)) continue;
         // Nor is a closing parenthesis opened outside it ("(www.site.fr).", "(5.0.2).").
         if (text.data[chunkLast] == ')' && chunkLast > chunkFirst && !ChunkHolds(text, chunkFirst, chunkLast, '('))
             --chunkLast;
@@ -1298,8 +1317,8 @@ i32 ParagraphTextLength(const BoundedString& text) {
     return gKeptTextLength;
 }
 
-// An address holds an "@" or two periods apart from a final one: a sentence
-// whose words span neither is passed at once.
+// An address holds an "@", two periods apart from a final one or the two
+// slashes of a path: a sentence whose words span none is passed at once.
 bool MayHoldAddress(const BoundedString& text) {
     if (gWordCount == 0) return false;
     const u32 length = static_cast<u32>(ParagraphTextLength(text));
@@ -1314,6 +1333,11 @@ bool MayHoldAddress(const BoundedString& text) {
     const u8* from = text.data + begin;
     const size_t n = end - begin;
     if (std::memchr(from, '@', n) != nullptr) return true;
+    const void* slash = std::memchr(from, '/', n);
+    if (slash != nullptr) {
+        const u8* after = static_cast<const u8*>(slash) + 1;
+        if (std::memchr(after, '/', static_cast<size_t>(from + n - after)) != nullptr) return true;
+    }
     const void* dot = std::memchr(from, '.', n);
     if (dot == nullptr) return false;
     const u8* next = static_cast<const u8*>(dot) + 1;

@@ -305,6 +305,23 @@ i32 SmileyEnd(const BoundedString& text, i32 first, i32 last, i32 end) {
     return k;
 }
 
+// An English figure written with "'s" ("the 1960's", "in the 80's", "1's
+// and 0's", "2020's best films"): the plural of a decade or of a digit, or
+// a possessive. The apostrophe and the "s" are the figure's own, as they
+// are a word's ("John's"): one word, not a quotation mark and a stray
+// letter.
+i32 FigureWithApostropheS(const BoundedString& text, i32 first, i32 last, i32 end) {
+    if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
+    if (last + 2 >= end || text.data[last + 2] != 's') return last;
+    const u8 mark = text.data[last + 1];
+    if (mark != '\'' && mark != MRC("’")) return last;
+    if (last + 3 < end && (IsAsciiDigit(text.data[last + 3]) || IsLetterMacRoman(text.data[last + 3]) != 0))
+        return last;
+    for (i32 k = first; k <= last; ++k)
+        if (!IsAsciiDigit(text.data[k])) return last;
+    return last + 2;
+}
+
 }  // namespace
 
 u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
@@ -317,6 +334,7 @@ u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const Bou
         return 1;
     if (last > first && first > 0 && text.data[first] == '-' && text.data[first - 1] == '-') last = first;
     if (gCheckingLanguage == 3 && IsAsciiDigit(text.data[first])) last = FrenchThousands(text, first, last, end);
+    if (gCheckingLanguage == 0 && IsAsciiDigit(text.data[first])) last = FigureWithApostropheS(text, first, last, end);
     last = SmileyEnd(text, first, last, end);
     if (OpensQuotation(text, first, last) || OpensAsideDash(text, first, last)) last = first;
     else if (ClosesQuotationAtEnd(text, first, last, end)) --last;

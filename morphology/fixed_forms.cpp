@@ -11,6 +11,7 @@
 #include "frame/tables.h"
 #include "morphology/compound_words.h"
 #include "morphology/dict_format.h"
+#include "morphology/word_marks.h"
 #include "morphology/word_analysis_steps.h"
 #include "morphology/word_lookup.h"
 
@@ -113,6 +114,11 @@ Step EnglishOrdinal(AnalysisCall& call, const NumberParts& n) {
     else if (!teen && n.last == '3') suffix = "rd";
     if (n.RestHolds(suffix)) return Fixed(call, kTagOrdinal, ReturnWith(1));
     if (n.last != '1' && n.last != '2' && n.last != '3' && n.RestIs("s"))
+        return Fixed(call, kTagDecade, ReturnWith(1));
+    // The plural of a figure written with an apostrophe ("the 1960's", "in
+    // the 80's", "1's and 0's") reads as the one written without it.
+    const u8 mark = n.restLength == 2 ? n.rest[0] : 0;
+    if ((mark == '\'' || mark == kMarkApostrophe || mark == kCurlyApostrophe) && n.rest[1] == 's')
         return Fixed(call, kTagDecade, ReturnWith(1));
     return ReturnWith(0);
 }

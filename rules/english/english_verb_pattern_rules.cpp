@@ -1199,12 +1199,14 @@ bool BaseForAdjective(i32 w) {
 }
 
 // "the my", "your the information": an article and a possessive
-// determiner in a row; one of the two is too many. "his", "her" and "its"
-// may be pronouns ("gave her the book"); a capitalised possessive after
-// the article opens a title ("the My Documents folder").
+// determiner in a row; one of the two is too many. "her" and "its" may
+// be a pronoun or "it's" ("gave her the book", "its the best"), which
+// their own rules judge; "his" is no object pronoun, and before an
+// article it is the possessive too many ("his the model"). A capitalised
+// possessive after the article opens a title ("the My Documents folder").
 bool ArticleAndPossessive(i32 b) {
     static const char* const kArticles[] = {"the", "a", "an", nullptr};
-    static const char* const kPossessives[] = {"my", "your", "our", "their", nullptr};
+    static const char* const kPossessives[] = {"my", "your", "his", "our", "their", nullptr};
     const i32 a = b - 1;
     if (a < 0 || (a > 0 && W(a).WordCaseMode != 0)) return false;
     const bool lowerB = W(b).WordCaseMode == 0;
@@ -1212,7 +1214,7 @@ bool ArticleAndPossessive(i32 b) {
                               lowerB && IsOneOf(b, kPossessives);
     // "your" before an article is mostly "you're" ("your the best"), which
     // the possessive's own rule reports.
-    static const char* const kBeforeArticle[] = {"my", "our", "their", "My", "Our", "Their", nullptr};
+    static const char* const kBeforeArticle[] = {"my", "his", "our", "their", "My", "His", "Our", "Their", nullptr};
     const bool possessiveFirst = IsOneOf(a, kBeforeArticle) && (a == 0 || W(a).WordCaseMode == 0) && lowerB &&
                                  IsOneOf(b, kArticles);
     return articleFirst || possessiveFirst;

@@ -118,6 +118,8 @@ TEST_F(WordAnalysisTest, NumbersOrdinalsAndFixedForms) {
                     {kEnglish, "4th", 1, {0x4200}},   {kEnglish, "11st", 0, {}},
                     {kEnglish, "2th", 0, {}},         {kEnglish, "1990s", 1, {0x4108}},
                     {kEnglish, "'90s", 1, {0x4108}},  {kEnglish, "'90's", 1, {0x4108}},
+                    {kEnglish, "1960's", 1, {0x4108}}, {kEnglish, "80's", 1, {0x4108}},
+                    {kEnglish, "1\xD5s", 1, {0x4108}},  {kEnglish, "1960'x", 0, {}},
                     {kEnglish, "a.m.", 1, {0x420C}},  {kEnglish, "p.m", 1, {0x420C}},
                     {kEnglish, "U.S", 1, {0x4300}},   {kEnglish, "and/or", 1, {0x1000}},
                     {kEnglish, "mid-1990s", 1, {0x420C}}, {kEnglish, "pre-1914", 1, {0x420C}},
