@@ -470,7 +470,8 @@ void ReadBareNegation(i32 i, const char* verb) {
 // its own misspelt.
 bool BareNegationPlace(i32 i, const char* verb) {
     if (i == 0 || WordCategory(i - 1) == 1) return true;
-    if (verb[0] != 'd') return false;
+    const bool formOfDo = verb[0] == 'd';  // "do", "does", "did": no other verb of the table opens with "d"
+    if (!formOfDo) return false;
     for (i32 j = 0; j < gWords[i - 1].ReadingCount && j < static_cast<i32>(kReadingSlots); ++j)
         if (WordCategory(i - 1, j) == kCategoryNominal && WordClass(i - 1, j) != 'B') return true;
     return false;
