@@ -504,7 +504,8 @@ void ReadUnknownEnglishWords() {
         const bool unknown = w.ReadingCount == 1 && w.ReadingClasses[0] == 0 && w.ReadingCategories[0] == kCategoryUnknown;
         // Written in capitals, a word the dictionary does not know reads as
         // a name ("DONT").
-        const bool unknownInCapitals = w.ReadingCount == 1 && w.ReadingClasses[0] == '@' && w.WordCaseMode == kCaseCapitals;
+        const bool unknownInCapitals =
+            w.ReadingCount == 1 && w.ReadingClasses[0] == '@' && w.WordCaseMode == kCaseCapitals;
         if (const char* verb = unknown || unknownInCapitals ? BareNegationVerb(i) : nullptr;
             verb != nullptr && BareNegationPlace(i, verb))
             ReadBareNegation(i, verb);

@@ -3,7 +3,8 @@
 // read back through the library's lookup: the words of the closed-class
 // rows that add an adverb keep their noun ("day", "today"), number words
 // are numerals and their plurals plural nouns, a verb whose -s form the lists lack is still filed
-// ("attach") and a regular verb of the lists WordNet lacks is filed ("reapply"), a capitalised-only adjective reads as one ("American", "OK"), the
+// ("attach"), a regular verb of the lists WordNet lacks is filed
+// ("reapply"), a capitalised-only adjective reads as one ("American", "OK"), the
 // treebank counts order noun and adjective and noun and verb, and the
 // lists of names are read further than the lists of words; a lower-case
 // abbreviation WordNet knows as a noun and the treebank counts as one is

@@ -305,7 +305,8 @@ TEST(EnglishSources, MergedReadings) {
     EXPECT_FALSE(HasOther(*FindOne(forms, "hoped", "verb", "hope"), "src:wordnet-example"));
     // Not such verbs: a word whose -ed and -ing forms are another word's too
     // ("noted": "note"), and a word WordNet holds as a noun only ("minute").
-    for (const char* w : {"not", "note", "noted", "minute", "minuted"}) EXPECT_TRUE(Find(forms, w, "verb").empty()) << w;
+    for (const char* w : {"not", "note", "noted", "minute", "minuted"})
+        EXPECT_TRUE(Find(forms, w, "verb").empty()) << w;
     EXPECT_TRUE(Find(forms, "reapply", "noun").empty());
     EXPECT_TRUE(HasOther(*FindOne(forms, "colour", "noun", "colour"), "counterpart:color"));
     EXPECT_TRUE(HasOther(*FindOne(forms, "organise", "verb", "organise"), "analysed-as:organize"));
