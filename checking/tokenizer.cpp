@@ -39,6 +39,31 @@ bool IsDigit(u8 c) { return c >= '0' && c <= '9'; }
 // personnes", "« Viens ! » — Non.").
 bool OpensDialogue(u8 c, bool single) { return single && gCheckingLanguage != 0 && (c == 0xD0 || c == 0xD1); }
 
+// The value of gSentenceEndPending after a question mark standing alone.
+constexpr u16 kQuestionEndPending = 2;
+
+// A coordinating conjunction: after a question mark it joins the next
+// question to the sentence ("Where did you go? and whom did you see?").
+bool IsCoordinator(const BoundedString& token, i32 length) {
+    static const char* const kCoordinators[] = {"and", "or", "but", "nor"};
+    for (const char* w : kCoordinators)
+        if (static_cast<i32>(std::strlen(w)) == length && std::memcmp(token.data, w, static_cast<size_t>(length)) == 0)
+            return true;
+    return false;
+}
+
+// An English word in small letters after a question mark and a blank opens
+// the next sentence: the writer left out its capital ("Why? are you
+// sure"). Glued to the mark, it goes on with the address the mark is part
+// of ("search?q=word"). French sets the speaker's words after the mark in
+// small letters ("Qui est là ? demanda-t-il"), and in both languages a
+// quotation closed after the mark goes on with its clause ("Why?" he asked).
+bool LowerCaseAfterQuestion(const BoundedString& token, i32 length, u16 adjacent) {
+    const u8 c = length > 0 ? token.data[0] : 0;
+    return gSentenceEndPending == kQuestionEndPending && adjacent == 0 && gCheckingLanguage == 0 && c >= 'a' &&
+           c <= 'z' && !IsCoordinator(token, length);
+}
+
 // A straight double quote after a space opens a quotation: after a
 // sentence's last sign it starts the next sentence (said she. "Go on!"),
 // as a curly opening quote does; one against the sign closes a quotation.
@@ -370,20 +395,21 @@ u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& end
             return kBoundaryNewSentence;
         }
     }
-    if (gSentenceEndPending == 1 &&
+    if (gSentenceEndPending != 0 &&
         (IsUpperMacRoman(c) != 0 || IsDigit(c) || (single && IsOpeningSign(c)) || OpensDialogue(c, single) ||
-         OpensStraightQuote(token, length, adjacent))) {
+         OpensStraightQuote(token, length, adjacent) || LowerCaseAfterQuestion(token, length, adjacent))) {
         gSentenceEndPending = 0;
         return kBoundaryNewSentence;
     }
-    if (gSentenceEndPending == 1 && ClosesQuotation(token, length, adjacent)) {
+    if (gSentenceEndPending != 0 && ClosesQuotation(token, length, adjacent)) {
+        gSentenceEndPending = 1;
         gAbbreviationPending = 0;
         endFlag = 1;
         return kBoundaryWord;
     }
     gSentenceEndPending = 0;
     if (single && (c == '!' || c == '?' || c == kEllipsisByte)) {
-        gSentenceEndPending = 1;
+        gSentenceEndPending = c == '?' ? kQuestionEndPending : 1;
         endFlag = 1;
     }
     if (IsSingle(token, length, '.') && adjacent == 1 && TakesPeriod()) {
@@ -392,7 +418,7 @@ u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& end
     }
     gAbbreviationPending = 0;
     if (IsSingle(token, length, '.')) gSentenceEndPending = 1;
-    endFlag = gSentenceEndPending;
+    endFlag = gSentenceEndPending != 0 ? 1 : 0;
     const bool letter = (kMacRomanLetterFlags[c] & kLetterBit) != 0;
     if (single && IsInitial(letter, c)) gAbbreviationPending = 1;
     // A word with a dot inside takes the period after it when it ends in

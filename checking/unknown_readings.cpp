@@ -23,6 +23,7 @@ constexpr u8 kCategoryNominal = 10;
 constexpr u8 kCategoryUnknown = 32;
 constexpr u8 kCategoryPreposition = 15;
 constexpr u8 kAbbreviationClass = 0x1C;
+constexpr u16 kCaseCapitals = 3;  // a word's case mode when it is written in capitals
 
 // Verb slots of an English reading's feature byte.
 constexpr u8 kSlotBase = 0;
@@ -462,6 +463,20 @@ void ReadBareNegation(i32 i, const char* verb) {
     if (kept != 0) TakeAnalysedReadings(i, kept);
 }
 
+// Word i, the bare negation of `verb`, stands where that verb does: after a
+// subject pronoun, or opening a question or an order ("didnt he", "dont
+// go"). A form of "do" stands after a noun too, its subject ("my mom dont
+// like it"); a bare "isnt" or "hadnt" after a noun is as often a word of
+// its own misspelt.
+bool BareNegationPlace(i32 i, const char* verb) {
+    if (i == 0 || WordCategory(i - 1) == 1) return true;
+    const bool formOfDo = verb[0] == 'd';  // "do", "does", "did": no other verb of the table opens with "d"
+    if (!formOfDo) return false;
+    for (i32 j = 0; j < gWords[i - 1].ReadingCount && j < static_cast<i32>(kReadingSlots); ++j)
+        if (WordCategory(i - 1, j) == kCategoryNominal && WordClass(i - 1, j) != 'B') return true;
+    return false;
+}
+
 }  // namespace
 
 // A negation written without its apostrophe ("dont", "didnt", "wasnt"):
@@ -487,11 +502,12 @@ void ReadUnknownEnglishWords() {
         ReadDrawnOutWord(i);
         const WordRecord& w = gWords[i];
         const bool unknown = w.ReadingCount == 1 && w.ReadingClasses[0] == 0 && w.ReadingCategories[0] == kCategoryUnknown;
-        // After a subject pronoun, or opening a question or an order ("didnt
-        // he", "dont go"), such a word is the negated verb; after a noun it
-        // is as often a word of its own misspelt.
-        const bool verbPlace = i == 0 || WordCategory(i - 1) == 1;
-        if (const char* verb = unknown && verbPlace ? BareNegationVerb(i) : nullptr; verb != nullptr)
+        // Written in capitals, a word the dictionary does not know reads as
+        // a name ("DONT").
+        const bool unknownInCapitals =
+            w.ReadingCount == 1 && w.ReadingClasses[0] == '@' && w.WordCaseMode == kCaseCapitals;
+        if (const char* verb = unknown || unknownInCapitals ? BareNegationVerb(i) : nullptr;
+            verb != nullptr && BareNegationPlace(i, verb))
             ReadBareNegation(i, verb);
         else if (UnknownLowerCaseWord(i) && !ApostropheLeftOut(i)) ReadUnknownWord(i);
         else if (UnitAfterFigure(i) || UnknownLetterCode(i) || ShortNounAfterItsFunctionWord(i) || FileNameWord(i) ||

@@ -6,6 +6,7 @@
 
 // Sentence-boundary flags carried from one token to the next.
 extern u16 gSentenceEndPending;   // the last token was a sentence-final mark
+                                  // (2: a question mark standing alone)
 extern u16 gAbbreviationPending;  // the last token looks like an abbreviation
                                   // (2, 3: whether it does is asked when
                                   // a period follows it)

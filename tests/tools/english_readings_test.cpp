@@ -3,7 +3,8 @@
 // read back through the library's lookup: the words of the closed-class
 // rows that add an adverb keep their noun ("day", "today"), number words
 // are numerals and their plurals plural nouns, a verb whose -s form the lists lack is still filed
-// ("attach"), a capitalised-only adjective reads as one ("American", "OK"), the
+// ("attach"), a regular verb of the lists WordNet lacks is filed
+// ("reapply"), a capitalised-only adjective reads as one ("American", "OK"), the
 // treebank counts order noun and adjective and noun and verb, and the
 // lists of names are read further than the lists of words; a lower-case
 // abbreviation WordNet knows as a noun and the treebank counts as one is
@@ -52,7 +53,7 @@ EnglishSources Sources() {
             "zedit\nzedits\nzedited\nzediting\nzconfirm\nzconfirms\nzconfirmed\nzconfirming\nzrecruit\nzrecruiting\n"
             "zhotline\nzguilty\nztravel\nztravels\nwould\nzmote\nzfix\nzfixes\nzfixed\nzfixing\nzfit\nzfits\nzfitted\nzfitting\n"
             "zopen\nzopens\nzopened\nzopening\nzchange\nzchanges\nzchanged\nzchanging\n"
-            "ztidings\nzgenetics\nzoverall\nzaloof\nZOK\nZTV\n");
+            "ztidings\nzgenetics\nzoverall\nzaloof\nZOK\nZTV\nzreapply\nzreapplies\nzreapplied\nzreapplying\n");
     AddList(s, "american-words.10", "ztraveled\nztraveling\nztravelings\n");
     AddList(s, "british-words.10", "ztravelled\nztravelling\nztravellings\n");
     AddList(s, "english-upper.10", "American\nAmericans\nZarab\nZunni\nZwork\nZroad\nZthing\n");
@@ -213,6 +214,10 @@ TEST(EnglishReadings, ReadBackAsCompiled) {
     // past reads as a verb.
     EXPECT_GE(FirstClass(c.dict, "attached"), 0x80);
     EXPECT_GE(FirstClass(c.dict, "attaches"), 0x80);
+    // A verb WordNet lacks whose -s, -ed and -ing forms the lists hold is
+    // filed with all its forms ("reapply").
+    for (const char* w : {"zreapply", "zreapplies", "zreapplied", "zreapplying"})
+        EXPECT_GE(FirstClass(c.dict, w), 0x80) << w;
     // Written with a capital only, an adjective before a noun as the
     // treebank counts it; no proper-noun reading.
     EXPECT_EQ(FirstClass(c.dict, "American"), 'N');

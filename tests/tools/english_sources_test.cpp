@@ -42,7 +42,8 @@ EnglishSources SyntheticSources() {
             "walk\nwalks\nwalked\nwalking\nwalker's\nhope\nhoped\nhop\nhopped\ngo\nwent\n"
             "gone\nchild\nchildren\nbig\nbigger\nbiggest\nthe\nzzquux\ncarry\ncarried\n"
             "dream\ndreamed\ndreamt\nbox\nboxes\nput\nare\ntravel\nwas\nlie\nlay\nlain\nlied\n"
-            "art\nwast\nwalkst\nbet\nbest\n");
+            "art\nwast\nwalkst\nbet\nbest\nreapply\nreapplies\nreapplied\nreapplying\nnot\nnote\nnotes\n"
+            "noted\nnoting\nminute\nminutes\nminuted\nminuting\nremix\nremixes\nremixed\nremixing\n");
     AddList(s, "american-words.10", "color\ncolors\ntraveled\nanalyze\norganize\n");
     AddList(s, "british-words.10", "colour\ncolours\ntravelled\nanalyse\norganise\n");
     AddList(s, "british_z-words.20", "colour\norganize\n");
@@ -55,12 +56,12 @@ EnglishSources SyntheticSources() {
     AddList(s, "english-words.80", "hobby's\n");
     ScowlListName above;
     EXPECT_TRUE(ParseScowlListName("english-words.95", above));
-    AddScowlPossessives(above, "footway's\noutland's\nzzquuxes\nbig's\nzzquux's\n", s.scowl);
+    AddScowlPossessives(above, "footway's\noutland's\nzzquuxes\nbig's\nzzquux's\nremix's\n", s.scowl);
     ReadWordNetIndexText(
         "  1 This header line starts with spaces\n"
         "walk n 7 2 @ ~ 7 3 0\nhope n 5 1 @ 5 2 0\nchild n 4 1 @ 4 3 0\n"
         "box n 10 1 @ 10 2 0\ncolor n 9 1 @ 9 2 0\nhop n 2 1 @ 2 0 0\nput n 1 1 @ 1 0 0\n"
-        "hot_dog n 2 1 @ 2 0 0\ncolour n 9 1 @ 9 2 0\nspasm n 2 1 @ 2 0 0\nspasmus n 1 1 @ 1 0 0\nwa n 1 1 @ 1 0 0\n",
+        "hot_dog n 2 1 @ 2 0 0\ncolour n 9 1 @ 9 2 0\nnote n 9 1 @ 9 2 0\nminute n 6 1 @ 6 2 0\nspasm n 2 1 @ 2 0 0\nspasmus n 1 1 @ 1 0 0\nwa n 1 1 @ 1 0 0\n",
         kWnNoun, s.wordnet);
     ReadWordNetIndexText(
         "walk v 10 1 @ 10 3 0\nhope v 3 1 @ 3 1 0\nhop v 7 1 @ 7 0 0\ngo v 30 1 @ 30 5 0\n"
@@ -271,6 +272,16 @@ TEST(EnglishSources, MergedReadings) {
         // The old person forms of an auxiliary that no source analyses.
         {"art", "verb", "be", {"base", "archaic"}},
         {"wast", "verb", "be", {"past", "archaic"}},
+        // A regular verb of the lists that WordNet lacks: its -s, -ed and -ing forms are listed.
+        {"reapply", "verb", "reapply", {"base"}},
+        {"reapplies", "verb", "reapply", {"3sg"}},
+        {"reapplied", "verb", "reapply", {"past", "past-participle"}},
+        {"reapplying", "verb", "reapply", {"present-participle"}},
+        // Its possessive listed, it is a noun too.
+        {"remix", "verb", "remix", {"base"}},
+        {"remix", "noun", "remix", {"singular"}},
+        {"remixes", "verb", "remix", {"3sg"}},
+        {"remixes", "noun", "remix", {"plural"}},
     };
     for (const Case& c : cases) {
         const SourceForm* f = FindOne(forms, c.form, c.po, c.lemma);
@@ -292,9 +303,15 @@ TEST(EnglishSources, MergedReadings) {
     // beside the principal parts lay, lain); one no example uses is not.
     EXPECT_TRUE(HasOther(*FindOne(forms, "lied", "verb", "lie"), "src:wordnet-example"));
     EXPECT_FALSE(HasOther(*FindOne(forms, "hoped", "verb", "hope"), "src:wordnet-example"));
+    // Not such verbs: a word whose -ed and -ing forms are another word's too
+    // ("noted": "note"), and a word WordNet holds as a noun only ("minute").
+    for (const char* w : {"not", "note", "noted", "minute", "minuted"})
+        EXPECT_TRUE(Find(forms, w, "verb").empty()) << w;
+    EXPECT_TRUE(Find(forms, "reapply", "noun").empty());
     EXPECT_TRUE(HasOther(*FindOne(forms, "colour", "noun", "colour"), "counterpart:color"));
     EXPECT_TRUE(HasOther(*FindOne(forms, "organise", "verb", "organise"), "analysed-as:organize"));
-    EXPECT_EQ(st.unknown, 6u);  // zzquux, bigs, thitherward, and walkst, bet, best (no auxiliary)
+    // zzquux, bigs, thitherward, walkst, bet, best (no auxiliary), not, noted, noting, minuted, minuting
+    EXPECT_EQ(st.unknown, 11u);
     EXPECT_TRUE(Find(forms, "outland").empty());  // a possessive alone adds no word
     EXPECT_TRUE(Find(forms, "bigs", "noun").empty());  // "big" is analysed: an adjective
     EXPECT_EQ(st.medicalOnly, 2u);  // Spasmus, spasm

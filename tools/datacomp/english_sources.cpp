@@ -1032,14 +1032,83 @@ struct Reading {
 };
 using Readings = std::map<std::pair<std::string, std::string>, Reading>;
 
+// Bits of the regular verb forms a lemma has in the lists.
+constexpr u8 kListThirdPerson = 1, kListPast = 2, kListPresentParticiple = 4;
+
+u8 ListVerbBit(const char* inflection) {
+    const std::string_view v = inflection;
+    if (v == "3sg") return kListThirdPerson;
+    if (v == "past") return kListPast;
+    return v == "present-participle" ? kListPresentParticiple : 0;
+}
+
+// A lower-case word of the general lists.
+bool ListWord(const ScowlWords& scowl, const std::string& w) {
+    const auto it = scowl.words.find(w);
+    return it != scowl.words.end() && (it->second.kinds & (1u << static_cast<u8>(ScowlKind::Words))) != 0 &&
+           !HasUpper(w);
+}
+
+// The lemma of a regular verb form `form` of the lists, by the regular
+// rules, when exactly one word of the lists is such a lemma ("reapplied":
+// "reapply"); "" when none or several are ("noted": "not" and "note").
+std::string OnlyListLemma(const ScowlWords& scowl, const std::string& form, std::vector<Candidate>& verbForms) {
+    std::string lemma;
+    verbForms.clear();
+    for (const Candidate& c : RegularCandidates(form)) {
+        if (c.pos != kWnVerb || c.lemma == form || !ListWord(scowl, c.lemma)) continue;
+        if (!lemma.empty() && lemma != c.lemma) return "";
+        lemma = c.lemma;
+        verbForms.push_back(c);
+    }
+    return lemma;
+}
+
+// The regular verbs of the word lists that WordNet lacks ("reapply",
+// "resupply", "retweet"): a word WordNet does not hold at all whose -s, -ed
+// and -ing forms the lists hold, each the form of no other word. A word
+// WordNet reads as a noun or an adjective only ("friend", "text") is mostly
+// that, its verb use too rare to stand beside it. Left out too are the
+// irregular verbs and their forms, and the words of the closed classes.
+std::unordered_set<std::string> ListVerbs(const EnglishSources& s) {
+    std::unordered_map<std::string, u8> bits;
+    std::vector<Candidate> verbForms;
+    for (const auto& [form, sw] : s.scowl.words) {
+        if (!ListWord(s.scowl, form)) continue;
+        const std::string lemma = OnlyListLemma(s.scowl, form, verbForms);
+        if (lemma.empty()) continue;
+        for (const Candidate& c : verbForms) bits[lemma] |= ListVerbBit(c.inflection);
+    }
+    std::unordered_set<std::string> irregular;
+    for (const IrregularVerb& v : s.irregularVerbs) {
+        irregular.insert(v.lemma);
+        for (const auto& [past, pp] : v.parts) irregular.insert(past), irregular.insert(pp);
+    }
+    for (const WordNetException& e : s.wordnet.exceptions) irregular.insert(e.form);
+    std::unordered_set<std::string> out;
+    for (const auto& [lemma, b] : bits) {
+        if (b != (kListThirdPerson | kListPast | kListPresentParticiple) || lemma.size() < 3) continue;
+        if (s.wordnet.lemmas.count(lemma) != 0) continue;
+        if (irregular.count(lemma) != 0) continue;
+        const auto wink = s.wink.tags.find(lemma);
+        if (wink != s.wink.tags.end() &&
+            std::any_of(wink->second.begin(), wink->second.end(),
+                        [](const std::string& t) { return IsClosedPo(PoOfPennTag(t, nullptr)); }))
+            continue;
+        out.insert(lemma);
+    }
+    return out;
+}
+
 struct MergeIndex {
     const EnglishSources& src;
+    std::unordered_set<std::string> listVerbs;
     std::unordered_multimap<std::string, const WordNetException*> exceptions;
     std::unordered_map<std::string, const IrregularVerb*> irregularByLemma;
     // form → (lemma, "past" / "past-participle")
     std::unordered_multimap<std::string, std::pair<const IrregularVerb*, const char*>> parts;
 
-    explicit MergeIndex(const EnglishSources& s) : src(s) {
+    explicit MergeIndex(const EnglishSources& s) : src(s), listVerbs(ListVerbs(s)) {
         for (const WordNetException& e : s.wordnet.exceptions) exceptions.emplace(e.form, &e);
         for (const IrregularVerb& v : s.irregularVerbs) {
             irregularByLemma[v.lemma] = &v;
@@ -1053,6 +1122,10 @@ struct MergeIndex {
     u16 Senses(const std::string& lemma, WordNetPos p) const {
         auto it = src.wordnet.lemmas.find(lemma);
         return it == src.wordnet.lemmas.end() ? 0 : it->second.senses[p];
+    }
+    // The lemma is a word of that part: by WordNet, or a regular verb of the lists.
+    bool HasPart(const std::string& lemma, WordNetPos p) const {
+        return Senses(lemma, p) != 0 || (p == kWnVerb && listVerbs.count(lemma) != 0);
     }
     bool Cardinal(const std::string& lemma) const {
         auto it = src.wordnet.lemmas.find(lemma);
@@ -1173,10 +1246,11 @@ void AnalyseWord(const MergeIndex& ix, const std::string& w, Readings& r, Englis
         ++st.irregular;
     }
     if (ix.irregularByLemma.count(w)) AddReading(r, w, "verb", {"base"}, "src:irregular-verbs");
+    if (ix.listVerbs.count(w)) AddReading(r, w, "verb", {"base"}, "src:scowl-verb");
     for (const Candidate& c : RegularCandidates(w)) {
         // The lemma must be a lower-case word of the lists too: WordNet's index
         // lowers names and acronyms ("was" is no plural of "WA").
-        if (c.lemma.size() < 2 || c.lemma == w || ix.Senses(c.lemma, c.pos) == 0 ||
+        if (c.lemma.size() < 2 || c.lemma == w || !ix.HasPart(c.lemma, c.pos) ||
             ix.Section(c.lemma) < 0)
             continue;
         if (!c.doubledRival.empty() && ix.Section(c.doubledRival) == 0 && ix.Section(w) == 0)
@@ -1186,7 +1260,7 @@ void AnalyseWord(const MergeIndex& ix, const std::string& w, Readings& r, Englis
         if (std::find(reading.is.begin(), reading.is.end(), c.inflection) != reading.is.end())
             continue;
         reading.is.push_back(c.inflection);
-        AddUnique(reading.other, "src:wordnet");
+        AddUnique(reading.other, ix.Senses(c.lemma, c.pos) != 0 ? "src:wordnet" : "src:scowl-verb");
         // A regular form that an example of the verb uses is attested beside
         // irregular principal parts that would hide it ("lied" beside "lay").
         if (c.pos == kWnVerb && ix.src.wordnet.verbExamples.count({w, c.lemma}) != 0)
@@ -1297,6 +1371,21 @@ void AddPossessedNoun(const MergeIndex& ix, const std::string& w, Readings& r) {
         AddReading(r, one, "noun", {"plural"}, "src:scowl-possessive");
         return;
     }
+}
+
+// A regular verb of the lists whose possessive the lists hold is a noun
+// too ("the remix", "the reorg"), and its -s form that noun's plural.
+void AddListVerbNoun(const MergeIndex& ix, const std::string& w, Readings& r) {
+    const ScowlWords& scowl = ix.src.scowl;
+    std::string plural;
+    for (const auto& [key, reading] : r) {
+        const bool thirdPerson = std::find(reading.is.begin(), reading.is.end(), "3sg") != reading.is.end();
+        if (key.second == "verb" && thirdPerson && ix.listVerbs.count(key.first) != 0) plural = key.first;
+    }
+    if (ix.listVerbs.count(w) != 0 && scowl.possessed.count(w) != 0)
+        AddReading(r, w, "noun", {"singular"}, "src:scowl-possessive");
+    else if (!plural.empty() && scowl.possessed.count(plural) != 0)
+        AddReading(r, plural, "noun", {"plural"}, "src:scowl-possessive");
 }
 
 // The treebank counts the form as an adjective more often than in any
@@ -1538,6 +1627,7 @@ std::vector<SourceForm> BuildEnglishForms(const EnglishSources& sources,
                                           EnglishFormStats& stats) {
     stats = EnglishFormStats{};
     MergeIndex ix(sources);
+    stats.listVerbs = ix.listVerbs.size();
     const std::map<std::string, Auxiliary> auxiliaries = AuxiliaryForms(ix);
     std::vector<SourceForm> out;
     out.reserve(sources.scowl.words.size() * 2);
@@ -1552,6 +1642,7 @@ std::vector<SourceForm> BuildEnglishForms(const EnglishSources& sources,
         std::string po = ScowlKindPo(w, sw, kindIs);
         if (po == "unknown") {
             AnalyseWord(ix, w, r, stats);
+            AddListVerbNoun(ix, w, r);
             if (r.empty() && section != 0) BorrowCounterpartReadings(ix, w, section, r, stats);
             AddCountedNoun(ix, w, r);
             AddOldPersonForm(ix, auxiliaries, w, r);
@@ -1635,6 +1726,7 @@ void ReportEnglishStats(const EnglishSources& sources, const EnglishFormStats& s
     line("forms (readings) made", stats.forms);
     line("readings from exception lists and principal parts", stats.irregular);
     line("readings by the regular rules", stats.regular);
+    line("regular verbs of the word lists that WordNet lacks", stats.listVerbs);
     line("closed-class readings", stats.closedClass);
     line("SCOWL words without analysis", stats.unknown);
     line("SCOWL words without analysis, level 60 or below", stats.unknownUpTo60);

@@ -76,6 +76,7 @@
 //                          the readings of its counterpart (lemma respelt:
 //                          organised → lemma organise)
 //   "src:scowl" | "src:wordnet" | "src:wink" | "src:irregular-verbs"
+//   "src:scowl-verb"       a regular verb of the word lists that WordNet lacks
 //                          which reader made the SourceForm (merged forms carry
 //                          the sources of their reading)
 //
@@ -317,6 +318,7 @@ struct EnglishFormStats {
     std::size_t borrowed = 0;       // regional spellings analysed as their counterpart
     std::size_t irregular = 0;      // readings from exception lists / principal parts
     std::size_t regular = 0;        // readings made by the regular rules
+    std::size_t listVerbs = 0;      // regular verbs of the lists that WordNet lacks
     std::size_t closedClass = 0;    // closed:* readings
     std::size_t medicalOnly = 0;    // medical WordNet words in no SCOWL list
     std::size_t section6 = 0;       // SCOWL words of section 6
