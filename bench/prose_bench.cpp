@@ -30,6 +30,15 @@ std::string DataPath(const char* name) {
     return here.substr(0, here.rfind('/')) + "/data/" + name;
 }
 
+// The book's paragraphs. A book that is not found stops the benchmark with an
+// error rather than timing an empty text: __FILE__ may be relative to the
+// build directory (ccache's base directory), which is where to run from.
+std::vector<std::string> LoadBook(benchmark::State& state, const Book& book) {
+    std::vector<std::string> paragraphs = bench_text::LoadParagraphs(DataPath(book.file));
+    if (paragraphs.empty()) state.SkipWithError("book not found: run krz_bench from its build directory");
+    return paragraphs;
+}
+
 void Start(int language) {
     KRZInit(language, language == 0 ? 1 : 0);
     KRZSetLanguage(static_cast<uint16_t>(language));
@@ -68,7 +77,7 @@ void SetPeakMemory(benchmark::State& state) {
 
 void RunBook(benchmark::State& state, const Book& book, Check check) {
     Start(book.language);
-    const std::vector<std::string> paragraphs = bench_text::LoadParagraphs(DataPath(book.file));
+    const std::vector<std::string> paragraphs = LoadBook(state, book);
     std::vector<ParagraphErrorRecord> table(KRZ_MAX_PARAGRAPH_ERRORS + 1);
     uint64_t findings = 0;
     for (auto _ : state) {
@@ -101,7 +110,7 @@ std::vector<std::string> FlaggedWords(const std::vector<std::string>& paragraphs
 
 void RunSuggestions(benchmark::State& state, const Book& book) {
     Start(book.language);
-    const std::vector<std::string> words = FlaggedWords(bench_text::LoadParagraphs(DataPath(book.file)));
+    const std::vector<std::string> words = FlaggedWords(LoadBook(state, book));
     char results[KRZ_SUGGESTION_SLOTS * 36];
     int16_t count = 0;
     for (auto _ : state) {
@@ -173,7 +182,7 @@ std::string CleanText(const std::vector<std::string>& paragraphs) {
 void RunLongParagraph(benchmark::State& state, const Book& book) {
     Start(book.language);
     KRZSetNbWordsLongSentence(32767);
-    const std::string clean = CleanText(bench_text::LoadParagraphs(DataPath(book.file)));
+    const std::string clean = CleanText(LoadBook(state, book));
     std::string text;
     for (int64_t k = 0; k < state.range(0); ++k) text += clean;
     std::vector<ParagraphErrorRecord> table(KRZ_MAX_PARAGRAPH_ERRORS + 1);
