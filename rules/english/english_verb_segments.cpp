@@ -549,20 +549,22 @@ i32 BareSingularAfterPlural(i32 np, i32 v) {
     return head;
 }
 
-// Word w has a reading of class `cls` in the dictionary, whatever reading
-// the sentence left it.
-bool ClassInDictionary(i32 w, u8 cls) {
+// Word w has a reading of class `cls` (and of the features, unless -1) in
+// the dictionary, whatever reading the sentence left it. The sentence's
+// first word is looked up in lower case, as is any word when `lower` is
+// set.
+bool ClassInDictionary(i32 w, u8 cls, i32 features = -1, bool lower = false) {
     static BoundedArray<u16> tags;
     if (!tags.valid) tags.Allocate(20);
     if (w < 0 || TextLength(w) == 0 || TextLength(w) > 30) return false;
     Work36 form;
     CopyString(form.s, W(w).WordText);
-    // The sentence's first word has its capital anyway.
-    if (w == 0 && W(w).WordCaseMode == 1) form.s.data[0] = ToLowerMacRoman(form.s.data[0]);
+    if ((w == 0 || lower) && W(w).WordCaseMode == 1) form.s.data[0] = ToLowerMacRoman(form.s.data[0]);
     u16 count = 0;
     LookupWordForm(0, form.s, tags, count);
-    for (u16 t = 0; t < count && t < tags.count; ++t)
-        if ((tags.data[t] >> 8) == cls) return true;
+    for (u16 t = 0; t < count && t < tags.count; ++t) {
+        if ((tags.data[t] >> 8) == cls && (features < 0 || (tags.data[t] & 255) == features)) return true;
+    }
     return false;
 }
 
@@ -589,12 +591,20 @@ RuleCode ReportBareSingular(i32 noun, u16& out) {
     return Commit(r, out);
 }
 
+// A capitalised word read as a name whose common word is a plural noun
+// ("Southern Republicans were", "the Browns"): the name may stand for the
+// many.
+bool PluralNounName(i32 h) {
+    return Cls(h) == '@' && W(h).WordCaseMode == 1 && (ClassInDictionary(h, 'A', 8, true) || ClassInDictionary(h, '9', 8, true));
+}
+
 // The head of subject k leaves the verb's number open: a singular group
 // noun ("the crew were"), or a superlative standing for what it ranks
 // after "the" ("the worst is over", "the worst were make-shifts").
 bool OpenNumberHead(i32 k) {
     static const char* const kSuperlatives[] = {"best", "worst", "least", nullptr};
     const i32 h = Last(k);
+    if (PluralNounName(h)) return true;
     return CollectiveNoun(h) || (h >= 1 && IsOneOf(h, kSuperlatives) && IsAnyCase(h - 1, "the"));
 }
 
