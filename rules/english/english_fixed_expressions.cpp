@@ -883,18 +883,21 @@ i32 ThirdPersonNotSingularNoun(i32 i) {
 }
 
 void This(i32 h) {
-    // "This" opening the sentence before a verb of the third person is its
-    // subject ("This helps.", "This harms readability."), unless a word
-    // later in the clause reads first as a verb: then the pair is a group
-    // whose number disagrees ("This books are old.").
-    const i32 v = h == 0 && Exists(1) ? ThirdPersonNotSingularNoun(1) : -1;
+    // "This" opening the sentence (or its clause, after a conjunction, an
+    // adverb or a comma) before a verb of the third person is its subject
+    // ("This helps.", "This harms readability.", "Nevertheless this places
+    // him ..."), unless a word later in the clause reads first as a verb:
+    // then the pair is a group whose number disagrees ("This books are
+    // old.").
+    const bool opens = h == 0 || (Readings(h - 1) == 1 && In(Cat(h - 1), 16, 18, 21));
+    const i32 v = opens && Exists(h + 1) ? ThirdPersonNotSingularNoun(h + 1) : -1;
     if (h == 0 && Cat(1) == 14 && Feat(1) == 1) {
         Setting(0, 6, 'K');
         KeepOne(1);
-    } else if (v >= 0 && !VerbAhead(2)) {
-        CopyReading(W(1), 0, v);
-        Setting(0, 6, 'K');
-        KeepOne(1);
+    } else if (v >= 0 && !VerbAhead(h + 2)) {
+        CopyReading(W(h + 1), 0, v);
+        Setting(h, 6, 'K');
+        KeepOne(h + 1);
     } else if (h == 1 && Is(0, "is") && Cat(2) == 10 && Cls(2) != 'A') {
         Setting(1, 4, 'F', 4);
     } else if (h > 0 && (Cat(h - 1) == 18 || VerbForm(h - 1)) && ((Cls(h + 1) == 'B' && AdjectiveEndsGroup(h + 1)) || Is(h + 1, "much"))) {

@@ -6,6 +6,7 @@
 #include "frame/tables.h"
 #include "rules/english/english_disambiguation.h"
 #include "rules/english/english_passes.h"
+#include "rules/english/english_verb_patterns.h"
 #include "rules/rule_words.h"
 
 using namespace rules;
@@ -458,9 +459,12 @@ V FirstNounReading(i32 i) {
 bool NounVerbClass(u8 c) { return c == 'A' || c == '+' || c == 'C'; }
 
 bool OpensObject(i32 k);
+bool VerbAfterThis(i32 i);
+bool MidAdverb(i32 k);
 
 V LowNibbleTests(i32 i) {
     if (Nib(i) == 1) {
+        if (VerbAfterThis(i)) return Verb(i);
         if (Readings(i + 1) == 1 && Cat(i + 1) == 14 && Nib(i + 1) == 0 && Mark(i + 1) < 128) return Noun(i);
         // A subject, an adverb, the verb ("the dog really barks"); a number
         // there is no subject of a singular verb but opens the noun group
@@ -577,6 +581,21 @@ bool VerbAfterSingularSubject(i32 i) {
     const bool infinitive = Is(i + 1, "to") && Cat(i + 1) == 18 && i + 2 < Count() && OneReadingOf(i + 2, 13);
     const bool singularOnly = Cat(i - 2) == 8 && Nib(i - 2) == 4 && !MayBeNoun(i + 1);
     return infinitive || singularOnly || OneReadingOf(i + 1, 7) || Cat(i + 1) == 2;
+}
+
+// A third-person verb-or-noun word right after "this" (an adverb may stand
+// between) that opens its clause, before an object pronoun, a settled
+// determiner or a name, is the verb of that pronoun ("This only serves
+// their purposes", "And this gives us a chance"): "this" heads
+// no plural noun, and no noun follows to close a compound. After a
+// preposition or a verb "this" is an object and keeps its noun ("with this
+// services").
+bool VerbAfterThis(i32 i) {
+    if (i < 1 || Last(i) || Nib(i) != 1) return false;
+    const i32 d = i >= 2 && (OneReadingOf(i - 1, 18) || MidAdverb(i - 1) || Is(i - 1, "only")) ? i - 2 : i - 1;
+    if (!IsAnyCase(d, "this") || !(d == 0 || In(Cat(d - 1), 16, 18, 21))) return false;
+    const bool name = Cls(i + 1) == '@' || W(i + 1).WordCaseMode == 1;
+    return OpensObject(i + 1) || (name && !PluralNounForm(i + 1));
 }
 
 // An adverb that stands between a subject and its verb: one in -ly, one

@@ -549,20 +549,27 @@ i32 BareSingularAfterPlural(i32 np, i32 v) {
     return head;
 }
 
-// Word w may be a preposition: the dictionary gives it that reading, whatever
-// reading the sentence left it ("near", "around", "for").
-bool PrepositionInDictionary(i32 w) {
+// Word w has a reading of class `cls` (and of the features, unless -1) in
+// the dictionary, whatever reading the sentence left it. The sentence's
+// first word is looked up in lower case, as is any word when `lower` is
+// set.
+bool ClassInDictionary(i32 w, u8 cls, i32 features = -1, bool lower = false) {
     static BoundedArray<u16> tags;
     if (!tags.valid) tags.Allocate(20);
     if (w < 0 || TextLength(w) == 0 || TextLength(w) > 30) return false;
     Work36 form;
     CopyString(form.s, W(w).WordText);
+    if ((w == 0 || lower) && W(w).WordCaseMode == 1) form.s.data[0] = ToLowerMacRoman(form.s.data[0]);
     u16 count = 0;
     LookupWordForm(0, form.s, tags, count);
-    for (u16 t = 0; t < count && t < tags.count; ++t)
-        if ((tags.data[t] >> 8) == '"') return true;
+    for (u16 t = 0; t < count && t < tags.count; ++t) {
+        if ((tags.data[t] >> 8) == cls && (features < 0 || (tags.data[t] & 255) == features)) return true;
+    }
     return false;
 }
+
+// Word w may be a preposition ("near", "around", "for").
+bool PrepositionInDictionary(i32 w) { return ClassInDictionary(w, '"'); }
 
 // A subject "you" right after a word that may be a preposition, before a
 // verb form "you" never takes ("the house near you is big", "everything
@@ -584,18 +591,45 @@ RuleCode ReportBareSingular(i32 noun, u16& out) {
     return Commit(r, out);
 }
 
+// A capitalised word read as a name whose common word is a plural noun
+// ("Southern Republicans were", "the Browns"): the name may stand for the
+// many.
+bool PluralNounName(i32 h) {
+    return Cls(h) == '@' && W(h).WordCaseMode == 1 && (ClassInDictionary(h, 'A', 8, true) || ClassInDictionary(h, '9', 8, true));
+}
+
 // The head of subject k leaves the verb's number open: a singular group
 // noun ("the crew were"), or a superlative standing for what it ranks
 // after "the" ("the worst is over", "the worst were make-shifts").
 bool OpenNumberHead(i32 k) {
     static const char* const kSuperlatives[] = {"best", "worst", "least", nullptr};
     const i32 h = Last(k);
+    if (PluralNounName(h)) return true;
     return CollectiveNoun(h) || (h >= 1 && IsOneOf(h, kSuperlatives) && IsAnyCase(h - 1, "the"));
+}
+
+// The subject k is a count of a unit of time, distance or money ("three
+// hours", "ten dollars", "5 miles"): the amount may be taken as one
+// quantity and take a singular verb ("three hours isn't far", "ten dollars
+// is a lot") as well as a plural one.
+bool AmountOfUnits(i32 k) {
+    static const char* const kUnits[] = {"seconds", "minutes", "hours", "days", "weeks", "months", "years",
+                                         "decades", "miles", "feet", "inches", "yards", "meters", "metres",
+                                         "kilometers", "kilometres", "pounds", "dollars", "euros", "cents",
+                                         nullptr};
+    const i32 h = Last(k);
+    if (h < 1 || !IsOneOfAnyCase(h, kUnits)) return false;
+    const i32 count = h - 1;
+    if (count < First(k)) return false;
+    const u8 c = Letter(count, 0);
+    return (c >= '0' && c <= '9') || ClassInDictionary(count, 'S');
 }
 
 Verdict Agree(Search& s, i32 subject) {
     const u8 p = Seg(subject).Person;
-    const u8 n = Seg(subject).Number == 1 && p == 3 && OpenNumberHead(subject) ? 0 : Seg(subject).Number;
+    const bool open = p == 3 && ((Seg(subject).Number == 1 && OpenNumberHead(subject)) ||
+                                 (Seg(subject).Number == 2 && AmountOfUnits(subject)));
+    const u8 n = open ? 0 : Seg(subject).Number;
     // A verb segment opened by a word kept as a noun or an adjective
     // ("That ending is") has no verb form there to agree.
     if (Cat(s.v) == 10 && !Verb(s.v)) return Verdict::kOk;
