@@ -75,7 +75,9 @@ u32 Expand(const BoundedString& word, bool firstExpansion) {
     const i32 n = GetStringLength(word);
     if (c.count == 0 || static_cast<u32>(n) + 1 > c[0].count) return 0;
     const u32 room = c.count < kMaxCandidates ? c.count : kMaxCandidates;
-    for (u32 k = 0; k < room; ++k) c[k].data[0] = 0;
+    // Each row is written before it is read and none past the candidates is
+    // read, so the rows left from an earlier expansion stay as they are:
+    // clearing them would touch the whole table (16 KB) for every word.
     TextSet(c[0], word);
     u32 total = 1;
     for (i32 i = 0; i < n; ++i) {

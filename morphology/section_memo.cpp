@@ -230,6 +230,7 @@ i16 RememberedSectionWalk(SectionWalkFn walk, u16 mode, i16 section, const Bound
     if (slot == 0) {
         if (m.slotsGiven == kSlots - 1) return answer;
         slot = ++m.slotsGiven;
+        MakeRunResident(m.slots, slot);
     }
     Slot& s = m.slots[slot];
     place = high | slot;
@@ -252,7 +253,9 @@ i16 RememberedSectionWalk(SectionWalkFn walk, u16 mode, i16 section, const Bound
 
 void ReadySectionMemo() {
     Memo& m = TheMemo();
-    // The tables, the places and the first slots given.
-    MakeResident(&m, static_cast<u32>(reinterpret_cast<u8*>(&m.slots[1]) - reinterpret_cast<u8*>(&m)));
+    // The tables, the places and the first run of slots (a run at a time
+    // after: MakeRunResident).
+    MakeResident(&m, static_cast<u32>(reinterpret_cast<u8*>(&m.slots[0]) - reinterpret_cast<u8*>(&m)));
+    MakeRunResident(m.slots, 0);
     MakeResident(m.asked.marks, sizeof m.asked.marks);
 }

@@ -484,6 +484,7 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
     if (w.entry == 0) {
         if (m.entriesGiven == kEntryRoom - 1) return Analyse(q, word, count, slots);
         w.entry = static_cast<u16>(++m.entriesGiven);
+        MakeRunResident(m.entries, w.entry);
     }
     Entry& e = m.entries[w.entry];
     const i16 answer = AnalyseAndKeep(m, q, where, word, count, slots, e);
@@ -497,7 +498,9 @@ void ForgetWordAnalyses() { Forget(TheMemo()); }
 
 void ReadyWordMemo() {
     Memo& m = TheMemo();
-    // The header, the ways and the first entries given.
-    MakeResident(&m, static_cast<u32>(reinterpret_cast<u8*>(&m.entries[1]) - reinterpret_cast<u8*>(&m)));
+    // The header, the ways and the first run of entries (a run at a time
+    // after: MakeRunResident).
+    MakeResident(&m, static_cast<u32>(reinterpret_cast<u8*>(&m.entries[0]) - reinterpret_cast<u8*>(&m)));
+    MakeRunResident(m.entries, 0);
     MakeResident(m.asked.marks, sizeof m.asked.marks);
 }
