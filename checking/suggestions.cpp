@@ -219,6 +219,9 @@ FindingWords FindingRange(RuleCode code, i32& s, i32& e) {
             s = pos - 1;
             if (english && (variant == 'S' || variant == 'L' || variant == 'Y')) e = pos;
             if (english && (variant == 'K' || variant == 'i' || variant == 'W' || variant == 'q' || variant == 'd')) s = pos;
+            // "of" after "a little" is wrong for the bare noun after it ("a
+            // little of cookies"): the span runs to that noun.
+            if (english && variant == 'J') e = pos + 2;
             if (english && variant == 'M') {
                 if (detail == 2) s = pos - 3;
             } else {

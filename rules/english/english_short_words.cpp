@@ -234,7 +234,13 @@ void AsRules(i32 i) {
     } else if (i == 0) {
         // A subject pronoun after it makes "as" the conjunction that opens
         // a clause ("As I walked home, ..."): no preposition governs "I".
-        const i32 conjunction = Cat(i + 1) == 1 ? ReadingOfCategory(i, 17) : -1;
+        // So does a verb of the third person or of the past that is no
+        // noun: the clause leaves its subject "it" out ("As is often the
+        // case", "As had been expected"); a plain form takes none ("As
+        // follow you requested").
+        const bool leftOut = Cat(i + 1) == 14 && (Feat(i + 1) & 15) != 0 && !HasNounReading(i + 1);
+        const bool clause = Cat(i + 1) == 1 || leftOut;
+        const i32 conjunction = clause ? ReadingOfCategory(i, 17) : -1;
         if (conjunction > 0) CopyReading(W(i), 0, conjunction);
         KeepOne(i);
     }
