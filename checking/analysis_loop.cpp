@@ -6,6 +6,8 @@
 // are bounded, so the loop always ends.
 #include "checking/analysis_loop.h"
 
+#include <cstring>
+
 #include "checking/analysis_insertions.h"
 #include "checking/correction.h"
 #include "checking/correction_forms.h"
@@ -39,13 +41,14 @@ struct LoopStorage {
     RuleCode attemptCode[kMaxAttempts] = {};
     i32 attemptFirst[kMaxAttempts] = {};
     i32 attemptEnd[kMaxAttempts] = {};
-    BoundedString first, second, word;
+    BoundedString first, second, word, spelled;
     StringList slots;
     LoopStorage() {
         attempts.Allocate(kMaxAttempts);
         for (u32 k = 0; k < kMaxAttempts; ++k) attempts[static_cast<i32>(k)].Allocate(500);
         first.Allocate(kCorrectionCapacity);
         second.Allocate(kCorrectionCapacity);
+        spelled.Allocate(kCorrectionCapacity + 64);
         word.Allocate(36);
         slots.Allocate(16);
         for (u32 k = 0; k < 16; ++k) slots[static_cast<i32>(k)].Allocate(36);
@@ -115,6 +118,44 @@ i32 SplitWords(const BoundedString& text, i32* starts, i32* lengths) {
         start = k + 1;
     }
     return words;
+}
+
+// An English correction with a negative contraction ("don't") in the
+// words the tokenizer makes of it ("do not"): the verb and "not", as the
+// sentence reads the contraction typed. Other apostrophes stay.
+void SpellOutNegations(const BoundedString& text, BoundedString& out) {
+    const i32 n = GetStringLength(text);
+    const i32 room = static_cast<i32>(out.count) - 1;
+    i32 o = 0, start = 0;
+    for (i32 k = 0; k < n && o < room; ++k) {
+        const u8 c = text[k];
+        if (c == ' ') start = k + 1;
+        const bool negation = c == '\'' && k > start && (text[k - 1] | 0x20) == 'n' && k + 1 < n &&
+                              (text[k + 1] | 0x20) == 't' && (k + 2 == n || text[k + 2] == ' ');
+        if (!negation) {
+            out[o++] = c;
+            continue;
+        }
+        // "can't", "won't", "shan't", "ain't": the verb is no cut of the word.
+        const i32 len = k + 2 - start;
+        char lower[8] = {};
+        for (i32 j = 0; j < len && j < 7; ++j) lower[j] = static_cast<char>(text[start + j] | 0x20);
+        const char* verb = std::strcmp(lower, "won't") == 0    ? "will"
+                           : std::strcmp(lower, "shan't") == 0 ? "shall"
+                           : std::strcmp(lower, "ain't") == 0  ? "are"
+                                                               : nullptr;
+        const bool capitals = text[k + 1] == 'T';
+        o -= k - start;  // the verb is written again from the word's start
+        if (verb != nullptr) {
+            for (const char* v = verb; *v != 0 && o < room; ++v) out[o++] = static_cast<u8>(capitals ? *v - 0x20 : *v);
+        } else {
+            const i32 keep = std::strcmp(lower, "can't") == 0 ? len - 2 : len - 3;
+            for (i32 j = 0; j < keep && o < room; ++j) out[o++] = text[start + j];
+        }
+        for (const char* v = capitals ? " NOT" : " not"; *v != 0 && o < room; ++v) out[o++] = static_cast<u8>(*v);
+        ++k;  // the "t"
+    }
+    out[o] = 0;
 }
 
 bool ReanalysedClass(u8 c) {
@@ -255,7 +296,11 @@ bool MakeEdit(Edit edit, i32 first, i32 end) {
         return false;
     }
     bool changed = false;
-    return edit == Edit::kCorrection && ApplyCorrection(Storage().first, first, end, changed) && changed;
+    if (edit != Edit::kCorrection) return false;
+    LoopStorage& st = Storage();
+    if (gCheckingLanguage != 0) return ApplyCorrection(st.first, first, end, changed) && changed;
+    SpellOutNegations(st.first, st.spelled);
+    return ApplyCorrection(st.spelled, first, end, changed) && changed;
 }
 
 // Every call of the dispatcher sees the sentence in its own order, as

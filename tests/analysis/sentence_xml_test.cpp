@@ -309,6 +309,30 @@ TEST_F(SentenceExportsTest, OpeningSubordinateKeepsTheMainSubject) {
     }
 }
 
+// A negation written without its apostrophe, which the analysis corrects:
+// the correction is read as the typed contraction is, its verb and "not",
+// and the clause keeps its subject, its helper and its verb.
+TEST_F(SentenceExportsTest, BareNegationKeepsItsClause) {
+    Start(0, "mom");
+    const struct {
+        const char* text;
+        const char* helper;
+        const char* verb;
+    } cases[] = {{"My mom dont like it.", ">do</V>", ">like</V>"},
+                 {"They dont know.", ">do</V>", ">know</V>"},
+                 {"he doesnt know.", ">does</V>", ">know</V>"},
+                 {"I cant go.", ">can</V>", ">go</V>"},
+                 {"He wont go.", ">will</V>", ">go</V>"}};
+    for (const auto& c : cases) {
+        std::vector<char> document(8192, 0);
+        MeravolisOneSentenceAnalysisProcess(c.text, static_cast<u32>(document.size()), document.data(), 0);
+        const std::string d(document.data());
+        EXPECT_NE(d.find("rolegram=\"suj\""), std::string::npos) << c.text << "\n" << d;
+        EXPECT_NE(d.find(c.helper), std::string::npos) << c.text << "\n" << d;
+        EXPECT_NE(d.find(c.verb), std::string::npos) << c.text << "\n" << d;
+    }
+}
+
 TEST_F(SentenceExportsTest, ProcessCountsAndEmptiesTheBuffers) {
     Start(3, "chat");
     std::vector<std::vector<char>> storage(2, std::vector<char>(16, 'x'));
