@@ -100,19 +100,42 @@ Step Capital(AnalysisCall& call, i32 i, u8 c, u8 cls) {
     return GoOn();
 }
 
+// The class of character c for the case analysis (the curly apostrophe
+// counts as punctuation).
+u8 CaseClass(u8 c) { return c == kCurlyApostrophe ? 3 : gCharClasses[c]; }
+
+// The small letters that open the word: before a digit or a capital, a
+// small letter leaves the case analysis as it stands, so they are passed
+// at once.
+i32 OpeningSmallLetters(const u8* text, i32 n) {
+    i32 i = 0;
+    if (gCharClasses.count < 256) {
+        while (i < n && CaseClass(text[i]) == 1) ++i;
+        return i;
+    }
+    const u8* cls = gCharClasses.data;
+    while (i < n && cls[text[i]] == 1 && text[i] != kCurlyApostrophe) ++i;
+    return i;
+}
+
+bool OpensWithMid(const AnalysisCall& call) {
+    return TextStartsWith(call.saved.s, "mid-") || TextStartsWith(call.saved.s, "Mid-");
+}
+bool OpensWithMidOrPre(const AnalysisCall& call) {
+    return OpensWithMid(call) || TextStartsWith(call.saved.s, "pre-") || TextStartsWith(call.saved.s, "Pre-");
+}
+
 Step CaseAnalysis(AnalysisCall& call) {
     BoundedString& w = *call.word;
     // The word as Begin measured it, less the final period the English
     // abbreviation step may have cut (the only step before this one).
     const i32 n = call.length - (call.trailingPeriod ? 1 : 0);
     const u8 first = call.first;
-    const bool mid = TextStartsWith(call.saved.s, "mid-") || TextStartsWith(call.saved.s, "Mid-");
-    const bool midPre = mid || TextStartsWith(call.saved.s, "pre-") || TextStartsWith(call.saved.s, "Pre-");
     gCaseMode = 0;
     call.numberPart = n;
-    for (i32 i = 0; i < n; ++i) {
+    for (i32 i = call.digitsSeen ? 0 : OpeningSmallLetters(w.data, n); i < n; ++i) {
         const u8 c = w.data[i];
-        const u8 cls = c == kCurlyApostrophe ? 3 : gCharClasses[c];
+        const u8 cls = CaseClass(c);
         if (call.digitsSeen && !IsDigitOrColon(c) && c != ',' && c != '/' && c != '.' && first != '.' &&
             first != '-' && c != '-' && c != 'h' && c != 'H') {
             call.numberPart = i;
@@ -124,7 +147,7 @@ Step CaseAnalysis(AnalysisCall& call) {
             if (i == 0) {
                 call.digitsSeen = true;
             } else if (!call.digitsSeen) {
-                if (mid) return ApplyMidPreNumber(call);
+                if (OpensWithMid(call)) return ApplyMidPreNumber(call);
                 if (first == '-' || first == '.' || first == 'h' || first == 'H') call.digitsSeen = true;
                 // A decade after a leading apostrophe ('90s) is left to
                 // the apostrophe forms.
@@ -134,7 +157,7 @@ Step CaseAnalysis(AnalysisCall& call) {
             call.capsOrPunct = true;
             if (c == '/' && !call.digitsSeen) call.slashSeen = true;
             const u8 next = TextAt(w, i + 1);
-            if (midPre && next >= '1' && next <= '9') return ApplyMidPreNumber(call);
+            if (next >= '1' && next <= '9' && OpensWithMidOrPre(call)) return ApplyMidPreNumber(call);
         } else if (cls >= 4) {
             const Step s = Capital(call, i, c, cls);
             if (s.kind != StepKind::kGoOn) return s;
