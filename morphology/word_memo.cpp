@@ -365,7 +365,7 @@ i16 AnalyseAndKeep(Memo& m, const Question& q, const Places& where, BoundedStrin
     }
     static KeptBytes kept;
     MarkKept(where, kept);
-    const bool sound = gDictFaultCount == faults && CurrentAnswerContext() == m.context && m.stamp == stamp &&
+    const bool sound = gDictFaultCount == faults && AnswerContextIs(m.context) && m.stamp == stamp &&
                        answers[0] == answers[1] && counts[0] == counts[1] && Agree(kept, first, second);
     if (!sound) {
         Load(where, held);
@@ -441,9 +441,8 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
     }
     const BusyGuard busy;
     Memo& m = TheMemo();
-    const AnswerContext now = CurrentAnswerContext();
-    if (m.stamp == 0 || !(now == m.context)) {
-        m.context = now;
+    if (m.stamp == 0 || !AnswerContextIs(m.context)) {
+        m.context = CurrentAnswerContext();
         Forget(m);
     }
     const u32 span = word.count < kWordSpan ? word.count : kWordSpan;
