@@ -125,11 +125,14 @@ bool OpensWithMidOrPre(const AnalysisCall& call) {
     return OpensWithMid(call) || TextStartsWith(call.saved.s, "pre-") || TextStartsWith(call.saved.s, "Pre-");
 }
 
+// The length of the word as Begin measured it, less the final period the
+// English abbreviation step may have cut: the steps up to the plain lookup
+// change no other byte into a terminator nor add one.
+i32 WordLength(const AnalysisCall& call) { return call.length - (call.trailingPeriod ? 1 : 0); }
+
 Step CaseAnalysis(AnalysisCall& call) {
     BoundedString& w = *call.word;
-    // The word as Begin measured it, less the final period the English
-    // abbreviation step may have cut (the only step before this one).
-    const i32 n = call.length - (call.trailingPeriod ? 1 : 0);
+    const i32 n = WordLength(call);
     const u8 first = call.first;
     gCaseMode = 0;
     call.numberPart = n;
@@ -365,9 +368,9 @@ Step FoundPlain(AnalysisCall& call, u16 found) {
 
 Step PlainLookup(AnalysisCall& call) {
     BoundedString& w = *call.word;
-    // Measured once for the marks and the first lookup (which may spell
-    // out a ligature and so lengthen the word).
-    const i32 n = GetStringLength(w);
+    // For the marks and the first lookup (which may spell out a ligature
+    // and so lengthen the word).
+    const i32 n = WordLength(call);
     const bool marked = MarkInnerAGraves(w, n);
     *call.count = 0;
     LookupWordForm(call.mode, w, n, gWordTagCodes, *call.count);
