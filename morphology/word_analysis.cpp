@@ -114,7 +114,11 @@ i32 OpeningSmallLetters(const u8* text, i32 n) {
         return i;
     }
     const u8* cls = gCharClasses.data;
-    while (i < n && cls[text[i]] == 1 && text[i] != kCurlyApostrophe) ++i;
+    if (cls[kCurlyApostrophe] == 1) {
+        while (i < n && cls[text[i]] == 1 && text[i] != kCurlyApostrophe) ++i;
+        return i;
+    }
+    while (i < n && cls[text[i]] == 1) ++i;
     return i;
 }
 
@@ -732,9 +736,15 @@ void Begin(AnalysisCall& call, i32 length) {
     // own header for all the compiler knows.
     const StringList& slots = *call.slots;
     BoundedString* const slot = slots.data;
-    const u32 n = slots.count < kSlotCount ? slots.count : kSlotCount;
-    for (u32 k = 0; k < n; ++k)
-        if (slot[k].valid != 0 && slot[k].count > 0) slot[k].data[0] = 0;
+    if (slots.count >= kSlotCount) {
+        // The usual list, of all sixteen strings: a fixed count, unrolled.
+#pragma GCC unroll 16
+        for (u32 k = 0; k < kSlotCount; ++k)
+            if (slot[k].valid != 0 && slot[k].count > 0) slot[k].data[0] = 0;
+    } else {
+        for (u32 k = 0; k < slots.count; ++k)
+            if (slot[k].valid != 0 && slot[k].count > 0) slot[k].data[0] = 0;
+    }
     *call.count = 0;
     if (call.mode == 803) {
         call.mode803 = true;
