@@ -699,7 +699,19 @@ struct SavedSlots {
     u16 tags[kAnalysisSlots];
     u8 bytes[kAnalysisSlots];
     u32 refs[kAnalysisSlots];
+    // The slot arrays hold their kAnalysisSlots entries (else each index
+    // clamps, as everywhere).
+    static bool Whole() {
+        constexpr u32 n = kAnalysisSlots;
+        return gWordTagCodes.count >= n && gWordAnalysisBytes.count >= n && gWordLemmaRefs.count >= n;
+    }
     void Save() {
+        if (Whole()) {
+            std::memcpy(tags, gWordTagCodes.data, sizeof tags);
+            std::memcpy(bytes, gWordAnalysisBytes.data, sizeof bytes);
+            std::memcpy(refs, gWordLemmaRefs.data, sizeof refs);
+            return;
+        }
         for (i32 i = 0; i < kAnalysisSlots; ++i) {
             tags[i] = gWordTagCodes[i];
             bytes[i] = gWordAnalysisBytes[i];
@@ -707,6 +719,12 @@ struct SavedSlots {
         }
     }
     void Restore() const {
+        if (Whole()) {
+            std::memcpy(gWordTagCodes.data, tags, sizeof tags);
+            std::memcpy(gWordAnalysisBytes.data, bytes, sizeof bytes);
+            std::memcpy(gWordLemmaRefs.data, refs, sizeof refs);
+            return;
+        }
         for (i32 i = 0; i < kAnalysisSlots; ++i) {
             gWordTagCodes[i] = tags[i];
             gWordAnalysisBytes[i] = bytes[i];
