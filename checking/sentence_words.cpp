@@ -1132,14 +1132,20 @@ bool FrenchTitleBeforeName(i32 i) {
 // article ("the Army", but "Pike said", "the Bank of America", "the New
 // York Times" keep their names).
 bool CommonWordAfterArticle(i32 i) {
-    if (gCheckingLanguage != 0 || i < 1 || (i + 1 < gWordCount && IsUpperMacRoman(gWords[i + 1].WordText.data[0]) != 0))
-        return false;
+    if (gCheckingLanguage != 0 || i < 1) return false;
     static constexpr const char* kArticles[] = {"the", "a", "an", "my", "your", "his", "its", "our", "their"};
+    // The word before, in lower case, read no further than an article's
+    // length: a longer word is none.
     const BoundedString& before = gWords[i - 1].WordText;
-    const i32 n = GetStringLength(before);
-    if (n < 1 || n > 5) return false;
+    const u32 room = before.valid != 0 && before.data != nullptr ? before.count : 0;
     char lower[6] = {};
-    for (i32 k = 0; k < n; ++k) lower[k] = static_cast<char>(LowerAscii(before.data[k]));
+    u32 n = 0;
+    while (n < 6 && n < room && before.data[n] != 0) {
+        lower[n] = static_cast<char>(LowerAscii(before.data[n]));
+        ++n;
+    }
+    if (n < 1 || n > 5) return false;
+    if (i + 1 < gWordCount && IsUpperMacRoman(gWords[i + 1].WordText.data[0]) != 0) return false;
     for (const char* a : kArticles)
         if (std::strcmp(lower, a) == 0) return true;
     return false;
@@ -1169,11 +1175,12 @@ bool ReadsLowered(const WordRecord& w) {
     return letter && gCheckingLanguage != 0 && (w.WordCaseMode == 1 || w.WordCaseMode == 2);
 }
 
-// An English "A" or "An" that opens the sentence is the article, and the
-// next word is paired with it as with "a" and "an" (a capital "A" elsewhere
-// names the letter: "plan A is"). Otherwise r as the analysis gave it.
-u16 ArticleOpeningSentence(i32 i, u16 r) {
-    if (gCheckingLanguage != 0 || r == 48 || r == 49 || !OpensSentence(i)) return r;
+// An English "A" or "An" that opens the sentence (`opens`: OpensSentence
+// of the word) is the article, and the next word is paired with it as with
+// "a" and "an" (a capital "A" elsewhere names the letter: "plan A is").
+// Otherwise r as the analysis gave it.
+u16 ArticleOpeningSentence(i32 i, u16 r, bool opens) {
+    if (gCheckingLanguage != 0 || r == 48 || r == 49 || !opens) return r;
     const BoundedString& t = gWords[i].WordText;
     // The text may already read in lower case (ReadsLowered).
     const u8 a = static_cast<u8>(t.data[0] | 0x20);
@@ -1244,6 +1251,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     if (!plain) CopyBytesToString(st.work, w.WordText.data, n);
     const u8* text = plain ? w.WordText.data : st.work.data;
     u16 r = 0;
+    bool atStart = false;  // only punctuation stands before the word (OpensSentence)
     for (;;) {
         if (!plain) {
             CopyBytesToString(w.WordText, st.work.data, n);
@@ -1261,7 +1269,8 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         gFoundInLexicon = 0;
         u16 count = 0;
         // A quote taken off the word's front opens a quotation too.
-        const bool opens = OpensSentence(i) || (w.QuoteFlags & 1) != 0;
+        atStart = OpensSentence(i);
+        const bool opens = atStart || (w.QuoteFlags & 1) != 0;
         gSentenceInitialWord = opens                       ? (FrenchTitleBeforeName(i) ? 2 : 1)
                                : CommonWordAfterArticle(i) ? kLaterWordAfterArticle
                                                            : kLaterSentenceWord;
@@ -1289,7 +1298,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     if (NamedByTitle(i)) ReadAsName(w);
     GiveTitleGender(i, w);
     ReportProperNoun(c, st, i);
-    CheckPairing(st, i, ArticleOpeningSentence(i, r));
+    CheckPairing(st, i, ArticleOpeningSentence(i, r, atStart));
 }
 
 }  // namespace

@@ -465,9 +465,19 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
             break;
         }
     }
-    // The token's other characters.
+    // The token's other characters. A run of them that the state takes into
+    // the token and stays in (the letters of a word, mostly) is passed in a
+    // loop of its own.
     if (from >= 0 && pos > from) {
         for (; pos < end; ++pos) {
+            const u8* row = stepAt[state];
+            const u8 stay = static_cast<u8>(state | kStepMarks);
+            if (row[bytes[pos]] == stay) {
+                do ++pos;
+                while (pos < end && row[bytes[pos]] == stay);
+                to = pos - 1;
+                if (pos == end) break;
+            }
             const u8 c = bytes[pos];
             u32 step = stepAt[state][c];
             if (step == kColumnUnfilled) {

@@ -1,6 +1,8 @@
 // Character routines on Mac Roman bytes, conversion between the host's
 // Windows-1252 text and Mac Roman, and typographic flattening of words.
 #pragma once
+#include <cstring>
+
 #include "frame/bounded_array.h"
 
 // When exactly 1, the host already speaks Mac Roman and the four code-page
@@ -28,6 +30,19 @@ u8 ToUpperMacRoman(u8 c);
 // The same over the ASCII letters only; every other byte is unchanged.
 inline u8 LowerAscii(u8 c) { return c >= 'A' && c <= 'Z' ? static_cast<u8>(c + 32) : c; }
 inline u8 UpperAscii(u8 c) { return c >= 'a' && c <= 'z' ? static_cast<u8>(c - 32) : c; }
+// Whether the n bytes at p are all ASCII (below 0x80), read eight at a
+// time: such a text holds no accented letter, ligature or typographic sign.
+inline bool IsAsciiText(const u8* p, u32 n) {
+    u32 i = 0;
+    for (; i + 8 <= n; i += 8) {
+        u64 v;
+        std::memcpy(&v, p + i, 8);
+        if ((v & 0x8080808080808080ull) != 0) return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] >= 0x80) return false;
+    return true;
+}
 u16 IsUpperMacRoman(u8 c);
 // Letters include 0x9B (õ, also the internal hyphen mark inside words);
 // å ì ò ø and ß are not letters.

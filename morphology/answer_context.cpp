@@ -24,3 +24,11 @@ AnswerContext CurrentAnswerContext() {
     c.lexBody = gUserLexicon.data;
     return c;
 }
+
+bool AnswerContextIs(const AnswerContext& c) {
+    return c.language == gCheckingLanguage && c.variantA == gActiveVariantA && c.variantB == gActiveVariantB &&
+           c.medical == gActiveMedical && c.langUniq == gActiveLangUniq && c.accentsOnCapitals == gAccentsOnCapitals &&
+           c.analysisMode == gAnalysisMode && c.englishLoaded == gEnglishLoaded && c.lexSuspended == LexLookupSuspended &&
+           c.installCount == gDictInstallCount && c.lexEdits == LexEditCount && c.dictBody == gDictBody.data &&
+           c.lexBody == gUserLexicon.data;
+}

@@ -18,3 +18,6 @@ struct AnswerContext {
 };
 
 AnswerContext CurrentAnswerContext();
+// Whether c is still the current context (CurrentAnswerContext() == c,
+// read field by field in place: the memos ask it on every question).
+bool AnswerContextIs(const AnswerContext& c);

@@ -100,19 +100,49 @@ Step Capital(AnalysisCall& call, i32 i, u8 c, u8 cls) {
     return GoOn();
 }
 
+// The class of character c for the case analysis (the curly apostrophe
+// counts as punctuation).
+u8 CaseClass(u8 c) { return c == kCurlyApostrophe ? 3 : gCharClasses[c]; }
+
+// The small letters that open the word: before a digit or a capital, a
+// small letter leaves the case analysis as it stands, so they are passed
+// at once.
+i32 OpeningSmallLetters(const u8* text, i32 n) {
+    i32 i = 0;
+    if (gCharClasses.count < 256) {
+        while (i < n && CaseClass(text[i]) == 1) ++i;
+        return i;
+    }
+    const u8* cls = gCharClasses.data;
+    if (cls[kCurlyApostrophe] == 1) {
+        while (i < n && cls[text[i]] == 1 && text[i] != kCurlyApostrophe) ++i;
+        return i;
+    }
+    while (i < n && cls[text[i]] == 1) ++i;
+    return i;
+}
+
+bool OpensWithMid(const AnalysisCall& call) {
+    return TextStartsWith(call.saved.s, "mid-") || TextStartsWith(call.saved.s, "Mid-");
+}
+bool OpensWithMidOrPre(const AnalysisCall& call) {
+    return OpensWithMid(call) || TextStartsWith(call.saved.s, "pre-") || TextStartsWith(call.saved.s, "Pre-");
+}
+
+// The length of the word as Begin measured it, less the final period the
+// English abbreviation step may have cut: the steps up to the plain lookup
+// change no other byte into a terminator nor add one.
+i32 WordLength(const AnalysisCall& call) { return call.length - (call.trailingPeriod ? 1 : 0); }
+
 Step CaseAnalysis(AnalysisCall& call) {
     BoundedString& w = *call.word;
-    // The word as Begin measured it, less the final period the English
-    // abbreviation step may have cut (the only step before this one).
-    const i32 n = call.length - (call.trailingPeriod ? 1 : 0);
+    const i32 n = WordLength(call);
     const u8 first = call.first;
-    const bool mid = TextStartsWith(call.saved.s, "mid-") || TextStartsWith(call.saved.s, "Mid-");
-    const bool midPre = mid || TextStartsWith(call.saved.s, "pre-") || TextStartsWith(call.saved.s, "Pre-");
     gCaseMode = 0;
     call.numberPart = n;
-    for (i32 i = 0; i < n; ++i) {
+    for (i32 i = call.digitsSeen ? 0 : OpeningSmallLetters(w.data, n); i < n; ++i) {
         const u8 c = w.data[i];
-        const u8 cls = c == kCurlyApostrophe ? 3 : gCharClasses[c];
+        const u8 cls = CaseClass(c);
         if (call.digitsSeen && !IsDigitOrColon(c) && c != ',' && c != '/' && c != '.' && first != '.' &&
             first != '-' && c != '-' && c != 'h' && c != 'H') {
             call.numberPart = i;
@@ -124,7 +154,7 @@ Step CaseAnalysis(AnalysisCall& call) {
             if (i == 0) {
                 call.digitsSeen = true;
             } else if (!call.digitsSeen) {
-                if (mid) return ApplyMidPreNumber(call);
+                if (OpensWithMid(call)) return ApplyMidPreNumber(call);
                 if (first == '-' || first == '.' || first == 'h' || first == 'H') call.digitsSeen = true;
                 // A decade after a leading apostrophe ('90s) is left to
                 // the apostrophe forms.
@@ -134,7 +164,7 @@ Step CaseAnalysis(AnalysisCall& call) {
             call.capsOrPunct = true;
             if (c == '/' && !call.digitsSeen) call.slashSeen = true;
             const u8 next = TextAt(w, i + 1);
-            if (midPre && next >= '1' && next <= '9') return ApplyMidPreNumber(call);
+            if (next >= '1' && next <= '9' && OpensWithMidOrPre(call)) return ApplyMidPreNumber(call);
         } else if (cls >= 4) {
             const Step s = Capital(call, i, c, cls);
             if (s.kind != StepKind::kGoOn) return s;
@@ -342,9 +372,9 @@ Step FoundPlain(AnalysisCall& call, u16 found) {
 
 Step PlainLookup(AnalysisCall& call) {
     BoundedString& w = *call.word;
-    // Measured once for the marks and the first lookup (which may spell
-    // out a ligature and so lengthen the word).
-    const i32 n = GetStringLength(w);
+    // For the marks and the first lookup (which may spell out a ligature
+    // and so lengthen the word).
+    const i32 n = WordLength(call);
     const bool marked = MarkInnerAGraves(w, n);
     *call.count = 0;
     LookupWordForm(call.mode, w, n, gWordTagCodes, *call.count);
@@ -669,7 +699,19 @@ struct SavedSlots {
     u16 tags[kAnalysisSlots];
     u8 bytes[kAnalysisSlots];
     u32 refs[kAnalysisSlots];
+    // The slot arrays hold their kAnalysisSlots entries (else each index
+    // clamps, as everywhere).
+    static bool Whole() {
+        constexpr u32 n = kAnalysisSlots;
+        return gWordTagCodes.count >= n && gWordAnalysisBytes.count >= n && gWordLemmaRefs.count >= n;
+    }
     void Save() {
+        if (Whole()) {
+            std::memcpy(tags, gWordTagCodes.data, sizeof tags);
+            std::memcpy(bytes, gWordAnalysisBytes.data, sizeof bytes);
+            std::memcpy(refs, gWordLemmaRefs.data, sizeof refs);
+            return;
+        }
         for (i32 i = 0; i < kAnalysisSlots; ++i) {
             tags[i] = gWordTagCodes[i];
             bytes[i] = gWordAnalysisBytes[i];
@@ -677,6 +719,12 @@ struct SavedSlots {
         }
     }
     void Restore() const {
+        if (Whole()) {
+            std::memcpy(gWordTagCodes.data, tags, sizeof tags);
+            std::memcpy(gWordAnalysisBytes.data, bytes, sizeof bytes);
+            std::memcpy(gWordLemmaRefs.data, refs, sizeof refs);
+            return;
+        }
         for (i32 i = 0; i < kAnalysisSlots; ++i) {
             gWordTagCodes[i] = tags[i];
             gWordAnalysisBytes[i] = bytes[i];
@@ -706,9 +754,15 @@ void Begin(AnalysisCall& call, i32 length) {
     // own header for all the compiler knows.
     const StringList& slots = *call.slots;
     BoundedString* const slot = slots.data;
-    const u32 n = slots.count < kSlotCount ? slots.count : kSlotCount;
-    for (u32 k = 0; k < n; ++k)
-        if (slot[k].valid != 0 && slot[k].count > 0) slot[k].data[0] = 0;
+    if (slots.count >= kSlotCount) {
+        // The usual list, of all sixteen strings: a fixed count, unrolled.
+#pragma GCC unroll 16
+        for (u32 k = 0; k < kSlotCount; ++k)
+            if (slot[k].valid != 0 && slot[k].count > 0) slot[k].data[0] = 0;
+    } else {
+        for (u32 k = 0; k < slots.count; ++k)
+            if (slot[k].valid != 0 && slot[k].count > 0) slot[k].data[0] = 0;
+    }
     *call.count = 0;
     if (call.mode == 803) {
         call.mode803 = true;

@@ -5,6 +5,7 @@
 
 #include "frame/bounded_string.h"
 #include "frame/loader.h"
+#include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/settings.h"
@@ -100,6 +101,7 @@ bool HoldsHyphen(const KeyText& text) {
 // expanded word would exceed 30 bytes or its array (the word is then left
 // as it was).
 i32 ExpandLigatures(BoundedString& word, u32 length) {
+    if (IsAsciiText(word.data, length)) return static_cast<i32>(length);
     u32 ligatures = 0;
     for (u32 i = 0; i < length; ++i)
         if (word.data[i] == kLigatureAe || word.data[i] == kLigatureOe) ++ligatures;

@@ -6,6 +6,7 @@
 // form and back. Nothing here allocates.
 #pragma once
 #include "frame/bounded_string.h"
+#include "frame/mac_roman.h"
 #include "frame/types.h"
 #include "morphology/dict_format.h"
 
@@ -30,6 +31,7 @@ inline void MarkWord(BoundedString& w) {
 // Marks only the non-final "à" of a word, the key under which the plain
 // lookup finds "pietàs"; true when one was marked.
 inline bool MarkInnerAGraves(BoundedString& w, i32 n) {
+    if (n < 2 || IsAsciiText(w.data, static_cast<u32>(n))) return false;
     bool marked = false;
     for (i32 i = 0; i + 1 < n; ++i) {
         if (w.data[i] != kAGraveByte) continue;

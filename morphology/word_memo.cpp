@@ -305,10 +305,15 @@ void RestoreUnwritten(const Places& where, const KeptBytes& kept, const State& h
     Load(where, restored);
 }
 
-bool Fits(u16 mode, const BoundedString& word, const StringList& slots) {
+// Whether the question may be remembered at all.
+bool Askable(u16 mode, const BoundedString& word) {
     const u8 op = static_cast<u8>(mode & 0xFF);
     if (op >= 1 && op <= 31) return false;  // suggestions, or nothing to remember
-    if (gBusy || gSectionMemoPauses != 0 || word.valid == 0 || word.count == 0) return false;
+    return !gBusy && gSectionMemoPauses == 0 && word.valid != 0 && word.count != 0;
+}
+
+// Whether the places an analysis writes have the sizes an entry records.
+bool PlacesFit(const StringList& slots) {
     if (slots.count < kStrings) return false;
     for (u32 k = 0; k < kStrings; ++k)
         if (slots.data[k].valid == 0 || slots.data[k].count != kStringBytes) return false;
@@ -360,7 +365,7 @@ i16 AnalyseAndKeep(Memo& m, const Question& q, const Places& where, BoundedStrin
     }
     static KeptBytes kept;
     MarkKept(where, kept);
-    const bool sound = gDictFaultCount == faults && CurrentAnswerContext() == m.context && m.stamp == stamp &&
+    const bool sound = gDictFaultCount == faults && AnswerContextIs(m.context) && m.stamp == stamp &&
                        answers[0] == answers[1] && counts[0] == counts[1] && Agree(kept, first, second);
     if (!sound) {
         Load(where, held);
@@ -431,14 +436,13 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList
 }
 
 i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
-    if (length <= 0 || length > static_cast<i32>(kWordBytes) || !Fits(mode, word, slots)) {
+    if (length <= 0 || length > static_cast<i32>(kWordBytes) || !Askable(mode, word)) {
         return AnalyseWordForms(mode, word, length, count, slots);
     }
     const BusyGuard busy;
     Memo& m = TheMemo();
-    const AnswerContext now = CurrentAnswerContext();
-    if (m.stamp == 0 || !(now == m.context)) {
-        m.context = now;
+    if (m.stamp == 0 || !AnswerContextIs(m.context)) {
+        m.context = CurrentAnswerContext();
         Forget(m);
     }
     const u32 span = word.count < kWordSpan ? word.count : kWordSpan;
@@ -455,6 +459,8 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
     // remembered question was asked before under this stamp, so its mark is
     // set).
     if (m.asked.FirstAsking(hash)) return Analyse(q, word, count, slots);
+    // Its places are measured only now: a question asked once never needs them.
+    if (!PlacesFit(slots)) return Analyse(q, word, count, slots);
     const u32 first = hash & (kEntries - kWays);
     Way* ways = m.ways + first;
     // The way to take: one without an entry while entries are left, else
