@@ -476,6 +476,15 @@ bool DeterminesSetNoun(i32 i) {
     return Is(i + 1, "same") || Is(i + 1, "particular");
 }
 
+// Word k, a plural noun after "that", is joined by a coordinator to a
+// group that a conjugated verb of one reading follows in the clause.
+bool JoinedPluralSubject(i32 k) {
+    if (!Plural(Feat(k)) || k + 1 >= Count() || Cat(k + 1) != 16) return false;
+    for (i32 j = k + 2; j < Count() && !EndsThatClause(j) && Cat(j) < 20; ++j)
+        if (Readings(j) == 1 && Cat(j) == 14 && VerbClass(j) && (ModalAt(j) || (Feat(j) & 15) != 0)) return true;
+    return false;
+}
+
 // The uses of "that": the relative kept after a noun before a verb, "so
 // that", or its use read from the words around it; the demonstrative
 // where nothing else fits ("that of", "that which").
@@ -528,9 +537,12 @@ void That(const PassState& s, i32 i) {
         return;
     }
     // A noun of one reading that ends the clause leaves "that" no clause
-    // to open ("I want to see that house."): it determines the noun.
+    // to open ("I want to see that house."): it determines the noun. A
+    // plural noun joined to another group before a verb is the first
+    // subject of the clause "that" opens ("explained that interrogations
+    // and other evidence revealed").
     if (i > 0 && i < n - 2 && Readings(i + 1) == 1 && Cat(i + 1) == 10 && Cls(i + 1) == 'A' && EndsThatClause(i + 2) &&
-        !Is(p, "so") && Cat(p) != 6 && Cat(p) != 8) {
+        !Is(p, "so") && Cat(p) != 6 && Cat(p) != 8 && !JoinedPluralSubject(i + 1)) {
         Determiner(i);
         return;
     }
