@@ -64,6 +64,9 @@ TEST_F(EnglishInflect, PrincipalParts) {
         {30, "walk", 32, {"walk", "walks", "walking", "walked", "walked"}},
         {30, "try", 32, {"try", "tries", "trying", "tried", "tried"}},
         {30, "stop", 32, {"stop", "stops", "stopping", "stopped", "stopped"}},
+        // A doubled spelling that only the lists of variants hold comes second.
+        {30, "bias", 32, {"bias", "biases (or biasses)", "biasing (or biassing)", "biased (or biassed)", "biased (or biassed)"}},
+        {30, "focus", 32, {"focus", "focuses (or focusses)", "focusing (or focussing)", "focused (or focussed)", "focused (or focussed)"}},
         {30, "be", 24, {"am", "is, (they) are", "being", "was, (they) were", "been"}},
         {30, "go", 33, {"go", "goes", "going", "went", "gone"}},
         // A tagger's other slot for the -s form is no participle ("had", not "had (or has)").
@@ -86,8 +89,9 @@ TEST_F(EnglishInflect, PrincipalParts) {
 // Verbs of the list of irregular verbs: every pair of past and participle,
 // the list's first pair first, the others as notes in one English format;
 // verbs the word lists lack are built on the row of the verb they end with.
-// A verb the other sources give keeps its row (weave, shine, broadcast
-// stand on regular rows: result 32) and shows the list's order.
+// A verb the other sources give keeps its row (weave, shine stand on
+// regular rows: result 32) and shows the list's order; "broadcasted" is
+// only an accepted variant, so "broadcast" is its first past (33).
 TEST_F(EnglishInflect, PrincipalPartsOfTheIrregularList) {
     const Case kCases[] = {
         {30, "forget", 33, {"forget", "forgets", "forgetting", "forgot", "forgotten (or forgot)"}},
@@ -95,7 +99,7 @@ TEST_F(EnglishInflect, PrincipalPartsOfTheIrregularList) {
         {30, "weave", 32, {"weave", "weaves", "weaving", "wove (or weaved)", "woven (or weaved)"}},
         {30, "shine", 32, {"shine", "shines", "shining", "shined (or shone)", "shined (or shone)"}},
         {30, "bear", 33, {"bear", "bears", "bearing", "bore", "born (or borne)"}},
-        {30, "broadcast", 32,
+        {30, "broadcast", 33,
          {"broadcast", "broadcasts", "broadcasting", "broadcast (or broadcasted)", "broadcast (or broadcasted)"}},
         // The modal and the verb of the list: both readings, no French joiner.
         {30, "can", 24, {"can", "cans", "canning", "could (or canned)", "canned"}},

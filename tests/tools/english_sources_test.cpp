@@ -43,7 +43,10 @@ EnglishSources SyntheticSources() {
             "gone\nchild\nchildren\nbig\nbigger\nbiggest\nthe\nzzquux\ncarry\ncarried\n"
             "dream\ndreamed\ndreamt\nbox\nboxes\nput\nare\ntravel\nwas\nlie\nlay\nlain\nlied\n"
             "art\nwast\nwalkst\nbet\nbest\nreapply\nreapplies\nreapplied\nreapplying\nnot\nnote\nnotes\n"
-            "noted\nnoting\nminute\nminutes\nminuted\nminuting\nremix\nremixes\nremixed\nremixing\n");
+            "noted\nnoting\nminute\nminutes\nminuted\nminuting\nremix\nremixes\nremixed\nremixing\nbias\nbiased\n");
+    // A doubled spelling only the lists of variants hold, at the level of the
+    // plain one: the plain spelling stays a form of the verb.
+    AddList(s, "variant_1-words.10", "biassed\n");
     AddList(s, "american-words.10", "color\ncolors\ntraveled\nanalyze\norganize\n");
     AddList(s, "british-words.10", "colour\ncolours\ntravelled\nanalyse\norganise\n");
     AddList(s, "british_z-words.20", "colour\norganize\n");
@@ -67,11 +70,11 @@ EnglishSources SyntheticSources() {
         "walk v 10 1 @ 10 3 0\nhope v 3 1 @ 3 1 0\nhop v 7 1 @ 7 0 0\ngo v 30 1 @ 30 5 0\n"
         "carry v 40 1 @ 40 5 0\ndream v 3 1 @ 3 0 0\nbox v 3 1 @ 3 0 0\nput v 10 1 @ 10 1 0\n"
         "be v 13 1 @ 13 9 0\ntravel v 6 1 @ 6 0 0\nanalyze v 2 1 @ 2 0 0\n"
-        "organize v 4 1 @ 4 0 0\nlie v 7 1 @ 7 1 0\n",
+        "organize v 4 1 @ 4 0 0\nlie v 7 1 @ 7 1 0\nbias v 2 1 @ 2 0 0\n",
         kWnVerb, s.wordnet);
     ReadWordNetIndexText("big a 13 1 & 13 3 0\n", kWnAdj, s.wordnet);
     ReadWordNetExceptionText("children child\n", kWnNoun, s.wordnet);
-    ReadWordNetExceptionText("went go\nare be\nhopped hop\ngone go\n", kWnVerb, s.wordnet);
+    ReadWordNetExceptionText("went go\nare be\nhopped hop\ngone go\nbiassed bias\n", kWnVerb, s.wordnet);
     ReadWordNetExceptionText("bigger big\nbiggest big\n", kWnAdj, s.wordnet);
     const std::string data[4] = {
         "  1 header\n"
@@ -247,6 +250,8 @@ TEST(EnglishSources, MergedReadings) {
         {"hoped", "verb", "hope", {"past"}},
         {"hopped", "verb", "hop", {"past"}},
         {"carried", "verb", "carry", {"past"}},
+        {"biased", "verb", "bias", {"past", "past-participle"}},  // "biassed" is a variant only
+        {"biassed", "verb", "bias", {"past", "variant:1"}},
         {"boxes", "noun", "box", {"plural"}},
         {"children", "noun", "child", {"plural", "irregular"}},
         {"bigger", "adj", "big", {"comparative"}},

@@ -233,6 +233,18 @@ std::string RegularThirdPerson(const std::string& base) {
     return base + "s";
 }
 
+// A form that only the lists of accepted variants hold: it carries a
+// variant tag and the tag of no regional list (the lists common to every
+// spelling and the variant lists share no word).
+bool OnlyVariantSpelling(const SourceForm& f) {
+    bool variant = false;
+    for (const std::string& v : f.is) {
+        if (v.rfind("region:", 0) == 0) return false;
+        if (v.rfind("variant:", 0) == 0) variant = true;
+    }
+    return variant;
+}
+
 }  // namespace
 
 std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>& forms, int maxLevel) {
@@ -246,7 +258,12 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
     std::map<std::pair<std::string, int>, std::set<std::string>> exampleForms;
     // Old person forms ("hast", "doth"): after every other form of their slot.
     std::set<std::string> archaic;
+    // Spellings that only the lists of accepted variants hold ("benefitted"):
+    // after a spelling of the lists of a region ("benefited") in the -ing,
+    // past and participle slots, where a final consonant may be doubled.
+    std::set<std::string> variantOnly;
     for (const SourceForm& f : forms) {
+        if (OnlyVariantSpelling(f)) variantOnly.insert(f.form);
         const int level = EnglishLevel(f);
         if (level > 0) {
             auto it = levels.find(f.form);
@@ -332,6 +349,8 @@ std::vector<EnglishVerbForms> CollectEnglishVerbs(const std::vector<SourceForm>&
             std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
                 auto rank = [](u8 r) { return r == 0 ? 0 : r == 7 ? 1 : 2; };
                 if (archaic.count(a.first) != archaic.count(b.first)) return archaic.count(b.first) != 0;
+                if (s >= 2 && variantOnly.count(a.first) != variantOnly.count(b.first))
+                    return variantOnly.count(b.first) != 0;
                 if (second(a.first) != second(b.first)) return second(b.first);
                 if (rank(a.second) != rank(b.second)) return rank(a.second) < rank(b.second);
                 if (regular(a.first) != regular(b.first)) return regular(a.first);

@@ -1143,6 +1143,17 @@ struct MergeIndex {
         auto it = src.scowl.words.find(form);
         return it == src.scowl.words.end() ? -1 : RegionalSection(it->second);
     }
+    // The doubled spelling `rival` (biassed, betted) is the form rather than
+    // the plain `form` (biased, beted): a spelling common to every region
+    // wins; one that only the lists of accepted variants hold wins when the
+    // lists rank it more common than the plain one.
+    bool DoubledWins(const std::string& rival, const std::string& form) const {
+        constexpr u32 kMainLists = kSpellEnglish | kSpellUs | kSpellGb | kSpellGbz | kSpellCa | kSpellAu;
+        const auto r = src.scowl.words.find(rival), f = src.scowl.words.find(form);
+        if (r == src.scowl.words.end() || f == src.scowl.words.end()) return false;
+        if (RegionalSection(r->second) != 0 || RegionalSection(f->second) != 0) return false;
+        return (r->second.spellings & kMainLists) != 0 || r->second.level < f->second.level;
+    }
 };
 
 void AddReading(Readings& r, const std::string& lemma, const std::string& po,
@@ -1253,7 +1264,7 @@ void AnalyseWord(const MergeIndex& ix, const std::string& w, Readings& r, Englis
         if (c.lemma.size() < 2 || c.lemma == w || !ix.HasPart(c.lemma, c.pos) ||
             ix.Section(c.lemma) < 0)
             continue;
-        if (!c.doubledRival.empty() && ix.Section(c.doubledRival) == 0 && ix.Section(w) == 0)
+        if (!c.doubledRival.empty() && ix.DoubledWins(c.doubledRival, w))
             continue;
         auto key = std::pair{c.lemma, std::string(kWnPoNames[c.pos])};
         Reading& reading = r[key];
