@@ -64,8 +64,8 @@ namespace {
 
 // ---- Unknown word (1) ---------------------------------------------------------
 
-bool QualifiesAsUnknown(i32 i) {
-    return WordCategory(i) == 32 || (WordClass(i) == '@' && WordFeature(i) == 0);
+bool QualifiesAsUnknown(const WordRecord& w) {
+    return w.ReadingCategories[0] == 32 || (w.ReadingClasses[0] == '@' && w.ReadingFeatures[0] == 0);
 }
 
 u16 AnalyseInLanguage(RuleStorage& st, u16 language, BoundedString& word) {
@@ -797,8 +797,10 @@ RuleCode RuleUnknownWord(DispatchState& s) {
     if (gLastRule > kCodeUnknownWord) return 0;
     if (gLastRule == 0) gReportedForeignRun = {};
     RuleStorage& st = Storage();
-    for (i32 i = 0; i < gWordCount; ++i) {
-        if (!QualifiesAsUnknown(i) && gWords[i].CorrectionMark != 1) continue;
+    // The words are read straight from the table, the count held within it.
+    for (i32 i = 0; i < gWordCount && i < static_cast<i32>(gWords.count); ++i) {
+        const WordRecord& u = gWords.data[i];
+        if (!QualifiesAsUnknown(u) && u.CorrectionMark != 1) continue;
         if (s.mode != kModeScoring && InReportedForeignRun(i)) continue;
         if (s.mode == kModeScoring ? i != gLastErrorPos : !MayReport(kCodeUnknownWord, i)) continue;
         const u8 variantBefore = gErrorVariant;

@@ -34,6 +34,10 @@ constexpr u8 kLowDoubleQuote = 0xE3;  // „
 constexpr u8 kNbsp = 0xCA;
 constexpr u16 kMaxWords = 128;
 
+// Words of the sentence the table holds: the word count, never beyond the
+// table. Loops bounded by it read the words straight from the table.
+i32 HeldWords() { return gWordCount <= gWords.count ? gWordCount : static_cast<i32>(gWords.count); }
+
 // Work storage of the analysis, allocated once.
 struct WordsStorage {
     BoundedArray<FormEntry> forms;  // 4
@@ -127,6 +131,7 @@ bool RewriteText(BoundedString& text, const WordRecord& w, const BoundedString& 
 void ApplyReplacements(const Call& c, WordsStorage& st) {
     const bool first = c.callback != nullptr;
     if (first) std::memset(st.replaced, 0, sizeof st.replaced);
+    if (!LexiconAnswers()) return;  // no word has a replacement
     for (i32 i = 0; i < gWordCount; ++i) {
         WordRecord& w = gWords[i];
         if (FindLexForms(w.WordText, st.forms, '>') <= 0) continue;
@@ -385,14 +390,14 @@ bool EmphasisUnderscore(i32 i) {
 // underscores, and the invisible characters of the words that stay: each
 // word is measured once for both (neither reads another word's text).
 void RemoveLoneSymbolsAndIgnoredCharacters(WordMergeCallback merge) {
-    for (i32 i = 0; i < gWordCount;) {
+    for (i32 i = 0; i < HeldWords();) {
         // Plain letters are no symbol, hold no invisible character and
         // stand in no emphasis underscore (their written token is the word).
-        if (gWords[i].PlainLetters != 0) {
+        if (gWords.data[i].PlainLetters != 0) {
             ++i;
             continue;
         }
-        BoundedString& t = gWords[i].WordText;
+        BoundedString& t = gWords.data[i].WordText;
         const i32 n = GetStringLength(t);
         if ((n == 1 && IsLoneSymbol(t.data[0])) || AllInvisible(t, n) || EmphasisUnderscore(i)) {
             RemoveSentenceWord(i);
@@ -419,9 +424,9 @@ void JoinApostropheWords(WordsStorage& st, WordMergeCallback merge) {
     // next pair (-1: not measured). A word of plain letters opens no pair:
     // it ends in no apostrophe.
     i32 next = -1;
-    for (i32 i = 0; i + 1 < gWordCount; ++i) {
-        WordRecord& a = gWords[i];
-        WordRecord& b = gWords[i + 1];
+    for (i32 i = 0; i + 1 < HeldWords(); ++i) {
+        WordRecord& a = gWords.data[i];
+        WordRecord& b = gWords.data[i + 1];
         const i32 known = next;
         next = -1;
         if (a.PlainLetters != 0) continue;
@@ -603,8 +608,8 @@ void AddQuotes(BoundedString& s, const BoundedString& from, i32 at, i32 count, b
 // its parts ("Won't gives "will and not).
 void ExpandContractions(i16 combination, WordsStorage& st) {
     i32 ambiguousSeen = 0;
-    for (i32 i = 0; i < gWordCount; ++i) {
-        WordRecord& w = gWords[i];
+    for (i32 i = 0; i < HeldWords(); ++i) {
+        WordRecord& w = gWords.data[i];
         if (w.PlainLetters != 0) continue;  // no apostrophe
         const i32 length = GetStringLength(w.WordText);
         i32 lead = 0, tail = 0;
@@ -1331,11 +1336,13 @@ i32 ParagraphTextLength(const BoundedString& text) {
 bool MayHoldAddress(const BoundedString& text) {
     if (gWordCount == 0) return false;
     const u32 length = static_cast<u32>(ParagraphTextLength(text));
-    u32 begin = gWords[0].StartOffset;
+    const WordRecord* words = gWords.data;
+    const i32 held = HeldWords();
+    u32 begin = words[0].StartOffset;
     u32 end = 0;
-    for (i32 i = 0; i < gWordCount; ++i) {
-        if (gWords[i].StartOffset < begin) begin = gWords[i].StartOffset;
-        if (gWords[i].EndOffset + 1 > end) end = gWords[i].EndOffset + 1;
+    for (i32 i = 0; i < held; ++i) {
+        if (words[i].StartOffset < begin) begin = words[i].StartOffset;
+        if (words[i].EndOffset + 1 > end) end = words[i].EndOffset + 1;
     }
     if (end > length) end = length;
     if (begin >= end) return false;
@@ -1383,7 +1390,7 @@ void AnalyseSentenceWords(BoundedString& text, u32 /*option*/, u16 plainUnknownR
     const Call c{&text,          plainUnknownReadings, applyLexiconReplacements,
                  firstOfSentence ? callback : nullptr, mergeCallback, suggestionMode,
                  suggestionWord, combination};
-    for (i32 i = 0; i < gWordCount; ++i) gWords[i].AmbiguityFlag = 0;
+    for (i32 i = 0, n = HeldWords(); i < n; ++i) gWords.data[i].AmbiguityFlag = 0;
 
     ApplyReplacements(c, st);
     if (IsUserLexiconEmpty() == 0) {
