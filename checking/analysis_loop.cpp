@@ -15,6 +15,7 @@
 #include "checking/kept_tables.h"
 #include "checking/suggestions.h"
 #include "frame/records.h"
+#include "frame/rule_codes.h"
 #include "frame/sentence_state.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
@@ -303,6 +304,18 @@ bool MakeEdit(Edit edit, i32 first, i32 end) {
     return ApplyCorrection(st.spelled, first, end, changed) && changed;
 }
 
+// An English question the dispatcher reads by its words but that ends in a
+// period (the one the tokenizer closes an unmarked text with, or a typed
+// one) gets its question mark: the clause analysis reads the order of a
+// question ("Are you sure") only before a "?", and without it found no
+// verb for the helper that opens the sentence. The two signs have the
+// same reading: only the text changes.
+void MarkQuestion() {
+    const i32 last = Count() - 1;
+    if (gCheckingLanguage == 0 && last >= 1 && rules::Cat(last) == 20 && rules::Is(last, "."))
+        CopyCString(W(last).WordText, "?");
+}
+
 // Every call of the dispatcher sees the sentence in its own order, as
 // corrected so far: the cascade moves records (a fronted attribute behind
 // its verb) and a second run over a moved table reads another sentence
@@ -316,6 +329,7 @@ void CorrectFindings(u16 option) {
     u16 rule = 0;
     i16 pos = -1;
     u32 attempts = 0, restarts = 0;
+    bool marked = false;
     for (u32 calls = 0; calls < kMaxLoopCalls; ++calls) {
         ClearReportFields();
         gLastRule = rule;
@@ -327,6 +341,12 @@ void CorrectFindings(u16 option) {
         const RuleCode code = AnalyseAndCheckSentence(0);
         rule = gLastRule;
         pos = gLastErrorPos;
+        if (code == kCodeQuestionWithoutMark && kept && !marked) {
+            RestoreSentenceTables();
+            marked = true;
+            MarkQuestion();  // unmarked, the next call leaves its table as before
+            continue;
+        }
         if (code == 0 || code >= 56 || code == 48) {
             if (kept) DropSentenceTables();
             return;

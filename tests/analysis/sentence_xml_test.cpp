@@ -333,6 +333,37 @@ TEST_F(SentenceExportsTest, BareNegationKeepsItsClause) {
     }
 }
 
+// A question read by its words: with or without its question mark, and
+// after a question cut off before it, its clause keeps the subject and the
+// verb, and the unmarked question reads as the marked one.
+TEST_F(SentenceExportsTest, QuestionKeepsItsClause) {
+    Start(0, "sure");
+    const auto clauses = [](const char* text, u32 sentence) {
+        std::vector<std::vector<char>> documents(2, std::vector<char>(8192, 0));
+        char* buffers[2] = {documents[0].data(), documents[1].data()};
+        u32 count = 0;
+        MeravolisGetSentenceAnalysis(text, 0, 0, 2, &count, buffers, 8192, nullptr, 0, nullptr);
+        const std::string d(documents[sentence].data());
+        const size_t p = d.find("<P>");
+        return p == std::string::npos ? d : d.substr(p);
+    };
+    const struct {
+        const char* marked;
+        const char* unmarked;
+        u32 sentence;
+        const char* verb;
+    } cases[] = {{"Are you sure?", "Are you sure", 0, ">Are</V>"},
+                 {"Is he here?", "Is he here", 0, ">Is</V>"},
+                 {"Do you know him?", "Do you know him", 0, ">know</V>"},
+                 {"Why? are you sure?", "Why? are you sure", 1, ">are</V>"}};
+    for (const auto& c : cases) {
+        const std::string marked = clauses(c.marked, c.sentence);
+        EXPECT_NE(marked.find("rolegram=\"suj\""), std::string::npos) << c.marked << "\n" << marked;
+        EXPECT_NE(marked.find(c.verb), std::string::npos) << c.marked << "\n" << marked;
+        EXPECT_EQ(clauses(c.unmarked, c.sentence), marked) << c.unmarked;
+    }
+}
+
 TEST_F(SentenceExportsTest, ProcessCountsAndEmptiesTheBuffers) {
     Start(3, "chat");
     std::vector<std::vector<char>> storage(2, std::vector<char>(16, 'x'));
