@@ -78,12 +78,23 @@ void StartFlags(Search& s) {
         s.relative = true;
 }
 
+bool DashWord(i32 w) { return Letter(w, 0) == '-' && (w == 0 || Letter(w - 1, 0) != '-'); }
+
+// Whether the sentence holds two dashes or more: a dash alone sets no
+// words apart, it only breaks the sentence ("Jen Fraser - confirmed").
+bool DashPair() {
+    i32 n = 0;
+    for (i32 w = 0; w < Count() && n < 2; ++w) n += DashWord(w) ? 1 : 0;
+    return n >= 2;
+}
+
 // Brackets and dashes between the word after j's first word and v.
 i32 Parentheses(i32 j, i32 v) {
     i32 n = 0;
+    const bool dashes = DashPair();
     for (i32 w = First(j) + 1; w <= v; ++w) {
         const u8 c = Letter(w, 0);
-        if (c == '(' || c == ')' || (c == '-' && Letter(w - 1, 0) != '-')) ++n;
+        if (c == '(' || c == ')' || (dashes && DashWord(w))) ++n;
     }
     return n;
 }
