@@ -831,6 +831,20 @@ void Past(i32 h) {
     else AtMostTwo(h);
 }
 
+// "more than" or "less than" between a subject and a finite verb that is
+// no noun grades that verb ("The price more than doubled", "it less than
+// halved"): the adverb of degree, not the comparison that opens a clause.
+bool GradesFiniteVerb(i32 h) {
+    const i32 s = h - 2;
+    bool subject = Cat(s) == 1;
+    for (i32 r = 0; r < Readings(s); ++r)
+        if (Cat(s, r) == 10 && (Cls(s, r) == 'A' || Cls(s, r) == '@')) subject = true;
+    if (!subject || Cat(h + 1) != 14 || !VerbForm(h + 1)) return false;
+    for (i32 r = 1; r < Readings(h + 1); ++r)
+        if (Cat(h + 1, r) == 10 && Cls(h + 1, r) == 'A') return false;
+    return true;
+}
+
 void Than(i32 h, i16 pass) {
     if (h == 0) return;
     const bool amount = In(Cls(h + 1), 'R', 'S') || Begins(h + 1, "$") || Letter(h + 1, 0) == 0xDB;
@@ -839,7 +853,7 @@ void Than(i32 h, i16 pass) {
             SetReading0(h - 1, 18, 26);
             SetReading0(h, 18, 26);
             if (h > 1 && Is(h - 2, "no")) SetReading0(h - 2, 18, 26);
-        } else if (h > 1 && VerbForm(h - 2) && Mark(h - 2) >= 128) {
+        } else if (h > 1 && ((VerbForm(h - 2) && Mark(h - 2) >= 128) || GradesFiniteVerb(h))) {
             SetReading0(h - 1, 18, '*');
             SetReading0(h, 18, '*');
         }
