@@ -13,6 +13,7 @@
 #include "checking/correction_forms.h"
 #include "checking/dispatcher.h"
 #include "checking/kept_tables.h"
+#include "checking/sentence_words.h"
 #include "checking/suggestions.h"
 #include "frame/records.h"
 #include "frame/rule_codes.h"
@@ -141,17 +142,17 @@ void SpellOutNegations(const BoundedString& text, BoundedString& out) {
         const i32 len = k + 2 - start;
         char lower[8] = {};
         for (i32 j = 0; j < len && j < 7; ++j) lower[j] = static_cast<char>(text[start + j] | 0x20);
-        const char* verb = std::strcmp(lower, "won't") == 0    ? "will"
-                           : std::strcmp(lower, "shan't") == 0 ? "shall"
-                           : std::strcmp(lower, "ain't") == 0  ? "are"
-                                                               : nullptr;
+        const char* verb = IrregularNegationVerb(lower);
         const bool capitals = text[k + 1] == 'T';
         o -= k - start;  // the verb is written again from the word's start
-        if (verb != nullptr) {
+        // A verb the word opens with ("can't") keeps the word's own letters.
+        const i32 cut = verb == nullptr ? len - 3
+                        : std::strncmp(lower, verb, std::strlen(verb)) == 0 ? static_cast<i32>(std::strlen(verb))
+                                                                             : -1;
+        if (cut < 0) {
             for (const char* v = verb; *v != 0 && o < room; ++v) out[o++] = static_cast<u8>(capitals ? *v - 0x20 : *v);
         } else {
-            const i32 keep = std::strcmp(lower, "can't") == 0 ? len - 2 : len - 3;
-            for (i32 j = 0; j < keep && o < room; ++j) out[o++] = text[start + j];
+            for (i32 j = 0; j < cut && o < room; ++j) out[o++] = text[start + j];
         }
         for (const char* v = capitals ? " NOT" : " not"; *v != 0 && o < room; ++v) out[o++] = static_cast<u8>(*v);
         ++k;  // the "t"

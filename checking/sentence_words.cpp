@@ -506,6 +506,18 @@ bool IsContractedIs(const BoundedString& first, i32 i) {
     return false;
 }
 
+}  // namespace
+
+const char* IrregularNegationVerb(const char* lowered) {
+    static constexpr const char* kVerbs[][2] = {
+        {"can't", "can"}, {"won't", "will"}, {"ain't", "are"}, {"shan't", "shall"}};
+    for (const auto& v : kVerbs)
+        if (std::strcmp(lowered, v[0]) == 0) return v[1];
+    return nullptr;
+}
+
+namespace {
+
 // The expansion of the lowered word (apostrophe at p); false when none.
 // ambiguous: an "'d" form.
 bool FindExpansion(const BoundedString& lowered, i32 p, i32 i, i16 combination, i32& ambiguousSeen,
@@ -548,10 +560,8 @@ bool FindExpansion(const BoundedString& lowered, i32 p, i32 i, i16 combination, 
         return true;
     }
     if (std::strcmp(after, "t") == 0 && before == 'n') {
-        if (CompareWordText(lowered, "can't") == kCompareEqual) CopyCString(st.firstWord, "can");
-        else if (CompareWordText(lowered, "won't") == kCompareEqual) CopyCString(st.firstWord, "will");
-        else if (CompareWordText(lowered, "ain't") == kCompareEqual) CopyCString(st.firstWord, "are");
-        else if (CompareWordText(lowered, "shan't") == kCompareEqual) CopyCString(st.firstWord, "shall");
+        const char* verb = IrregularNegationVerb(reinterpret_cast<const char*>(t));
+        if (verb != nullptr) CopyCString(st.firstWord, verb);
         else CopySubstring(lowered, 1, static_cast<i16>(p - 1), st.firstWord);
         CopyCString(st.secondWord, "not");
         return true;

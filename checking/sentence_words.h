@@ -47,3 +47,8 @@ void ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback);
 
 // Removes word i from the table (later words move down one place).
 void RemoveSentenceWord(i32 i);
+
+// The verb of a negative contraction written in small letters when it is no
+// cut of the word ("won't" is "will" and "not"); nullptr for the others
+// ("don't" is "do" and "not").
+const char* IrregularNegationVerb(const char* lowered);
