@@ -81,9 +81,35 @@ bool BeginsLowered(const BoundedString& s, const char* literal) {
     return std::memcmp(s.data + 1, literal + 1, static_cast<size_t>(m - 1)) == 0;
 }
 
+// An item label: one letter, up to three digits or a small roman numeral
+// ("c", "B", "12", "iv").
+bool LabelText(i32 i) {
+    const i32 n = TextLength(i);
+    if (n < 1 || n > 4) return false;
+    bool digits = true, roman = true;
+    for (i32 k = 0; k < n; ++k) {
+        const u8 c = Letter(i, k);
+        digits = digits && c >= '0' && c <= '9';
+        roman = roman && (c == 'i' || c == 'v' || c == 'x' || c == 'I' || c == 'V' || c == 'X');
+    }
+    const u8 c = Letter(i, 0);
+    const bool letter = n == 1 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+    return letter || (digits && n <= 3) || roman;
+}
+
+// The first word after a list label that opens the sentence ("(c) Are
+// you ...", "A) Are you ...", "2) Do ..."); 0 when none. The label stands
+// outside the clause.
+i32 AfterListLabel() {
+    const i32 open = TextLength(0) == 1 && Letter(0, 0) == '(' ? 1 : 0;
+    if (Count() < open + 4 || !LabelText(open) || TextLength(open + 1) != 1 || Letter(open + 1, 0) != ')') return 0;
+    return open + 2;
+}
+
 }  // namespace
 
 bool AfterOpeningSigns(i32 i) {
+    if (i > 0 && i == AfterListLabel()) return true;
     // Three signs at most ("(\"-"): a longer run is no opening.
     if (i > 3 || i >= Count()) return false;
     for (i32 k = 0; k < i; ++k) {
@@ -188,8 +214,9 @@ bool ClosesQuoteOn(i32 m) {
 i32 AfterClosingQuote(i32 i) { return ClosesQuoteOn(i) ? i + 1 : i; }
 
 i32 OpeningWord() {
-    const bool conjunction = Cat(0) == 16 && (Is(0, "and") || Is(0, "but") || Is(0, "or"));
-    return Count() > 2 && conjunction ? 1 : 0;
+    const i32 o = AfterListLabel();
+    const bool conjunction = Cat(o) == 16 && (Is(o, "and") || Is(o, "but") || Is(o, "or"));
+    return Count() > o + 2 && conjunction ? o + 1 : o;
 }
 
 void KeepOne(i32 i) { W(i).ReadingCount = 1; }

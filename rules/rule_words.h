@@ -55,7 +55,8 @@ inline bool HasReadingOfCategory(i32 i, u8 cat) {
 // compared as written.
 bool MatchesLiteral(i32 i, const char* literal);  // Is without its first-letter shortcut
 // Word i comes after nothing but opening signs (quotation marks, brackets,
-// dashes: '"There is a way."', "(Is there one?)"): the sentence's first word.
+// dashes: '"There is a way."', "(Is there one?)") or after a list label
+// ("(c) Are you happy?", "A) Are you happy?"): the sentence's first word.
 bool AfterOpeningSigns(i32 i);
 // Word i (record w) is the sentence's first word written with a capital
 // initial only (case mode 1 or 2): the literal tests compare it with that
@@ -139,7 +140,8 @@ bool ClosesQuoteOn(i32 m);
 i32 AfterClosingQuote(i32 i);
 // The word that opens the sentence's first clause: word 0, or word 1 after
 // an opening "and", "but" or "or" ("And how old are you?"; "nor" and "so"
-// invert a statement: "Nor was he wrong.").
+// invert a statement: "Nor was he wrong."), each after a list label that
+// opens the sentence ("(c) Are you happy?", "A) And is it true?").
 i32 OpeningWord();
 
 // Reading edits.

@@ -134,6 +134,9 @@ TEST_F(EnglishAcceptanceTest, EditedProseDrawsNoFalseAlarm) {
         // The English reading passes tell the inverted verb and subject of a
         // question.
         {"Are you sure?", 0, 0},
+        // A list label before it stands outside the clause.
+        {"(c) Are you happy with the draft letter I sent you?", 0, 0},
+        {"A) Are you happy?", 0, 0},
     };
     for (const acceptance::SpanCase& c : cases) acceptance::ExpectOnly(c, Grammar(c.sentence), KRZ_CLASS_GRAMMAR);
 }
