@@ -332,6 +332,34 @@ TEST(EnglishSources, MergedReadings) {
     }
 }
 
+// The word lists hold no hyphenated word: the compounds come from WordNet's
+// lemmas, when every part is a common word of the lists or a letter.
+TEST(EnglishSources, HyphenatedCompounds) {
+    EnglishSources s;
+    AddList(s, "english-words.10", "walk\nin\nlong\nterm\nmail\ntwenty\none\n");
+    AddList(s, "english-words.35", "zzrare\n");
+    ReadWordNetIndexText("walk-in n 1 1 @ 1 0 0\ne-mail n 1 1 @ 1 0 0\nzzrare-walk n 1 1 @ 1 0 0\n"
+                         "twenty-one n 1 1 @ 1 0 0\nwalk-in-walk n 1 1 @ 1 0 0\n",
+                         kWnNoun, s.wordnet);
+    ReadWordNetIndexText("walk-in a 1 1 & 1 0 0\nlong-term a 1 1 & 1 0 0\ntwenty-one a 1 1 & 1 0 0\n",
+                         kWnAdj, s.wordnet);
+    EnglishFormStats st;
+    const std::vector<SourceForm> forms = BuildEnglishForms(s, st);
+    const struct {
+        const char* form;
+        const char* po;
+    } kept[] = {{"walk-in", "noun"}, {"walk-in", "adj"}, {"long-term", "adj"}, {"e-mail", "noun"},
+                {"walk-in-walk", "noun"}};
+    for (const auto& k : kept) {
+        const SourceForm* f = FindOne(forms, k.form, k.po, k.form);
+        ASSERT_NE(f, nullptr) << k.form << " " << k.po;
+        EXPECT_TRUE(EnglishHasIs(*f, "level:10")) << k.form;
+    }
+    // A part above the common words, and a compound number, are left out.
+    for (const char* w : {"zzrare-walk", "twenty-one"}) EXPECT_TRUE(Find(forms, w).empty()) << w;
+    EXPECT_EQ(st.hyphenated, 4u);
+}
+
 // The installed sources (scripts/setup installs them).
 TEST(EnglishSources, InstalledSources) {
     EnglishSourcePaths paths;

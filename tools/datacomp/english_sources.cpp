@@ -1625,6 +1625,60 @@ bool NounWithoutPeriod(const UdClassTable& ud, const std::string& w) {
     return noun > 0;
 }
 
+// The word lists hold no word written with a hyphen; WordNet holds such
+// compounds as lemmas ("well-known", "double-check", "check-in"). A
+// compound of small letters whose every part is one of the commonest words
+// of the lists (level kHyphenPartMaxLevel), or a letter ("e-mail",
+// "x-ray"), is kept with the parts of speech WordNet gives it. Compound
+// numbers ("twenty-one") are left to the compound analysis, which reads
+// them by their last part.
+constexpr int kHyphenPartMaxLevel = 10;
+constexpr const char* kTens[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+
+// The level of the rarest part of a hyphenated lemma; 0 when a part of two
+// letters or more is no word of the lists up to kHyphenPartMaxLevel or the
+// lemma is no plain compound of small letters.
+int HyphenatedLevel(const ScowlWords& scowl, const std::string& lemma) {
+    if (lemma.find('-') == std::string::npos || lemma.front() == '-' || lemma.back() == '-') return 0;
+    for (char c : lemma)
+        if (c != '-' && (c < 'a' || c > 'z')) return 0;
+    int level = 0;
+    std::size_t start = 0;
+    while (start <= lemma.size()) {
+        std::size_t end = lemma.find('-', start);
+        if (end == std::string::npos) end = lemma.size();
+        const std::size_t n = end - start;
+        const auto it = scowl.words.find(lemma.substr(start, n));
+        start = end + 1;
+        if (n == 1) continue;  // a letter
+        if (n == 0 || it == scowl.words.end() || it->second.level > kHyphenPartMaxLevel) return 0;
+        level = std::max(level, it->second.level);
+    }
+    const std::string first = lemma.substr(0, lemma.find('-'));
+    for (const char* t : kTens)
+        if (first == t) return 0;
+    return level;
+}
+
+void AddHyphenatedCompounds(const MergeIndex& ix, std::vector<SourceForm>& out, EnglishFormStats& stats) {
+    const ScowlWords& scowl = ix.src.scowl;
+    for (const auto& [lemma, l] : ix.src.wordnet.lemmas) {
+        if (scowl.words.count(lemma) != 0) continue;
+        const int level = HyphenatedLevel(scowl, lemma);
+        if (level == 0) continue;
+        Readings r;
+        for (int p = 0; p < 4; ++p)
+            if (l.senses[p] != 0)
+                AddReading(r, lemma, kWnPoNames[p], {BaseInflection(static_cast<WordNetPos>(p))}, "src:wordnet");
+        if (r.empty()) continue;
+        ScowlWord sw;
+        sw.level = level;
+        sw.spellings = kSpellEnglish;
+        EmitReadings(ix, lemma, &sw, r, out, stats);
+        ++stats.hyphenated;
+    }
+}
+
 bool FormLess(const SourceForm& a, const SourceForm& b) {
     if (a.form != b.form) return a.form < b.form;
     if (a.po != b.po) return a.po < b.po;
@@ -1714,6 +1768,7 @@ std::vector<SourceForm> BuildEnglishForms(const EnglishSources& sources,
             EmitReadings(ix, e.form, nullptr, pr, out, stats);
         }
     }
+    AddHyphenatedCompounds(ix, out, stats);
     std::sort(out.begin(), out.end(), FormLess);
     stats.forms = out.size();
     return out;
@@ -1743,6 +1798,7 @@ void ReportEnglishStats(const EnglishSources& sources, const EnglishFormStats& s
     line("SCOWL words without analysis, level 60 or below", stats.unknownUpTo60);
     line("regional spellings analysed as their counterpart", stats.borrowed);
     line("medical words in no SCOWL list", stats.medicalOnly);
+    line("hyphenated WordNet compounds of listed words", stats.hyphenated);
     line("British-only spellings (section 6)", stats.section6);
     line("American-only spellings (section 7)", stats.section7);
     line("regional spellings with their counterpart", stats.counterparts);

@@ -321,6 +321,7 @@ struct EnglishFormStats {
     std::size_t listVerbs = 0;      // regular verbs of the lists that WordNet lacks
     std::size_t closedClass = 0;    // closed:* readings
     std::size_t medicalOnly = 0;    // medical WordNet words in no SCOWL list
+    std::size_t hyphenated = 0;     // hyphenated WordNet lemmas of listed words
     std::size_t section6 = 0;       // SCOWL words of section 6
     std::size_t section7 = 0;       // SCOWL words of section 7
     std::size_t counterparts = 0;   // section 6/7 words whose counterpart was found
