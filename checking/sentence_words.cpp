@@ -1146,24 +1146,34 @@ bool FrenchTitleBeforeName(i32 i) {
 // with the common word, and a name of the dictionary's does not take the
 // article ("the Army", but "Pike said", "the Bank of America", "the New
 // York Times" keep their names).
+// A word of at most five letters as one number, its first byte the lowest:
+// every word is compared with the articles at once.
+constexpr u64 PackedWord(const char* text) {
+    u64 packed = 0;
+    for (u32 k = 0; text[k] != 0; ++k) packed |= u64{static_cast<u8>(text[k])} << (8 * k);
+    return packed;
+}
+
 bool CommonWordAfterArticle(i32 i) {
     if (gCheckingLanguage != 0 || i < 1) return false;
-    static constexpr const char* kArticles[] = {"the", "a", "an", "my", "your", "his", "its", "our", "their"};
+    static constexpr u64 kArticles[] = {PackedWord("the"), PackedWord("a"),   PackedWord("an"),
+                                        PackedWord("my"),  PackedWord("your"), PackedWord("his"),
+                                        PackedWord("its"), PackedWord("our"), PackedWord("their")};
     // The word before, in lower case, read no further than an article's
     // length: a longer word is none.
     const BoundedString& before = gWords[i - 1].WordText;
     const u32 room = before.valid != 0 && before.data != nullptr ? before.count : 0;
-    char lower[6] = {};
+    u64 lower = 0;
     u32 n = 0;
     while (n < 6 && n < room && before.data[n] != 0) {
-        lower[n] = static_cast<char>(LowerAscii(before.data[n]));
+        lower |= u64{LowerAscii(before.data[n])} << (8 * n);
         ++n;
     }
     if (n < 1 || n > 5) return false;
-    if (i + 1 < gWordCount && IsUpperMacRoman(gWords[i + 1].WordText.data[0]) != 0) return false;
-    for (const char* a : kArticles)
-        if (std::strcmp(lower, a) == 0) return true;
-    return false;
+    bool article = false;
+    for (const u64 a : kArticles) article = article || lower == a;
+    if (!article) return false;
+    return i + 1 >= gWordCount || IsUpperMacRoman(gWords[i + 1].WordText.data[0]) == 0;
 }
 
 // A word written in capitals (and in French a single capital letter, the

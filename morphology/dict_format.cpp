@@ -437,11 +437,11 @@ u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first) {
     if (!OpenersHold(length)) DeriveSlotOpeners();
     if ((gSlotOpeners.bits.data[model * kSlotLengths + length] & OpenerBit(first)) == 0) return 0;
     const BoundedString& list = *kCurrentEndingLists[length - 1];
-    const EndingRow& row = gEndingRows.data[model];
+    const BoundedArray<u16>& indexes = gEndingRows.data[model].EndingIndexes;
     u64 kept = 0;
     for (u64 rest = slots; rest != 0; rest &= rest - 1) {
-        const u32 t = static_cast<u32>(__builtin_ctzll(rest));
-        const u64 index = row.EndingIndexes[static_cast<i32>(t)];
+        const i32 t = __builtin_ctzll(rest);
+        const u64 index = t <= indexes.last ? indexes.data[t] : indexes[t];
         // An ending the list does not hold is kept: its fault is reported
         // where it is read.
         if ((index + 1) * length > list.count || list.data[index * length] == first) kept |= u64{1} << t;
