@@ -485,6 +485,15 @@ bool SingularAlternative(i32 after) {
     return head >= 0 && !Is(head + 1, "of") && !Is(head + 1, "and") && !AlternativeConjunction(head + 1);
 }
 
+// "many" or "few" on its own before a plural head counts that plural
+// ("there is many problems"); "many a" is singular in sense and "a few"
+// is heard with either verb, so those leave the number open.
+bool PluralQuantity(i32 w, u8 n) {
+    if (n != 2) return false;
+    if (Is(w, "many")) return !Is(w + 1, "a") && !Is(w + 1, "an");
+    return Is(w, "few") && !(w >= 1 && Is(w - 1, "a"));
+}
+
 i32 ExistentialPhrase(i32 there, i32 v) {
     const i32 f = First(there);
     if (Last(there) != f || !Is(f, "there") || !BeForm(v)) return -1;
@@ -530,7 +539,7 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     static const char* const kQuantity[] = {"few", "couple", "many", "dozen", "lot", "lots", "number", "more", nullptr};
     for (i32 w = open; w <= head; ++w) {
         if (w < head && Cat(w) != 7 && Cat(w) != 8 && Cat(w) != 10) return -1;
-        if ((n == 1 && Cat(w) == 8) || IsOneOf(w, kQuantity)) return -1;
+        if ((n == 1 && Cat(w) == 8) || (IsOneOf(w, kQuantity) && !PluralQuantity(w, n))) return -1;
     }
     // A bare singular noun keeps its number ("there were problem with
     // it"), but not a group noun ("there are police outside").
