@@ -237,14 +237,40 @@ bool OfAfterModal(i32 o) {
     return !Is(m, "had") && v.base && ParticipleSpeltAsBase(p, capital);
 }
 
-bool FiniteBe(i32 i) {
-    static const char* const kForms[] = {"am", "is", "are", "was", "were", nullptr};
-    return Cat(i) == 14 && IsOneOf(i, kForms);
+const char* const kFiniteBe[] = {"am", "is", "are", "was", "were", nullptr};
+
+bool FiniteBe(i32 i) { return Cat(i) == 14 && IsOneOf(i, kFiniteBe); }
+
+// Words a and b are the same finite form of "be" ("it is is").
+bool SameFiniteBe(i32 a, i32 b) {
+    for (i32 k = 0; kFiniteBe[k] != nullptr; ++k)
+        if (Is(a, kFiniteBe[k])) return Is(b, kFiniteBe[k]);
+    return false;
 }
 
-// 40 'E': "is been tracked", "I am not be": a finite form of "be" is
-// followed by no other form of "be".
+// Two different finite forms of "be" in a row ("this is are unusual").
+// They meet rightly only where the first closes a clause that is the
+// second's subject: one opened by a relative or question word ("what they
+// are is", "where we were was") or one without its relative after a noun
+// ("the way things are is", "all it was was").
+bool FiniteBeAfterFiniteBe(i32 b) {
+    if (b < 2 || !FiniteBe(b) || !FiniteBe(b - 1) || SameFiniteBe(b, b - 1)) return false;
+    static const char* const kOpeners[] = {"what", "whatever", "whoever", "who", "where", "how", "why", "when",
+                                           "which", "that", nullptr};
+    for (i32 k = 0; k < b - 1; ++k)
+        if (Cat(k) == 5 || Cat(k) == 17 || IsOneOfAnyCase(k, kOpeners)) return false;
+    const i32 subject = b - 2;
+    if (subject >= 1 && (Cat(subject) == 10 || Cat(subject) == 1 || Cat(subject) == 4 || Cat(subject) == 6)) {
+        const i32 p = subject - 1;
+        if (Cat(p) == 10 || Cat(p) == 6 || Cat(p) == 4 || Is(p, "all")) return false;
+    }
+    return true;
+}
+
+// 40 'E': "is been tracked", "I am not be", "this is are": a finite form
+// of "be" is followed by no other form of "be".
 bool BeAfterBe(i32 b) {
+    if (FiniteBeAfterFiniteBe(b)) return true;
     if (!(Is(b, "be") || Is(b, "been")) || b < 1) return false;
     return FiniteBe(b - 1) || (b >= 2 && Is(b - 1, "not") && FiniteBe(b - 2));
 }
