@@ -565,6 +565,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « let » est suivi de l'infinitif sans « to »."
      "\n\nExemple incorrect : let him to decide."
      "\nExemple correct : let him decide.")},
+    {kT40EnMakeBare,
+     MR("Questionable construction: the verb after “make” or “let” and its object."
+     "\nRule: “make” and “let” are followed by the object and the infinitive without “to.”"
+     "\n\nCounterexamples: it made me to laugh / it made me laughing / let me knowing."
+     "\nCorrect examples: it made me laugh / let me know."),
+     MR("Séquence suspecte : le verbe après « make » ou « let » et son complément."
+     "\nRègle : « make » et « let » sont suivis du complément et de l'infinitif sans « to »."
+     "\n\nExemples incorrects : it made me to laugh / it made me laughing / let me knowing."
+     "\nExemples corrects : it made me laugh / let me know.")},
     {kT40EnWorthTo,
      MR("Questionable construction: an infinitive after “worth.”"
      "\nRule: “worth” is followed by the -ing form of the verb."

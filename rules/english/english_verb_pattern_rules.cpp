@@ -1,7 +1,8 @@
 // Verb constructions read off the words and their dictionary forms,
 // whatever reading the disambiguation kept for them: a present participle
 // after the perfect "have" (40 'G'), "to" before the bare infinitive after
-// "let" (40 'T') and after "worth" (40 'H'), "of" written for "have" after a
+// "let" (40 'T') and after "worth" (40 'H'), the bare infinitive missed
+// after "make" or "let" and its object (40 'c'), "of" written for "have" after a
 // modal (40 'O'), a form of "be" right after another (40 'E'), a singular
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
 // opening imperative (40 'A'), a word written for its homophone where only
@@ -201,6 +202,27 @@ i32 ToAfterLet(i32 l) {
     for (i32 n = 0; n < 3 && k < Count() && (PronounObject(k) || Is(k, "no") || Is(k, "any") || Is(k, "some")); ++n) ++k;
     if (k == l + 1 || !BaseVerbAfter(k)) return -1;
     return k + 1;
+}
+
+// 40 'c': "it made me to laugh", "made him telling her", "let me
+// knowing": after "make" or "let" and a personal pronoun object the verb
+// stands bare, neither after "to" ("let" + "to" is 'T') nor in -ing. An
+// -ing form that is also an adjective or a noun may be the object's
+// complement ("made them exciting games", "made her living"): it is the
+// verb only before an object of its own.
+bool CausativeVerbForm(i32 i) {
+    static const char* const kMake[] = {"make", "makes", "made", "making", nullptr};
+    static const char* const kLet[] = {"let", "lets", "letting", nullptr};
+    static const char* const kPersons[] = {"me", "him", "her", "us", "them", "you", nullptr};
+    if (i >= 3 && Is(i - 1, "to") && IsOneOf(i - 2, kPersons) && IsOneOfAnyCase(i - 3, kMake))
+        return BaseVerbAfter(i - 1);
+    if (i < 2 || !IsOneOf(i - 1, kPersons) || !(IsOneOfAnyCase(i - 2, kMake) || IsOneOfAnyCase(i - 2, kLet)) ||
+        !Ends(i, "ing"))
+        return false;
+    const VerbForms v = FormsOf(i);
+    if (!v.ing) return false;
+    if (!v.adjective && !v.noun) return true;
+    return i + 1 < Count() && (Cat(i + 1) == 1 || Cat(i + 1) == 2 || Cat(i + 1) == 7 || IsOneOf(i + 1, kPersons));
 }
 
 // 40 'H': "worth to try" for "worth trying".
@@ -1685,6 +1707,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (i >= 3 && ToAfterLet(i - 3) == i) variant = 'T';
         else if (i >= 4 && ToAfterLet(i - 4) == i) variant = 'T';
         else if (i >= 5 && ToAfterLet(i - 5) == i) variant = 'T';
+        else if (CausativeVerbForm(i)) variant = 'c';
         else if (ToAfterWorth(i)) variant = 'H';
         else if (OfAfterModal(i)) variant = 'O';
         else if (BeAfterBe(i)) variant = 'E';
