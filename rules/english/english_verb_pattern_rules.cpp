@@ -1252,6 +1252,7 @@ bool BaseForAdjective(i32 w) {
 // their own rules judge; "his" is no object pronoun, and before an
 // article it is the possessive too many ("his the model"). A capitalised
 // possessive after the article opens a title ("the My Documents folder").
+// "another", which holds an article, counts as one of them.
 bool ArticleAndPossessive(i32 b) {
     static const char* const kArticles[] = {"the", "a", "an", nullptr};
     static const char* const kPossessives[] = {"my", "your", "his", "our", "their", nullptr};
@@ -1265,7 +1266,10 @@ bool ArticleAndPossessive(i32 b) {
     static const char* const kBeforeArticle[] = {"my", "his", "our", "their", "My", "His", "Our", "Their", nullptr};
     const bool possessiveFirst = IsOneOf(a, kBeforeArticle) && (a == 0 || W(a).WordCaseMode == 0) && lowerB &&
                                  IsOneOf(b, kArticles);
-    return articleFirst || possessiveFirst;
+    // "another" holds its own article: one more before the noun is too
+    // many ("another an example").
+    const bool anotherFirst = (Is(a, "another") || (a == 0 && Is(a, "Another"))) && lowerB && IsOneOf(b, kArticles);
+    return articleFirst || possessiveFirst || anotherFirst;
 }
 
 // 40 'F': "one of the best tool": after "one of" and a determiner the
