@@ -485,11 +485,10 @@ bool SingularAlternative(i32 after) {
     return head >= 0 && !Is(head + 1, "of") && !Is(head + 1, "and") && !AlternativeConjunction(head + 1);
 }
 
-// "many" or "few" on its own before a plural head counts that plural
-// ("there is many problems"); "many a" is singular in sense and "a few"
-// is heard with either verb, so those leave the number open.
-bool PluralQuantity(i32 w, u8 n) {
-    if (n != 2) return false;
+// "many" or "few" on its own counts a plural ("there is many problems",
+// "there was many people"); "many a" is singular in sense and "a few" is
+// heard with either verb, so those leave the number open.
+bool CountsPlural(i32 w) {
     if (Is(w, "many")) return !Is(w + 1, "a") && !Is(w + 1, "an");
     return Is(w, "few") && !(w >= 1 && Is(w - 1, "a"));
 }
@@ -534,12 +533,16 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     if (Seg(np).Number == 0 && Cat(open) == 10 && Cat(head) == 10 && Cls(head) == 'A' &&
         Feat(head) == 4)
         Seg(np).Number = 1;
+    // A noun of either number ("people", "sheep") is plural after a word
+    // that counts it so.
+    const bool counted = Cat(head) == 10 && Cls(head) == 'A' && Feat(head) == 0 && CountsPlural(open);
+    if (counted) Seg(np).Number = 2;
     const u8 n = Seg(np).Number;
-    if (Cat(head) != 10 || Cls(head) != 'A' || Feat(head) != (n == 1 ? 4 : 8)) return -1;
+    if (Cat(head) != 10 || Cls(head) != 'A' || (Feat(head) != (n == 1 ? 4 : 8) && !counted)) return -1;
     static const char* const kQuantity[] = {"few", "couple", "many", "dozen", "lot", "lots", "number", "more", nullptr};
     for (i32 w = open; w <= head; ++w) {
         if (w < head && Cat(w) != 7 && Cat(w) != 8 && Cat(w) != 10) return -1;
-        if ((n == 1 && Cat(w) == 8) || (IsOneOf(w, kQuantity) && !PluralQuantity(w, n))) return -1;
+        if ((n == 1 && Cat(w) == 8) || (IsOneOf(w, kQuantity) && !(n == 2 && CountsPlural(w)))) return -1;
     }
     // A bare singular noun keeps its number ("there were problem with
     // it"), but not a group noun ("there are police outside").
