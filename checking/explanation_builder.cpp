@@ -377,6 +377,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'R': Say(b, kT40EnStrandedContraction); break;
         case 'J': Say(b, kT40EnALittleOf); break;
         case 'I': Say(b, kT40EnFewRound); break;
+        case 'g': Say(b, kT40EnFewAgo); break;
         case 'o': Say(b, kT40EnIndirectQuestion); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);

@@ -1,9 +1,9 @@
 // Verb constructions read off the words and their dictionary forms,
 // whatever reading the disambiguation kept for them: a present participle
 // after the perfect "have" (40 'G'), "to" before the bare infinitive after
-// "let" (40 'T') and after "worth" (40 'H'), the bare infinitive missed
-// after "make" or "let" and its object (40 'c'), "of" written for "have" after a
-// modal (40 'O'), a form of "be" right after another (40 'E'), a singular
+// "let" (40 'T') and after "worth" (40 'H'), "few" for "a few" before a
+// time "ago" (40 'g'), the bare infinitive missed after "make" or "let"
+// and its object (40 'c'), "of" written for "have" after a modal (40 'O'), a form of "be" right after another (40 'E'), a singular
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
 // opening imperative (40 'A'), a word written for its homophone where only
 // the other fits ("longer then", "longer that", "so may of us", "we
@@ -358,6 +358,20 @@ bool RoundNumberAfterBareFew(i32 i) {
     if (i < 1 || !IsOneOf(i, kRound) || !(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
     const i32 d = i - 2;
     return d < 0 || (Cat(d) != 7 && Cat(d) != 8 && Cat(d) != 4 && Cls(d) != 'D');
+}
+
+// 40 'g': "few" with no determiner before units of time and "ago" ("I
+// left few days ago"): "few" alone means "not many", and a short while
+// back is counted by "a few"; after a determiner or a word of degree
+// "few" keeps its own sense ("the few days ago", "very few days ago").
+bool BareFewBeforeAgo(i32 i) {
+    static const char* const kUnits[] = {"second", "seconds", "minute", "minutes", "hour", "hours", "day", "days",
+                                         "week", "weeks", "month", "months", "year", "years", "decade", "decades",
+                                         nullptr};
+    if (i < 1 || i + 1 >= Count() || !IsOneOf(i, kUnits) || !Is(i + 1, "ago")) return false;
+    if (!(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
+    const i32 d = i - 2;
+    return d < 0 || (Cat(d) != 7 && Cat(d) != 8 && Cat(d) != 4 && Cat(d) != 18 && Cls(d) != 'D');
 }
 
 // 40 'o': a helping verb before its subject pronoun in a question put
@@ -1720,6 +1734,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (StrandedContraction(i)) variant = 'R';
         else if (OfAfterALittle(i)) variant = 'J';
         else if (RoundNumberAfterBareFew(i)) variant = 'I';
+        else if (BareFewBeforeAgo(i)) variant = 'g';
         else if (InvertedIndirectQuestion(i)) variant = 'o';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';
