@@ -539,7 +539,7 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     if (counted) Seg(np).Number = 2;
     const u8 n = Seg(np).Number;
     if (Cat(head) != 10 || Cls(head) != 'A' || (Feat(head) != (n == 1 ? 4 : 8) && !counted)) return -1;
-    static const char* const kQuantity[] = {"few", "couple", "many", "dozen", "lot", "lots", "number", "more", nullptr};
+    static const char* const kQuantity[] = {"few", "couple", "many", "dozen", "lot", "lots", "number", "more", "plenty", nullptr};
     for (i32 w = open; w <= head; ++w) {
         if (w < head && Cat(w) != 7 && Cat(w) != 8 && Cat(w) != 10) return -1;
         if ((n == 1 && Cat(w) == 8) || (IsOneOf(w, kQuantity) && !(n == 2 && CountsPlural(w)))) return -1;
@@ -551,7 +551,12 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     if (after >= rules::Count() || Cat(after) == 10 || Cat(after) == 8) return after >= rules::Count() ? np : -1;
     if (n == 1 && SingularAlternative(after)) return np;
     if (paired) return -1;
-    if (n == 1 && (Is(after, "of") || Is(after, "and") || AlternativeConjunction(after) || Is(after, ","))) return -1;
+    // A lone bare noun after "are there" that "of" continues is still the
+    // phrase's head ("are there concept of interfaces?"): no determiner
+    // opens a measure of it.
+    const bool bareOf = inverted && open == head && Is(after, "of");
+    if (n == 1 && ((Is(after, "of") && !bareOf) || Is(after, "and") || AlternativeConjunction(after) || Is(after, ",")))
+        return -1;
     return np;
 }
 
