@@ -346,6 +346,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'W': Say(b, kT40EnAnd); break;
         case 'G': Say(b, kT40EnHaveIng); break;
         case 'T': Say(b, kT40EnLetTo); break;
+        case 'c': Say(b, kT40EnMakeBare); break;
         case 'H': Say(b, kT40EnWorthTo); break;
         case 'O': Say(b, kT40EnOfHave); break;
         case 't': Say(b, kT40EnItIs); break;
@@ -376,6 +377,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'R': Say(b, kT40EnStrandedContraction); break;
         case 'J': Say(b, kT40EnALittleOf); break;
         case 'I': Say(b, kT40EnFewRound); break;
+        case 'g': Say(b, kT40EnFewAgo); break;
         case 'o': Say(b, kT40EnIndirectQuestion); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);

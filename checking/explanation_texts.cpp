@@ -565,6 +565,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « let » est suivi de l'infinitif sans « to »."
      "\n\nExemple incorrect : let him to decide."
      "\nExemple correct : let him decide.")},
+    {kT40EnMakeBare,
+     MR("Questionable construction: the verb after “make” or “let” and its object."
+     "\nRule: “make” and “let” are followed by the object and the infinitive without “to.”"
+     "\n\nCounterexamples: it made me to laugh / it made me laughing / let me knowing."
+     "\nCorrect examples: it made me laugh / let me know."),
+     MR("Séquence suspecte : le verbe après « make » ou « let » et son complément."
+     "\nRègle : « make » et « let » sont suivis du complément et de l'infinitif sans « to »."
+     "\n\nExemples incorrects : it made me to laugh / it made me laughing / let me knowing."
+     "\nExemples corrects : it made me laugh / let me know.")},
     {kT40EnWorthTo,
      MR("Questionable construction: an infinitive after “worth.”"
      "\nRule: “worth” is followed by the -ing form of the verb."
@@ -633,6 +642,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : un nombre rond se compte avec « a few », ou avec « few » précédé d'un déterminant."
      "\n\nExemple incorrect : few hundred people came"
      "\nExemples corrects : a few hundred people came / the few hundred people who came")},
+    {kT40EnFewAgo,
+     MR("Questionable construction: “few” without “a” before a time “ago.”"
+     "\nRule: “few” alone means “not many”; a short while back is counted by “a few.”"
+     "\n\nCounterexample: I left few days ago"
+     "\nCorrect example: I left a few days ago"),
+     MR("Séquence suspecte : « few » sans « a » devant une durée suivie de « ago »."
+     "\nRègle : « few » seul signifie « peu » ; un court moment passé se compte avec « a few »."
+     "\n\nExemple incorrect : I left few days ago"
+     "\nExemple correct : I left a few days ago")},
     {kT40EnIndirectQuestion,
      MR("Questionable construction: the verb stands before its subject in an indirect question."
      "\nRule: a question put after a verb such as “wonder,” “know” or “ask” keeps the order of a statement."

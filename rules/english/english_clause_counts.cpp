@@ -44,8 +44,12 @@ i32 CoordinatedWith(i32 k, i32& j) {
     if (Kind(j) != 16 && Kind(j) != 21) return -1;
     if (Kind(j) == 21 && !(j < n - 3 && Kind(j + 2) == 16)) return -1;
     const i32 m = j + 1;
-    if (Kind(m) != 24) return -1;
     const u8 after = Cat(First(j) + 1);
+    // A subject pronoun joined to the subject of a question's verb is one
+    // of its subjects, whatever the table made of the words after it ("Are
+    // John and I late?").
+    if (OpensQuestion(k) && Kind(j) == 16 && after == 1 && First(m) == First(j) + 1) return m;
+    if (Kind(m) != 24) return -1;
     if (Between(after, 7, 10) || (after == 4 && Seg(m).State == 0)) return m;
     return -1;
 }

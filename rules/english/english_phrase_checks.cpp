@@ -149,15 +149,19 @@ RuleCode RetryHeldComparison(PhraseCall& c, i32 at, u16& out) {
 // possessive inside the phrase is the noun's determiner ("two minutes'
 // time", "the dogs' bowl"); "a" before a quantity word goes with it ("a few
 // years", "a couple of", "a good two pounds"); "both", "either", "neither"
-// may open the first member of a coordination ("both father and daughter").
-// A personal pronoun determines no noun of another number: "we" and "you"
-// stand only before plural nouns ("we doctors"), and a singular noun
+// may open the first member of a coordination ("both father and daughter"),
+// and "many a" takes a singular. A personal pronoun determines no noun of
+// another number: "we" and "you" stand only before plural nouns ("we
+// doctors"), and a singular noun
 // reading after a pronoun is a verb read as a noun ("they wonder", "we
 // need") or an address ("you fool").
 bool DeterminerOfAnother(const PhraseFacts& p) {
     const i32 f = p.first;
     if (Cat(f) >= 1 && Cat(f) <= 3) return true;
     if (Is(f, "each") && Is(f + 1, "other")) return true;  // the reciprocal pronoun
+    // "many a" counts one at a time: the noun after it is singular ("many a
+    // slip", "many an hour").
+    if ((Is(f, "many") || Is(f, "Many")) && (Is(f + 1, "a") || Is(f + 1, "an"))) return true;
     static const char* const kQuantity[] = {"few", "couple", "many", "dozen", nullptr};
     // "every" takes a count or a quantity word the same way ("every two
     // hours", "every few thousand miles").

@@ -1,8 +1,9 @@
 // Verb constructions read off the words and their dictionary forms,
 // whatever reading the disambiguation kept for them: a present participle
 // after the perfect "have" (40 'G'), "to" before the bare infinitive after
-// "let" (40 'T') and after "worth" (40 'H'), "of" written for "have" after a
-// modal (40 'O'), a form of "be" right after another (40 'E'), a singular
+// "let" (40 'T') and after "worth" (40 'H'), "few" for "a few" before a
+// time "ago" (40 'g'), the bare infinitive missed after "make" or "let"
+// and its object (40 'c'), "of" written for "have" after a modal (40 'O'), a form of "be" right after another (40 'E'), a singular
 // noun after "one of the" (40 'F'), a subject pronoun as the object of an
 // opening imperative (40 'A'), a word written for its homophone where only
 // the other fits ("longer then", "longer that", "so may of us", "we
@@ -203,6 +204,27 @@ i32 ToAfterLet(i32 l) {
     return k + 1;
 }
 
+// 40 'c': "it made me to laugh", "made him telling her", "let me
+// knowing": after "make" or "let" and a personal pronoun object the verb
+// stands bare, neither after "to" ("let" + "to" is 'T') nor in -ing. An
+// -ing form that is also an adjective or a noun may be the object's
+// complement ("made them exciting games", "made her living"): it is the
+// verb only before an object of its own.
+bool CausativeVerbForm(i32 i) {
+    static const char* const kMake[] = {"make", "makes", "made", "making", nullptr};
+    static const char* const kLet[] = {"let", "lets", "letting", nullptr};
+    static const char* const kPersons[] = {"me", "him", "her", "us", "them", "you", nullptr};
+    if (i >= 3 && Is(i - 1, "to") && IsOneOf(i - 2, kPersons) && IsOneOfAnyCase(i - 3, kMake))
+        return BaseVerbAfter(i - 1);
+    if (i < 2 || !IsOneOf(i - 1, kPersons) || !(IsOneOfAnyCase(i - 2, kMake) || IsOneOfAnyCase(i - 2, kLet)) ||
+        !Ends(i, "ing"))
+        return false;
+    const VerbForms v = FormsOf(i);
+    if (!v.ing) return false;
+    if (!v.adjective && !v.noun) return true;
+    return i + 1 < Count() && (Cat(i + 1) == 1 || Cat(i + 1) == 2 || Cat(i + 1) == 7 || IsOneOf(i + 1, kPersons));
+}
+
 // 40 'H': "worth to try" for "worth trying".
 bool ToAfterWorth(i32 v) { return v >= 2 && Is(v - 2, "worth") && BaseVerbAfter(v - 1); }
 
@@ -237,14 +259,40 @@ bool OfAfterModal(i32 o) {
     return !Is(m, "had") && v.base && ParticipleSpeltAsBase(p, capital);
 }
 
-bool FiniteBe(i32 i) {
-    static const char* const kForms[] = {"am", "is", "are", "was", "were", nullptr};
-    return Cat(i) == 14 && IsOneOf(i, kForms);
+const char* const kFiniteBe[] = {"am", "is", "are", "was", "were", nullptr};
+
+bool FiniteBe(i32 i) { return Cat(i) == 14 && IsOneOf(i, kFiniteBe); }
+
+// Words a and b are the same finite form of "be" ("it is is").
+bool SameFiniteBe(i32 a, i32 b) {
+    for (i32 k = 0; kFiniteBe[k] != nullptr; ++k)
+        if (Is(a, kFiniteBe[k])) return Is(b, kFiniteBe[k]);
+    return false;
 }
 
-// 40 'E': "is been tracked", "I am not be": a finite form of "be" is
-// followed by no other form of "be".
+// Two different finite forms of "be" in a row ("this is are unusual").
+// They meet rightly only where the first closes a clause that is the
+// second's subject: one opened by a relative or question word ("what they
+// are is", "where we were was") or one without its relative after a noun
+// ("the way things are is", "all it was was").
+bool FiniteBeAfterFiniteBe(i32 b) {
+    if (b < 2 || !FiniteBe(b) || !FiniteBe(b - 1) || SameFiniteBe(b, b - 1)) return false;
+    static const char* const kOpeners[] = {"what", "whatever", "whoever", "who", "where", "how", "why", "when",
+                                           "which", "that", nullptr};
+    for (i32 k = 0; k < b - 1; ++k)
+        if (Cat(k) == 5 || Cat(k) == 17 || IsOneOfAnyCase(k, kOpeners)) return false;
+    const i32 subject = b - 2;
+    if (subject >= 1 && (Cat(subject) == 10 || Cat(subject) == 1 || Cat(subject) == 4 || Cat(subject) == 6)) {
+        const i32 p = subject - 1;
+        if (Cat(p) == 10 || Cat(p) == 6 || Cat(p) == 4 || Is(p, "all")) return false;
+    }
+    return true;
+}
+
+// 40 'E': "is been tracked", "I am not be", "this is are": a finite form
+// of "be" is followed by no other form of "be".
 bool BeAfterBe(i32 b) {
+    if (FiniteBeAfterFiniteBe(b)) return true;
     if (!(Is(b, "be") || Is(b, "been")) || b < 1) return false;
     return FiniteBe(b - 1) || (b >= 2 && Is(b - 1, "not") && FiniteBe(b - 2));
 }
@@ -310,6 +358,20 @@ bool RoundNumberAfterBareFew(i32 i) {
     if (i < 1 || !IsOneOf(i, kRound) || !(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
     const i32 d = i - 2;
     return d < 0 || (Cat(d) != 7 && Cat(d) != 8 && Cat(d) != 4 && Cls(d) != 'D');
+}
+
+// 40 'g': "few" with no determiner before units of time and "ago" ("I
+// left few days ago"): "few" alone means "not many", and a short while
+// back is counted by "a few"; after a determiner or a word of degree
+// "few" keeps its own sense ("the few days ago", "very few days ago").
+bool BareFewBeforeAgo(i32 i) {
+    static const char* const kUnits[] = {"second", "seconds", "minute", "minutes", "hour", "hours", "day", "days",
+                                         "week", "weeks", "month", "months", "year", "years", "decade", "decades",
+                                         nullptr};
+    if (i < 1 || i + 1 >= Count() || !IsOneOf(i, kUnits) || !Is(i + 1, "ago")) return false;
+    if (!(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
+    const i32 d = i - 2;
+    return d < 0 || (Cat(d) != 7 && Cat(d) != 8 && Cat(d) != 4 && Cat(d) != 18 && Cls(d) != 'D');
 }
 
 // 40 'o': a helping verb before its subject pronoun in a question put
@@ -1204,6 +1266,7 @@ bool BaseForAdjective(i32 w) {
 // their own rules judge; "his" is no object pronoun, and before an
 // article it is the possessive too many ("his the model"). A capitalised
 // possessive after the article opens a title ("the My Documents folder").
+// "another", which holds an article, counts as one of them.
 bool ArticleAndPossessive(i32 b) {
     static const char* const kArticles[] = {"the", "a", "an", nullptr};
     static const char* const kPossessives[] = {"my", "your", "his", "our", "their", nullptr};
@@ -1217,7 +1280,10 @@ bool ArticleAndPossessive(i32 b) {
     static const char* const kBeforeArticle[] = {"my", "his", "our", "their", "My", "His", "Our", "Their", nullptr};
     const bool possessiveFirst = IsOneOf(a, kBeforeArticle) && (a == 0 || W(a).WordCaseMode == 0) && lowerB &&
                                  IsOneOf(b, kArticles);
-    return articleFirst || possessiveFirst;
+    // "another" holds its own article: one more before the noun is too
+    // many ("another an example").
+    const bool anotherFirst = (Is(a, "another") || (a == 0 && Is(a, "Another"))) && lowerB && IsOneOf(b, kArticles);
+    return articleFirst || possessiveFirst || anotherFirst;
 }
 
 // 40 'F': "one of the best tool": after "one of" and a determiner the
@@ -1659,6 +1725,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (i >= 3 && ToAfterLet(i - 3) == i) variant = 'T';
         else if (i >= 4 && ToAfterLet(i - 4) == i) variant = 'T';
         else if (i >= 5 && ToAfterLet(i - 5) == i) variant = 'T';
+        else if (CausativeVerbForm(i)) variant = 'c';
         else if (ToAfterWorth(i)) variant = 'H';
         else if (OfAfterModal(i)) variant = 'O';
         else if (BeAfterBe(i)) variant = 'E';
@@ -1667,6 +1734,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (StrandedContraction(i)) variant = 'R';
         else if (OfAfterALittle(i)) variant = 'J';
         else if (RoundNumberAfterBareFew(i)) variant = 'I';
+        else if (BareFewBeforeAgo(i)) variant = 'g';
         else if (InvertedIndirectQuestion(i)) variant = 'o';
         else if (SubjectPronounAfterImperative(i)) variant = 'A';
         else if (AffectForEffect(i) || EffectForAffect(i)) variant = 'e';

@@ -485,6 +485,14 @@ bool SingularAlternative(i32 after) {
     return head >= 0 && !Is(head + 1, "of") && !Is(head + 1, "and") && !AlternativeConjunction(head + 1);
 }
 
+// "many" or "few" on its own counts a plural ("there is many problems",
+// "there was many people"); "many a" is singular in sense and "a few" is
+// heard with either verb, so those leave the number open.
+bool CountsPlural(i32 w) {
+    if (Is(w, "many")) return !Is(w + 1, "a") && !Is(w + 1, "an");
+    return Is(w, "few") && !(w >= 1 && Is(w - 1, "a"));
+}
+
 i32 ExistentialPhrase(i32 there, i32 v) {
     const i32 f = First(there);
     if (Last(there) != f || !Is(f, "there") || !BeForm(v)) return -1;
@@ -525,12 +533,16 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     if (Seg(np).Number == 0 && Cat(open) == 10 && Cat(head) == 10 && Cls(head) == 'A' &&
         Feat(head) == 4)
         Seg(np).Number = 1;
+    // A noun of either number ("people", "sheep") is plural after a word
+    // that counts it so.
+    const bool counted = Cat(head) == 10 && Cls(head) == 'A' && Feat(head) == 0 && CountsPlural(open);
+    if (counted) Seg(np).Number = 2;
     const u8 n = Seg(np).Number;
-    if (Cat(head) != 10 || Cls(head) != 'A' || Feat(head) != (n == 1 ? 4 : 8)) return -1;
-    static const char* const kQuantity[] = {"few", "couple", "many", "dozen", "lot", "lots", "number", "more", nullptr};
+    if (Cat(head) != 10 || Cls(head) != 'A' || (Feat(head) != (n == 1 ? 4 : 8) && !counted)) return -1;
+    static const char* const kQuantity[] = {"few", "couple", "many", "dozen", "lot", "lots", "number", "more", "plenty", nullptr};
     for (i32 w = open; w <= head; ++w) {
         if (w < head && Cat(w) != 7 && Cat(w) != 8 && Cat(w) != 10) return -1;
-        if ((n == 1 && Cat(w) == 8) || IsOneOf(w, kQuantity)) return -1;
+        if ((n == 1 && Cat(w) == 8) || (IsOneOf(w, kQuantity) && !(n == 2 && CountsPlural(w)))) return -1;
     }
     // A bare singular noun keeps its number ("there were problem with
     // it"), but not a group noun ("there are police outside").
@@ -539,7 +551,12 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     if (after >= rules::Count() || Cat(after) == 10 || Cat(after) == 8) return after >= rules::Count() ? np : -1;
     if (n == 1 && SingularAlternative(after)) return np;
     if (paired) return -1;
-    if (n == 1 && (Is(after, "of") || Is(after, "and") || AlternativeConjunction(after) || Is(after, ","))) return -1;
+    // A lone bare noun after "are there" that "of" continues is still the
+    // phrase's head ("are there concept of interfaces?"): no determiner
+    // opens a measure of it.
+    const bool bareOf = inverted && open == head && Is(after, "of");
+    if (n == 1 && ((Is(after, "of") && !bareOf) || Is(after, "and") || AlternativeConjunction(after) || Is(after, ",")))
+        return -1;
     return np;
 }
 
