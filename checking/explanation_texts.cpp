@@ -359,6 +359,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « myself », « yourself », « himself », « herself », « itself », « ourselves », « yourselves » et « themselves » s'écrivent chacun en un mot."
      "\n\nExemple incorrect : trust your self."
      "\nExemple correct : trust yourself.")},
+    {kT40EnWordApart,
+     MR("Questionable construction: one word written in two."
+     "\nRule: “although” and “likelihood” are one word each."
+     "\n\nCounterexample: all though it rained, we went out."
+     "\nCorrect example: although it rained, we went out."),
+     MR("Séquence suspecte : un mot écrit en deux."
+     "\nRègle : « although » et « likelihood » s'écrivent chacun en un mot."
+     "\n\nExemple incorrect : all though it rained, we went out."
+     "\nExemple correct : although it rained, we went out.")},
     {kT40EnThenThan,
      MR("Instead of “then” (an adverb of time), did you mean to write “than” (after a comparative)?"
      "\n\nCounterexample: one was longer then the other"

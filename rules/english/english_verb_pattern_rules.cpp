@@ -438,10 +438,16 @@ bool MayForMany(i32 w) {
 // hyphen after it joins a compound ("your self - worth"), and "self"
 // before its verb is the noun, the subject ("your self is what matters").
 bool ReflexiveApart(i32 w) {
-    static const char* const kPronouns[] = {"my", "your", "him", "his", "her", "it", "its", "our", "their", "them",
-                                            nullptr};
-    if (w < 1 || !(Is(w, "self") || Is(w, "selves")) || !IsOneOf(w - 1, kPronouns)) return false;
+    if (w < 1 || !(IsAnyCase(w, "self") || IsAnyCase(w, "selves")) || JoinedWordAt(w) == nullptr) return false;
     return w + 1 >= Count() || (Letter(w + 1, 0) != '-' && Cat(w + 1) != 14);
+}
+
+// 40 'f': a word of two parts written apart, each part a word of its own
+// that never stands beside the other: "all" grades no conjunction ("all
+// though" for "although"), nor does "likely" qualify a "hood" ("likely
+// hood" for "likelihood").
+bool PartsApart(i32 w) {
+    return w >= 1 && !IsAnyCase(w, "self") && !IsAnyCase(w, "selves") && JoinedWordAt(w) != nullptr;
 }
 
 // 40 'w': "where" right after "we", "they", or "you" opening its clause,
@@ -1673,7 +1679,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (NounForVerbAfterTo(i)) variant = 'n';
         else if (NounForVerbAfterYou(i)) variant = 'v';
         else if (ConjugatedAfterTo(i)) variant = 'b';
-        else if (ReflexiveApart(i)) variant = 'f';
+        else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
                  BoughForBought(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
@@ -1729,6 +1735,28 @@ RuleCode CheckPreteriteAfterDo(u16& out) {
         return Commit(r, out);
     }
     return 0;
+}
+
+const char* JoinedWordAt(i32 w) {
+    struct Parts {
+        const char* first;
+        const char* second;
+        const char* whole;
+    };
+    static constexpr Parts kParts[] = {
+        {"my", "self", "myself"},         {"your", "self", "yourself"},     {"your", "selves", "yourselves"},
+        {"him", "self", "himself"},       {"his", "self", "himself"},       {"her", "self", "herself"},
+        {"it", "self", "itself"},         {"its", "self", "itself"},        {"our", "selves", "ourselves"},
+        {"our", "self", "ourselves"},     {"their", "selves", "themselves"}, {"their", "self", "themselves"},
+        {"them", "selves", "themselves"}, {"them", "self", "themselves"},   {"my", "selves", "myself"},
+        {"him", "selves", "himself"},     {"his", "selves", "himself"},     {"her", "selves", "herself"},
+        {"it", "selves", "itself"},       {"its", "selves", "itself"},      {"all", "though", "although"},
+        {"likely", "hood", "likelihood"},
+    };
+    if (w < 1 || w >= Count()) return nullptr;
+    for (const Parts& p : kParts)
+        if (IsAnyCase(w, p.second) && IsAnyCase(w - 1, p.first)) return p.whole;
+    return nullptr;
 }
 
 }  // namespace english
