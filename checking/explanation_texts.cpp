@@ -531,6 +531,20 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « bough » (nom : une branche), ne vouliez-vous pas écrire « bought » (du verbe to buy) ?"
      "\n\nExemple incorrect : we had bough snacks"
      "\nExemple correct : we had bought snacks")},
+    {kT40EnThesesThese,
+     MR("Instead of “theses” (the plural of “thesis”), did you mean to write “these” (a demonstrative)?"
+     "\n\nCounterexample: I read theses books"
+     "\nCorrect example: I read these books"),
+     MR("À la place de « theses » (pluriel de thesis : thèse), ne vouliez-vous pas écrire « these » (démonstratif) ?"
+     "\n\nExemple incorrect : I read theses books"
+     "\nExemple correct : I read these books")},
+    {kT40EnHopHope,
+     MR("Instead of “hop” (a verb: to jump), did you mean to write “hope” (a verb: to wish)?"
+     "\n\nCounterexample: I hop we can meet"
+     "\nCorrect example: I hope we can meet"),
+     MR("À la place de « hop » (verbe : sauter), ne vouliez-vous pas écrire « hope » (verbe : espérer) ?"
+     "\n\nExemple incorrect : I hop we can meet"
+     "\nExemple correct : I hope we can meet")},
     {kT40EnOfMine,
      MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
      "\n\nCounterexample: a friend of him"

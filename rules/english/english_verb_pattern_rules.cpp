@@ -885,6 +885,30 @@ bool SubjectBefore(i32 w) {
     return w == 1 || Cat(w - 2) >= 16 || IsOneOfAnyCase(w - 2, kHelpers);
 }
 
+// 40 'h': "theses" (the plural of "thesis") right before a plural noun,
+// maybe an adjective between ("look as they do theses days", "I have
+// theses books"): a noun that qualifies another is singular ("thesis
+// topics"), so the demonstrative "these" was meant. After a determiner or
+// a word read as a noun or adjective, "theses" heads its own phrase ("the
+// theses", "doctoral theses").
+bool ThesesForThese(i32 w) {
+    if (w < 1 || w + 1 >= Count() || !IsAnyCase(w, "theses")) return false;
+    const u8 before = Cat(w - 1);
+    if (before == 7 || before == 8 || before == 10 || before == 30) return false;
+    i32 k = w + 1;
+    if (k + 1 < Count() && !PluralNounForm(k) && FormsOf(k).adjective) ++k;
+    return PluralNounForm(k);
+}
+
+// 40 'h': "hop" (to jump) after its subject pronoun and before a pronoun
+// that can only be a subject ("I hop we can meet", "she hopped they would
+// come"): the verb "hop" takes no clause, and "hope" was meant.
+bool HopForHope(i32 w) {
+    static const char* const kHop[] = {"hop", "hops", "hopped", nullptr};
+    if (w < 1 || w + 1 >= Count() || !IsOneOfAnyCase(w, kHop) || !SubjectBefore(w)) return false;
+    return SubjectOnlyPronoun(w + 1);
+}
+
 // 40 'h': "every" right after a subject pronoun, before a verb or an
 // adverb ("did we every fix it", "they every smile"): the adverb "ever"
 // was meant; "every" before a word of time counts ("we every day walk").
@@ -1682,7 +1706,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
