@@ -545,6 +545,20 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « hop » (verbe : sauter), ne vouliez-vous pas écrire « hope » (verbe : espérer) ?"
      "\n\nExemple incorrect : I hop we can meet"
      "\nExemple correct : I hope we can meet")},
+    {kT40EnLeasLeast,
+     MR("Instead of “leas” (a noun: meadows), did you mean to write “least” (in “at least”)?"
+     "\n\nCounterexample: at leas one test passed"
+     "\nCorrect example: at least one test passed"),
+     MR("À la place de « leas » (nom : prairies), ne vouliez-vous pas écrire « least » (dans « at least ») ?"
+     "\n\nExemple incorrect : at leas one test passed"
+     "\nExemple correct : at least one test passed")},
+    {kT40EnRelayRely,
+     MR("Instead of “relay” (a verb: to pass on), did you mean to write “rely” (a verb: to depend)?"
+     "\n\nCounterexample: many users relay on the search"
+     "\nCorrect example: many users rely on the search"),
+     MR("À la place de « relay » (verbe : transmettre), ne vouliez-vous pas écrire « rely » (verbe : compter sur) ?"
+     "\n\nExemple incorrect : many users relay on the search"
+     "\nExemple correct : many users rely on the search")},
     {kT40EnOfMine,
      MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
      "\n\nCounterexample: a friend of him"

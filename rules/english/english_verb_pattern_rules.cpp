@@ -909,6 +909,23 @@ bool HopForHope(i32 w) {
     return SubjectOnlyPronoun(w + 1);
 }
 
+// 40 'h': "leas" (meadows) right after "at" ("at leas one test", "at
+// leas we shipped it"): the phrase "at least" was meant.
+bool LeasForLeast(i32 w) { return w >= 1 && IsAnyCase(w, "leas") && IsAnyCase(w - 1, "at"); }
+
+// 40 'h': the verb "relay" (to pass on) before "on" or "upon" after its
+// subject, an adverb, a modal or "to" ("users relay on snippets",
+// "startups often relay on"): the verb "rely" was meant. After a singular
+// noun or a determiner "relay" is the noun ("the power relay on the
+// board").
+bool RelayForRely(i32 w) {
+    static const char* const kRelay[] = {"relay", "relays", "relayed", "relaying", nullptr};
+    static const char* const kOn[] = {"on", "upon", nullptr};
+    if (w < 1 || w + 1 >= Count() || !IsOneOfAnyCase(w, kRelay) || !IsOneOfAnyCase(w + 1, kOn)) return false;
+    const bool subject = Cat(w - 1) == 1 || (Cat(w - 1) == 10 && PluralNounForm(w - 1) && !FormsOf(w - 1).singularNoun);
+    return subject || OneReadingOf(w - 1, 18) || ModalAt(w - 1) || Is(w - 1, "to");
+}
+
 // 40 'h': "every" right after a subject pronoun, before a verb or an
 // adverb ("did we every fix it", "they every smile"): the adverb "ever"
 // was meant; "every" before a word of time counts ("we every day walk").
@@ -1706,7 +1723,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
