@@ -445,9 +445,16 @@ bool ReflexiveApart(i32 w) {
 // 40 'f': a word of two parts written apart, each part a word of its own
 // that never stands beside the other: "all" grades no conjunction ("all
 // though" for "although"), nor does "likely" qualify a "hood" ("likely
-// hood" for "likelihood").
+// hood" for "likelihood"). "all ready" is the adjective after "all" too
+// ("they were all ready"): only before a word that can only be an
+// adjective, which "ready" cannot take, is it the adverb "already" ("the
+// notes are all ready relevant").
 bool PartsApart(i32 w) {
-    return w >= 1 && !IsAnyCase(w, "self") && !IsAnyCase(w, "selves") && JoinedWordAt(w) != nullptr;
+    if (w < 1 || IsAnyCase(w, "self") || IsAnyCase(w, "selves") || JoinedWordAt(w) == nullptr) return false;
+    if (!IsAnyCase(w, "ready")) return true;
+    if (w + 1 >= Count()) return false;
+    const VerbForms v = FormsOf(w + 1);
+    return v.adjective && !v.noun && !v.adverb && !v.base && !v.third && !v.past && !v.participle && !v.ing;
 }
 
 // 40 'w': "where" right after "we", "they", or "you" opening its clause,
@@ -1792,7 +1799,7 @@ const char* JoinedWordAt(i32 w) {
         {"them", "selves", "themselves"}, {"them", "self", "themselves"},   {"my", "selves", "myself"},
         {"him", "selves", "himself"},     {"his", "selves", "himself"},     {"her", "selves", "herself"},
         {"it", "selves", "itself"},       {"its", "selves", "itself"},      {"all", "though", "although"},
-        {"likely", "hood", "likelihood"},
+        {"all", "ready", "already"},      {"likely", "hood", "likelihood"},
     };
     if (w < 1 || w >= Count()) return nullptr;
     for (const Parts& p : kParts)
