@@ -559,6 +559,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « relay » (verbe : transmettre), ne vouliez-vous pas écrire « rely » (verbe : compter sur) ?"
      "\n\nExemple incorrect : many users relay on the search"
      "\nExemple correct : many users rely on the search")},
+    {kT40EnFellFeel,
+     MR("Instead of “fell” (from the verb “to fall”), did you mean to write “feel” (a verb: to sense, to think)?"
+     "\n\nCounterexample: I fell it is too late"
+     "\nCorrect example: I feel it is too late"),
+     MR("À la place de « fell » (du verbe to fall), ne vouliez-vous pas écrire « feel » (verbe : sentir, penser) ?"
+     "\n\nExemple incorrect : I fell it is too late"
+     "\nExemple correct : I feel it is too late")},
     {kT40EnOfMine,
      MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
      "\n\nCounterexample: a friend of him"

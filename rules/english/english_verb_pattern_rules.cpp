@@ -916,6 +916,18 @@ bool HopForHope(i32 w) {
     return SubjectOnlyPronoun(w + 1);
 }
 
+// 40 'h': "fell" after "I", "we", "they" or "you", maybe an adverb
+// between, and before a subject pronoun and its verb ("I personally fell
+// it makes the screens hard to use"): neither "fall" nor the verb "fell"
+// (to cut down) takes a clause, and "feel" was meant.
+bool FellForFeel(i32 w) {
+    static const char* const kSubjects[] = {"i", "we", "they", "you", nullptr};
+    if (w < 1 || w + 2 >= Count() || !IsAnyCase(w, "fell")) return false;
+    const i32 s = OneReadingOf(w - 1, 18) ? w - 2 : w - 1;
+    if (s < 0 || !IsOneOfAnyCase(s, kSubjects) || Cat(s) != 1) return false;
+    return Cat(w + 1) == 1 && ClauseFrom(w + 1);
+}
+
 // 40 'h': "leas" (meadows) right after "at" ("at leas one test", "at
 // leas we shipped it"): the phrase "at least" was meant.
 bool LeasForLeast(i32 w) { return w >= 1 && IsAnyCase(w, "leas") && IsAnyCase(w - 1, "at"); }
@@ -1730,7 +1742,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
