@@ -270,22 +270,14 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             gErrorExtent = static_cast<u16>(i);
             return true;
         case 'f': {
-            // The pronoun and "self" or "selves" joined into one word.
-            static const char* const kReflexives[][3] = {
-                {"my", "myself", "myself"},       {"your", "yourself", "yourselves"}, {"him", "himself", "himself"},
-                {"his", "himself", "himself"},    {"her", "herself", "herself"},      {"it", "itself", "itself"},
-                {"its", "itself", "itself"},      {"our", "ourselves", "ourselves"},  {"their", "themselves", "themselves"},
-                {"them", "themselves", "themselves"}};
-            CopyLowerCase(b.s, t);
-            const bool plural = TextEquals(gWords[i + 1].WordText, "selves");
+            // The two parts joined into one word ("your self": "yourself",
+            // "all though": "although"), in the first part's capitals.
+            const char* whole = english::JoinedWordAt(i + 1);
             gErrorExtent = kNoCorrection;
-            for (const auto& row : kReflexives) {
-                if (!TextEquals(b.s, row[0])) continue;
-                CopyCString(first, row[plural ? 2 : 1]);
-                CasedQuoted(i, first);
-                gErrorExtent = static_cast<u16>(i);
-                break;
-            }
+            if (whole == nullptr) return true;
+            CopyCString(first, whole);
+            CasedQuoted(i, first);
+            gErrorExtent = static_cast<u16>(i);
             return true;
         }
         case 'h':

@@ -15,6 +15,7 @@
 #include "checking/word_access.h"
 #include "frame/bounded_string.h"
 #include "frame/format.h"
+#include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/report.h"
@@ -330,6 +331,17 @@ void SayOrTypes(const Builder& b, TextId id) {
     else Say(b, kT40EnTypes, CategoryName(p - 1), Token(p - 1), CategoryName(p), Token(p));
 }
 
+// Word i, in any capitals, is "self" or "selves": the reflexive pronoun
+// written in two ("your self"), not another word of two parts ("all though").
+bool SelfApart(i32 i) {
+    const BoundedString& t = Word(i).WordText;
+    const i32 n = GetStringLength(t);
+    char lower[8] = {};
+    if (n < 4 || n > 6) return false;
+    for (i32 k = 0; k < n; ++k) lower[k] = static_cast<char>(ToLowerMacRoman(t.data[k]));
+    return std::strcmp(lower, "self") == 0 || std::strcmp(lower, "selves") == 0;
+}
+
 void ExplainEnglishSequence(const Builder& b) {
     const i32 p = P();
     const u8 variant = gErrorVariant;
@@ -358,7 +370,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'n': Say(b, kT40EnNounForVerb); break;
         case 'm': Say(b, kT40EnNonVerbAfterModal); break;
         case 'b': Say(b, kT40EnConjugatedAfterTo); break;
-        case 'f': Say(b, kT40EnReflexiveApart); break;
+        case 'f': Say(b, SelfApart(p) ? kT40EnReflexiveApart : kT40EnWordApart); break;
         case 'h':
         case 'w': {
             TextId id = kTextCount;

@@ -359,6 +359,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « myself », « yourself », « himself », « herself », « itself », « ourselves », « yourselves » et « themselves » s'écrivent chacun en un mot."
      "\n\nExemple incorrect : trust your self."
      "\nExemple correct : trust yourself.")},
+    {kT40EnWordApart,
+     MR("Questionable construction: one word written in two."
+     "\nRule: “although” and “likelihood” are one word each, and so is the adverb “already” before an adjective."
+     "\n\nCounterexample: all though it rained, we went out."
+     "\nCorrect example: although it rained, we went out."),
+     MR("Séquence suspecte : un mot écrit en deux."
+     "\nRègle : « although » et « likelihood » s'écrivent chacun en un mot, comme l'adverbe « already » devant un adjectif."
+     "\n\nExemple incorrect : all though it rained, we went out."
+     "\nExemple correct : although it rained, we went out.")},
     {kT40EnThenThan,
      MR("Instead of “then” (an adverb of time), did you mean to write “than” (after a comparative)?"
      "\n\nCounterexample: one was longer then the other"
@@ -522,6 +531,41 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « bough » (nom : une branche), ne vouliez-vous pas écrire « bought » (du verbe to buy) ?"
      "\n\nExemple incorrect : we had bough snacks"
      "\nExemple correct : we had bought snacks")},
+    {kT40EnThesesThese,
+     MR("Instead of “theses” (the plural of “thesis”), did you mean to write “these” (a demonstrative)?"
+     "\n\nCounterexample: I read theses books"
+     "\nCorrect example: I read these books"),
+     MR("À la place de « theses » (pluriel de thesis : thèse), ne vouliez-vous pas écrire « these » (démonstratif) ?"
+     "\n\nExemple incorrect : I read theses books"
+     "\nExemple correct : I read these books")},
+    {kT40EnHopHope,
+     MR("Instead of “hop” (a verb: to jump), did you mean to write “hope” (a verb: to wish)?"
+     "\n\nCounterexample: I hop we can meet"
+     "\nCorrect example: I hope we can meet"),
+     MR("À la place de « hop » (verbe : sauter), ne vouliez-vous pas écrire « hope » (verbe : espérer) ?"
+     "\n\nExemple incorrect : I hop we can meet"
+     "\nExemple correct : I hope we can meet")},
+    {kT40EnLeasLeast,
+     MR("Instead of “leas” (a noun: meadows), did you mean to write “least” (in “at least”)?"
+     "\n\nCounterexample: at leas one test passed"
+     "\nCorrect example: at least one test passed"),
+     MR("À la place de « leas » (nom : prairies), ne vouliez-vous pas écrire « least » (dans « at least ») ?"
+     "\n\nExemple incorrect : at leas one test passed"
+     "\nExemple correct : at least one test passed")},
+    {kT40EnRelayRely,
+     MR("Instead of “relay” (a verb: to pass on), did you mean to write “rely” (a verb: to depend)?"
+     "\n\nCounterexample: many users relay on the search"
+     "\nCorrect example: many users rely on the search"),
+     MR("À la place de « relay » (verbe : transmettre), ne vouliez-vous pas écrire « rely » (verbe : compter sur) ?"
+     "\n\nExemple incorrect : many users relay on the search"
+     "\nExemple correct : many users rely on the search")},
+    {kT40EnFellFeel,
+     MR("Instead of “fell” (from the verb “to fall”), did you mean to write “feel” (a verb: to sense, to think)?"
+     "\n\nCounterexample: I fell it is too late"
+     "\nCorrect example: I feel it is too late"),
+     MR("À la place de « fell » (du verbe to fall), ne vouliez-vous pas écrire « feel » (verbe : sentir, penser) ?"
+     "\n\nExemple incorrect : I fell it is too late"
+     "\nExemple correct : I feel it is too late")},
     {kT40EnOfMine,
      MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
      "\n\nCounterexample: a friend of him"

@@ -1010,9 +1010,10 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     // "it's" before a noun in a clause that has another verb is the
     // possessive; so is "it's" before an adjective, an ordinal or a plural
     // quantifier and its noun where a verb or a preposition stands before
-    // it ("I like it's various colors", "He failed it's 2nd attempt"; "...,
-    // it's enough food" is a clause).
-    const bool objectPlace = i >= 2 && (Cat(i - 2) == 14 || Cat(i - 2) == 15 || Cat(i - 2) == 12 || Cat(i - 2) == 13);
+    // it, a participle too ("I like it's various colors", "He failed it's
+    // 2nd attempt", "he has lost it's 2nd chapter"; "..., it's enough food"
+    // is a clause).
+    const bool objectPlace = i >= 2 && Cat(i - 2) >= 11 && Cat(i - 2) <= 15;
     const bool plural = Cls(i + 1) == 'Q' && Feat(i + 1) == 8;  // "various", "several", "many", "both"
     const bool nounAfter = Cls(i + 1) == 'A' ||
                            (objectPlace && (Cls(i + 1) == 'B' || Cls(i + 1) == 'R' || plural) && Cls(i + 2) == 'A');

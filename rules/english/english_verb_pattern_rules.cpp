@@ -500,10 +500,23 @@ bool MayForMany(i32 w) {
 // hyphen after it joins a compound ("your self - worth"), and "self"
 // before its verb is the noun, the subject ("your self is what matters").
 bool ReflexiveApart(i32 w) {
-    static const char* const kPronouns[] = {"my", "your", "him", "his", "her", "it", "its", "our", "their", "them",
-                                            nullptr};
-    if (w < 1 || !(Is(w, "self") || Is(w, "selves")) || !IsOneOf(w - 1, kPronouns)) return false;
+    if (w < 1 || !(IsAnyCase(w, "self") || IsAnyCase(w, "selves")) || JoinedWordAt(w) == nullptr) return false;
     return w + 1 >= Count() || (Letter(w + 1, 0) != '-' && Cat(w + 1) != 14);
+}
+
+// 40 'f': a word of two parts written apart, each part a word of its own
+// that never stands beside the other: "all" grades no conjunction ("all
+// though" for "although"), nor does "likely" qualify a "hood" ("likely
+// hood" for "likelihood"). "all ready" is the adjective after "all" too
+// ("they were all ready"): only before a word that can only be an
+// adjective, which "ready" cannot take, is it the adverb "already" ("the
+// notes are all ready relevant").
+bool PartsApart(i32 w) {
+    if (w < 1 || IsAnyCase(w, "self") || IsAnyCase(w, "selves") || JoinedWordAt(w) == nullptr) return false;
+    if (!IsAnyCase(w, "ready")) return true;
+    if (w + 1 >= Count()) return false;
+    const VerbForms v = FormsOf(w + 1);
+    return v.adjective && !v.noun && !v.adverb && !v.base && !v.third && !v.past && !v.participle && !v.ing;
 }
 
 // 40 'w': "where" right after "we", "they", or "you" opening its clause,
@@ -939,6 +952,59 @@ bool SubjectBefore(i32 w) {
     if (SubjectOnlyPronoun(w - 1)) return true;
     if (!IsAnyCase(w - 1, "you")) return false;
     return w == 1 || Cat(w - 2) >= 16 || IsOneOfAnyCase(w - 2, kHelpers);
+}
+
+// 40 'h': "theses" (the plural of "thesis") right before a plural noun,
+// maybe an adjective between ("look as they do theses days", "I have
+// theses books"): a noun that qualifies another is singular ("thesis
+// topics"), so the demonstrative "these" was meant. After a determiner or
+// a word read as a noun or adjective, "theses" heads its own phrase ("the
+// theses", "doctoral theses").
+bool ThesesForThese(i32 w) {
+    if (w < 1 || w + 1 >= Count() || !IsAnyCase(w, "theses")) return false;
+    const u8 before = Cat(w - 1);
+    if (before == 7 || before == 8 || before == 10 || before == 30) return false;
+    i32 k = w + 1;
+    if (k + 1 < Count() && !PluralNounForm(k) && FormsOf(k).adjective) ++k;
+    return PluralNounForm(k);
+}
+
+// 40 'h': "hop" (to jump) after its subject pronoun and before a pronoun
+// that can only be a subject ("I hop we can meet", "she hopped they would
+// come"): the verb "hop" takes no clause, and "hope" was meant.
+bool HopForHope(i32 w) {
+    static const char* const kHop[] = {"hop", "hops", "hopped", nullptr};
+    if (w < 1 || w + 1 >= Count() || !IsOneOfAnyCase(w, kHop) || !SubjectBefore(w)) return false;
+    return SubjectOnlyPronoun(w + 1);
+}
+
+// 40 'h': "fell" after "I", "we", "they" or "you", maybe an adverb
+// between, and before a subject pronoun and its verb ("I personally fell
+// it makes the screens hard to use"): neither "fall" nor the verb "fell"
+// (to cut down) takes a clause, and "feel" was meant.
+bool FellForFeel(i32 w) {
+    static const char* const kSubjects[] = {"i", "we", "they", "you", nullptr};
+    if (w < 1 || w + 2 >= Count() || !IsAnyCase(w, "fell")) return false;
+    const i32 s = OneReadingOf(w - 1, 18) ? w - 2 : w - 1;
+    if (s < 0 || !IsOneOfAnyCase(s, kSubjects) || Cat(s) != 1) return false;
+    return Cat(w + 1) == 1 && ClauseFrom(w + 1);
+}
+
+// 40 'h': "leas" (meadows) right after "at" ("at leas one test", "at
+// leas we shipped it"): the phrase "at least" was meant.
+bool LeasForLeast(i32 w) { return w >= 1 && IsAnyCase(w, "leas") && IsAnyCase(w - 1, "at"); }
+
+// 40 'h': the verb "relay" (to pass on) before "on" or "upon" after its
+// subject, an adverb, a modal or "to" ("users relay on snippets",
+// "startups often relay on"): the verb "rely" was meant. After a singular
+// noun or a determiner "relay" is the noun ("the power relay on the
+// board").
+bool RelayForRely(i32 w) {
+    static const char* const kRelay[] = {"relay", "relays", "relayed", "relaying", nullptr};
+    static const char* const kOn[] = {"on", "upon", nullptr};
+    if (w < 1 || w + 1 >= Count() || !IsOneOfAnyCase(w, kRelay) || !IsOneOfAnyCase(w + 1, kOn)) return false;
+    const bool subject = Cat(w - 1) == 1 || (Cat(w - 1) == 10 && PluralNounForm(w - 1) && !FormsOf(w - 1).singularNoun);
+    return subject || OneReadingOf(w - 1, 18) || ModalAt(w - 1) || Is(w - 1, "to");
 }
 
 // 40 'h': "every" right after a subject pronoun, before a verb or an
@@ -1741,10 +1807,10 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (NounForVerbAfterTo(i)) variant = 'n';
         else if (NounForVerbAfterYou(i)) variant = 'v';
         else if (ConjugatedAfterTo(i)) variant = 'b';
-        else if (ReflexiveApart(i)) variant = 'f';
+        else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
@@ -1797,6 +1863,28 @@ RuleCode CheckPreteriteAfterDo(u16& out) {
         return Commit(r, out);
     }
     return 0;
+}
+
+const char* JoinedWordAt(i32 w) {
+    struct Parts {
+        const char* first;
+        const char* second;
+        const char* whole;
+    };
+    static constexpr Parts kParts[] = {
+        {"my", "self", "myself"},         {"your", "self", "yourself"},     {"your", "selves", "yourselves"},
+        {"him", "self", "himself"},       {"his", "self", "himself"},       {"her", "self", "herself"},
+        {"it", "self", "itself"},         {"its", "self", "itself"},        {"our", "selves", "ourselves"},
+        {"our", "self", "ourselves"},     {"their", "selves", "themselves"}, {"their", "self", "themselves"},
+        {"them", "selves", "themselves"}, {"them", "self", "themselves"},   {"my", "selves", "myself"},
+        {"him", "selves", "himself"},     {"his", "selves", "himself"},     {"her", "selves", "herself"},
+        {"it", "selves", "itself"},       {"its", "selves", "itself"},      {"all", "though", "although"},
+        {"all", "ready", "already"},      {"likely", "hood", "likelihood"},
+    };
+    if (w < 1 || w >= Count()) return nullptr;
+    for (const Parts& p : kParts)
+        if (IsAnyCase(w, p.second) && IsAnyCase(w - 1, p.first)) return p.whole;
+    return nullptr;
 }
 
 }  // namespace english

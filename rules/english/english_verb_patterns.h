@@ -46,6 +46,10 @@ bool VerbSpellingOfNoun(i32 i, BoundedString& verb);
 // infinitive ("had to expanded", "want you to worried"; "it's to tired"
 // stands for "too").
 bool ConjugatedVerbAfterTo(i32 w);
+// The one word that word w and the word before it are the two parts of
+// ("your self": "yourself", "all though": "although"), lower-case; nullptr
+// when they are none.
+const char* JoinedWordAt(i32 w);
 // Word w follows an "it" that opens its clause and lacks its verb ("It time
 // to go", "it true"): the report is 40 'm', and w is no verb of "it".
 bool ItWithoutVerb(i32 w);

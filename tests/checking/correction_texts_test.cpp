@@ -419,6 +419,10 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"They asked them selves why.", 11, "themselves"},
         {"YOUR SELF will thank you.", 0, "-"},
         {"Please pace YOUR SELF today.", 12, "YOURSELF"},
+        {"ALL THOUGH the rules are set, we questioned them.", 0, "ALTHOUGH"},
+        {"Treat that likely hood carefully.", 11, "likelihood"},
+        {"I have theses books.", 2, "have these"},
+        {"She hopped they would come.", 0, "She hoped"},
         {"The window can be longer that screen height.", 18, "longer than"},
         {"I wish we can meet more often.", 7, "we could"},
         {"IT TIME TO SHIP.", 0, "IT\x92S TIME"},  // the typographic apostrophe
