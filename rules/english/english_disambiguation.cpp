@@ -107,10 +107,36 @@ void ThouVerbOrNoun(i32 i) {
     KeepOne(i);
 }
 
+// An old modal form for "thou" spelt like another verb ("wilt", a form of
+// "will" and of "to wilt") is the modal beside its subject ("thou wilt",
+// "wilt thou"). The word table keeps one reading of a tag, the other verb's
+// here: the analysis gives the modal's again.
+void ThouModal(i32 i) {
+    if (Cat(i) != 14 || (Mark(i) & 127) >= 28 ||
+        !((i > 0 && IsAnyCase(i - 1, "thou")) || (i + 1 < Count() && IsAnyCase(i + 1, "thou"))))
+        return;
+    BoundedString& word = WorkWord();
+    CopyString(word, W(i).WordText);
+    u16 count = 0;
+    AnalyseWordForms(0, word, count, WorkSlots());
+    for (i32 k = 0; k < count && k < static_cast<i32>(gWordTagCodes.count); ++k) {
+        const u8 m = gWordAnalysisBytes[k] & 127;
+        if ((gWordTagCodes[k] >> 8) < 128 || m < 28 || m > 36) continue;
+        WordRecord& w = W(i);
+        w.ReadingClasses[0] = static_cast<u8>(gWordTagCodes[k] >> 8);
+        w.ReadingFeatures[0] = static_cast<u8>(gWordTagCodes[k] & 0xFF);
+        w.ReadingMarks[0] = gWordAnalysisBytes[k];
+        w.ReadingLemmaRefs[0] = gWordLemmaRefs[k];
+        KeepOne(i);
+        return;
+    }
+}
+
 void ReorderReadings() {
     for (i32 i = 0; i < Count(); ++i) {
         WordRecord& w = W(i);
         ThouVerbOrNoun(i);
+        ThouModal(i);
         // A capital "A" after an article or a determiner is the letter, a
         // noun ("an A in maths", "the A grade"), not a second article.
         if (i > 0 && Cat(i - 1) == 7 && Is(i, "A")) {
