@@ -333,6 +333,15 @@ bool ObjectOfWordBefore(i32 i) {
 }
 
 // The pronoun-case checks (pass 1 on).
+// Word w may be a noun and its clause ends after it: a "her" before it is
+// its determiner ("of her sons and her husband."), not the subject of a
+// verb without object or complement.
+bool NounEndingClause(i32 w) {
+    bool noun = false;
+    for (i32 r = 0; r < Readings(w); ++r) noun = noun || Cat(w, r) == 10;
+    return noun && (w == Count() - 1 || Cat(w + 1) == 16 || Cat(w + 1) >= 20);
+}
+
 void PronounCase(PassState& s) {
     const i32 n = Count();
     for (i32 i = 0; i < n; ++i) {
@@ -372,7 +381,8 @@ void PronounCase(PassState& s) {
             const u8 next = Cat(1);
             if (n == 1 || (next != 20 && next != 21 && next != 27)) s.result = 257;
         } else if (i >= 2 && i < n - 1 && Cat(i - 1) == 16 &&
-                   (Cls(i - 2) == '@' || Cls(i - 2) == 'A' || Cat(i - 2) == 1) && Cat(i + 1) == 14) {
+                   (Cls(i - 2) == '@' || Cls(i - 2) == 'A' || Cat(i - 2) == 1) && Cat(i + 1) == 14 &&
+                   !(her && NounEndingClause(i + 1))) {
             s.result = static_cast<i16>(257 + i);
         } else if (i < n - 3 && Cat(i + 1) == 16 && (Cls(i + 2) == '@' || Cat(i + 2) == 1) && Cat(i + 3) == 14 &&
                    !ObjectOfWordBefore(i)) {

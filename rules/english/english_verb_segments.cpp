@@ -1153,6 +1153,10 @@ RuleCode CheckVerbAfterVerb(const ClauseCall& c, i32 k, i32 v, u16& out) {
     // is looked past the negation.
     const bool next = haveOrBe ? NextToVerb(k) : NextToVerbOrAdverbs(k);
     if (BaseIsParticiple(v) || (f == 24 && haveOrBe) || Were(u) || !next) return 0;
+    // The verbs whose participle ends in "n" beside a past in "ed" take
+    // that past as a participle too after "have" ("has showed", "have
+    // mowed", "hath shewed"); after "be" only the "n" form stands.
+    if (f == 3 && Model(u) == 38 && Model(v) == 24 && Ends(v, "ed")) return 0;
     // "was" and "were" right after "had" or "will" begin a clause of their
     // own: the word before ends a relative clause without its pronoun ("the
     // effect your plan had was") or is a noun ("Vivian's will was").
