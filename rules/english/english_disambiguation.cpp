@@ -132,11 +132,28 @@ void ThouModal(i32 i) {
     }
 }
 
+// "what" opening its clause, then a word in -s that is a plural noun or a
+// verb, then a singular verb: the word is the verb of the clause "what"
+// opens, the subject of the singular verb ("What matters is that they
+// won", "What remains is unclear"); a plural noun there would not agree.
+void WhatClauseVerb(i32 i) {
+    if (i < 1 || i + 1 >= Count() || !IsAnyCase(i - 1, "what") || !(i == 1 || Cat(i - 2) >= 16)) return;
+    if (Readings(i) < 2 || !Ends(i, "s")) return;
+    if (!(Is(i + 1, "is") || Is(i + 1, "was") || Is(i + 1, "has"))) return;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        if (Cat(i, r) != 14 || (Feat(i, r) & 15) != 1) continue;
+        if (r > 0) CopyReading(W(i), 0, r);
+        KeepOne(i);
+        return;
+    }
+}
+
 void ReorderReadings() {
     for (i32 i = 0; i < Count(); ++i) {
         WordRecord& w = W(i);
         ThouVerbOrNoun(i);
         ThouModal(i);
+        WhatClauseVerb(i);
         // A capital "A" after an article or a determiner is the letter, a
         // noun ("an A in maths", "the A grade"), not a second article.
         if (i > 0 && Cat(i - 1) == 7 && Is(i, "A")) {
