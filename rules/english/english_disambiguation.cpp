@@ -1364,25 +1364,30 @@ i32 ModalReadingOf(i32 i);
 // hard"), and so does any verb after an object ("Work's end came
 // early."). A modal keeps its own reading.
 void ImperativeBeforeClauseOrObject() {
-    if (Count() < 3 || Readings(0) < 2 || NounReadingOf(0) < 0 || ModalReadingOf(0) >= 0) return;
-    const i32 v = PlainVerbReadingOf(0);
-    if (v < 0 || Cat(0, v) != 14) return;
+    // The order may follow adverbs that open the sentence ("Only note that
+    // there are none", "Just note that").
+    i32 h = 0;
+    while (h < Count() - 3 && OneReadingOf(h, 18)) ++h;
+    if (Count() - h < 3 || Readings(h) < 2 || NounReadingOf(h) < 0 || ModalReadingOf(h) >= 0) return;
+    const i32 v = PlainVerbReadingOf(h);
+    if (v < 0 || Cat(h, v) != 14) return;
     i32 openers = 0, verbs = 0;
-    for (i32 j = 1; j < Count(); ++j) {
-        if (Cat(j) == 17 || j == 1) ++openers;
+    // The order's clause ends at a mark other than a comma (": no houses").
+    for (i32 j = h + 1; j < Count() && Cat(j) != 20 && Cat(j) != 27; ++j) {
+        if (Cat(j) == 17 || j == h + 1) ++openers;
         if (!(HasVerbReading(j) && Cat(j) >= 11 && Cat(j) <= 14)) continue;
         // A helping verb and the verb it helps, an adverb between them,
         // make one verb.
         i32 b = j - 1;
-        while (b > 0 && OneReadingOf(b, 18)) --b;
-        if (b > 0 && HasVerbReading(b) && Cat(b) >= 11 && Cat(b) <= 14) continue;
+        while (b > h && OneReadingOf(b, 18)) --b;
+        if (b > h && HasVerbReading(b) && Cat(b) >= 11 && Cat(b) <= 14) continue;
         ++verbs;
     }
     // Only a clause an order takes as its object: "since" or "now"
     // after an adjective or an adverb opens a clause of their own
     // ("Perfect since I'm on a budget", "Right now that seems ...").
     static const char* const kObjectClause[] = {"that", "if", "whether", "how", nullptr};
-    const bool clause = IsOneOf(1, kObjectClause) && verbs >= 1 && verbs <= openers;
+    const bool clause = IsOneOf(h + 1, kObjectClause) && verbs >= 1 && verbs <= openers;
     // An object named by its owner's "'s" in a sentence with no verb and
     // closed by its written mark: a heading takes no mark ("Work's end").
     const i32 end = Count() - 1;
@@ -1391,14 +1396,14 @@ void ImperativeBeforeClauseOrObject() {
     // sentence, with no article, would take it as its verb ("Sort speeds
     // from slowest to fastest.").
     bool plural = false;
-    for (i32 r = 0; r < Readings(1); ++r)
-        if (Cat(1, r) == 10 && (Feat(1, r) & 12) == 8) plural = true;
-    const i32 others = verbs - (HasVerbReading(1) && Cat(1) >= 11 && Cat(1) <= 14 ? 1 : 0);
-    const bool object = closed && ((verbs == 0 && Ends(1, "'s") && Cat(2) != 20) ||
-                                   (others == 0 && plural && Cat(2) == 15 && Readings(2) == 1));
+    for (i32 r = 0; r < Readings(h + 1); ++r)
+        if (Cat(h + 1, r) == 10 && (Feat(h + 1, r) & 12) == 8) plural = true;
+    const i32 others = verbs - (HasVerbReading(h + 1) && Cat(h + 1) >= 11 && Cat(h + 1) <= 14 ? 1 : 0);
+    const bool object = closed && ((verbs == 0 && Ends(h + 1, "'s") && Cat(h + 2) != 20) ||
+                                   (others == 0 && plural && Cat(h + 2) == 15 && Readings(h + 2) == 1));
     if (!clause && !object) return;
-    CopyReading(W(0), 0, v);
-    KeepOne(0);
+    CopyReading(W(h), 0, v);
+    KeepOne(h);
 }
 
 // Word i, a plain verb form that is also a noun, right after "come" or "go"
