@@ -107,10 +107,53 @@ void ThouVerbOrNoun(i32 i) {
     KeepOne(i);
 }
 
+// An old modal form for "thou" spelt like another verb ("wilt", a form of
+// "will" and of "to wilt") is the modal beside its subject ("thou wilt",
+// "wilt thou"). The word table keeps one reading of a tag, the other verb's
+// here: the analysis gives the modal's again.
+void ThouModal(i32 i) {
+    if (Cat(i) != 14 || (Mark(i) & 127) >= 28 ||
+        !((i > 0 && IsAnyCase(i - 1, "thou")) || (i + 1 < Count() && IsAnyCase(i + 1, "thou"))))
+        return;
+    BoundedString& word = WorkWord();
+    CopyString(word, W(i).WordText);
+    u16 count = 0;
+    AnalyseWordForms(0, word, count, WorkSlots());
+    for (i32 k = 0; k < count && k < static_cast<i32>(gWordTagCodes.count); ++k) {
+        const u8 m = gWordAnalysisBytes[k] & 127;
+        if ((gWordTagCodes[k] >> 8) < 128 || m < 28 || m > 36) continue;
+        WordRecord& w = W(i);
+        w.ReadingClasses[0] = static_cast<u8>(gWordTagCodes[k] >> 8);
+        w.ReadingFeatures[0] = static_cast<u8>(gWordTagCodes[k] & 0xFF);
+        w.ReadingMarks[0] = gWordAnalysisBytes[k];
+        w.ReadingLemmaRefs[0] = gWordLemmaRefs[k];
+        KeepOne(i);
+        return;
+    }
+}
+
+// "what" opening its clause, then a word in -s that is a plural noun or a
+// verb, then a singular verb: the word is the verb of the clause "what"
+// opens, the subject of the singular verb ("What matters is that they
+// won", "What remains is unclear"); a plural noun there would not agree.
+void WhatClauseVerb(i32 i) {
+    if (i < 1 || i + 1 >= Count() || !IsAnyCase(i - 1, "what") || !(i == 1 || Cat(i - 2) >= 16)) return;
+    if (Readings(i) < 2 || !Ends(i, "s")) return;
+    if (!(Is(i + 1, "is") || Is(i + 1, "was") || Is(i + 1, "has"))) return;
+    for (i32 r = 0; r < Readings(i); ++r) {
+        if (Cat(i, r) != 14 || (Feat(i, r) & 15) != 1) continue;
+        if (r > 0) CopyReading(W(i), 0, r);
+        KeepOne(i);
+        return;
+    }
+}
+
 void ReorderReadings() {
     for (i32 i = 0; i < Count(); ++i) {
         WordRecord& w = W(i);
         ThouVerbOrNoun(i);
+        ThouModal(i);
+        WhatClauseVerb(i);
         // A capital "A" after an article or a determiner is the letter, a
         // noun ("an A in maths", "the A grade"), not a second article.
         if (i > 0 && Cat(i - 1) == 7 && Is(i, "A")) {
@@ -307,6 +350,15 @@ bool ObjectOfWordBefore(i32 i) {
 }
 
 // The pronoun-case checks (pass 1 on).
+// Word w may be a noun and its clause ends after it: a "her" before it is
+// its determiner ("of her sons and her husband."), not the subject of a
+// verb without object or complement.
+bool NounEndingClause(i32 w) {
+    bool noun = false;
+    for (i32 r = 0; r < Readings(w); ++r) noun = noun || Cat(w, r) == 10;
+    return noun && (w == Count() - 1 || Cat(w + 1) == 16 || Cat(w + 1) >= 20);
+}
+
 void PronounCase(PassState& s) {
     const i32 n = Count();
     for (i32 i = 0; i < n; ++i) {
@@ -346,7 +398,8 @@ void PronounCase(PassState& s) {
             const u8 next = Cat(1);
             if (n == 1 || (next != 20 && next != 21 && next != 27)) s.result = 257;
         } else if (i >= 2 && i < n - 1 && Cat(i - 1) == 16 &&
-                   (Cls(i - 2) == '@' || Cls(i - 2) == 'A' || Cat(i - 2) == 1) && Cat(i + 1) == 14) {
+                   (Cls(i - 2) == '@' || Cls(i - 2) == 'A' || Cat(i - 2) == 1) && Cat(i + 1) == 14 &&
+                   !(her && NounEndingClause(i + 1))) {
             s.result = static_cast<i16>(257 + i);
         } else if (i < n - 3 && Cat(i + 1) == 16 && (Cls(i + 2) == '@' || Cat(i + 2) == 1) && Cat(i + 3) == 14 &&
                    !ObjectOfWordBefore(i)) {
@@ -1311,25 +1364,30 @@ i32 ModalReadingOf(i32 i);
 // hard"), and so does any verb after an object ("Work's end came
 // early."). A modal keeps its own reading.
 void ImperativeBeforeClauseOrObject() {
-    if (Count() < 3 || Readings(0) < 2 || NounReadingOf(0) < 0 || ModalReadingOf(0) >= 0) return;
-    const i32 v = PlainVerbReadingOf(0);
-    if (v < 0 || Cat(0, v) != 14) return;
+    // The order may follow adverbs that open the sentence ("Only note that
+    // there are none", "Just note that").
+    i32 h = 0;
+    while (h < Count() - 3 && OneReadingOf(h, 18)) ++h;
+    if (Count() - h < 3 || Readings(h) < 2 || NounReadingOf(h) < 0 || ModalReadingOf(h) >= 0) return;
+    const i32 v = PlainVerbReadingOf(h);
+    if (v < 0 || Cat(h, v) != 14) return;
     i32 openers = 0, verbs = 0;
-    for (i32 j = 1; j < Count(); ++j) {
-        if (Cat(j) == 17 || j == 1) ++openers;
+    // The order's clause ends at a mark other than a comma (": no houses").
+    for (i32 j = h + 1; j < Count() && Cat(j) != 20 && Cat(j) != 27; ++j) {
+        if (Cat(j) == 17 || j == h + 1) ++openers;
         if (!(HasVerbReading(j) && Cat(j) >= 11 && Cat(j) <= 14)) continue;
         // A helping verb and the verb it helps, an adverb between them,
         // make one verb.
         i32 b = j - 1;
-        while (b > 0 && OneReadingOf(b, 18)) --b;
-        if (b > 0 && HasVerbReading(b) && Cat(b) >= 11 && Cat(b) <= 14) continue;
+        while (b > h && OneReadingOf(b, 18)) --b;
+        if (b > h && HasVerbReading(b) && Cat(b) >= 11 && Cat(b) <= 14) continue;
         ++verbs;
     }
     // Only a clause an order takes as its object: "since" or "now"
     // after an adjective or an adverb opens a clause of their own
     // ("Perfect since I'm on a budget", "Right now that seems ...").
     static const char* const kObjectClause[] = {"that", "if", "whether", "how", nullptr};
-    const bool clause = IsOneOf(1, kObjectClause) && verbs >= 1 && verbs <= openers;
+    const bool clause = IsOneOf(h + 1, kObjectClause) && verbs >= 1 && verbs <= openers;
     // An object named by its owner's "'s" in a sentence with no verb and
     // closed by its written mark: a heading takes no mark ("Work's end").
     const i32 end = Count() - 1;
@@ -1338,14 +1396,14 @@ void ImperativeBeforeClauseOrObject() {
     // sentence, with no article, would take it as its verb ("Sort speeds
     // from slowest to fastest.").
     bool plural = false;
-    for (i32 r = 0; r < Readings(1); ++r)
-        if (Cat(1, r) == 10 && (Feat(1, r) & 12) == 8) plural = true;
-    const i32 others = verbs - (HasVerbReading(1) && Cat(1) >= 11 && Cat(1) <= 14 ? 1 : 0);
-    const bool object = closed && ((verbs == 0 && Ends(1, "'s") && Cat(2) != 20) ||
-                                   (others == 0 && plural && Cat(2) == 15 && Readings(2) == 1));
+    for (i32 r = 0; r < Readings(h + 1); ++r)
+        if (Cat(h + 1, r) == 10 && (Feat(h + 1, r) & 12) == 8) plural = true;
+    const i32 others = verbs - (HasVerbReading(h + 1) && Cat(h + 1) >= 11 && Cat(h + 1) <= 14 ? 1 : 0);
+    const bool object = closed && ((verbs == 0 && Ends(h + 1, "'s") && Cat(h + 2) != 20) ||
+                                   (others == 0 && plural && Cat(h + 2) == 15 && Readings(h + 2) == 1));
     if (!clause && !object) return;
-    CopyReading(W(0), 0, v);
-    KeepOne(0);
+    CopyReading(W(h), 0, v);
+    KeepOne(h);
 }
 
 // Word i, a plain verb form that is also a noun, right after "come" or "go"

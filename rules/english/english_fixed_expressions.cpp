@@ -296,7 +296,12 @@ void For(i32 h) {
         Phrase(h, "word ^for word", kAdverbial) || Phrase(h, "but|except ^for", kPrepositional))
         return;
     if (Readings(h) >= 2 && Cat(h) == 15 && Cat(h, 1) == 17) {
-        const bool clause = (Cat(h + 1) < 4 && Cat(h + 2) == 14) || (Cat(h + 1) == 1 && Cat(h + 2) == 18 && Cat(h + 3) == 14);
+        // A pronoun that is only ever a subject, set off by a comma ("for
+        // he, too, had heard", "for thou, O Lord, hast done"), opens the
+        // clause as well.
+        static const char* const kSubjectsOnly[] = {"I", "he", "she", "we", "they", "thou", "ye", nullptr};
+        const bool clause = (Cat(h + 1) < 4 && Cat(h + 2) == 14) || (Cat(h + 1) == 1 && Cat(h + 2) == 18 && Cat(h + 3) == 14) ||
+                            (IsOneOf(h + 1, kSubjectsOnly) && Cat(h + 2) == 21);
         // Before a conjunction ("for if", "For though") "for" is the
         // conjunction too, and so it is opening a sentence before a subject
         // pronoun and its verb ("For I can see"): no preposition stands

@@ -968,6 +968,17 @@ bool ObjectPronounInSubject(i32 i) {
     return v < Count() && ConjugatedVerb(v) && Cls(v) >= 128;
 }
 
+// The words before verb v, back to the start of its clause, are a phrase
+// that opens with a preposition ("Out of the depths cried I", "Into the
+// house came they"): the verb's subject stands after it.
+bool FrontedPhraseBefore(i32 v) {
+    i32 k = v - 1;
+    while (k >= 0 && (In(Cat(k), 6, 7, 8) || In(Cat(k), 10, 15) || (Cat(k) == 18 && Cat(k + 1) == 15))) --k;
+    const i32 first = k + 1;
+    if (v - first < 2 || (k >= 0 && Cat(k) < 20 && !In(Cat(k), 16, 17))) return false;
+    return Cat(first) == 15 || (Cat(first) == 18 && Cat(first + 1) == 15);
+}
+
 Next SubjectPronoun(WalkState& s, i32 i) {
     i16 verbs = 0;
     i16 introducers = 0;
@@ -978,7 +989,11 @@ Next SubjectPronoun(WalkState& s, i32 i) {
     const bool speechTag = Cat(i - 1) == 14 && (Cat(i - 2) >= 20 || (i == 2 && Cat(0) == 18));
     // An auxiliary or a modal before the pronoun is the inverted verb of a
     // question or a conditional ("What could I say?", "was I thinking").
-    const bool inverted = Cat(i - 1) == 14 && (Cls(i - 1) == 242 || Auxiliary(i - 1));
+    // So the subject is after a phrase put first, or before the verb's
+    // own object pronoun ("These measures gave he me").
+    static const char* const kObjectsOnly[] = {"me", "him", "us", "them", "thee", nullptr};
+    const bool inverted = Cat(i - 1) == 14 && (Cls(i - 1) == 242 || Auxiliary(i - 1) || FrontedPhraseBefore(i - 1) ||
+                                               (!Last(i) && IsOneOf(i + 1, kObjectsOnly)));
     const bool afterVerb = i > 1 && !speechTag && !inverted &&
                            (Cat(i - 1) == 14 || (Cat(i - 1) == 13 && Cls(i - 2) == 242) ||
                             (i > 2 && Cat(i - 1) == 13 && Is(i - 2, "not") && Cls(i - 3) == 242));

@@ -113,6 +113,14 @@ RuleCode CheckBareNot(i32 i, u16& out) {
     if (Is(i, "need")) return 0;
     if (i != Count() - 2 && IsOneOf(i + 2, kExcused)) return 0;
     if (Mark(i) == 'T' || Begins(i, "believ") || Begins(i, "suppos") || Begins(i, "expect")) return 0;
+    // The plain form after "that" or "lest" and its subject pronoun is the
+    // subjunctive of a wish or a fear, negated by "not" alone ("that we
+    // perish not", "lest they fall not").
+    static const char* const kWishes[] = {"that", "lest", "Lest", nullptr};
+    if (i >= 2 && Cat(i - 1) == 1 && IsOneOf(i - 2, kWishes) && Feat(i) == 0) return 0;
+    // So is the imperative that opens its clause ("Fear not", "Go not
+    // empty", "and judge not").
+    if (Feat(i) == 0 && (i == 0 || Cat(i - 1) == 16 || Cat(i - 1) == 20 || Cat(i - 1) == 21)) return 0;
     if (!MayReport(kCodeWordSequence, i + 1)) return 0;
     return Commit(Finding(kCodeWordSequence, i + 1, 'N'), out);
 }

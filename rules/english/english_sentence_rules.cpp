@@ -59,6 +59,9 @@ RuleCode TenseAfterIf(u16& out) {
     if (Mark(j) == 31 && (j == Count() - 1 || Cat(j + 1) == 20 || Cat(j + 1) == 21)) return 0;
     if (Mark(j) == 31) return ModalInIfClause(j, out);
     if (Feat(j) != 3 && Feat(j) != 11) return 0;
+    // "should" there puts a condition that may yet be met ("If it should
+    // rain, we stay"), no past: the main clause keeps its present.
+    if (IsAnyCase(j, "should")) return 0;
     for (i32 w = i; w >= 1; --w)
         if (Cat(w) == 14 && Mark(w) == 31 && Feat(w) == 3) return 0;
     i32 m = j + 2;

@@ -339,6 +339,15 @@ bool SemiModal(i32 subject, i32 v) {
     return false;
 }
 
+// The clause of the subject opens on "lest", "until" or "till": a plain
+// form there is the subjunctive of a fear or an awaited end ("lest he
+// forget", "until he have finished the thing").
+bool AwaitingClause(i32 subject) {
+    static const char* const kOpeners[] = {"lest", "until", "till", nullptr};
+    const i32 w = First(subject) - 1;
+    return w >= 0 && IsOneOfAnyCase(w, kOpeners);
+}
+
 // A wish in the subjunctive with God for subject ("God bless you", "the
 // Lord be with you", "Heaven help us").
 bool OptativeSubject(i32 subject) { return WishSubject(Last(subject)); }
@@ -377,7 +386,7 @@ Verdict AgreeVerb(Search& s, i32 subject, u8 p, u8 n) {
     if (f == 0) {
         if (ModalForm(v) || (m == '$' && Is(v + 1, "not")) || m == 26 || p != 3 || n != 1) return Verdict::kOk;
         if (BaseMayBePast(v) || (Is(v + 1, "not") && ((m != '"' && m != '&') || NotWrittenApart(v)))) return Verdict::kOk;
-        if (MandativeClause(subject) || InsideName(v) || SemiModal(subject, v) || OptativeSubject(subject) ||
+        if (MandativeClause(subject) || AwaitingClause(subject) || InsideName(v) || SemiModal(subject, v) || OptativeSubject(subject) ||
             AfterQuestionAuxiliary(subject) || QuestionWithoutDo(subject, v) || ItWithoutVerb(v))
             return Verdict::kOk;
         s.detail = 3;
@@ -1170,6 +1179,10 @@ RuleCode CheckVerbAfterVerb(const ClauseCall& c, i32 k, i32 v, u16& out) {
     // is looked past the negation.
     const bool next = haveOrBe ? NextToVerb(k) : NextToVerbOrAdverbs(k);
     if (BaseIsParticiple(v) || (f == 24 && haveOrBe) || Were(u) || !next) return 0;
+    // The verbs whose participle ends in "n" beside a past in "ed" take
+    // that past as a participle too after "have" ("has showed", "have
+    // mowed", "hath shewed"); after "be" only the "n" form stands.
+    if (f == 3 && Model(u) == 38 && Model(v) == 24 && Ends(v, "ed")) return 0;
     // "was" and "were" right after "had" or "will" begin a clause of their
     // own: the word before ends a relative clause without its pronoun ("the
     // effect your plan had was") or is a noun ("Vivian's will was").

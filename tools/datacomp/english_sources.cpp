@@ -1552,7 +1552,10 @@ bool WinkVerb(const MergeIndex& ix, const std::string& w) {
 
 void AddOldPersonForm(const MergeIndex& ix, const std::map<std::string, Auxiliary>& aux, const std::string& w,
                       Readings& r) {
-    if (!r.empty() && !WinkVerb(ix, w) && !CountedAs(ix.src.ud, w, "AUX")) return;
+    // A word the sources read otherwise takes the form only of a modal of
+    // three letters or more: "wilt" is "will" for "thou" whatever else it
+    // is, while "cast" is no "ca" (of "ca n't") + "st".
+    const bool readOtherwise = !r.empty() && !WinkVerb(ix, w) && !CountedAs(ix.src.ud, w, "AUX");
     for (const PersonEnding& e : kPersonEndings) {
         const std::size_t n = std::strlen(e.text);
         if (w.size() <= n + 1 || !EndsWith(w, e.text)) continue;
@@ -1569,6 +1572,7 @@ void AddOldPersonForm(const MergeIndex& ix, const std::map<std::string, Auxiliar
             }
         }
         if (best == nullptr || r.count({best->lemma, "verb"}) != 0) continue;
+        if (readOtherwise && !(best->modal && stem.size() >= 3)) continue;
         Reading& reading = r[{best->lemma, "verb"}];
         AddUnique(reading.is, e.third ? "3sg" : best->past ? "past" : "base");
         AddUnique(reading.is, "archaic");
