@@ -63,12 +63,36 @@ void ViewBlock(BoundedString& view, u16 number) {
         view.View(const_cast<u8*>(b.data), b.size);
 }
 
+// The rows of a converted table take their elements from one block rather
+// than an allocation each (a start converts some 2,000 rows): the first row
+// owns the block, which is freed with the table, the others view their part
+// of it. Nothing resizes a row of these tables once they are converted.
+template <typename T>
+void ShareOneBlock(BoundedArray<BoundedArray<T>>& rows, u32 width) {
+    const u32 made = rows.count == 0 ? 1 : rows.count;  // an empty table keeps one row behind it
+    T* const block = new T[static_cast<size_t>(made) * width]();
+    rows.data[0].Adopt(block, width);
+    for (u32 r = 1; r < made; ++r) rows.data[r].View(block + static_cast<size_t>(r) * width, width);
+}
+
+// The same for one array field of each record of a table.
+template <typename Row, typename T>
+void ShareOneBlock(BoundedArray<Row>& rows, BoundedArray<T> Row::*field, u32 width) {
+    const u32 made = rows.count == 0 ? 1 : rows.count;
+    T* const block = new T[static_cast<size_t>(made) * width]();
+    (rows.data[0].*field).Adopt(block, width);
+    for (u32 r = 1; r < made; ++r) (rows.data[r].*field).View(block + static_cast<size_t>(r) * width, width);
+}
+
 }  // namespace
 
 void ConvertSectionMatrix(BoundedArray<BoundedArray<u16>>& matrix, const u8* data, u32 size) {
     u32 rows = data != nullptr ? size / kMatrixRowBytes : 0;
-    AllocU16RowTable(matrix, rows, kMatrixColumns);
-    if (rows == 0) matrix.data[0].Allocate(0);  // a zero row behind the empty table
+    matrix.Allocate(rows);
+    if (rows == 0)
+        matrix.data[0].Allocate(0);  // a zero row behind the empty table
+    else
+        ShareOneBlock(matrix, kMatrixColumns);
     for (u32 r = 0; r < rows; ++r) {
         const u8* row = data + r * kMatrixRowBytes;
         for (u32 c = 0; c < kMatrixColumns; ++c) matrix.data[r].data[c] = ReadU16(row + 2 * c);
@@ -81,8 +105,8 @@ u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u3
     ++gDictInstallCount;
     const bool whole = data != nullptr && size >= kPrefixIndexHeaderBytes;
     u32 entries = whole ? (size - kPrefixIndexHeaderBytes) / kPrefixIndexRecordBytes : 0;
-    AllocDictSectionArray(index, entries);
-    if (entries == 0) ConstructShortString(index.data[0].Key);
+    index.Allocate(entries);
+    ShareOneBlock(index, &DictSectionEntry::Key, 2);
     if (!whole) return 0;
     for (u32 i = 0; i < entries; ++i) {
         const u8* rec = data + kPrefixIndexHeaderBytes + i * kPrefixIndexRecordBytes;
@@ -166,8 +190,9 @@ SectionIndexStatus InstallSectionIndex(bool french, const u8* data, u32 size, co
 void ConvertFrenchModels(BoundedArray<EndingRow>& rows, const u8* data, u32 size) {
     ++gDictInstallCount;
     u32 n = data != nullptr ? size / kFrenchModelRowBytes : 0;
-    AllocRecordArray(rows, n);
-    if (n == 0) InitEndingRow(rows.data[0]);
+    rows.Allocate(n);
+    ShareOneBlock(rows, &EndingRow::EndingLengths, kFrenchEndingSlots);
+    ShareOneBlock(rows, &EndingRow::EndingIndexes, kFrenchEndingSlots);
     EndingRow temp;
     InitEndingRow(temp);
     for (u32 r = 0; r < n; ++r) {
@@ -186,8 +211,9 @@ void ConvertFrenchModels(BoundedArray<EndingRow>& rows, const u8* data, u32 size
 void ConvertEnglishModels(BoundedArray<EnglishEndingRow>& rows, const u8* data, u32 size) {
     ++gDictInstallCount;
     u32 n = data != nullptr ? size / kEnglishModelRowBytes : 0;
-    AllocEnglishEndingRowArray(rows, n);
-    if (n == 0) InitEnglishEndingRow(rows.data[0]);
+    rows.Allocate(n);
+    ShareOneBlock(rows, &EnglishEndingRow::EndingLengths, kEnglishEndingSlots);
+    ShareOneBlock(rows, &EnglishEndingRow::EndingIndexes, kEnglishEndingSlots);
     EnglishEndingRow temp;
     InitEnglishEndingRow(temp);
     for (u32 r = 0; r < n; ++r) {
@@ -205,8 +231,8 @@ void ConvertEnglishModels(BoundedArray<EnglishEndingRow>& rows, const u8* data, 
 void ConvertLitDictIndex(const u8* data, u32 size) {
     const bool whole = data != nullptr && size >= kLitDictHeaderBytes;
     u32 entries = whole ? (size - kLitDictHeaderBytes) / kLitDictRecordBytes : 0;
-    AllocLitDictIndexArray(gLitDictIndex, entries);
-    if (entries == 0) ConstructShortString(gLitDictIndex.data[0].Key);
+    gLitDictIndex.Allocate(entries);
+    ShareOneBlock(gLitDictIndex, &LitDictIndexEntry::Key, 2);
     gLitDictSectionCount = whole ? ReadU16(data) : 0;
     gLitDictEntryTotal = whole ? ReadU32(data + 2) : 0;
     gLitDictTextSize = whole ? ReadU32(data + 6) : 0;

@@ -159,6 +159,20 @@ __attribute__((constructor(101))) void GiveLargeBlocksTheirMapping() {
 
 namespace {
 
+// Reads a byte of each page of [at, at + bytes). A page the kernel has made
+// present can still cost much on the program's first read of it: the access
+// bit of its entry is set then, and under a hypervisor that read may trap to
+// it (several microseconds a page on the machines we measure on, not far
+// from what a fault costs). Read here, in one pass, that cost is paid at
+// start-up instead of by the first checks.
+void ReadEachPage(const void* at, u32 bytes) {
+    if (bytes == 0) return;
+    const volatile u8* const p = static_cast<const volatile u8*>(at);
+    constexpr u32 kPage = 4096;  // the smallest page of the systems we run on
+    for (u32 i = 0; i < bytes; i += kPage) (void)p[i];
+    (void)p[bytes - 1];
+}
+
 // MakeResident with `advice` (0: none on this system).
 void Populate(const void* at, u32 bytes, [[maybe_unused]] int advice) {
 #if defined(__linux__)
@@ -175,15 +189,27 @@ void Populate(const void* at, u32 bytes, [[maybe_unused]] int advice) {
 #endif
 }
 
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+constexpr int kWriteAdvice = MADV_POPULATE_WRITE;
+constexpr int kReadAdvice = MADV_POPULATE_READ;
+#else
+constexpr int kWriteAdvice = 0;
+constexpr int kReadAdvice = 0;
+#endif
+
 }  // namespace
 
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-void MakeResident(void* at, u32 bytes) { Populate(at, bytes, MADV_POPULATE_WRITE); }
-void MakeReadResident(const void* at, u32 bytes) { Populate(at, bytes, MADV_POPULATE_READ); }
-#else
-void MakeResident(void* at, u32 bytes) { Populate(at, bytes, 0); }
-void MakeReadResident(const void* at, u32 bytes) { Populate(at, bytes, 0); }
-#endif
+void MakeResident(void* at, u32 bytes) {
+    Populate(at, bytes, kWriteAdvice);
+    ReadEachPage(at, bytes);
+}
+
+void MakeReadResident(const void* at, u32 bytes) {
+    Populate(at, bytes, kReadAdvice);
+    ReadEachPage(at, bytes);
+}
+
+void MakeReadResidentUnread(const void* at, u32 bytes) { Populate(at, bytes, kReadAdvice); }
 
 void MakeCheckCodeResident(bool french) {
 #if defined(__linux__)

@@ -36,10 +36,17 @@ u32 GetResourceFileSize(u16 number);
 // once, their contents as they are, where the system can: a table whose
 // pages are first touched in no order then costs one request instead of a
 // fault a page (a fault costs many times what a page of the request does).
-// The pages at the ends may hold the start or the end of a neighbour.
+// Each page is then read once, which settles what its first read would
+// still cost (frame/resources.cpp). The pages at the ends may hold the
+// start or the end of a neighbour.
 void MakeResident(void* at, u32 bytes);
 // The same for read-only data.
 void MakeReadResident(const void* at, u32 bytes);
+// The same without the reading pass, for a large block of which a check
+// reads a page here and there: most of its pages stay unread through the
+// first sentences, and reading them all would cost start-up more than it
+// saves those sentences.
+void MakeReadResidentUnread(const void* at, u32 bytes);
 
 // A table whose elements are handed out in order takes its memory a run of
 // kResidentRunBytes at a time: called with each index handed out (and with

@@ -55,7 +55,7 @@ bool KeyFilterRefuses(i16 section, u64 bytes, u32 length) {
 }
 
 void ReadyDictionaryInUse() {
-    if (gDictBody.data != nullptr) MakeReadResident(gDictBody.data, gDictBody.count);
+    if (gDictBody.data != nullptr) MakeReadResidentUnread(gDictBody.data, gDictBody.count);
     const SectionIndexView* v = IndexViewOfDictInUse();
     if (v == nullptr) return;
     // The filter, when there is one, closes the block.

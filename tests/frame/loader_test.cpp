@@ -209,6 +209,33 @@ TEST(LoaderConversion, TablesCountRowsFromSize) {
     }
 }
 
+// The rows of a converted table share one block: each row must still read
+// its own record's values, and a table converted again (a second start)
+// must give up the old block and read the new one.
+TEST(LoaderConversion, EveryRowReadsItsOwnRecord) {
+    std::vector<u8> block(3 * 156 + 2);
+    for (u32 i = 0; i < block.size(); ++i) block[i] = static_cast<u8>(i / 2 + 1);
+    BoundedArray<BoundedArray<u16>> matrix;
+    BoundedArray<DictSectionEntry> index;
+    BoundedArray<EndingRow> french;
+    BoundedArray<EnglishEndingRow> english;
+    for (u8 round = 0; round < 2; ++round) {
+        for (u8& b : block) b = static_cast<u8>(b + round);
+        const u8* d = block.data();
+        ConvertSectionMatrix(matrix, d, 3 * 104);
+        ConvertPrefixIndex(index, d, 2 + 3 * 10);
+        ConvertFrenchModels(french, d, 3 * 156);
+        ConvertEnglishModels(english, d, 3 * 12);
+        for (u32 r = 0; r < 3; ++r) {
+            EXPECT_EQ(matrix[r][51], (d[r * 104 + 102] << 8) | d[r * 104 + 103]) << r;
+            EXPECT_EQ(index[r].Key[1], d[2 + r * 10 + 1]) << r;
+            EXPECT_EQ(french[r].EndingLengths[50], d[r * 156 + 3 + 50]) << r;
+            EXPECT_EQ(french[r].EndingIndexes[50], (d[r * 156 + 54 + 100] << 8) | d[r * 156 + 54 + 101]) << r;
+            EXPECT_EQ(english[r].EndingIndexes[4], d[r * 12 + 2 + 5 + 4]) << r;
+        }
+    }
+}
+
 TEST_F(LoaderTest, ReferenceIndexNeverUnderflows) {
     std::vector<u8> block = {0, 2, 0, 0, 1, 0, 0, 0, 2, 0,        // header
                              'a', 'b', 0, 0, 0, 7, 0, 0, 0, 9, 0, 1};  // one record
