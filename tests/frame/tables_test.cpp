@@ -267,7 +267,9 @@ TEST(GlobalTables, BuffersAndRecordArraysHaveTheirSizes) {
             const BoundedString& row = t.table->data[r];
             ASSERT_EQ(row.count, t.width);
             ASSERT_EQ(row.valid, 1);
-            if (r > 0) ASSERT_GE(row.data, t.table->data[r - 1].data + t.width);
+            if (r > 0) {
+                ASSERT_GE(row.data, t.table->data[r - 1].data + t.width);
+            }
         }
     }
     ASSERT_EQ(gPunctSigns.count, 4u);
