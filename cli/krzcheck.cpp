@@ -313,15 +313,15 @@ RecordKey KeyOf(const ParagraphErrorRecord& r) {
 // sentence of the last record, whose findings already printed are not
 // printed again. Returns the number printed; `cut` is set when one sentence
 // holds more findings than a table (the rest of it is not shown).
-size_t CheckLine(const Options& o, ParagraphCheck check, const InputLine& line,
-                 std::vector<ParagraphErrorRecord>& table, bool& cut) {
+size_t CheckLine(const Options& o, ParagraphCheck check, const InputLine& line, ParagraphErrorRecord* table,
+                 bool& cut) {
     const std::string& text = line.host.bytes;
     const int32_t end = static_cast<int32_t>(text.size());
     int32_t start = 0;
     size_t printed = 0;
     std::vector<RecordKey> previous;
     for (;;) {
-        const uint32_t n = check(text.c_str(), start, end, table.data());
+        const uint32_t n = check(text.c_str(), start, end, table);
         std::vector<RecordKey> keys;
         size_t fresh = 0;
         for (uint32_t k = 0; k < n; ++k) {
@@ -333,7 +333,7 @@ size_t CheckLine(const Options& o, ParagraphCheck check, const InputLine& line,
             ++fresh;
         }
         const int32_t next = n > 0 ? static_cast<int32_t>(table[n - 1].start) : end;
-        KRZClearParagraphTab(table.data(), static_cast<int16_t>(n));
+        KRZClearParagraphTab(table, static_cast<int16_t>(n));
         printed += fresh;
         if (n < KRZ_MAX_PARAGRAPH_ERRORS || next >= end) return printed;
         if (fresh == 0 || (next <= start && !previous.empty())) {
@@ -418,7 +418,9 @@ int ForEachParagraph(const Options& o, const std::function<void(const InputLine&
 // check / spell / punct: one paragraph per line of FILE (standard input
 // when absent); 0 when nothing is found, 1 with findings, 2 on errors.
 int RunTextCommand(const Options& o, ParagraphCheck check) {
-    std::vector<ParagraphErrorRecord> table(KRZ_MAX_PARAGRAPH_ERRORS);
+    // Zero storage of the program: a call writes only the records it finds,
+    // so the pages past the most findings of one line are never touched.
+    static ParagraphErrorRecord table[KRZ_MAX_PARAGRAPH_ERRORS];
     bool found = false;
     const int status = ForEachParagraph(o, [&](const InputLine& line) {
         bool cut = false;

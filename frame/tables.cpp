@@ -21,9 +21,16 @@ BoundedArray<T> OwnedBuffer(u32 n) {
     return a;
 }
 
-StringList StringTable(u32 rows, u32 width) {
+// A table of writable strings over the rows of `bytes`, which lie in the
+// library's zero storage rather than on the heap: a page of rows is taken
+// when a row on it is first written, so the tables a check never writes
+// (the analysis services' work strings, the other language's) cost their
+// headers alone.
+template <u32 Rows, u32 Width>
+StringList StringTable(u8 (&bytes)[Rows][Width]) {
     StringList m;
-    InitByteMatrix(m, rows, width);
+    m.Allocate(Rows);
+    for (u32 r = 0; r < Rows; ++r) m.data[r].View(bytes[r], Width);
     return m;
 }
 
@@ -147,13 +154,23 @@ BoundedString MakeUserLexiconBody() {
 }  // namespace
 
 // ---- Writable string tables ----------------------------------------------
-StringList gAdjectiveExceptions = StringTable(264, 36);
-StringList gAdjectiveEndings = StringTable(128, 36);
-StringList gFunctionWordCodes = StringTable(31, 10);
-StringList gFormWorkStrings = StringTable(1000, 16);
-StringList gWordClassNames = StringTable(70, 40);
-StringList gRelationWorkStrings = StringTable(1000, 36);
-StringList gSpellingSuggestions = StringTable(24, 36);
+namespace {
+u8 gAdjectiveExceptionRows[264][36];
+u8 gAdjectiveEndingRows[128][36];
+u8 gFunctionWordCodeRows[31][10];
+u8 gFormWorkRows[1000][16];
+u8 gWordClassNameRows[70][40];
+u8 gRelationWorkRows[1000][36];
+u8 gSpellingSuggestionRows[24][36];
+u8 gSpaceCharRows[kLanguageTableSlots][kSpaceCharCapacity];
+}  // namespace
+StringList gAdjectiveExceptions = StringTable(gAdjectiveExceptionRows);
+StringList gAdjectiveEndings = StringTable(gAdjectiveEndingRows);
+StringList gFunctionWordCodes = StringTable(gFunctionWordCodeRows);
+StringList gFormWorkStrings = StringTable(gFormWorkRows);
+StringList gWordClassNames = StringTable(gWordClassNameRows);
+StringList gRelationWorkStrings = StringTable(gRelationWorkRows);
+StringList gSpellingSuggestions = StringTable(gSpellingSuggestionRows);
 i16 gSpellingSuggestionCount = 0;
 
 // ---- Owned buffers ---------------------------------------------------------
@@ -179,7 +196,7 @@ BoundedString gLexFilePath = OwnedBuffer<u8>(2048);
 BoundedString gUserLexicon = MakeUserLexiconBody();
 BoundedString gExplanationText = OwnedBuffer<u8>(4096);
 
-StringList gSpaceChars = StringTable(kLanguageTableSlots, kSpaceCharCapacity);
+StringList gSpaceChars = StringTable(gSpaceCharRows);
 BoundedArray<u16> gSpaceCharCounts = OwnedBuffer<u16>(kLanguageTableSlots);
 BoundedArray<BoundedArray<PunctSignRule>> gPunctSigns = [] {
     BoundedArray<BoundedArray<PunctSignRule>> tables;

@@ -259,12 +259,17 @@ TEST(GlobalTables, BuffersAndRecordArraysHaveTheirSizes) {
         {"SpellingSuggestions", &gSpellingSuggestions, 24, 36},
         {"SpaceChars", &gSpaceChars, 4, 32},
     };
+    // Each row has its width and shares no byte with the row before it.
     for (const Table& t : tables) {
         SCOPED_TRACE(t.name);
         ASSERT_EQ(t.table->count, t.rows);
         for (u32 r = 0; r < t.rows; ++r) {
-            ASSERT_EQ(t.table->data[r].count, t.width);
-            ASSERT_EQ(t.table->data[r].owns, 1);
+            const BoundedString& row = t.table->data[r];
+            ASSERT_EQ(row.count, t.width);
+            ASSERT_EQ(row.valid, 1);
+            if (r > 0) {
+                ASSERT_GE(row.data, t.table->data[r - 1].data + t.width);
+            }
         }
     }
     ASSERT_EQ(gPunctSigns.count, 4u);
