@@ -142,6 +142,24 @@ void JoinNextWord(BoundedString& first, BoundedString& work, i32 i) {
     JoinUnderLimit(first, work, 1);
 }
 
+// The word meant for word k, written for one that sounds or looks alike
+// ("then" for "than"), in word k's capitals and quotes: the row is found
+// whatever the written word's capitals ("longer Then" -> "longer Than").
+void MeantWord(i32 k, BoundedString& out) {
+    Work36 lower;
+    const BoundedString& x = gWords[k].WordText;
+    CopyLowerCase(lower.s, x);
+    const char* meant = "where";  // for "were" or a spelling no row has
+    for (const SwappedWord& e : kSwappedWords) {
+        if (!TextEquals(lower.s, e.written)) continue;
+        meant = e.meant;
+        break;
+    }
+    CopyCString(out, meant);
+    TakeCapitals(out, x);
+    CasedQuoted(k, out);
+}
+
 bool EnglishFixed(BoundedString& first, i32 i) {
     const BoundedString& t = gWords[i].WordText;
     Work36 a, b;
@@ -289,19 +307,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             const bool contracted = i >= 1 && gWords[i].StartOffset == gWords[i - 1].StartOffset;
             TextCopy(first, t);
             CasedQuoted(i, first);
-            // The row is found whatever the written word's capitals, and
-            // the word meant takes them ("longer Then" -> "longer Than").
-            const BoundedString& x = gWords[i + 1].WordText;
-            CopyLowerCase(b.s, x);
-            const char* meant = "where";  // for "were" or a spelling no row has
-            for (const SwappedWord& e : kSwappedWords) {
-                if (!TextEquals(b.s, e.written)) continue;
-                meant = e.meant;
-                break;
-            }
-            CopyCString(a.s, meant);
-            TakeCapitals(a.s, x);
-            CasedQuoted(i + 1, a.s);
+            MeantWord(i + 1, a.s);
             if (contracted) {
                 const BoundedString& written = gWords[i - 1].SeparatorText;
                 TextCopy(first, written);
@@ -315,6 +321,11 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             gErrorExtent = static_cast<u16>(i);
             return true;
         }
+        case 'g':
+            // The same, the sentence's first word alone.
+            MeantWord(i, first);
+            gErrorExtent = 0;
+            return true;
         case 't': {
             // "it" takes the contracted "is", in the word's capitals; the
             // word after it stays as written.

@@ -218,7 +218,9 @@ FindingWords FindingRange(RuleCode code, i32& s, i32& e) {
         case SpanRule::kWordSequence:
             s = pos - 1;
             if (english && (variant == 'S' || variant == 'L' || variant == 'Y')) e = pos;
-            if (english && (variant == 'K' || variant == 'i' || variant == 'W' || variant == 'q' || variant == 'd')) s = pos;
+            if (english && (variant == 'K' || variant == 'i' || variant == 'W' || variant == 'q' || variant == 'd' ||
+                            variant == 'g'))
+                s = pos;
             // "of" after "a little" is wrong for the bare noun after it ("a
             // little of cookies"): the span runs to that noun.
             if (english && variant == 'J') e = pos + 2;

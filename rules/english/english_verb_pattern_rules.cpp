@@ -959,10 +959,11 @@ bool SubjectBefore(i32 w) {
 // theses books"): a noun that qualifies another is singular ("thesis
 // topics"), so the demonstrative "these" was meant. After a determiner or
 // a word read as a noun or adjective, "theses" heads its own phrase ("the
-// theses", "doctoral theses").
+// theses", "doctoral theses"). It may open the sentence ("Theses books
+// are great").
 bool ThesesForThese(i32 w) {
-    if (w < 1 || w + 1 >= Count() || !IsAnyCase(w, "theses")) return false;
-    const u8 before = Cat(w - 1);
+    if (w < 0 || w + 1 >= Count() || !IsAnyCase(w, "theses")) return false;
+    const u8 before = w >= 1 ? Cat(w - 1) : 0;
     if (before == 7 || before == 8 || before == 10 || before == 30) return false;
     i32 k = w + 1;
     if (k + 1 < Count() && !PluralNounForm(k) && FormsOf(k).adjective) ++k;
@@ -998,11 +999,15 @@ bool LeasForLeast(i32 w) { return w >= 1 && IsAnyCase(w, "leas") && IsAnyCase(w 
 // subject, an adverb, a modal or "to" ("users relay on snippets",
 // "startups often relay on"): the verb "rely" was meant. After a singular
 // noun or a determiner "relay" is the noun ("the power relay on the
-// board").
+// board"). The plain "relay" opening the sentence before "on" and a
+// pronoun is the imperative ("Relay on me if it fails"); before a noun it
+// may be the noun ("Relay on Saturday"), and "Relays on the board click"
+// opens with the plural noun.
 bool RelayForRely(i32 w) {
     static const char* const kRelay[] = {"relay", "relays", "relayed", "relaying", nullptr};
     static const char* const kOn[] = {"on", "upon", nullptr};
-    if (w < 1 || w + 1 >= Count() || !IsOneOfAnyCase(w, kRelay) || !IsOneOfAnyCase(w + 1, kOn)) return false;
+    if (w < 0 || w + 1 >= Count() || !IsOneOfAnyCase(w, kRelay) || !IsOneOfAnyCase(w + 1, kOn)) return false;
+    if (w == 0) return IsAnyCase(w, "relay") && w + 2 < Count() && PronounObject(w + 2);
     const bool subject = Cat(w - 1) == 1 || (Cat(w - 1) == 10 && PluralNounForm(w - 1) && !FormsOf(w - 1).singularNoun);
     return subject || OneReadingOf(w - 1, 18) || ModalAt(w - 1) || Is(w - 1, "to");
 }
@@ -1783,7 +1788,17 @@ bool ConjugatedAfterTo(i32 w) {
     return OpensObject(w + 1) && !OpensTimeAdverb(w + 1) && TakesInfinitive(w - 2);
 }
 
+// 40 'g': a word written for one that sounds or looks alike as the
+// sentence's first word ("Theses books are great", "Relay on me"): the
+// finding is the word alone, there being no word before to keep.
+bool SwappedFirstWord() { return ThesesForThese(0) || RelayForRely(0); }
+
 RuleCode CheckWordSequencePatterns(u16& out) {
+    if (SwappedFirstWord() && MayReport(kCodeWordSequence, 0)) {
+        RuleReport r = Finding(kCodeWordSequence, 0, 'g');
+        r.extent = 0;
+        return Commit(r, out);
+    }
     for (i32 i = 1; i < Count(); ++i) {
         u8 variant = 0;
         if (ParticipleAfterHave(i)) variant = 'G';

@@ -401,9 +401,10 @@ TEST_F(CorrectionSentenceTest, EnglishNegatedContractionsKeepTheirNegation) {
 // Word sequences that the correction rewrites whole: a conjugated verb
 // after "to" takes its plain form (a preterite its verb's, not its own
 // spelling), "self" joins its pronoun in the written case, "that" after a
-// comparative becomes "than", a pronoun goes before the particle and a
-// plural drops the "s" of its "'s", a quantifier takes its "of" and a
-// part its "the".
+// comparative becomes "than" (a swapped word opening the sentence is
+// rewritten alone, in its capitals), a pronoun goes before the particle
+// and a plural drops the "s" of its "'s", a quantifier takes its "of" and
+// a part its "the".
 TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
     KRZSetLanguage(0);
     struct Case {
@@ -422,6 +423,8 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"ALL THOUGH the rules are set, we questioned them.", 0, "ALTHOUGH"},
         {"Treat that likely hood carefully.", 11, "likelihood"},
         {"I have theses books.", 2, "have these"},
+        {"Theses books are on the table.", 0, "These"},
+        {"RELAY ON ME if the deployment fails.", 0, "RELY"},
         {"She hopped they would come.", 0, "She hoped"},
         {"The window can be longer that screen height.", 18, "longer than"},
         {"I wish we can meet more often.", 7, "we could"},
