@@ -321,7 +321,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             gErrorExtent = static_cast<u16>(i);
             return true;
         }
-        case 'g':
+        case 'u':
             // The same, the sentence's first word alone.
             MeantWord(i, first);
             gErrorExtent = 0;

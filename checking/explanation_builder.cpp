@@ -372,7 +372,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'b': Say(b, kT40EnConjugatedAfterTo); break;
         case 'f': Say(b, SelfApart(p) ? kT40EnReflexiveApart : kT40EnWordApart); break;
         case 'h':
-        case 'g':
+        case 'u':
         case 'w': {
             TextId id = kTextCount;
             for (const SwappedWord& e : kSwappedWords) {

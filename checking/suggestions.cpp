@@ -219,7 +219,7 @@ FindingWords FindingRange(RuleCode code, i32& s, i32& e) {
             s = pos - 1;
             if (english && (variant == 'S' || variant == 'L' || variant == 'Y')) e = pos;
             if (english && (variant == 'K' || variant == 'i' || variant == 'W' || variant == 'q' || variant == 'd' ||
-                            variant == 'g'))
+                            variant == 'u'))
                 s = pos;
             // "of" after "a little" is wrong for the bare noun after it ("a
             // little of cookies"): the span runs to that noun.

@@ -1788,14 +1788,14 @@ bool ConjugatedAfterTo(i32 w) {
     return OpensObject(w + 1) && !OpensTimeAdverb(w + 1) && TakesInfinitive(w - 2);
 }
 
-// 40 'g': a word written for one that sounds or looks alike as the
+// 40 'u': a word written for one that sounds or looks alike as the
 // sentence's first word ("Theses books are great", "Relay on me"): the
 // finding is the word alone, there being no word before to keep.
 bool SwappedFirstWord() { return ThesesForThese(0) || RelayForRely(0); }
 
 RuleCode CheckWordSequencePatterns(u16& out) {
     if (SwappedFirstWord() && MayReport(kCodeWordSequence, 0)) {
-        RuleReport r = Finding(kCodeWordSequence, 0, 'g');
+        RuleReport r = Finding(kCodeWordSequence, 0, 'u');
         r.extent = 0;
         return Commit(r, out);
     }
