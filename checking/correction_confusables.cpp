@@ -444,6 +444,27 @@ void FrenchPronoun(BoundedString& first, i32 i) {
     ApplyWordCase(i, first);
 }
 
+// ---- Two determiners ------------------------------------------------------------------
+
+// Word k alone in place of the pair that word i opens: its own spelling and
+// quotes, the capitals of the pair's first word.
+void OneOfPair(BoundedString& out, i32 i, i32 k) {
+    TextCopy(out, gWords[k].WordText);
+    ApplyWordLigature(k, out);
+    ApplyWordCase(i, out);
+    ApplyWordQuotes(k, out);
+}
+
+// "my the cat", "another an example": either determiner alone is right.
+// The one that is no article comes first: it says more ("my", "another").
+void KeepOneDeterminer(BoundedString& first, BoundedString& second, i32 i) {
+    static const char* const kArticles[] = {"the", "a", "an", nullptr};
+    const bool articleFirst = WordIsOneOf(i, kArticles);
+    OneOfPair(first, i, articleFirst ? i + 1 : i);
+    OneOfPair(second, i, articleFirst ? i : i + 1);
+    gErrorExtent = kExtentAlternative;
+}
+
 // ---- Form-list road -------------------------------------------------------------------
 
 bool FormsRoad(BoundedString& first, BoundedString& second, i32 i, u16 option) {
@@ -838,6 +859,10 @@ void ComposeConfusableText(BoundedString& first, BoundedString& second, i32 i, u
     }
     const u8 v = gErrorVariant;
     if (!French() && EnglishFixed(first, i)) return;
+    if (!French() && v == 'a') {
+        KeepOneDeterminer(first, second, i);
+        return;
+    }
     if (v == 'C') {
         JoinedWords(first, i);
         return;

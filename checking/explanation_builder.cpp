@@ -413,6 +413,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'B':
             Say(b, kT40EnAdverb, CategoryName(p - 1), Token(p - 1), Token(p));
             break;
+        case 'a': SayOrTypes(b, kTextCount); break;
         default:
             if (gErrorExtent != kSpellingFormRoad) {
                 static constexpr WordText kPrevious[] = {

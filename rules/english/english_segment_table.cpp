@@ -130,9 +130,22 @@ bool VerbComesFirst(i32 from) {
     return false;
 }
 
+// After a form of "be" and an adjective ("sure", "glad", "happy"), a noun
+// right before a conjugated verb opens the clause the adjective takes with
+// "that" left out ("I am sure John is here", "we were glad people came"):
+// the adjective does not qualify it.
+bool SubjectAfterBeAdjective(i32 w) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "'m", "'re", nullptr};
+    if (w < 2 || w + 1 >= Count() || Cls(w - 1) != 'B' || !NounClass(Cls(w)) || Cat(w + 1) != 14) return false;
+    i32 b = w - 2;
+    while (b > 0 && Cat(b) == 18) --b;
+    return IsOneOf(b, kBe);
+}
+
 // Whether the phrase is cut before its word w (not its first).
 bool CutBefore(const Phrase& p, i32 w, bool timeMark) {
     if (timeMark) return true;
+    if (w == p.first + 1 && SubjectAfterBeAdjective(w)) return true;
     const i32 s = p.record;
     if (Cls(w) == 'A' && Cls(w - 1) == 'A' && (Feat(w) & 15) > 7 && (Feat(w - 1) & 15) > 7 &&
         !Ends(w - 1, "'s") && !Ends(w - 1, "s'") && (s == 0 || Seg(s - 1).SegmentKind == 15 || Seg(s - 1).SegmentKind == 14) &&
@@ -195,7 +208,7 @@ i32 ChooseKind(i32 f) {
 // after a noun reads as the subject of what follows, its further words
 // get 254; anything else is a time or measure remainder.
 i32 StartRemainder(i32 f, i32 L, i32 k, SegmentRecord& r) {
-    if (Cat(f) == 10 && NounClass(Cls(f - 1)) && (Cls(f) == 'A' || Cls(f) == '@')) {
+    if (Cat(f) == 10 && (NounClass(Cls(f - 1)) || SubjectAfterBeAdjective(f)) && (Cls(f) == 'A' || Cls(f) == '@')) {
         for (i32 w = f + 1; w <= L && W(w).ClauseNumber == 255; ++w) W(w).ClauseNumber = 254;
         r.State = 3;
         return 1;

@@ -1331,7 +1331,7 @@ bool BaseForAdjective(i32 w) {
     return ParticipleIsAdjective(w);
 }
 
-// "the my", "your the information": an article and a possessive
+// 40 'a': "the my", "your the information": an article and a possessive
 // determiner in a row; one of the two is too many. "her" and "its" may
 // be a pronoun or "it's" ("gave her the book", "its the best"), which
 // their own rules judge; "his" is no object pronoun, and before an
@@ -1834,9 +1834,10 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ApostropheSAfterPlural(i)) variant = 'q';
         else if (QuantifierWithoutOf(i)) variant = 'k';
         else if (PartWithoutThe(i)) variant = 'd';
+        else if (ArticleAndPossessive(i)) variant = 'a';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
         const bool afterSubject = variant == 0 && !afterHelper && NonVerbAfterSubjectPronoun(i);
-        const bool types = variant == 0 && (ArticleAndPossessive(i) || afterHelper || afterSubject);
+        const bool types = variant == 0 && (afterHelper || afterSubject);
         if ((variant == 0 && !types) || !MayReport(kCodeWordSequence, i)) continue;
         if (types) {
             // The explanation names the two words' kinds: a noun opening the
@@ -1852,6 +1853,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w' ||
             variant == 't' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v' || variant == 'd')
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
+        if (variant == 'a') r.extent = 0;        // either determiner alone
         return Commit(r, out);
     }
     return 0;

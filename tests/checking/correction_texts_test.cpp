@@ -287,6 +287,21 @@ protected:
                     return table_[k].suggestionCount > 0 ? table_[k].suggestions[0] : "";
         return "-";
     }
+    // Every suggestion of the grammar finding that starts at `start`,
+    // joined by "|"; "-" when there is no such finding.
+    std::string Suggestions(const char* text, uint32_t start) {
+        KRZClearParagraphTab(table_, KRZ_MAX_PARAGRAPH_ERRORS);
+        const int32_t n = static_cast<int32_t>(std::string(text).size());
+        const uint32_t count = KRZTestGrammarParagraph(text, 0, n, table_, KRZ_CATEGORY_ALL, 1, 1, 0, 0);
+        for (uint32_t k = 0; k < count; ++k) {
+            if (table_[k].start != start || table_[k].errorClass == 2) continue;
+            std::string all;
+            for (uint32_t j = 0; j < table_[k].suggestionCount; ++j)
+                all += (j > 0 ? "|" : "") + std::string(table_[k].suggestions[j]);
+            return all;
+        }
+        return "-";
+    }
     ParagraphErrorRecord table_[KRZ_MAX_PARAGRAPH_ERRORS + 2] = {};
 };
 
@@ -396,6 +411,25 @@ TEST_F(CorrectionSentenceTest, EnglishNegatedContractionsKeepTheirNegation) {
         {"I isnt ready.", 2, "am not"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
+}
+
+// Two determiners in a row: either alone is the correction, the one that is
+// no article first, with the capital that opened the pair; no respelling of
+// either word.
+TEST_F(CorrectionSentenceTest, EnglishDeterminerPairKeepsOneDeterminer) {
+    KRZSetLanguage(0);
+    struct Case {
+        const char* text;
+        uint32_t start;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"It is another an example.", 6, "another|an"},
+        {"I saw my the cat.", 6, "my|the"},
+        {"I saw the your cat.", 6, "your|the"},
+        {"My the cat sleeps.", 0, "My|The"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Suggestions(c.text, c.start), c.expected) << c.text;
 }
 
 // Word sequences that the correction rewrites whole: a conjugated verb
