@@ -1282,6 +1282,38 @@ void InfinitiveAfterWhyNot(i32 i) {
     InfinitiveBeforeObject(i, false);
 }
 
+// Word i, a plain verb form that is also a noun, after "rather than" (with
+// one adverb between or none): the bare infinitive of the alternative
+// ("rather than book a room", "rather than leave it") when an article, a
+// determiner or an object pronoun follows, for "rather than" sets no noun
+// before an object of its own. Where the clause ends on the word, it is the
+// verb when the word before "rather" is a plain verb of one reading, an
+// adverb or an object pronoun ("to stay rather than leave.", "fix it now
+// rather than wait"): a noun after "rather than" stands for a noun before
+// it ("paid in cards rather than cash"). After "rather" and a plain verb
+// read first, "than" sets a second verb beside the first whatever
+// follows ("would rather walk than book a room").
+void InfinitiveAfterRatherThan(i32 i) {
+    i32 n = i - 1;
+    if (n > 0 && !Is(n, "than") && OneReadingOf(n, 18)) --n;
+    if (n < 2 || !Is(n, "than")) return;
+    // "would rather walk than book a room": the two verbs stand as a pair.
+    if (Is(n - 2, "rather") && PlainVerbReadingOf(n - 1) == 0) {
+        InfinitiveBeforeObject(i, false);
+        return;
+    }
+    if (!Is(n - 1, "rather")) return;
+    if (ObjectOpens(i + 1)) {
+        InfinitiveBeforeObject(i);
+        return;
+    }
+    if (!EndsSentence(i + 1) && Cat(i + 1) != 20 && Cat(i + 1) != 27) return;
+    const i32 b = n - 2;
+    const bool plainVerb = Readings(b) == 1 && PlainVerbReadingOf(b) == 0;
+    if (!plainVerb && !OneReadingOf(b, 18) && !ObjectOpens(b)) return;
+    InfinitiveBeforeObject(i, false);
+}
+
 // Word 0, "come" or "go", before a plain verb form and an article, a
 // determiner or an object pronoun: the imperative and the bare infinitive
 // it takes ("Come visit us.", "Go get it.", "Come see the show"); neither
@@ -2054,6 +2086,7 @@ void NounsInNounGroups() {
         NounAfterThatBeforeVerb(i);
         VerbAfterTo(i);
         InfinitiveAfterWhyNot(i);
+        InfinitiveAfterRatherThan(i);
         InfinitiveAfterHelp(i);
         InfinitiveAfterMotion(i);
         NounAfterPossessive(i);
