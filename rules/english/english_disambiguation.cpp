@@ -248,6 +248,13 @@ bool PrepositionAfterParticle(i32 left, i32 right) {
     return left >= 1 && OneReadingOf(left, 15) && Cat(right) == 15 && HasVerbReading(left - 1);
 }
 
+// Word k is "gonna", "gotta" or "wanna", which hold the "to" of the
+// infinitive after them.
+bool SpokenTo(i32 k) {
+    static const char* const kSpoken[] = {"gonna", "gotta", "wanna", nullptr};
+    return k >= 0 && IsOneOfAnyCase(k, kSpoken);
+}
+
 // Forward or backward test of reading r of word i; true when the reading
 // was removed.
 bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
@@ -1282,6 +1289,17 @@ void InfinitiveAfterWhyNot(i32 i) {
     InfinitiveBeforeObject(i, false);
 }
 
+// Word i, a plain verb form that is also a noun, after "gonna", "gotta" or
+// "wanna" (with one adverb between or none): the infinitive their "to"
+// holds, whatever follows ("gonna get a car", "gotta go for now", "just
+// gotta keep trying"); the three take no noun.
+void InfinitiveAfterSpokenTo(i32 i) {
+    i32 n = i - 1;
+    if (n > 0 && OneReadingOf(n, 18) && !SpokenTo(n)) --n;
+    if (!SpokenTo(n)) return;
+    InfinitiveBeforeObject(i, false);
+}
+
 // Word i, a plain verb form that is also a noun, after "rather than" (with
 // one adverb between or none): the bare infinitive of the alternative
 // ("rather than book a room", "rather than leave it") when an article, a
@@ -2063,6 +2081,7 @@ void NounsInNounGroups() {
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
     for (i32 i = 1; i < Count(); ++i) VerbOfWish(i);
     for (i32 i = 1; i < Count(); ++i) {
+        InfinitiveAfterSpokenTo(i);
         NounInNounGroup(i);
         ParticipleAfterAuxiliary(i);
         NounAfterParticipleAs(i);
