@@ -1463,6 +1463,24 @@ bool NounOrVerbOnly(i32 i) {
     return noun && verb;
 }
 
+// Word i, a noun-or-verb word, right after an object pronoun that a verb
+// of giving takes ("give him time", "giving them work", "send us word"):
+// the thing given, the second object, for these verbs take no bare
+// infinitive after their object.
+void NounAfterGivenObject(i32 i) {
+    // The base keeps the capital of a sentence's first word ("Give him time.").
+    static const char* const kGiving[] = {"give", "send", "offer", "owe", "lend",
+                                          "Give", "Send", "Offer", "Owe", "Lend", nullptr};
+    static const char* const kObjects[] = {"me", "him", "her", "us", "them", "you", nullptr};
+    if (i < 2 || Readings(i) < 2 || !NounOrVerbOnly(i) || !IsOneOf(i - 1, kObjects)) return;
+    const i32 v = i - 2;
+    if (Cat(v) < 11 || Cat(v) > 14 || !VerbClass(v) || !VerbBaseIn(v, kGiving)) return;
+    const i32 n = NounReadingOf(i);
+    if (n < 0) return;
+    CopyReading(W(i), 0, n);
+    KeepOne(i);
+}
+
 // Word i, a noun-or-verb word right after "more", "less" or "much", is the
 // noun they count ("one more time", "more power to women", "how much time
 // we have"): no verb follows them directly, but for the adverb between "to"
@@ -1525,11 +1543,22 @@ void NounAfterInvertedBe() {
     }
 }
 
-// Word 0, a noun that is also a verb form, before a colon: the label of a
-// heading ("Subject: ...", "Time: 8:00", "Note: ..."); a verb does not
-// stand apart from its object by a colon.
+// Word i is written in digits only.
+bool InDigits(i32 i) {
+    const i32 len = TextLength(i);
+    if (len == 0) return false;
+    for (i32 k = 0; k < len; ++k)
+        if (Letter(i, k) < '0' || Letter(i, k) > '9') return false;
+    return true;
+}
+
+// Word 0, a noun that is also a verb form, before a colon, or before a
+// number in digits and a colon: the label of a heading ("Subject: ...",
+// "Time: 8:00", "Note: ...", "Game 1: Monday", "Step 2: ..."); a verb does
+// not stand apart from its object by a colon.
 void NounOpeningHeading() {
-    if (Count() < 3 || Readings(0) < 2 || !Is(1, ":")) return;
+    const bool numbered = Count() > 3 && InDigits(1) && Is(2, ":");
+    if (Count() < 3 || Readings(0) < 2 || (!Is(1, ":") && !numbered)) return;
     const i32 r = NounReadingOf(0);
     if (r < 0 || !HasVerbReading(0)) return;
     CopyReading(W(0), 0, r);
@@ -2110,6 +2139,7 @@ void NounsInNounGroups() {
         InfinitiveAfterMotion(i);
         NounAfterPossessive(i);
         NounAfterMore(i);
+        NounAfterGivenObject(i);
         ModalAfterOne(i);
         ModalAfterHow(i);
         ModalBeforeSubject(i);
