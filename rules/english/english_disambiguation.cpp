@@ -291,6 +291,13 @@ bool PrepositionAfterParticle(i32 left, i32 right) {
     return left >= 1 && OneReadingOf(left, 15) && Cat(right) == 15 && HasVerbReading(left - 1);
 }
 
+// Word k is "gonna", "gotta" or "wanna", which hold the "to" of the
+// infinitive after them.
+bool SpokenTo(i32 k) {
+    static const char* const kSpoken[] = {"gonna", "gotta", "wanna", nullptr};
+    return k >= 0 && IsOneOfAnyCase(k, kSpoken);
+}
+
 // Forward or backward test of reading r of word i; true when the reading
 // was removed.
 bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
@@ -1335,6 +1342,49 @@ void InfinitiveAfterWhyNot(i32 i) {
     InfinitiveBeforeObject(i, false);
 }
 
+// Word i, a plain verb form that is also a noun, after "gonna", "gotta" or
+// "wanna" (with one adverb between or none): the infinitive their "to"
+// holds, whatever follows ("gonna get a car", "gotta go for now", "just
+// gotta keep trying"); the three take no noun.
+void InfinitiveAfterSpokenTo(i32 i) {
+    i32 n = i - 1;
+    if (n > 0 && OneReadingOf(n, 18) && !SpokenTo(n)) --n;
+    if (!SpokenTo(n)) return;
+    InfinitiveBeforeObject(i, false);
+}
+
+// Word i, a plain verb form that is also a noun, after "rather than" (with
+// one adverb between or none): the bare infinitive of the alternative
+// ("rather than book a room", "rather than leave it") when an article, a
+// determiner or an object pronoun follows, for "rather than" sets no noun
+// before an object of its own. Where the clause ends on the word, it is the
+// verb when the word before "rather" is a plain verb of one reading, an
+// adverb or an object pronoun ("to stay rather than leave.", "fix it now
+// rather than wait"): a noun after "rather than" stands for a noun before
+// it ("paid in cards rather than cash"). After "rather" and a plain verb
+// read first, "than" sets a second verb beside the first whatever
+// follows ("would rather walk than book a room").
+void InfinitiveAfterRatherThan(i32 i) {
+    i32 n = i - 1;
+    if (n > 0 && !Is(n, "than") && OneReadingOf(n, 18)) --n;
+    if (n < 2 || !Is(n, "than")) return;
+    // "would rather walk than book a room": the two verbs stand as a pair.
+    if (Is(n - 2, "rather") && PlainVerbReadingOf(n - 1) == 0) {
+        InfinitiveBeforeObject(i, false);
+        return;
+    }
+    if (!Is(n - 1, "rather")) return;
+    if (ObjectOpens(i + 1)) {
+        InfinitiveBeforeObject(i);
+        return;
+    }
+    if (!EndsSentence(i + 1) && Cat(i + 1) != 20 && Cat(i + 1) != 27) return;
+    const i32 b = n - 2;
+    const bool plainVerb = Readings(b) == 1 && PlainVerbReadingOf(b) == 0;
+    if (!plainVerb && !OneReadingOf(b, 18) && !ObjectOpens(b)) return;
+    InfinitiveBeforeObject(i, false);
+}
+
 // Word 0, "come" or "go", before a plain verb form and an article, a
 // determiner or an object pronoun: the imperative and the bare infinitive
 // it takes ("Come visit us.", "Go get it.", "Come see the show"); neither
@@ -1471,6 +1521,24 @@ bool NounOrVerbOnly(i32 i) {
     return noun && verb;
 }
 
+// Word i, a noun-or-verb word, right after an object pronoun that a verb
+// of giving takes ("give him time", "giving them work", "send us word"):
+// the thing given, the second object, for these verbs take no bare
+// infinitive after their object.
+void NounAfterGivenObject(i32 i) {
+    // The base keeps the capital of a sentence's first word ("Give him time.").
+    static const char* const kGiving[] = {"give", "send", "offer", "owe", "lend",
+                                          "Give", "Send", "Offer", "Owe", "Lend", nullptr};
+    static const char* const kObjects[] = {"me", "him", "her", "us", "them", "you", nullptr};
+    if (i < 2 || Readings(i) < 2 || !NounOrVerbOnly(i) || !IsOneOf(i - 1, kObjects)) return;
+    const i32 v = i - 2;
+    if (Cat(v) < 11 || Cat(v) > 14 || !VerbClass(v) || !VerbBaseIn(v, kGiving)) return;
+    const i32 n = NounReadingOf(i);
+    if (n < 0) return;
+    CopyReading(W(i), 0, n);
+    KeepOne(i);
+}
+
 // Word i, a noun-or-verb word right after "more", "less" or "much", is the
 // noun they count ("one more time", "more power to women", "how much time
 // we have"): no verb follows them directly, but for the adverb between "to"
@@ -1533,11 +1601,22 @@ void NounAfterInvertedBe() {
     }
 }
 
-// Word 0, a noun that is also a verb form, before a colon: the label of a
-// heading ("Subject: ...", "Time: 8:00", "Note: ..."); a verb does not
-// stand apart from its object by a colon.
+// Word i is written in digits only.
+bool InDigits(i32 i) {
+    const i32 len = TextLength(i);
+    if (len == 0) return false;
+    for (i32 k = 0; k < len; ++k)
+        if (Letter(i, k) < '0' || Letter(i, k) > '9') return false;
+    return true;
+}
+
+// Word 0, a noun that is also a verb form, before a colon, or before a
+// number in digits and a colon: the label of a heading ("Subject: ...",
+// "Time: 8:00", "Note: ...", "Game 1: Monday", "Step 2: ..."); a verb does
+// not stand apart from its object by a colon.
 void NounOpeningHeading() {
-    if (Count() < 3 || Readings(0) < 2 || !Is(1, ":")) return;
+    const bool numbered = Count() > 3 && InDigits(1) && Is(2, ":");
+    if (Count() < 3 || Readings(0) < 2 || (!Is(1, ":") && !numbered)) return;
     const i32 r = NounReadingOf(0);
     if (r < 0 || !HasVerbReading(0)) return;
     CopyReading(W(0), 0, r);
@@ -2089,6 +2168,7 @@ void NounsInNounGroups() {
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
     for (i32 i = 1; i < Count(); ++i) VerbOfWish(i);
     for (i32 i = 1; i < Count(); ++i) {
+        InfinitiveAfterSpokenTo(i);
         NounInNounGroup(i);
         ParticipleAfterAuxiliary(i);
         NounAfterParticipleAs(i);
@@ -2112,10 +2192,12 @@ void NounsInNounGroups() {
         NounAfterThatBeforeVerb(i);
         VerbAfterTo(i);
         InfinitiveAfterWhyNot(i);
+        InfinitiveAfterRatherThan(i);
         InfinitiveAfterHelp(i);
         InfinitiveAfterMotion(i);
         NounAfterPossessive(i);
         NounAfterMore(i);
+        NounAfterGivenObject(i);
         ModalAfterOne(i);
         ModalAfterHow(i);
         ModalBeforeSubject(i);
