@@ -331,7 +331,7 @@ void OpenParagraphWalk(ParagraphWalk& w, const char* text, i32 start, u32 spare,
     if (pairQuotes) PairParagraphQuotes(w.copy, static_cast<i32>(length));
     w.automaton = TokenAutomatonFor(gCheckingLanguage, w.stateCount);
     w.sentenceStart = FindNextSentenceEnd(w.copy, static_cast<u32>(start), w.automaton, w.stateCount);
-    ResetWalkedSentenceState();
+    ResetOpeningWalkState();
     gParagraphErrorCount = 0;
     w.position = w.sentenceStart;
     w.finalMark = false;

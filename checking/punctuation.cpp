@@ -560,6 +560,24 @@ void PairSingle(const BoundedString& text, ParagraphQuotes& q, QuoteStack& s, u3
 
 }  // namespace
 
+namespace {
+
+// Whether the eight bytes at p may hold a quote: every quote is a straight
+// one or a byte past ASCII, so eight plain bytes are passed in one test.
+bool MayHoldQuote(const u8* p) {
+    u64 v = 0;
+    std::memcpy(&v, p, sizeof v);
+    constexpr u64 kOnes = 0x0101010101010101ull;
+    constexpr u64 kHighs = 0x8080808080808080ull;
+    const u64 doubles = v ^ (kOnes * '"');
+    const u64 singles = v ^ (kOnes * '\'');
+    // A byte of `doubles` or `singles` is 0 where the quote stands.
+    const u64 zero = ((doubles - kOnes) & ~doubles) | ((singles - kOnes) & ~singles);
+    return ((v | zero) & kHighs) != 0;
+}
+
+}  // namespace
+
 void PairParagraphQuotes(const BoundedString& text) { PairParagraphQuotes(text, GetStringLength(text)); }
 
 void PairParagraphQuotes(const BoundedString& text, i32 n) {
@@ -579,20 +597,27 @@ void PairParagraphQuotes(const BoundedString& text, i32 n) {
             quote[c] = true;
         return quote;
     }();
-    for (i32 k = 0; k < n; ++k) {
-        const u8 c = text.data[k];
-        if (!kQuote[c]) continue;
-        const u8 before = k > 0 ? text.data[k - 1] : ' ';
-        const u8 after = k + 1 < n ? text.data[k + 1] : ' ';
-        const u32 at = static_cast<u32>(k);
-        switch (c) {
-            case '"': case kOpenGuillemet: case kCloseGuillemet: case kOpenDouble: case kCloseDouble: case kLowDouble:
-                PairDouble(text, q, doubles, at, c, before, after);
-                break;
-            case '\'': case kOpenSingle: case kCloseSingle: case kLowSingle:
-                PairSingle(text, q, singles, at, c, before, after);
-                break;
-            default: break;
+    i32 k = 0;
+    while (k < n) {
+        if (k + 8 <= n && !MayHoldQuote(text.data + k)) {
+            k += 8;
+            continue;
+        }
+        for (const i32 stop = k + 8 < n ? k + 8 : n; k < stop; ++k) {
+            const u8 c = text.data[k];
+            if (!kQuote[c]) continue;
+            const u8 before = k > 0 ? text.data[k - 1] : ' ';
+            const u8 after = k + 1 < n ? text.data[k + 1] : ' ';
+            const u32 at = static_cast<u32>(k);
+            switch (c) {
+                case '"': case kOpenGuillemet: case kCloseGuillemet: case kOpenDouble: case kCloseDouble: case kLowDouble:
+                    PairDouble(text, q, doubles, at, c, before, after);
+                    break;
+                case '\'': case kOpenSingle: case kCloseSingle: case kLowSingle:
+                    PairSingle(text, q, singles, at, c, before, after);
+                    break;
+                default: break;
+            }
         }
     }
     const u32 end = n > 0 ? static_cast<u32>(n - 1) : 0;

@@ -26,6 +26,9 @@ void ClearBuffer(BoundedArray<T>& a) {
 u32 gRecordsWritten = 0;
 // The noted records are all the sentence wrote (KeepWordRecordsWithinCount).
 bool gWithinCount = false;
+// A reset left the table and nothing was noted since (see
+// ResetOpeningWalkState).
+bool gClearSinceReset = false;
 
 template <typename T>
 bool IsClearBuffer(const BoundedArray<T>& a) {
@@ -125,9 +128,11 @@ void ResetSentenceState() {
     gWordCount = 0;
     if (gWords.data == nullptr) return;
     for (u32 i = 0; i < gWords.count; ++i) ClearRecord(gWords.data[i]);
+    gClearSinceReset = true;
 }
 
 void NoteWordRecordsWritten(u32 n) {
+    gClearSinceReset = false;
     if (n > gRecordsWritten) gRecordsWritten = n;
 }
 
@@ -146,6 +151,19 @@ void ResetWalkedSentenceState() {
     for (u32 i = 0; i < bound; ++i) ClearRecord(gWords.data[i]);
 #ifndef NDEBUG
     for (u32 i = bound; i < gWords.count; ++i)
+        if (!IsClearWordRecord(gWords.data[i])) __builtin_trap();
+#endif
+    gClearSinceReset = true;
+}
+
+void ResetOpeningWalkState() {
+    if (!gClearSinceReset || gWordCount != 0 || gRecordsWritten != 0 || gWithinCount) {
+        ResetWalkedSentenceState();
+        return;
+    }
+    ResetSentenceFlags();
+#ifndef NDEBUG
+    for (u32 i = 0; i < gWords.count; ++i)
         if (!IsClearWordRecord(gWords.data[i])) __builtin_trap();
 #endif
 }

@@ -30,6 +30,11 @@ void ResetSentenceState();
 // texts, their count set to 0: they are read only up to their count, and
 // the suggester writes each of them whole.
 void ResetWalkedSentenceState();
+// The reset at the opening of a walk: after a reset with nothing noted
+// since and no word counted (the walk before this one ended with its reset,
+// and every other user of the table leaves it clear), the records are clear
+// already and only the boundary flags are reset.
+void ResetOpeningWalkState();
 // Notes that the sentence in hand may have written the first n records.
 void NoteWordRecordsWritten(u32 n);
 // Whether the records the sentence in hand writes all lie below the word

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checking/explanation.h"
+#include "frame/bounded_string.h"
 #include "lexicon_fixture.h"
 #include "paragraph_fixture.h"
 
@@ -215,6 +216,40 @@ TEST_F(PunctTest, TableLimitAndRange) {
     EXPECT_EQ(KRZPunctParagraph(two, -1, 5, table_), 0u);
     EXPECT_EQ(KRZPunctParagraph(nullptr, 0, 5, table_), 0u);
     EXPECT_EQ(KRZPunctParagraph(two, 0, 5, nullptr), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A quotation is found wherever its marks fall among the bytes the pairing
+// passes over in runs: each kind of mark, shifted over every place of a run.
+TEST(QuotePairingTest, QuotationFoundAtEveryShift) {
+    struct Marks {
+        const char* name;
+        u8 open, close;
+    };
+    const Marks marks[] = {{"straight", '"', '"'}, {"guillemets", 0xC7, 0xC8}, {"curly", 0xD2, 0xD3}};
+    for (const Marks& m : marks) {
+        for (u32 shift = 0; shift < 9; ++shift) {
+            SCOPED_TRACE(std::string(m.name) + " shifted by " + std::to_string(shift));
+            std::string text(shift, 'x');
+            text += " said ";
+            text += static_cast<char>(m.open);
+            const u32 inside = static_cast<u32>(text.size()) + 4;
+            text += "one two three";
+            text += static_cast<char>(m.close);
+            const u32 after = static_cast<u32>(text.size()) + 5;
+            text += " and then more words here";
+            WorkText<64> copy;
+            copy.Set(text.c_str());
+            PairParagraphQuotes(copy.s, static_cast<i32>(text.size()));
+            EXPECT_TRUE(InReportedSpeech(inside, inside + 2));
+            EXPECT_FALSE(InReportedSpeech(after, after + 3));
+            EXPECT_EQ(StrayQuoteBetween(0, static_cast<u32>(text.size()) - 1), 0);
+        }
+    }
+    ForgetParagraphQuotes();
 }
 
 }  // namespace

@@ -125,4 +125,30 @@ TEST(SentenceStateTest, ResetDefinesEveryField) {
     }
 }
 
+// The reset that opens a walk passes the records over only when nothing
+// was written since the last reset: a record a check noted, or one of the
+// words the tokenizer counted, is cleared.
+TEST(SentenceStateTest, OpeningResetClearsWhatWasWrittenSinceTheLastReset) {
+    struct Case {
+        const char* name;
+        u32 noted;  // records the check noted (0: none)
+        u16 words;  // words counted
+        i32 dirty;  // record written
+    };
+    const Case cases[] = {{"noted by a check", 3, 0, 2}, {"counted words", 0, 5, 4}, {"nothing", 0, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetSentenceState();
+        if (c.dirty >= 0) DirtyWord(gWords[c.dirty]);
+        if (c.noted != 0) NoteWordRecordsWritten(c.noted);
+        gWordCount = c.words;
+        gSentenceEndPending = gDashPending = 1;
+        ResetOpeningWalkState();
+        EXPECT_EQ(gWordCount, 0);
+        EXPECT_EQ(gSentenceEndPending + gDashPending, 0);
+        for (u32 i = 0; i < gWords.count; ++i) EXPECT_TRUE(IsClearWordRecord(gWords[i])) << i;
+    }
+    ResetSentenceState();
+}
+
 }  // namespace
