@@ -1074,6 +1074,25 @@ void VerbOfSubordinateSubject(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a word of time or cause that is a preposition and a conjunction
+// ("since", "after", "until", "as"), before a noun group that an article or
+// a determiner opens and that a form of "be" or "have" follows ("Since the
+// article was about metal, ..."): that verb has no other subject, so the
+// word opens a clause and is the conjunction.
+void ConjunctionBeforeClause(i32 i) {
+    static const char* const kWords[] = {"since", "after", "before", "until", "till", "as", nullptr};
+    if (i + 3 >= Count() || !IsOneOfAnyCase(i, kWords)) return;
+    const i32 conjunction = ReadingOfCategory(i, 17);
+    if (conjunction < 0 || ReadingOfCategory(i, 15) < 0) return;
+    if (Readings(i + 1) != 1 || (Cat(i + 1) != 7 && Cat(i + 1) != 8)) return;
+    i32 k = i + 2;
+    while (k < Count() && OneReadingOf(k, 10)) ++k;
+    if (k == i + 2 || k >= Count() || Readings(k) != 1 || Cat(k) != 14 || (Feat(k) & 15) == 0) return;
+    if (!BeForm(k) && !Is(k, "has") && !Is(k, "have") && !Is(k, "had")) return;
+    if (conjunction > 0) CopyReading(W(i), 0, conjunction);
+    KeepOne(i);
+}
+
 // Word i has a reading as a past verb form ("found" of "find").
 bool PastVerbReading(i32 i) {
     return AnyReadingOf(i, [i](i32 r) { return VerbClass(i, r) && Cat(i, r) >= 11 && Cat(i, r) <= 14 && (Feat(i, r) & 15) > 1; });
@@ -2166,6 +2185,7 @@ void NounsInNounGroups() {
     NounStandingAlone();
     NounAfterInvertedBe();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
+    for (i32 i = 0; i < Count(); ++i) ConjunctionBeforeClause(i);
     for (i32 i = 1; i < Count(); ++i) VerbOfWish(i);
     for (i32 i = 1; i < Count(); ++i) {
         InfinitiveAfterSpokenTo(i);

@@ -1015,6 +1015,22 @@ i32 QuestionWordsBefore(i32 v) {
     return relative && w >= 1 && Cat(w - 1) == 21 ? v : w;
 }
 
+// The question word before verb v, also where a phrase of a preposition
+// parts them ("Where in the world is Iguazu?", "Why on earth are they
+// here?"): the phrase only stresses the question, whose subject still
+// follows the verb.
+i32 QuestionWordBeforePhrase(i32 v) {
+    static const char* const kAlone[] = {"why", "where", "when", "who", "what", "how", nullptr};
+    const i32 q = QuestionWordsBefore(v);
+    if (q != v) return q;
+    i32 w = v - 1;
+    while (w >= 0 && OneReadingOf(w, 10) && Cls(w) != '@') --w;
+    if (w == v - 1) return v;
+    if (w >= 0 && Readings(w) == 1 && (Cat(w) == 7 || Cat(w) == 8)) --w;
+    if (w < 1 || Readings(w) != 1 || Cat(w) != 15 || !IsOneOfAnyCase(w - 1, kAlone)) return v;
+    return w - 1;
+}
+
 // An auxiliary, "be" or "have" that opens a question inside the sentence,
 // after a comma, a colon, a dash or a quote, maybe behind a conjunction,
 // an adverb and its question words ("..., how old are you?", "said he,
@@ -1030,7 +1046,7 @@ bool InnerQuestionVerb(i32 v) {
     i32 end = v + 1;
     while (end < Count() && !closes(end)) ++end;
     if (end >= Count() || Letter(end, 0) != '?') return false;
-    i32 o = QuestionWordsBefore(v) - 1;
+    i32 o = QuestionWordBeforePhrase(v) - 1;
     while (o >= 0 && Cat(o) == 18) --o;
     if (o >= 0 && Cat(o) == 16) --o;
     return o < 0 || Cat(o) == 20 || Cat(o) == 21 || Cat(o) == 27;
