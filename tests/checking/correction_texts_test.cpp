@@ -366,17 +366,20 @@ TEST_F(CorrectionSentenceTest, MissingVerbCorrectionIsFrenchOnly) {
     }
 }
 
+// A sentence, the offset of its finding and the suggestions expected there.
+struct TextAtCase {
+    const char* text;
+    uint32_t start;
+    const char* expected;
+};
+
 // A noun phrase whose determiner clashes with its noun: the noun takes the
 // determiner's number, unless a quantity word before "of" asks the number
 // the noun already has; then the determiner is wrong and the noun keeps its
 // form (the finding stays, with no correction).
 TEST_F(CorrectionSentenceTest, EnglishPhraseAgreementCorrectsTheRightWord) {
     KRZSetLanguage(0);
-    struct Case {
-        const char* text;
-        uint32_t start;
-        const char* expected;
-    };
+    using Case = TextAtCase;
     const Case cases[] = {
         {"He has two book.", 7, "two books"},
         {"I ate a few of this cookies.", 15, ""},
@@ -391,11 +394,7 @@ TEST_F(CorrectionSentenceTest, EnglishPhraseAgreementCorrectsTheRightWord) {
 // "won't", no verb spelt like it.
 TEST_F(CorrectionSentenceTest, EnglishNegatedContractionsKeepTheirNegation) {
     KRZSetLanguage(0);
-    struct Case {
-        const char* text;
-        uint32_t start;
-        const char* expected;
-    };
+    using Case = TextAtCase;
     const Case cases[] = {
         {"She don't like it.", 4, "doesn\x92t"},
         {"They doesn't like it.", 5, "don\x92t"},
@@ -418,11 +417,7 @@ TEST_F(CorrectionSentenceTest, EnglishNegatedContractionsKeepTheirNegation) {
 // either word.
 TEST_F(CorrectionSentenceTest, EnglishDeterminerPairKeepsOneDeterminer) {
     KRZSetLanguage(0);
-    struct Case {
-        const char* text;
-        uint32_t start;
-        const char* expected;
-    };
+    using Case = TextAtCase;
     const Case cases[] = {
         {"It is another an example.", 6, "another|an"},
         {"I saw my the cat.", 6, "my|the"},
@@ -441,11 +436,7 @@ TEST_F(CorrectionSentenceTest, EnglishDeterminerPairKeepsOneDeterminer) {
 // a part its "the".
 TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
     KRZSetLanguage(0);
-    struct Case {
-        const char* text;
-        uint32_t start;
-        const char* expected;
-    };
+    using Case = TextAtCase;
     const Case cases[] = {
         {"He wants to eats it.", 9, "to eat"},
         {"I had to expanded my horizon.", 6, "to expand"},
