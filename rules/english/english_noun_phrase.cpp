@@ -313,6 +313,14 @@ void MakeEitherAdjective(i32 i) {
 // qualifies ("the English Government", "the Iraqi Army").
 bool NameAfterCapital(i32 i, i32 j) { return j == i + 1 && Cls(j) == '@' && Capital(i) && Capital(j); }
 
+// A cardinal between word i and a plural noun ("the top ten speakers", "the
+// final 4 teams"): word i qualifies the counted noun, it is not the noun of
+// a group of its own.
+bool BeforeCountedPlural(i32 i) {
+    if (i + 2 >= Count() || Readings(i + 1) != 1 || !In(Cls(i + 1), 'R', 'S')) return false;
+    return Readings(i + 2) == 1 && Cat(i + 2) == 10 && In(Cls(i + 2), 'A', '+') && (Feat(i + 2) & 12) == 8;
+}
+
 // The linking-verb flags are set from the second pass on: before them every
 // verb would read as one that takes an object, so the noun reading after a
 // verb waits for them ("the crew was safe").
@@ -329,6 +337,7 @@ void NounOrAdjectiveClass(i32 i, i16 pass) {
     while (j < static_cast<i32>(gWords.count) && Cat(j) == 18) ++j;
     if (i < n - 2 && Cat(i + 1) == 16 && In(Cls(i + 2), 'B', '.')) SetReading0Full(i, 10, 'B', 12);
     else if (i < n - 2 && Cls(i + 1) == 'N' && Cat(i + 1) == 21 && Cls(i + 2) == 'B') SetReading0Full(i, 10, 'B', 12);
+    else if (i > 0 && In(Cat(i - 1), 7, 8) && BeforeCountedPlural(i)) MakeEitherAdjective(i);
     else if (i > 0 && In(Cat(i - 1), 7, 8) && (Last(i) || (Readings(i + 1) == 1 && Cat(i + 1) != 10))) w.ReadingClasses[0] = 'A';
     else if (i > 0 && Is(i - 1, "most")) w.ReadingClasses[0] = 'B';
     else if (Is(i - 1, "more")) w.ReadingClasses[0] = 'B';
