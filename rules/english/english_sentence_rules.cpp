@@ -91,6 +91,14 @@ bool ThanksFormula() {
     return false;
 }
 
+// A reply or comment opened by an interjection or one or two adverbs set off
+// by a comma needs no verb ("Well, now for the crash.", "So far, so good.").
+bool OpeningAside() {
+    i32 i = 0;
+    while (i < 2 && i < Count() && (Cat(i) == 0 || Cat(i) == 18 || Cat(i) == 19)) ++i;
+    return i > 0 && i < Count() && Cat(i) == 21;
+}
+
 }  // namespace
 
 // Rules 55 and 61 write no position: their gates test the word count.
@@ -103,7 +111,8 @@ RuleCode CheckSentenceRules(const ClauseCall& c, u16& out) {
     // it."), also where its first segment took the adjective after it.
     const bool order = Kind(0) == 13 || Cat(0) == 13;
     if (!heading && !order && c.attached >= c.verbSegments && Letter(0, 0) > 64 &&
-        MayReport(kCodeMissingVerb, Count()) && gAnalysisMode == 0 && !ThanksFormula())
+        MayReport(kCodeMissingVerb, Count()) && gAnalysisMode == 0 && !ThanksFormula() &&
+        !OpeningAside())
         return kCodeMissingVerb;
     if (c.attached > 4 && MayReport(kCodeTooManyRelatives, Count())) {
         gErrorDetail = static_cast<u16>(c.attached);
