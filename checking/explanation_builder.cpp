@@ -56,14 +56,20 @@ struct Builder {
     const char* Text(TextId id) const { return ExplanationText(id, french); }
 };
 
-// Appends one passage, formatted with the arguments.
-void Say(const Builder& b, TextId id, ...) {
+// Appends one passage, formatted with the arguments. The argument list is
+// anchored on the format: va_start after the u16 text id (promoted to int)
+// would be undefined.
+void AppendPassage(const char* format, ...) {
     char piece[kExplanationCapacity];
     va_list arguments;
-    va_start(arguments, id);
-    FormatToBufferV(piece, static_cast<i32>(sizeof piece), b.Text(id), arguments);
+    va_start(arguments, format);
+    FormatToBufferV(piece, static_cast<i32>(sizeof piece), format, arguments);
     va_end(arguments);
     AppendExplanationText("%s", piece);
+}
+template <typename... Arguments>
+void Say(const Builder& b, TextId id, Arguments... arguments) {
+    AppendPassage(b.Text(id), arguments...);
 }
 
 // ---- Words of the sentence --------------------------------------------------
