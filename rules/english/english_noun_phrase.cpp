@@ -350,11 +350,25 @@ void NounOrAdjectiveClass(i32 i, i16 pass) {
 
 bool VerbAgreeingWithGroup(i32 i);
 
+// Word k is a past form whose second reading is the adjective of its
+// participle, right before a personal pronoun written as one word with the
+// helping verb after it ("lost it's", "found he's"). A participle that
+// qualifies the noun before it stands as the group's last word, and the
+// pronoun opens no clause there: the form is the verb that takes the
+// written word as its object ("The novel lost it's 7th chapter.").
+bool PastFormBeforeContraction(i32 k) {
+    if (k + 2 >= Count() || Readings(k) != 2 || Cat(k) != 14 || Cat(k, 1) != 10 || Cls(k, 1) != 'B' ||
+        Mark(k, 1) != 36)
+        return false;
+    return Cat(k + 1) >= 1 && Cat(k + 1) <= 3 && Cat(k + 2) == 14 && W(k + 2).StartOffset == W(k + 1).StartOffset;
+}
+
 // The word after an adjective or a determiner: its verb reading gives way
 // to its noun reading, unless the noun would break the group's agreement
 // where the verb keeps it, and a verb after it keeps its verb reading.
 void NounAfter(i32 i) {
-    if (TwoReadings(i + 1, 14, 10) && !VerbAgreeingWithGroup(i + 1)) Collapse(i + 1, 1);
+    if (TwoReadings(i + 1, 14, 10) && !VerbAgreeingWithGroup(i + 1) && !PastFormBeforeContraction(i + 1))
+        Collapse(i + 1, 1);
     if (i < Count() - 2 && TwoReadings(i + 2, 14, 10) && (Feat(i + 1) & 127) >= 8 && (Feat(i + 1) & 127) <= 15 &&
         (Feat(i + 2, 1) & 127) < 8 && (Feat(i + 2) & 127) < 16)
         KeepOne(i + 2);
