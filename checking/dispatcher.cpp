@@ -798,15 +798,18 @@ void RunClauseGate(DispatchState& s) {
     }
 }
 
-// True when the preparation (PrepareReadings) would leave no word of the
-// sentence unknown and hold no rule 53, and would change nothing the
-// unknown-word step reads but the readings: a sentence of known words
-// needs none of it. `measure` is the sentence measure it would leave
+}  // namespace
+
+// True (for mode 0 or a variant index) when the preparation
+// (PrepareReadings) would leave no word of the sentence unknown and hold no
+// rule 53, and would change nothing the unknown-word step reads but the
+// readings: a sentence of known words needs none of it. `measure` is the sentence measure it would leave
 // (the word count less the readings of categories 20 and 21 of words
 // whose first reading is of another class). False when a word's readings
 // may say otherwise, or the preparation would rewrite them in ways that
 // reach other words (French numerals with "et", the -is shorthand).
-bool NoWordMayBeUnknown(i16& measure) {
+bool NoWordMayBeUnknown(u16 mode, i16& measure) {
+    if (mode == kModeScoring) return false;
     const bool english = gCheckingLanguage == 0;
     i32 m = gWordCount;
     bool modalBefore = false;  // the word before may be a modal (rule 53)
@@ -838,20 +841,23 @@ bool NoWordMayBeUnknown(i16& measure) {
     return true;
 }
 
-}  // namespace
+RuleCode FindNoUnknownWord(u16 mode, i16 measure) {
+    DispatchState s;
+    s.mode = mode;
+    gClauseMark = 0;
+    gSentenceMeasure = measure;
+    // No word qualifies before the preparation either: the rule only takes
+    // its start.
+    return RuleUnknownWord(s);
+}
 
 RuleCode FindNextUnknownWord(u16 mode) {
+    i16 measure = 0;
+    if (NoWordMayBeUnknown(mode, measure)) return FindNoUnknownWord(mode, measure);
     DispatcherStorage& st = Storage();
     DispatchState s;
     s.mode = mode;
     gClauseMark = 0;
-    i16 measure = 0;
-    if (mode != kModeScoring && NoWordMayBeUnknown(measure)) {
-        gSentenceMeasure = measure;
-        // No word qualifies before the preparation either: the rule only
-        // takes its start.
-        return RuleUnknownWord(s);
-    }
     SetSentenceFlags(s);
     // Rule 53 held here is a finding above 1: no unknown word follows it.
     if (PrepareReadings(s, st)) return 0;

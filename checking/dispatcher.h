@@ -16,6 +16,17 @@ RuleCode AnalyseAndCheckSentence(u16 mode);
 // and 0 where AnalyseAndCheckSentence would go on to the other rules.
 RuleCode FindNextUnknownWord(u16 mode);
 
+// The first test of FindNextUnknownWord, which reads the word table alone
+// and writes nothing: true when no word of the sentence may be unknown, so
+// that FindNextUnknownWord(mode) returns 0 without the preparation and
+// without writing a word record. `measure` is the sentence measure it
+// leaves.
+bool NoWordMayBeUnknown(u16 mode, i16& measure);
+
+// FindNextUnknownWord(mode) where NoWordMayBeUnknown(mode, measure) held on
+// the table as it stands.
+RuleCode FindNoUnknownWord(u16 mode, i16 measure);
+
 // The class letter the English rules read for a class of the English
 // dictionary (its open classes are written as digits there).
 u8 RemapEnglishClass(u8 c);

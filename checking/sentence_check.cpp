@@ -288,8 +288,10 @@ void StartDispatchSeries() {
 
 // `spelling`: the dispatcher's unknown-word step alone (see
 // ChecksSpellingOnly); `fresh`: the table still holds table B, saved just
-// before.
-RuleCode Dispatch(DriverStorage& st, const KeptFields& kept, bool spelling, bool fresh) {
+// before; `known`: the measure NoWordMayBeUnknown left on the table as it
+// stands (spelling only), or null.
+RuleCode Dispatch(DriverStorage& st, const KeptFields& kept, bool spelling, bool fresh,
+                  const i16* known = nullptr) {
     if (!fresh) RestoreWords(st.tableB, st.countB, st.heldB);
     RestoreFields(kept);
     gErrorExtent = kNoCorrection;
@@ -297,8 +299,9 @@ RuleCode Dispatch(DriverStorage& st, const KeptFields& kept, bool spelling, bool
     // of its own must not hand on the previous word's.
     gSpellingSuggestionCount = 0;
     if (!spelling) return AnalyseAndCheckSentence(gDispatchMode);
-    const RuleCode r = FindNextUnknownWord(gDispatchMode);
+    const RuleCode r = known != nullptr ? FindNoUnknownWord(gDispatchMode, *known) : FindNextUnknownWord(gDispatchMode);
 #ifndef NDEBUG
+    if (known != nullptr && r != 0) __builtin_trap();
     // The unknown-word step writes below the word count.
     if (WordRecordsWithinCount()) CheckRecordsKept(st.tableB, st.heldB);
 #endif
@@ -378,10 +381,19 @@ u16 BuildSuggestions(const SentenceArguments& a, DriverStorage& st, RuleCode cod
 }
 
 void ReportFindings(const SentenceArguments& a, DriverStorage& st, const KeptFields& kept, bool spelling) {
+    // A spelling series on a sentence of known words ends at its first
+    // call, which writes no record: table B, read by the later calls alone,
+    // needs no save then (debug builds save it for that call's check).
+    i16 measure = 0;
+    const bool known = spelling && gWordCount > 0 && NoWordMayBeUnknown(gDispatchMode, measure);
+#ifdef NDEBUG
+    if (!known) SaveTableB(st);
+#else
     SaveTableB(st);
+#endif
     if (gWordCount == 0) return;
     for (u32 calls = 0; calls < kMaxDispatchCalls; ++calls) {
-        const RuleCode r = Dispatch(st, kept, spelling, calls == 0);
+        const RuleCode r = Dispatch(st, kept, spelling, calls == 0, known && calls == 0 ? &measure : nullptr);
         if (r == kCodeMissingVerb && gSentenceMeasure < 4) {
             // A short sentence is not reported as one without verb. The
             // finding is passed over as a reported one is: calling again at
