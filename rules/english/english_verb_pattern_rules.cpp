@@ -1883,24 +1883,24 @@ RuleCode CheckPreteriteAfterDo(u16& out) {
 }
 
 const char* JoinedWordAt(i32 w) {
-    struct Parts {
-        const char* first;
-        const char* second;
-        const char* whole;
-    };
-    static constexpr Parts kParts[] = {
-        {"my", "self", "myself"},         {"your", "self", "yourself"},     {"your", "selves", "yourselves"},
-        {"him", "self", "himself"},       {"his", "self", "himself"},       {"her", "self", "herself"},
-        {"it", "self", "itself"},         {"its", "self", "itself"},        {"our", "selves", "ourselves"},
-        {"our", "self", "ourselves"},     {"their", "selves", "themselves"}, {"their", "self", "themselves"},
-        {"them", "selves", "themselves"}, {"them", "self", "themselves"},   {"my", "selves", "myself"},
-        {"him", "selves", "himself"},     {"his", "selves", "himself"},     {"her", "selves", "herself"},
-        {"it", "selves", "itself"},       {"its", "selves", "itself"},      {"all", "though", "although"},
-        {"all", "ready", "already"},      {"likely", "hood", "likelihood"},
-    };
     if (w < 1 || w >= Count()) return nullptr;
-    for (const Parts& p : kParts)
-        if (IsAnyCase(w, p.second) && IsAnyCase(w - 1, p.first)) return p.whole;
+    // The pronoun before "self" or "selves" and the reflexive it makes,
+    // for each of the two: "our self" is "ourselves", "my selves" "myself".
+    static constexpr const char* kReflexives[][3] = {
+        {"my", "myself", "myself"},         {"your", "yourself", "yourselves"}, {"him", "himself", "himself"},
+        {"his", "himself", "himself"},      {"her", "herself", "herself"},      {"it", "itself", "itself"},
+        {"its", "itself", "itself"},        {"our", "ourselves", "ourselves"},  {"their", "themselves", "themselves"},
+        {"them", "themselves", "themselves"}};
+    const bool selves = IsAnyCase(w, "selves");
+    if (selves || IsAnyCase(w, "self")) {
+        for (const auto& row : kReflexives)
+            if (IsAnyCase(w - 1, row[0])) return row[selves ? 2 : 1];
+        return nullptr;
+    }
+    static constexpr const char* kParts[][3] = {
+        {"all", "though", "although"}, {"all", "ready", "already"}, {"likely", "hood", "likelihood"}};
+    for (const auto& row : kParts)
+        if (IsAnyCase(w, row[1]) && IsAnyCase(w - 1, row[0])) return row[2];
     return nullptr;
 }
 
