@@ -122,27 +122,50 @@ static_assert(kLastReservedSection < kKeyFilterWordOpenings);
 
 }  // namespace
 
+namespace {
+
+// The sections the filter of `v` holds (bit s for section s, bit
+// kKeyFilterWordOpenings for the word's own openings), read again only
+// when an index is installed.
+u32 HeldSections(const SectionIndexView& v) {
+    static const u8* levels = nullptr;
+    static u32 installs = 0;
+    static u32 held = 0;
+    if (v.filterLevels != levels || gSectionIndexInstallCount != installs) {
+        held = 0;
+        for (u32 s = 0; s < kKeyFilterSections; ++s)
+            if ((v.filterLevels[s] & kKeyFilterHeld) != 0) held |= 1u << s;
+        levels = v.filterLevels;
+        installs = gSectionIndexInstallCount;
+    }
+    return held;
+}
+
+}  // namespace
+
 u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
-    static_assert(kLastReservedSection < kKeyFilterSections);
+    static_assert(kLastReservedSection < kKeyFilterSections && kKeyFilterSections <= 32);
     // The sections the filter can answer for: every reserved one, its key
     // of four bytes or more (a word of two letters or more behind any
     // prefix; a shorter word is asked section by section).
     constexpr u32 kFiltered = ((2u << kLastReservedSection) - 1) & ~1u;
     const SectionIndexView* v = IndexViewOfDictInUse();
     if (v == nullptr || v->filterLevels == nullptr) return sections;
+    const u32 held = HeldSections(*v);
+    // A section the filter does not hold is walked.
+    const u32 asked = sections & kFiltered & held;
+    u32 through = sections & ~asked;
     // The key's bytes from its third are the prefix's from its third, then
     // the word's: the word's first eight bytes moved up behind them.
     u64 text;
     std::memcpy(&text, w.bytes + kReservedPrefixRoom, 8);
     if constexpr (std::endian::native == std::endian::big) text = __builtin_bswap64(text);
-    u32 through = sections & ~kFiltered;
-    const u8* held = v->filterLevels;
     const u8* pairs = v->filterPairs;
     const u32 places = v->filterPairCount;
     // A word of two bytes or more that the word's openings refuse is left
     // to each section's openings of fewer of its bytes.
     bool refusedAsWord = false;
-    if (w.length >= 2 && (held[kKeyFilterWordOpenings] & kKeyFilterHeld) != 0) {
+    if (w.length >= 2 && (held >> kKeyFilterWordOpenings & 1u) != 0) {
         const u32 n = w.length - 2;
         refusedAsWord = KeyFilterLevelsRefuse(
             *v, kKeyFilterWordOpenings, text,
@@ -150,37 +173,31 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
                 KeyFilterReachedLevels(n),
             KeyFilterRowOf(n));
     }
-    const u32 two = sections & kFiltered & kTwoBytePrefixSections;
+    const u32 two = asked & kTwoBytePrefixSections;
     if (two != 0 && w.length < 2) {
         through |= two;
-    } else if (two != 0 && refusedAsWord) {
-        // Every opening of these reads two bytes of the word or more.
-        for (u32 asked = two; asked != 0; asked &= asked - 1) {
-            const u32 section = static_cast<u32>(__builtin_ctz(asked));
-            if ((held[section] & kKeyFilterHeld) == 0) through |= 1u << section;
-        }
-    } else if (two != 0) {
+    } else if (two != 0 && !refusedAsWord) {
         // Under a prefix of two bytes the key is the prefix and the word: the
         // sections of such a prefix share its bytes, its pair, the levels it
-        // reaches and its row.
+        // reaches and its row. (Every opening of these reads two bytes of the
+        // word or more: a word refused as a word is refused by them all.)
         const u32 n = w.length - 2;
         const u32 pairPart = KeyFilterPairPart(text & 0xFF, (text >> 8) & 0xFF);
         const u32 reached = KeyFilterReachedLevels(n);
         const KeyFilterLevelRow& row = KeyFilterRowOf(n);
-        for (u32 asked = two; asked != 0; asked &= asked - 1) {
-            const u32 section = static_cast<u32>(__builtin_ctz(asked));
-            if ((held[section] & kKeyFilterHeld) == 0 ||
-                !KeyFilterLevelsRefuse(*v, section, text,
+        for (u32 left = two; left != 0; left &= left - 1) {
+            const u32 section = static_cast<u32>(__builtin_ctz(left));
+            if (!KeyFilterLevelsRefuse(*v, section, text,
                                        pairs[KeyFilterPlace(kSectionPlaceParts[section], pairPart, places)] & reached,
                                        row))
                 through |= 1u << section;
         }
     }
-    for (u32 asked = sections & kFiltered & ~kTwoBytePrefixSections; asked != 0; asked &= asked - 1) {
-        const u32 section = static_cast<u32>(__builtin_ctz(asked));
+    for (u32 left = asked & ~kTwoBytePrefixSections; left != 0; left &= left - 1) {
+        const u32 section = static_cast<u32>(__builtin_ctz(left));
         const u32 prefixLength = kReservedKeyPrefixLengths[section];
         const u32 length = prefixLength + w.length;
-        if (length < 4 || (held[section] & kKeyFilterHeld) == 0) {
+        if (length < 4) {
             through |= 1u << section;
             continue;
         }

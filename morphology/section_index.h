@@ -129,6 +129,18 @@ struct IndexedCursor {
         }
         Next();
     }
+    // Where the run of stems sharing their first two bytes that the entry
+    // in hand opens ends in the index (as PassPairRun passes it); the next
+    // entry when it opens none.
+    const u8* PairRunEnd() const {
+        const u32 bytes = Bytes();
+        const u32 n = Headers();
+        for (u32 h = 0; h < n; ++h) {
+            const u8* r = at + kIndexedEntryBytes + kRunHeaderBytes * h;
+            if ((r[0] & ~kRunHeaderMore) == 2) return at + (r[1] > bytes ? r[1] : bytes);
+        }
+        return at + bytes;
+    }
     // A run's span reaches past the entry's own bytes (a block that says
     // otherwise is still read to its end).
     void PassSpan(const u8* header) {

@@ -717,28 +717,36 @@ ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
     const u8 first = n != 0 ? rest[0] : 0;
     const u32 code = n != 0 ? StemCodeOf(first) : kNoStemCode;
     IndexedCursor c(indexed);
+    // The entries before `pairEnd` open with the key's first two bytes: the
+    // run of them that the walk is in.
+    const u8* pairEnd = nullptr;
     while (!c.Done()) {
-        if (c.StemOpensOtherwise(code, first)) {
-            c.PassRun();
-            continue;
-        }
-        u32 checked = 0;
-        if (c.StemCode() != 0) {
-            checked = 1;
-            if (c.StemLength() >= 2) {
-                if (n < 2 || DictBodyByte(c.start + 1) != rest[1]) {
-                    c.PassPairRun();
-                    continue;
+        u32 checked = 2;
+        if (c.at >= pairEnd) {
+            if (c.StemOpensOtherwise(code, first)) {
+                c.PassRun();
+                continue;
+            }
+            checked = 0;
+            if (c.StemCode() != 0) {
+                checked = 1;
+                if (c.StemLength() >= 2) {
+                    if (n < 2 || DictBodyByte(c.start + 1) != rest[1]) {
+                        c.PassPairRun();
+                        continue;
+                    }
+                    checked = 2;
+                    pairEnd = c.PairRunEnd();
                 }
-                checked = 2;
             }
         }
         const bool may = EntryMaySpell(c, rest, n, checked);
         const u32 start = c.start;
         const u32 length = c.StemLength();
-        const bool last = c.Last();
         c.Next();
         if (!may) continue;
+        // The entry was the list's last when nothing is left after it.
+        const bool last = c.Done();
         const u32 to = last ? w.listEnd : c.start;
         const u32 known = w.plainKey && length != kAlwaysWalked ? length : 0;
         const ItemOutcome out = WalkEntries(w, start, to, !last, known);

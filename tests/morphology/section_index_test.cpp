@@ -18,6 +18,7 @@
 #include "frame/settings.h"
 #include "frame/tables.h"
 #include "krzlib.h"
+#include "morphology/section_index.h"
 #include "morphology/section_walk.h"
 #include "morphology/word_lookup.h"
 #include "tools/datacomp/section_index_writer.h"
@@ -118,6 +119,18 @@ Bytes WithoutKeyFilter(Bytes block) {
     return block;
 }
 
+// The block with a filter whose bits are all clear, which refuses every key
+// of a section it holds, holding the sections of `held` alone (bit s for
+// section s).
+Bytes HoldingOnly(Bytes block, u32 held) {
+    const size_t lists = WithoutKeyFilter(block).size() - 8 - kKeyFilterSections;
+    const size_t places = static_cast<size_t>(block[lists + 4]) << 24 | static_cast<size_t>(block[lists + 5]) << 16 |
+                          static_cast<size_t>(block[lists + 6]) << 8 | block[lists + 7];
+    for (u32 s = 0; s < kKeyFilterSections; ++s) block[lists + 8 + s] = (held >> s & 1u) != 0 ? kKeyFilterHeld : 0;
+    for (size_t i = lists + 8 + kKeyFilterSections + places; i < block.size(); ++i) block[i] = 0;
+    return block;
+}
+
 class SectionIndexTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -133,21 +146,52 @@ TEST_F(SectionIndexTest, TheBuiltInIndexIsWhatTheCompilerWritesFromTheBuiltInDic
     }
 }
 
+TEST_F(SectionIndexTest, TheIndexedWalkGivesWhatTheWalkOfEveryByteGives) {
+    for (const Language& l : kLanguages) {
+        const std::vector<std::string> words = TextWords(l.french);
+        Start(l);
+        const std::vector<std::string> indexed = Lookups(l.french, words);
+        Start(l);
+        const Bytes prefix = Embedded(l.prefix);
+        ASSERT_EQ(InstallSectionIndex(l.french, nullptr, 0, prefix.data(), static_cast<u32>(prefix.size())),
+                  kSectionIndexAbsent);
+        EXPECT_EQ(Lookups(l.french, words), indexed) << l.french;
+    }
+}
+
 TEST_F(SectionIndexTest, TheKeyFilterLeavesEveryLookupAsTheWalksAlone) {
+    // Blocks under which every reserved section is walked: one without a
+    // filter, and filters that would refuse every key but hold no section,
+    // or only the openings read in the word's own bytes (installed after the
+    // whole filter, whose sections the lookups must not go on taking as held).
+    const struct {
+        const char* what;
+        std::function<Bytes(Bytes)> block;
+        bool filter;
+    } cases[] = {
+        {"without a filter", WithoutKeyFilter, false},
+        {"holding no section", [](Bytes b) { return HoldingOnly(std::move(b), 0); }, true},
+        {"holding the word's openings alone",
+         [](Bytes b) { return HoldingOnly(std::move(b), 1u << kKeyFilterWordOpenings); }, true},
+    };
     for (const Language& l : kLanguages) {
         const std::vector<std::string> words = TextWords(l.french);
         Start(l);
         ASSERT_NE(gSectionIndexViews[l.french ? 1 : 0].filterLevels, nullptr) << l.french;
         const std::vector<std::string> filtered = Lookups(l.french, words);
-        // The same lookups, every reserved section walked.
-        Start(l);
-        const Bytes block = WithoutKeyFilter(Embedded(l.index));
-        const Bytes prefix = Embedded(l.prefix);
-        ASSERT_EQ(InstallSectionIndex(l.french, block.data(), static_cast<u32>(block.size()), prefix.data(),
-                                      static_cast<u32>(prefix.size())),
-                  kSectionIndexInstalled);
-        ASSERT_EQ(gSectionIndexViews[l.french ? 1 : 0].filterLevels, nullptr);
-        EXPECT_EQ(Lookups(l.french, words), filtered) << l.french;
+        for (const auto& c : cases) {
+            Start(l);
+            // The whole filter read once more before the block is installed.
+            Lookups(l.french, words);
+            const Bytes block = c.block(Embedded(l.index));
+            const Bytes prefix = Embedded(l.prefix);
+            ASSERT_EQ(InstallSectionIndex(l.french, block.data(), static_cast<u32>(block.size()), prefix.data(),
+                                          static_cast<u32>(prefix.size())),
+                      kSectionIndexInstalled)
+                << c.what;
+            ASSERT_EQ(gSectionIndexViews[l.french ? 1 : 0].filterLevels != nullptr, c.filter) << c.what;
+            EXPECT_EQ(Lookups(l.french, words), filtered) << l.french << " " << c.what;
+        }
     }
 }
 
