@@ -203,9 +203,11 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
         }
         const u64 bytes = text << (8 * (prefixLength - 2)) | kPrefixTails[section];
         const u32 n = length - 4;
-        u32 levels = pairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, places)] & KeyFilterReachedLevels(n);
-        // The levels whose openings read fewer than two bytes of the word.
-        if (refusedAsWord) levels &= (1u << (prefixLength - 2)) - 1;
+        // A word refused as a word: only the levels whose openings read
+        // fewer than two bytes of it, which the key's pair keeps.
+        const u32 levels = refusedAsWord ? pairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, places)] &
+                                               KeyFilterReachedLevels(n) & ((1u << (prefixLength - 2)) - 1)
+                                         : KeyFilterLevelsOf(*v, section, bytes, n);
         if (!KeyFilterLevelsRefuse(*v, section, bytes, levels, KeyFilterRowOf(n))) through |= 1u << section;
     }
     return through;

@@ -24,6 +24,7 @@
 #include "frame/loader.h"
 #include "frame/types.h"
 #include "morphology/dict_format.h"
+#include "morphology/reserved_sections.h"
 
 // The index written for the dictionary in use, whatever the checking
 // language says (a caller may look a word up in the other language's
@@ -217,8 +218,12 @@ inline bool KeyMayOpenAny(const ListOpeners& o, const u8* rest, u32 n) {
 // (a section whose lists met a fault is not).
 //
 // A key's pair picks few lists only where it is the word's first two
-// bytes; behind a longer prefix it is the prefix's own, and every level
-// of the section is probed. So each opening that reads two bytes of the
+// bytes; behind a longer prefix it is the prefix's own. So, under a prefix
+// of more than two bytes, the levels of the openings that read the word's
+// first two bytes are kept in the place of those bytes under the section's
+// own word-pair number (KeyFilterWordPairSection), the others in the place
+// of the key's pair: a key probes the levels of both (KeyFilterLevelsOf).
+// And each opening that reads two bytes of the
 // word or more is kept once more as the word's own, under the section
 // kKeyFilterWordOpenings: its text is the word's bytes it reads (the
 // pair, then the level's text), for every reserved section at once. A
@@ -340,15 +345,37 @@ inline const KeyFilterLevelRow& KeyFilterRowOf(u32 n) {
     return kKeyFilterLevelRows.row[n < kKeyFilterRows ? n : kKeyFilterRows - 1];
 }
 
+// The number under which the levels of the openings of `section` that
+// read the word's first two bytes are kept, when its prefix has more than
+// two bytes; and the bytes of the key from its third that precede the
+// word's (0 for any other section).
+inline constexpr u32 KeyFilterWordPairSection(u32 section) { return kKeyFilterSections + section; }
+inline constexpr u32 KeyFilterPrefixSkip(u32 section) {
+    return section < 11 && kReservedKeyPrefixLengths[section] > 2 ? kReservedKeyPrefixLengths[section] - 2u : 0u;
+}
+static_assert(KeyFilterPrefixSkip(3) == 2 && KeyFilterPrefixSkip(4) == 1 && KeyFilterPrefixSkip(5) == 0);
+
+// The levels the filter of `v` holds for a key of reserved section
+// `section` whose bytes from its third are `bytes`, with n letters after
+// its fourth, that the key is long enough for: those of the key's pair,
+// and behind a longer prefix those of the word's first two bytes.
+inline u32 KeyFilterLevelsOf(const SectionIndexView& v, u32 section, u64 bytes, u32 n) {
+    u32 levels = v.filterPairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, v.filterPairCount)];
+    const u32 skip = KeyFilterPrefixSkip(section);
+    if (skip != 0 && n >= skip) {
+        const u64 word = bytes >> (8 * skip);
+        levels |= v.filterPairs[KeyFilterPair(KeyFilterWordPairSection(section), word & 0xFF, (word >> 8) & 0xFF,
+                                              v.filterPairCount)];
+    }
+    return levels & KeyFilterReachedLevels(n);
+}
+
 // KeyFilterRefuses in the index `v`, which holds a filter, for a section
 // of 1..kKeyFilterSections - 1.
 inline bool KeyFilterRefusesIn(const SectionIndexView& v, u32 section, u64 bytes, u32 length) {
     if ((v.filterLevels[section] & kKeyFilterHeld) == 0) return false;
     const u32 n = length - 4;
-    // The levels the key's lists hold that the key is long enough for.
-    const u32 levels = v.filterPairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, v.filterPairCount)] &
-                       KeyFilterReachedLevels(n);
-    return KeyFilterLevelsRefuse(v, section, bytes, levels, KeyFilterRowOf(n));
+    return KeyFilterLevelsRefuse(v, section, bytes, KeyFilterLevelsOf(v, section, bytes, n), KeyFilterRowOf(n));
 }
 
 // The indexed entries of `list` (a list NextEntryList returned for

@@ -231,13 +231,16 @@ struct FilterOpenings {
     std::vector<u64> hashes;
     std::vector<u64> wordHashes;
     std::map<u32, u8> wordLevels;
+    // Under a prefix of more than two bytes, the levels of the openings
+    // that read the word's first two bytes, by those bytes.
+    std::map<u32, u8> wordPairLevels;
 
     // The rest opens with `text` (n bytes), then `left` may be left;
     // nothing when no remainder is.
     void Add(const u8* text, u32 n, u32 left) {
         left &= 0xFFu;
         if (left == 0) return;
-        levels = static_cast<u8>(levels | 1u << HashOpening(section, third, fourth, text, n, left, hashes));
+        const u32 sectionLevel = HashOpening(section, third, fourth, text, n, left, hashes);
         // The key's bytes from its third as the filter reads them (the
         // text cut at the longest level), then the word's among them: a key
         // of the section is the prefix, then the word. A pair whose bytes
@@ -245,9 +248,13 @@ struct FilterOpenings {
         std::vector<u8> key = {third, fourth};
         key.insert(key.end(), text, text + (n < kKeyFilterLongest ? n : kKeyFilterLongest));
         const u32 skip = prefixLength - 2;
-        for (u32 i = 0; i < skip; ++i)
-            if (key[i] != static_cast<u8>(prefixTail >> (8 * i))) return;
-        if (key.size() < skip + 2) return;  // asked of the section alone
+        bool prefixed = true;
+        for (u32 i = 0; i < skip; ++i) prefixed = prefixed && key[i] == static_cast<u8>(prefixTail >> (8 * i));
+        if (prefixed && skip != 0 && key.size() >= skip + 2)
+            wordPairLevels[static_cast<u32>(key[skip]) << 8 | key[skip + 1]] |= static_cast<u8>(1u << sectionLevel);
+        else
+            levels = static_cast<u8>(levels | 1u << sectionLevel);
+        if (!prefixed || key.size() < skip + 2) return;  // asked of the section alone
         const u8* word = key.data() + skip;
         const u32 wordLength = static_cast<u32>(key.size() - skip);
         // What is left after a cut text is any number of letters.
@@ -428,6 +435,8 @@ void WriteKeyFilter(bool french, std::vector<u8>& out) {
         levels[s] = kKeyFilterHeld;
         hashes.insert(hashes.end(), o.hashes.begin(), o.hashes.end());
         pairLevels.insert(pairLevels.end(), mine.begin(), mine.end());
+        for (const auto& [pair, l] : o.wordPairLevels)
+            pairLevels.push_back({KeyFilterWordPairSection(s), pair >> 8, pair & 0xFFu, l});
         // The held sections, by the word's bytes: in English, where most
         // words meet reserved sections whose keys have longer prefixes. The
         // French dictionary's would cost more bytes than the time they save.
