@@ -223,14 +223,13 @@ inline bool KeyMayOpenAny(const ListOpeners& o, const u8* rest, u32 n) {
 // first two bytes are kept in the place of those bytes under the section's
 // own word-pair number (KeyFilterWordPairSection), the others in the place
 // of the key's pair: a key probes the levels of both (KeyFilterLevelsOf).
-// And each opening that reads two bytes of the
-// word or more is kept once more as the word's own, under the section
-// kKeyFilterWordOpenings: its text is the word's bytes it reads (the
-// pair, then the level's text), for every reserved section at once. A
-// word refused there can be spelt by no entry of any section but through
-// an opening that reads fewer than two of its bytes: only the levels of
-// those (below the prefix's length less two) are probed section by
-// section.
+// And each opening that reads two bytes of the word or more is kept once
+// more as the word's own, under the section kKeyFilterWordOpenings: its
+// text is the word's bytes it reads (the pair, then the level's text), for
+// every reserved section at once. A word refused there can be spelt by no
+// entry of any section but through an opening that reads fewer than two
+// of its bytes: only the levels of those (below the prefix's length less
+// two) are probed section by section.
 inline constexpr u32 kKeyFilterLongest = 6;
 inline constexpr u32 kKeyFilterWordOpenings = kKeyFilterSections - 1;
 inline constexpr u32 kKeyFilterAnyLeft = 8;
