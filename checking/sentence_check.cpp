@@ -187,8 +187,9 @@ void LeaveWordCount(DriverStorage& st) {
 // The curly apostrophe (’), read as the straight one in words.
 constexpr u8 kCurlyApostropheByte = 0xD5;
 
-// Whether the byte b lies between the words of the sentence, in `text`.
-bool SentenceTextHolds(const BoundedString& text, u8 b) {
+// Whether a straight or curly apostrophe lies between the words of the
+// sentence, in `text`.
+bool SentenceTextHoldsApostrophe(const BoundedString& text) {
     const u32 length = static_cast<u32>(ParagraphTextLength(text));
     const WordRecord* words = gWords.data;
     const i32 n = gWordCount < static_cast<i32>(gWords.count) ? gWordCount : static_cast<i32>(gWords.count);
@@ -199,7 +200,10 @@ bool SentenceTextHolds(const BoundedString& text, u8 b) {
         if (words[i].EndOffset + 1 > end) end = words[i].EndOffset + 1;
     }
     if (end > length) end = length;
-    return begin < end && std::memchr(text.data + begin, b, end - begin) != nullptr;
+    if (begin >= end) return false;
+    const u8* from = text.data + begin;
+    return std::memchr(from, '\'', end - begin) != nullptr ||
+           std::memchr(from, kCurlyApostropheByte, end - begin) != nullptr;
 }
 
 // Whether a spelling check of the sentence just cut may restore its
@@ -211,8 +215,7 @@ bool SentenceTextHolds(const BoundedString& text, u8 b) {
 // drops), the curly apostrophe read as the straight one.
 bool MayRestoreTokenizedWords(const BoundedString& text) {
     if (IsUserLexiconEmpty() == 0) return true;
-    if (gCheckingLanguage != 0) return false;
-    return SentenceTextHolds(text, '\'') || SentenceTextHolds(text, kCurlyApostropheByte);
+    return gCheckingLanguage == 0 && SentenceTextHoldsApostrophe(text);
 }
 
 // Saves the words of a sentence just cut by the paragraph walk: the walk
