@@ -37,6 +37,9 @@ struct DriverStorage {
     // Table A holds the tokenizer's words alone, the records past them
     // being clear when it was saved (SaveTokenizedWords).
     bool wordsOnlyA = false;
+    // Table A holds the sentence's words (false: only their count, for a
+    // spelling check that cannot restore them, see SaveTokenizedWords).
+    bool heldA = false;
     // Records table B holds of its last save (SaveTableB).
     u32 heldB = 0;
     StringList list;
@@ -181,25 +184,64 @@ void LeaveWordCount(DriverStorage& st) {
     st.heldB = n;
 }
 
+// The curly apostrophe (’), read as the straight one in words.
+constexpr u8 kCurlyApostropheByte = 0xD5;
+
+// Whether a straight or curly apostrophe lies between the words of the
+// sentence, in `text`.
+bool SentenceTextHoldsApostrophe(const BoundedString& text) {
+    const u32 length = static_cast<u32>(ParagraphTextLength(text));
+    const WordRecord* words = gWords.data;
+    const i32 n = gWordCount < static_cast<i32>(gWords.count) ? gWordCount : static_cast<i32>(gWords.count);
+    u32 begin = n > 0 ? words[0].StartOffset : 0;
+    u32 end = 0;
+    for (i32 i = 0; i < n; ++i) {
+        if (words[i].StartOffset < begin) begin = words[i].StartOffset;
+        if (words[i].EndOffset + 1 > end) end = words[i].EndOffset + 1;
+    }
+    if (end > length) end = length;
+    if (begin >= end) return false;
+    const u8* from = text.data + begin;
+    return std::memchr(from, '\'', end - begin) != nullptr ||
+           std::memchr(from, kCurlyApostropheByte, end - begin) != nullptr;
+}
+
+// Whether a spelling check of the sentence just cut may restore its
+// tokenized words (CheckSpelling): only with a user lexicon, or when the
+// analysis finds more than one reading combination. Only an English
+// contraction makes one, and only a word with an apostrophe is one; with
+// no user lexicon, every word the analysis reads is made of the text's
+// bytes between the words (a token, an address it joins, less the signs it
+// drops), the curly apostrophe read as the straight one.
+bool MayRestoreTokenizedWords(const BoundedString& text) {
+    if (IsUserLexiconEmpty() == 0) return true;
+    return gCheckingLanguage == 0 && SentenceTextHoldsApostrophe(text);
+}
+
 // Saves the words of a sentence just cut by the paragraph walk: the walk
 // clears the records before it cuts a sentence and the tokenizer writes
 // only its words, so the records past them are clear and need no copy.
-void SaveTokenizedWords(DriverStorage& st) {
+// Only their count is kept when the check cannot restore them.
+void SaveTokenizedWords(DriverStorage& st, const BoundedString& text) {
     const u32 n = gWordCount < kMaxSentenceWords ? gWordCount : kMaxSentenceWords;
 #ifndef NDEBUG
     for (u32 i = n; i < CopyBound(gWordCount); ++i)
         if (!IsClearWordRecord(gWords[i])) __builtin_trap();
 #endif
-    GrowTable(st.tableA, n);
-    CopyRecords(st.tableA, gWords, n);
     st.countA = gWordCount;
     st.wordsOnlyA = true;
+    st.heldA = MayRestoreTokenizedWords(text);
+    if (!st.heldA) return;
+    GrowTable(st.tableA, n);
+    CopyRecords(st.tableA, gWords, n);
 }
 
 // Table A back over the word table; the records past the saved words are
 // cleared as they were when saved (each record keeps its span flag, as a
 // copy leaves it).
 void RestoreTableA(DriverStorage& st) {
+    // A restore the save did not foresee (MayRestoreTokenizedWords).
+    if (!st.heldA) __builtin_trap();
     if (!st.wordsOnlyA) {
         RestoreWords(st.tableA, st.countA);
         return;
@@ -560,10 +602,11 @@ void CheckSentence(BoundedString& text, u16 correctionOption, u16 plainUnknownRe
     gSentenceAnalysisCalls = 0;
     if (checkFlag != 0) ++gCheckedSentences;
     if (spellingOnly) {
-        SaveTokenizedWords(st);
+        SaveTokenizedWords(st, text);
     } else {
         SaveWords(st.tableA, st.countA);
         st.wordsOnlyA = false;
+        st.heldA = true;
     }
     const SentenceArguments a{&text,         correctionOption, plainUnknownReadings,
                               applyLexiconReplacements, callback, mergeCallback,

@@ -38,6 +38,9 @@ constexpr u16 kMaxWords = 128;
 // table. Loops bounded by it read the words straight from the table.
 i32 HeldWords() { return gWordCount <= gWords.count ? gWordCount : static_cast<i32>(gWords.count); }
 
+// Bytes of the work strings of the words' analysis.
+constexpr u32 kWorkBytes = 36;
+
 // Work storage of the analysis, allocated once.
 struct WordsStorage {
     BoundedArray<FormEntry> forms;  // 4
@@ -62,9 +65,9 @@ WordsStorage& Storage() {
         InitFormEntry(s.single);
         InitByteMatrix(s.list, kSuggestionSlots, kSuggestionCapacity);
         InitByteMatrix(s.workStrings, 16, 36);
-        s.work.Allocate(36);
-        s.firstAnalysed.Allocate(36);
-        s.lowered.Allocate(36);
+        s.work.Allocate(kWorkBytes);
+        s.firstAnalysed.Allocate(kWorkBytes);
+        s.lowered.Allocate(kWorkBytes);
         s.firstWord.Allocate(36);
         s.secondWord.Allocate(36);
         s.accented.Allocate(36);
@@ -1159,17 +1162,9 @@ bool CommonWordAfterArticle(i32 i) {
     static constexpr u64 kArticles[] = {PackedWord("the"), PackedWord("a"),   PackedWord("an"),
                                         PackedWord("my"),  PackedWord("your"), PackedWord("his"),
                                         PackedWord("its"), PackedWord("our"), PackedWord("their")};
-    // The word before, in lower case, read no further than an article's
-    // length: a longer word is none.
-    const BoundedString& before = gWords[i - 1].WordText;
-    const u32 room = before.valid != 0 && before.data != nullptr ? before.count : 0;
-    u64 lower = 0;
-    u32 n = 0;
-    while (n < 6 && n < room && before.data[n] != 0) {
-        lower |= u64{LowerAscii(before.data[n])} << (8 * n);
-        ++n;
-    }
-    if (n < 1 || n > 5) return false;
+    // The word before, in either case, of no more than an article's length.
+    const u64 lower = PackedCaselessText(gWords[i - 1].WordText, 5);
+    if (lower == 0) return false;
     bool article = false;
     for (const u64 a : kArticles) article = article || lower == a;
     if (!article) return false;
@@ -1258,6 +1253,17 @@ void AddAccentedEndingReadings(WordsStorage& st, WordRecord& w) {
     w.ReadingCount = have;
 }
 
+// The n bytes at p into dest, as `same` holds them already: a copy of the
+// whole buffer when both have the work strings' size (a copy pads the
+// buffer with zeros, so both buffers end the same).
+void CopyWorkString(BoundedString& dest, const BoundedString& same, const u8* p, i32 n) {
+    if (dest.count == kWorkBytes && same.count == kWorkBytes && dest.last == same.last) {
+        std::memcpy(dest.data, same.data, kWorkBytes);
+        return;
+    }
+    CopyBytesToString(dest, p, n);
+}
+
 void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     WordRecord& w = gWords[i];
     gWordLemmaRefs[0] = 0;
@@ -1289,7 +1295,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         CopyBytesToString(st.firstAnalysed, text, n);
         // The analysis may rewrite the word it is given (a capitalised word
         // comes back lowered): the word keeps its text as written.
-        CopyBytesToString(st.lowered, text, n);
+        CopyWorkString(st.lowered, st.firstAnalysed, text, n);
         gCaseMode = 65535;
         gFoundInLexicon = 0;
         u16 count = 0;

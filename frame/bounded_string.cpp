@@ -99,6 +99,26 @@ i32 GetStringLength(const BoundedString& s) {
     return static_cast<i32>(n);
 }
 
+u64 PackedCaselessText(const BoundedString& s, u32 longest) {
+    const u32 room = s.valid != 0 && s.data != nullptr ? s.count : 0;
+    constexpr u64 kOnes = 0x0101010101010101ull;
+    u32 n = 0;
+    u64 v = 0;
+    if (room >= 8) {
+        // Eight bytes at once: the text ends at the lowest zero byte.
+        std::memcpy(&v, s.data, 8);
+        const u64 zero = (v - kOnes) & ~v & 0x80 * kOnes;
+        n = zero == 0 ? 8 : static_cast<u32>(std::countr_zero(zero)) >> 3;
+    } else {
+        while (n < room && s.data[n] != 0) {
+            v |= u64{s.data[n]} << (8 * n);
+            ++n;
+        }
+    }
+    if (n == 0 || n > longest || n > 7) return 0;
+    return (v | 0x20 * kOnes) & ((u64{1} << (8 * n)) - 1);
+}
+
 void AppendString(BoundedString& dest, const BoundedString& src) {
     if (dest.valid == 0 || src.valid == 0) return;
     AppendBytes(dest, src.data, GetStringLength(src));

@@ -39,6 +39,11 @@ i32 FindCSubstring(const BoundedString& hay, const char* needle);
 inline constexpr u16 kCompareLess = 0;
 inline constexpr u16 kCompareGreater = 1;
 inline constexpr u16 kCompareEqual = 2;
+// The text of s as one number, its first byte the lowest, with the case
+// bit (0x20) of every byte set: it equals a word of small letters packed so
+// exactly when the text is that word, each letter in either case. 0 for an
+// empty text or one longer than `longest` (1 to 7 bytes).
+u64 PackedCaselessText(const BoundedString& s, u32 longest);
 u16 CompareStrings(const BoundedString& a, const BoundedString& b);
 u16 CompareWordText(const BoundedString& s, const char* text);
 

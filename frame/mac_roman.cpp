@@ -1,6 +1,7 @@
 // Mac Roman character routines, code-page conversion and flattening.
 #include "frame/mac_roman.h"
 
+#include <bit>
 #include <cstring>
 
 #include "frame/bounded_string.h"
@@ -171,6 +172,51 @@ void CopyLowerCase(BoundedString& dest, const BoundedString& src) {
     // A longer text is cut at the destination's end, which gets the NUL.
     for (u32 i = 0; i < n; ++i) dest.ClampedAt(static_cast<i32>(i)) = ToLowerMacRoman(src.data[i]);
     dest.ClampedAt(static_cast<i32>(n)) = 0;
+}
+
+namespace {
+
+// A mark in the high bit of each byte of v outside a..z. The lowest mark
+// is exact: a borrow or a carry between bytes only marks bytes above a byte
+// that is marked itself.
+constexpr u64 NotSmallAsciiLetters(u64 v) {
+    constexpr u64 kOnes = 0x0101010101010101ull;
+    constexpr u64 kHigh = 0x80 * kOnes;
+    const u64 below = (v - 'a' * kOnes) & ~v & kHigh;
+    const u64 above = ((v + (127 - 'z') * kOnes) | v) & kHigh;
+    return below | above;
+}
+
+u32 FirstMarked(u64 marks) { return static_cast<u32>(std::countr_zero(marks)) >> 3; }
+
+}  // namespace
+
+u32 LeadingSmallAsciiLetters(const u8* p, u32 n) {
+    if (n >= 8) {
+        u64 v;
+        u32 i = 0;
+        for (; i + 8 < n; i += 8) {
+            std::memcpy(&v, p + i, 8);
+            const u64 marks = NotSmallAsciiLetters(v);
+            if (marks != 0) return i + FirstMarked(marks);
+        }
+        // The last eight bytes: those already read are letters, unmarked.
+        std::memcpy(&v, p + n - 8, 8);
+        const u64 marks = NotSmallAsciiLetters(v);
+        return marks != 0 ? n - 8 + FirstMarked(marks) : n;
+    }
+    if (n >= 4) {
+        u32 head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        const u64 headMarks = NotSmallAsciiLetters(head) & 0x80808080u;
+        if (headMarks != 0) return FirstMarked(headMarks);
+        const u64 tailMarks = NotSmallAsciiLetters(tail) & 0x80808080u;
+        return tailMarks != 0 ? n - 4 + FirstMarked(tailMarks) : n;
+    }
+    u32 i = 0;
+    while (i < n && p[i] >= 'a' && p[i] <= 'z') ++i;
+    return i;
 }
 
 u16 HasDotBeforeEnd(const BoundedString& s) {

@@ -32,17 +32,32 @@ inline u8 LowerAscii(u8 c) { return c >= 'A' && c <= 'Z' ? static_cast<u8>(c + 3
 inline u8 UpperAscii(u8 c) { return c >= 'a' && c <= 'z' ? static_cast<u8>(c - 32) : c; }
 // Whether the n bytes at p are all ASCII (below 0x80), read eight at a
 // time: such a text holds no accented letter, ligature or typographic sign.
+// The last eight bytes overlap the ones before; a text of four to seven
+// bytes is read as its first four and its last four.
 inline bool IsAsciiText(const u8* p, u32 n) {
-    u32 i = 0;
-    for (; i + 8 <= n; i += 8) {
+    constexpr u64 kHigh = 0x8080808080808080ull;
+    if (n >= 8) {
         u64 v;
-        std::memcpy(&v, p + i, 8);
-        if ((v & 0x8080808080808080ull) != 0) return false;
+        for (u32 i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&v, p + i, 8);
+            if ((v & kHigh) != 0) return false;
+        }
+        std::memcpy(&v, p + n - 8, 8);
+        return (v & kHigh) == 0;
     }
-    for (; i < n; ++i)
+    if (n >= 4) {
+        u32 head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        return ((head | tail) & 0x80808080u) == 0;
+    }
+    for (u32 i = 0; i < n; ++i)
         if (p[i] >= 0x80) return false;
     return true;
 }
+// The number of bytes a..z that open the n bytes at p, read eight at a time
+// as IsAsciiText reads.
+u32 LeadingSmallAsciiLetters(const u8* p, u32 n);
 u16 IsUpperMacRoman(u8 c);
 // Letters include 0x9B (õ, also the internal hyphen mark inside words);
 // å ì ò ø and ß are not letters.

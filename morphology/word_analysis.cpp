@@ -104,6 +104,19 @@ Step Capital(AnalysisCall& call, i32 i, u8 c, u8 cls) {
 // counts as punctuation).
 u8 CaseClass(u8 c) { return c == kCurlyApostrophe ? 3 : gCharClasses[c]; }
 
+// Whether every letter a..z is of class 1 in the table of 256 classes
+// (read eight at a time).
+bool SmallAsciiLettersOfClassOne(const u8* cls) {
+    constexpr u64 kOnes = 0x0101010101010101ull;
+    u64 a, b, c;
+    u16 d;
+    std::memcpy(&a, &cls['a'], 8);
+    std::memcpy(&b, &cls['a' + 8], 8);
+    std::memcpy(&c, &cls['a' + 16], 8);
+    std::memcpy(&d, &cls['a' + 24], 2);
+    return ((a ^ kOnes) | (b ^ kOnes) | (c ^ kOnes) | (d ^ 0x0101u)) == 0;
+}
+
 // The small letters that open the word: before a digit or a capital, a
 // small letter leaves the case analysis as it stands, so they are passed
 // at once.
@@ -114,6 +127,10 @@ i32 OpeningSmallLetters(const u8* text, i32 n) {
         return i;
     }
     const u8* cls = gCharClasses.data;
+    // The letters a..z first, eight at a time, when the table gives them all
+    // class 1 (a byte of the other classes stops the run as it would).
+    if (n > 0 && SmallAsciiLettersOfClassOne(cls))
+        i = static_cast<i32>(LeadingSmallAsciiLetters(text, static_cast<u32>(n)));
     if (cls[kCurlyApostrophe] == 1) {
         while (i < n && cls[text[i]] == 1 && text[i] != kCurlyApostrophe) ++i;
         return i;

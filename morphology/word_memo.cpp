@@ -196,13 +196,29 @@ struct Question {
     const u8* word;
 };
 
+// The word is mixed in eight bytes at a time, its last bytes as one number
+// (read as eight bytes with those past the word masked off, when the
+// buffer holds them).
 u32 Hash(const Question& q) {
-    u32 h = 2166136261u;
-    h = (h ^ q.mode) * 16777619u;
-    h = (h ^ q.caseIn) * 16777619u;
-    h = (h ^ q.flags) * 16777619u;
-    for (u32 i = 0; i < q.length; ++i) h = (h ^ q.word[i]) * 16777619u;
-    return h ^ (h >> 15);
+    constexpr u64 kMix = 0x9E3779B97F4A7C15ull;
+    u64 h = (u64{q.mode} | u64{q.caseIn} << 16 | u64{q.flags} << 32 | u64{q.length} << 40) * kMix;
+    u32 i = 0;
+    for (; i + 8 <= q.length; i += 8) {
+        u64 v;
+        std::memcpy(&v, q.word + i, 8);
+        h = (h ^ v) * kMix;
+        h ^= h >> 29;
+    }
+    u64 tail = 0;
+    if (i < q.length && i + 8 <= q.span) {
+        std::memcpy(&tail, q.word + i, 8);
+        tail &= ~u64{0} >> (8 * (8 - (q.length - i)));
+    } else {
+        for (u32 k = 0; i + k < q.length; ++k) tail |= u64{q.word[i + k]} << (8 * k);
+    }
+    h = (h ^ tail) * kMix;
+    h ^= h >> 32;
+    return static_cast<u32>(h);
 }
 
 bool Matches(const Entry& e, u32 stamp, const Question& q) {

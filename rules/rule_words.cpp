@@ -307,11 +307,24 @@ void RemoveSegmentRecords(i32 standing, i32 n) {
 
 void ClearSegmentTable() {
     // Through the data pointer, the record being the same for every slot:
-    // the fill runs as a few wide stores instead of a clamped index each.
-    SegmentRecord cleared{};
-    cleared.Link = 255;
+    // two cleared records make sixteen bytes, stored four at a time, and
+    // an odd last record is stored alone.
+    SegmentRecord cleared[2]{};
+    cleared[0].Link = 255;
+    cleared[1].Link = 255;
+    u8 pair[sizeof cleared];
+    std::memcpy(pair, cleared, sizeof pair);
     SegmentRecord* s = gSegments.data;
-    for (u32 k = 0; k < gSegments.count; ++k) s[k] = cleared;
+    const u32 n = gSegments.count;
+    u32 k = 0;
+    for (; k + 8 <= n; k += 8) {
+        u8* at = reinterpret_cast<u8*>(s + k);
+        std::memcpy(at, pair, sizeof pair);
+        std::memcpy(at + 16, pair, sizeof pair);
+        std::memcpy(at + 32, pair, sizeof pair);
+        std::memcpy(at + 48, pair, sizeof pair);
+    }
+    for (; k < n; ++k) s[k] = cleared[0];
     gSegmentCount = 0;
 }
 

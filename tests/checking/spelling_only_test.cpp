@@ -136,6 +136,20 @@ TEST_F(SpellingOnlyTest, SameRecordsWithAUserLexicon) {
     lexicon.Close();
 }
 
+// Sentences whose contractions read two ways, the apostrophe straight,
+// curly, in an address or opening the word, beside unknown words and
+// sentences without any: the spelling check keeps the tokenized words of
+// those it may have to analyse again.
+TEST_F(SpellingOnlyTest, SameRecordsWhereverAnApostropheStands) {
+    Start(0);
+    const std::vector<std::string> texts{
+        "He'd go to teh shop.",           "He\x92" "d go to teh shop. Teh shop was shut.",
+        "It's teh dog's bone, she'd sayd.", "Mail o'neil@exampel.com and he'd reply.",
+        "'Tis teh time he'd go.",         "Wee saw it all. She\x92" "d gone hoem.",
+        "No apostrophe here, only teh typo.", "They'd"};
+    EXPECT_EQ(Differences(texts, {SpellingSuggesting, SpellingPlain, SpellingFocused, GrammarUnfinished}), "");
+}
+
 // A spelling walk clears only the records its sentences wrote: those below
 // the word counts they reached while nothing was found, the margin past
 // them once an unknown word was. The next walk's tokenizer writes only some

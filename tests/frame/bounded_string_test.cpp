@@ -290,3 +290,30 @@ TEST(BoundedString, BigEndianReaders) {
     EXPECT_EQ(ReadBigEndian16(high), 65534);
     EXPECT_EQ(ReadBigEndian32(high), 0xFFFE8001u);
 }
+
+TEST(BoundedString, PackedCaselessTextMatchesWordsInEitherCase) {
+    constexpr u64 kThe = 't' | u64{'h'} << 8 | u64{'e'} << 16;
+    struct Case {
+        u32 capacity;
+        const char* text;
+        u32 longest;
+        u64 packed;
+    };
+    const Case cases[] = {
+        {36, "the", 5, kThe},   {36, "The", 5, kThe},      {36, "THE", 5, kThe},
+        {4, "tHe", 5, kThe},    {8, "the", 3, kThe},       {36, "then", 3, 0},
+        {36, "", 5, 0},         {36, "theirs", 5, 0},      {3, "the", 5, 0x6874},  // clamped to "th"
+        {36, "a", 1, 'a'},      {36, "T\x80", 2, 't' | u64{0xA0} << 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.capacity);
+        const BoundedString s = Make(c.capacity, c.text);
+        EXPECT_EQ(PackedCaselessText(s, c.longest), c.packed);
+    }
+    // A text that fills its buffer without a terminator ends with it.
+    static u8 raw[3] = {'H', 'i', 'S'};
+    BoundedString view;
+    view.View(raw, 3);
+    EXPECT_EQ(PackedCaselessText(view, 5), 'h' | u64{'i'} << 8 | u64{'s'} << 16);
+    EXPECT_EQ(PackedCaselessText(BoundedString{}, 5), 0u);
+}

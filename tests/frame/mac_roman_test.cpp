@@ -333,3 +333,23 @@ TEST(MacRomanText, FlatteningClampsToTheDestination) {
     EXPECT_EQ(Text(dest), "");
     EXPECT_EQ(first, kNoLigaturePos);
 }
+
+// The word readers take eight bytes at a time, overlapping at the end: one
+// foreign byte is put at every place of every length up to three blocks,
+// the bytes past the length being letters they must not read.
+TEST(MacRomanText, BlockReadersFindEveryForeignByte) {
+    const u8 foreign[] = {'A', 'Z', '`', '{', '@', '0', 0, 0x80, 0x8E, 0xFF};
+    for (u32 n = 0; n <= 24; ++n) {
+        for (u32 at = 0; at <= n; ++at) {  // at == n: none
+            for (const u8 f : foreign) {
+                u8 text[32];
+                std::memset(text, 'q', sizeof text);
+                for (u32 k = 0; k < n; ++k) text[k] = static_cast<u8>('a' + (k * 7) % 26);
+                if (at < n) text[at] = f;
+                SCOPED_TRACE(testing::Message() << "length " << n << ", byte " << int{f} << " at " << at);
+                EXPECT_EQ(LeadingSmallAsciiLetters(text, n), at);
+                EXPECT_EQ(IsAsciiText(text, n), at == n || f < 0x80);
+            }
+        }
+    }
+}

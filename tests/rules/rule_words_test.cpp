@@ -2,6 +2,7 @@
 // resume gate and the report commit, record removal in the segment table.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "../checking/word_table_fixture.h"
@@ -118,6 +119,33 @@ TEST_F(RuleWordsTest, SegmentRecordRemovalKeepsLinks) {
     EXPECT_EQ(rules::AdjustSegmentLink(9, 2, 2), 7);
     rules::RemoveSegmentRecords(4, 5);  // more than stand after it: only those leave
     EXPECT_EQ(gSegmentCount, 5);
+}
+
+// Every byte of every record is cleared, in the table of 128 records and in
+// one whose size is no multiple of the records stored at once; nothing past
+// the table is written.
+TEST_F(RuleWordsTest, SegmentTableClearTouchesEveryRecordAndNoMore) {
+    const auto cleared = [](const SegmentRecord& r) {
+        return r.Gender == 0 && r.Number == 0 && r.Person == 0 && r.SegmentKind == 0 && r.State == 0 &&
+               r.FirstWord == 0 && r.LastWord == 0 && r.Link == 255;
+    };
+    std::memset(gSegments.data, 0x5A, gSegments.count * sizeof(SegmentRecord));
+    gSegmentCount = 9;
+    rules::ClearSegmentTable();
+    EXPECT_EQ(gSegmentCount, 0);
+    for (u32 k = 0; k < gSegments.count; ++k) EXPECT_TRUE(cleared(gSegments.data[k])) << k;
+
+    BoundedArray<SegmentRecord> whole = std::move(gSegments);
+    for (const u32 n : {1u, 7u, 8u, 13u, 16u}) {
+        SegmentRecord records[17];
+        std::memset(records, 0x5A, sizeof records);
+        gSegments.View(records, n);
+        rules::ClearSegmentTable();
+        for (u32 k = 0; k < n; ++k) EXPECT_TRUE(cleared(records[k])) << n << " " << k;
+        EXPECT_EQ(records[n].Link, 0x5A) << n;
+        EXPECT_EQ(records[n].Gender, 0x5A) << n;
+    }
+    gSegments = std::move(whole);
 }
 
 }  // namespace
