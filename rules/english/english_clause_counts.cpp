@@ -113,9 +113,13 @@ bool ReducedClause(i32 f) {
 // ("say what to do", "not sure what to do next"): no finite verb to count.
 bool QuestionInfinitive(i32 f) { return f + 2 < Count() && Is(f + 1, "to") && Verb(f + 2); }
 
+// Two question words joined by "or" or "and" share one clause ("who or
+// what it is", "when and where we meet"): the second opens none.
+bool SecondQuestionWord(i32 f) { return f >= 2 && Cat(f - 1) == 16 && Cat(f - 2) == 5; }
+
 bool Subordinate(i32 k) {
     const i32 f = First(k);
-    if (Cat(f) == 5 && Kind(k) != 18) return !QuestionInfinitive(f);
+    if (Cat(f) == 5 && Kind(k) != 18) return !QuestionInfinitive(f) && !SecondQuestionWord(f);
     if (PrepositionRelative(k)) return true;
     return Kind(k) == 17 && Cls(f) == 17 && !Is(f, "as") && !Is(f, "than") && !Is(f, "though") &&
            !ReducedClause(f);
