@@ -102,10 +102,14 @@ void CoordinateSubjects() {
 // A conjunction of time or condition right before a participle opens a
 // clause cut to that participle, without subject or finite verb ("when
 // clearing data", "while waiting", "if needed"): no clause whose verb the
-// sentence must hold.
+// sentence must hold. So does one before an adjective, or a participle
+// read as one, with no noun after it ("when used", "if possible", "when
+// ready to go").
 bool ReducedClause(i32 f) {
     const i32 p = f + 1;
-    if (p >= Count() || Is(f, "that") || Cls(p) < 128) return false;
+    if (p >= Count() || Is(f, "that")) return false;
+    if (Cat(p) == 10 && Cls(p) == 'B' && Readings(p) == 1 && (p + 1 >= Count() || Cat(p + 1) != 10)) return true;
+    if (Cls(p) < 128) return false;
     return Cat(p) == 11 || Cat(p) == 12 || (Cat(p) == 10 && (Feat(p) & 15) == 2);
 }
 
