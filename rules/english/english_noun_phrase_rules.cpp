@@ -1253,6 +1253,14 @@ Next NounPhraseRules(WalkState& s, i32 i, Next from) {
         W(i - 1).ReadingFeatures[0] = 8;
         W(i).ReadingClasses[0] = 'A';
     }
+    // "a lot", "a bit" before "more", "fewer" or "less" grade the amount:
+    // the noun after them keeps its own number ("a lot more eggs", "a bit
+    // more water").
+    if (i > 0 && i < Count() - 2 && Cls(i - 1) == 'h' && Cat(i) == 10 && (Is(i, "lot") || Is(i, "bit")) &&
+        (Is(i + 1, "more") || Is(i + 1, "fewer") || Is(i + 1, "less"))) {
+        W(i).ReadingFeatures[0] = 0;
+        W(i - 1).ReadingFeatures[0] = 0;
+    }
     if (SomeAfterNegation(s, i)) return Next::kEndWalk;
     QuestionFlag(s, i);
     return Next::kNounPhrase;
