@@ -294,7 +294,15 @@ void NumberOther(Numbering& n, i32 i) {
     NumberOutsideNoun(n, i);
 }
 
+// "where" right after a noun opens the clause that qualifies it ("a place
+// where pictures are kept"): it joins no noun phrase, as a conjunction
+// does not, and takes a conjunction's category.
+bool RelativeWhere(i32 i) {
+    return i > 0 && Readings(i) == 1 && Cat(i) == 18 && Cat(i - 1) == 10 && (Is(i, "where") || Is(i, "wherever"));
+}
+
 void NumberWord(Numbering& n, i32 i) {
+    if (RelativeWhere(i)) W(i).ReadingCategories[0] = 17;
     if (Readings(i) != 1) {
         NumberAmbiguous(n, i);
         return;
