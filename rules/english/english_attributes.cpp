@@ -146,9 +146,12 @@ RuleCode CheckEpithet(i32 k, i32 r, u16& out) {
     if (Seg(k).State == 2 || Seg(r).State == 2) return 0;
     // No noun or adjective stands after an English personal pronoun as its
     // epithet: such a word is a verb read as a noun ("they wonder", "you
-    // see"), so a number clash there says nothing.
+    // see"), so a number clash there says nothing. Nor after the pronoun
+    // that ends a phrase: the words after "upon us" are a complement of
+    // their own ("lay upon us innocent blood", "put on them fresh bread").
     const u8 cr = Cat(First(r));
-    if (cr >= 1 && cr <= 3) return 0;
+    const u8 lr = Cat(Last(r));
+    if ((cr >= 1 && cr <= 3) || (lr >= 1 && lr <= 3)) return 0;
     if ((nk == 1 && nr == 2) || (nk == 2 && nr == 1))
         return ReportEpithet(k, r, out);
     return 0;

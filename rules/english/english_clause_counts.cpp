@@ -102,10 +102,14 @@ void CoordinateSubjects() {
 // A conjunction of time or condition right before a participle opens a
 // clause cut to that participle, without subject or finite verb ("when
 // clearing data", "while waiting", "if needed"): no clause whose verb the
-// sentence must hold.
+// sentence must hold. So does one before an adjective, or a participle
+// read as one, with no noun after it ("when used", "if possible", "when
+// ready to go").
 bool ReducedClause(i32 f) {
     const i32 p = f + 1;
-    if (p >= Count() || Is(f, "that") || Cls(p) < 128) return false;
+    if (p >= Count() || Is(f, "that")) return false;
+    if (Cat(p) == 10 && Cls(p) == 'B' && Readings(p) == 1 && (p + 1 >= Count() || Cat(p + 1) != 10)) return true;
+    if (Cls(p) < 128) return false;
     return Cat(p) == 11 || Cat(p) == 12 || (Cat(p) == 10 && (Feat(p) & 15) == 2);
 }
 
@@ -113,9 +117,13 @@ bool ReducedClause(i32 f) {
 // ("say what to do", "not sure what to do next"): no finite verb to count.
 bool QuestionInfinitive(i32 f) { return f + 2 < Count() && Is(f + 1, "to") && Verb(f + 2); }
 
+// Two question words joined by "or" or "and" share one clause ("who or
+// what it is", "when and where we meet"): the second opens none.
+bool SecondQuestionWord(i32 f) { return f >= 2 && Cat(f - 1) == 16 && Cat(f - 2) == 5; }
+
 bool Subordinate(i32 k) {
     const i32 f = First(k);
-    if (Cat(f) == 5 && Kind(k) != 18) return !QuestionInfinitive(f);
+    if (Cat(f) == 5 && Kind(k) != 18) return !QuestionInfinitive(f) && !SecondQuestionWord(f);
     if (PrepositionRelative(k)) return true;
     return Kind(k) == 17 && Cls(f) == 17 && !Is(f, "as") && !Is(f, "than") && !Is(f, "though") &&
            !ReducedClause(f);

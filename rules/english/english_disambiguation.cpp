@@ -2103,6 +2103,19 @@ void NounAfterObjectYou(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a name that ends in a plural -s after "the" ("the Beatles", "the
+// Netherlands", "the Andamans"): a band, a family, a country of islands or
+// regions takes a plural verb as often as a singular one ("the Netherlands
+// are", "the United States is"), so its number is left open.
+void NameOfPluralForm(i32 i) {
+    if (!OneReadingOf(i, 10) || Cls(i) != '@' || ((Feat(i) >> 2) & 3) != 1 || !IsAnyCase(i - 1, "the")) return;
+    const i32 n = TextLength(i);
+    if (n < 4 || Letter(i, n - 1) != 's') return;
+    const u8 before = Letter(i, n - 2);
+    if (before == 's' || before == 'u' || before == 'i' || before == '\'') return;
+    W(i).ReadingFeatures[0] = static_cast<u8>(Feat(i) | 12);
+}
+
 // Word i, a capitalised noun that is also a verb, right after another
 // capitalised word that a lower-case word precedes: the last word of a
 // name ("in Camps Bay", "at Bay View"). A heading capitalises every word
@@ -2205,6 +2218,7 @@ void NounsInNounGroups() {
         PlainVerbBeforeIt(i);
         NounAfterObjectYou(i);
         NounEndingName(i);
+        NameOfPluralForm(i);
         PoliteRequestPlease(i);
         InfinitiveAfterContractedHad(i);
         VerbAfterConjunction(i);

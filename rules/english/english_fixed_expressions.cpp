@@ -1452,6 +1452,10 @@ u16 FiveOrSixLetters(i32 h) {
     else if (Is(hw, "better") && h > 0 && Is(h - 1, "had") && Exists(h + 1) && HasReading(h + 1, 14))
         Adverb(h, true, 0);
     else if (Is(hw, "close")) Close(h);
+    // "in short", "in brief" closed by a mark sum up what went before;
+    // before a noun the adjective stays ("in short supply").
+    else if ((Is(hw, "short") || Is(hw, "brief")) && ClauseEndsAfter(h))
+        Phrase(h, Is(hw, "short") ? "in ^short" : "in ^brief", kAdverbial);
     else if (Is(hw, "every")) AnyDay(h);
     else if (Is(hw, "first")) First(h);
     else if (Is(hw, "hours")) {

@@ -495,6 +495,13 @@ Next That(const WalkState& s, i32 i) {
     }
     const bool noun1 = Cat(i + 1, 1) == 10 && (Feat(i + 1, 1) & 0xFE) != 8 && Exists(i + 2) &&
                        (Cat(i + 2) == 10 || Cat(i + 2, 1) == 10);
+    // Right after the relative "which" "that" opens no second clause:
+    // before a singular noun it determines it ("the book which that man
+    // wrote").
+    if (i > 0 && OneReadingOf(i - 1, 5) && IsAnyCase(i - 1, "which") && (SingularNoun(i + 1) || SingularNounSecond(i + 1))) {
+        ThatDeterminer(i);
+        return Next::kNounPhrase;
+    }
     if (OneReadingOf(i + 1, 14) && (OneReadingOf(i - 1, 10) || (i > 1 && OneReadingOf(i - 2, 10) && Cat(i - 1) == 21))) {
         KeepOne(i);
     } else if (Readings(i - 1) == 1 && In(Cat(i - 1), 11, 14, 15) &&
@@ -1252,6 +1259,14 @@ Next NounPhraseRules(WalkState& s, i32 i, Next from) {
         W(i).ReadingFeatures[0] = 8;
         W(i - 1).ReadingFeatures[0] = 8;
         W(i).ReadingClasses[0] = 'A';
+    }
+    // "a lot", "a bit" before "more", "fewer" or "less" grade the amount:
+    // the noun after them keeps its own number ("a lot more eggs", "a bit
+    // more water").
+    if (i > 0 && i < Count() - 2 && Cls(i - 1) == 'h' && Cat(i) == 10 && (Is(i, "lot") || Is(i, "bit")) &&
+        (Is(i + 1, "more") || Is(i + 1, "fewer") || Is(i + 1, "less"))) {
+        W(i).ReadingFeatures[0] = 0;
+        W(i - 1).ReadingFeatures[0] = 0;
     }
     if (SomeAfterNegation(s, i)) return Next::kEndWalk;
     QuestionFlag(s, i);

@@ -222,7 +222,10 @@ void NumberInOpenPhrase(Numbering& n, i32 i) {
     }
     Join(n, i);
     if (cls == 'A' || cls == '+' || cls == '@' || cls == 'C') n.head = true;
-    if ((cls == '@' || W(i).WordCaseMode >= 1) && i > 0 && (Cls(i - 1) == 'A' || Cls(i - 1) == '+')) {
+    // A bare noun right after "and" or "or" before a name is the name's
+    // title ("you and friend Dick", "Anna and brother Tom"): one phrase.
+    const bool title = i >= 2 && Cat(i - 2) == 16;
+    if ((cls == '@' || W(i).WordCaseMode >= 1) && i > 0 && (Cls(i - 1) == 'A' || Cls(i - 1) == '+') && !title) {
         i32 j = i + 1;
         while (j < Count() && Cat(j) != 14 && Cat(j) != 5 && Cat(j) != 17) ++j;
         if (j < Count() && Cat(j) == 14 && Mark(i - 1) != 0) {
@@ -294,7 +297,15 @@ void NumberOther(Numbering& n, i32 i) {
     NumberOutsideNoun(n, i);
 }
 
+// "where" right after a noun opens the clause that qualifies it ("a place
+// where pictures are kept"): it joins no noun phrase, as a conjunction
+// does not, and takes a conjunction's category.
+bool RelativeWhere(i32 i) {
+    return i > 0 && Readings(i) == 1 && Cat(i) == 18 && Cat(i - 1) == 10 && (Is(i, "where") || Is(i, "wherever"));
+}
+
 void NumberWord(Numbering& n, i32 i) {
+    if (RelativeWhere(i)) W(i).ReadingCategories[0] = 17;
     if (Readings(i) != 1) {
         NumberAmbiguous(n, i);
         return;

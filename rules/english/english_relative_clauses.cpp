@@ -164,6 +164,14 @@ void MarkWhich(i32 k, i32 f) {
     // retire the shuttles in 2010, which leaves them 18 flights").
     const bool adverbial = AdverbsBetween(Seg(m).LastWord, Seg(k - 1).FirstWord);
     if (Is(f, "which") && Comma(k - 1) && (VerbAfter(Seg(m).LastWord, f) || adverbial)) r.Number = 0;
+    // "which" names no person spoken to or speaking: after "you", "me" or
+    // "us" it takes up the clause, a third person singular ("I gave it to
+    // you, which is fine").
+    const u8 last = Cat(Seg(m).LastWord);
+    if (Is(f, "which") && last >= 1 && last <= 3 && r.Person != 3) {
+        r.Number = 1;
+        r.Person = 3;
+    }
 }
 
 // "that": a relative pronoun after a noun phrase, else a conjunction.

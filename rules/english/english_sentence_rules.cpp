@@ -99,6 +99,16 @@ bool OpeningAside() {
     return i > 0 && i < Count() && Cat(i) == 21;
 }
 
+// The sentence opens with "to" and its infinitive, an adverb or two before
+// it ("To make people happy.", "Surely to make people happy."): the
+// infinitive of an answer or a purpose, which the rule exempts as it does a
+// sentence whose first word is the infinitive.
+bool InfinitiveOpening() {
+    i32 i = 0;
+    while (i < 2 && i < Count() && Cat(i) == 18 && !IsAnyCase(i, "to")) ++i;
+    return i + 1 < Count() && IsAnyCase(i, "to") && Cat(i + 1) == 13;
+}
+
 }  // namespace
 
 // Rules 55 and 61 write no position: their gates test the word count.
@@ -109,7 +119,7 @@ RuleCode CheckSentenceRules(const ClauseCall& c, u16& out) {
     const bool heading = (W(0).WordCaseMode >= 3 && TextLength(0) > 1) || Letter(Count() - 1, 0) == '!';
     // A sentence that opens with an infinitive is an order ("Be careful with
     // it."), also where its first segment took the adjective after it.
-    const bool order = Kind(0) == 13 || Cat(0) == 13;
+    const bool order = Kind(0) == 13 || Cat(0) == 13 || InfinitiveOpening();
     if (!heading && !order && c.attached >= c.verbSegments && Letter(0, 0) > 64 &&
         MayReport(kCodeMissingVerb, Count()) && gAnalysisMode == 0 && !ThanksFormula() &&
         !OpeningAside())

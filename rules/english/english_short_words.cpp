@@ -85,13 +85,18 @@ void OneLetterRules(i32 i) {
     if (Letter(i, 0) == 'I' && !(Cls(i - 1) == '@' && Capitalised(i - 1))) KeepOne(i);
 }
 
-// "am" reads as the abbreviation of the morning only after a time ("at 10
-// am", "ten am"); elsewhere it is the form of "be", after "I" or away from
-// it ("me, who am used to it", "am I").
+// "am" reads as the abbreviation of the morning after a time ("at 10 am",
+// "ten am"), after an article ("in the am", no verb takes one for subject)
+// and after a capitalised noun that names a day when it ends the clause
+// ("on Friday am."); elsewhere it is the form of "be", after "I" or away
+// from it ("me, who am used to it", "am I").
 void AmRule(i32 i) {
     if (i == 0) return;
     const u8 c = Letter(i - 1, 0);
-    if ((c >= '0' && c <= '9') || Cls(i - 1) == 'R' || Cls(i - 1) == 'S') SetReading0(i, 18, 20);
+    const bool clauseEnd = i + 1 >= Count() || Cat(i + 1) == 20 || Cat(i + 1) == 21;
+    const bool day = clauseEnd && Capitalised(i - 1) && Readings(i - 1) == 1 && Cat(i - 1) == 10 && Ends(i - 1, "day");
+    if ((c >= '0' && c <= '9') || Cls(i - 1) == 'R' || Cls(i - 1) == 'S' || (Readings(i - 1) == 1 && Cat(i - 1) == 7) || day)
+        SetReading0(i, 18, 20);
 }
 
 // "AM" or "PM" in capitals right after a time written in figures ("at 2

@@ -925,8 +925,12 @@ RuleCode NoSubjectBefore(ClauseCall& c, Search& s, u16& out) {
     const u8 before = Cat(First(k - 1));
     // A plain form after a conjunction, a comma or "then" continues an
     // imperative or an infinitive before it ("Open a file and place the
-    // cursor", "Walk 2 blocks then turn right").
-    const bool joined = PlainFeatures(v) == 0 && (before == 16 || before == 21 || (v >= 1 && Is(v - 1, "then")));
+    // cursor", "Walk 2 blocks then turn right"), adverbs between ("used to
+    // fill up and never spill").
+    i32 w = v - 1;
+    while (w > 0 && Cat(w) == 18 && !Is(w, "then")) --w;
+    const bool afterJoin = w >= 0 && (Cat(w) == 16 || Cat(w) == 21 || Is(w, "then"));
+    const bool joined = PlainFeatures(v) == 0 && (before == 16 || before == 21 || afterJoin);
     if (joined) {
         i32 m = k - 1;
         while (m >= 0 && Kind(m) != 13 && Kind(m) != 14 && Kind(m) != 17) --m;
