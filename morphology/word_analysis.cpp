@@ -246,6 +246,13 @@ bool LexiconHoldsForProbe(const BoundedString& word) {
 
 Step VowelProbeSecondHalf(AnalysisCall& call);
 
+// After "an", an English word the probe heard begin with a vowel sound takes
+// "an" whatever its class: the first lookup of the probe leaves out the verb
+// forms, and a participle or a verb used as a noun is found by the second one
+// ("an added bonus", "an eaten apple", "an ask"). After "a" (operation 34) the
+// same word still takes "an".
+bool EnglishAfterAn(const AnalysisCall& call) { return !call.French() && call.Operation() == 33; }
+
 Step VowelProbe(AnalysisCall& call) {
     Work36& probe = call.work;
     probe.Set(*call.word);
@@ -312,7 +319,7 @@ Step VowelProbeSecondHalf(AnalysisCall& call) {
     UnmarkWord(w);
     if (gCaseMode > 0) ApplyCapitalization(w);
     const bool plainClass = (gWordTagCodes[0] >> 8) == 0x10;
-    return {StepKind::kReturnAsIs, static_cast<i16>(plainClass ? 1 : kNoVowelSound)};
+    return {StepKind::kReturnAsIs, static_cast<i16>(plainClass || EnglishAfterAn(call) ? 1 : kNoVowelSound)};
 }
 
 // ---- Step 8: the plain lookup --------------------------------------------------------
@@ -402,7 +409,7 @@ Step PlainLookup(AnalysisCall& call) {
     if (op == 33 || op == 34) {
         if (LookupInto(call, w, call.French() ? 832 : 0) == 0) return ReturnWith(0);
         const bool plainClass = (gWordTagCodes[0] >> 8) == 0x10;
-        return ReturnWith(call.French() && plainClass ? 1 : kNoVowelSound);
+        return ReturnWith((call.French() && plainClass) || EnglishAfterAn(call) ? 1 : kNoVowelSound);
     }
     if (gCaseMode == 0 && KnownInOtherForm(call)) return ReturnWith(0);
     if (!call.French()) return ReturnWith(Respelled(call, call.saved.s, false) ? 1 : 0);
