@@ -397,6 +397,8 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'J': Say(b, kT40EnALittleOf); break;
         case 'I': Say(b, kT40EnFewRound); break;
         case 'g': Say(b, kT40EnFewAgo); break;
+        case 'r': Say(b, TextIs(p, "as") || TextIs(p, "As") || TextIs(p, "AS") ? kT40EnCallAs : kT40EnSinceFor); break;
+        case 's': Say(b, TextIs(p, "no") || TextIs(p, "No") || TextIs(p, "NO") ? kT40EnDoubleNegative : kT40EnNegativeOrder); break;
         case 'o': Say(b, kT40EnIndirectQuestion); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);

@@ -695,6 +695,42 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « few » seul signifie « peu » ; un court moment passé se compte avec « a few »."
      "\n\nExemple incorrect : I left few days ago"
      "\nExemple correct : I left a few days ago")},
+    {kT40EnCallAs,
+     MR("Questionable construction: “as” between “call” and the name given."
+     "\nRule: “call” takes its object and the name straight after it."
+     "\n\nCounterexample: we call it as a draft"
+     "\nCorrect example: we call it a draft"),
+     MR("Séquence suspecte : « as » entre « call » et le nom donné."
+     "\nRègle : « call » prend son complément et le nom donné sans « as »."
+     "\n\nExemple incorrect : we call it as a draft"
+     "\nExemple correct : we call it a draft")},
+    {kT40EnSinceFor,
+     MR("Questionable construction: “since” before a length of time."
+     "\nRule: “since” names the point a time starts from; a length of time takes “for.”"
+     "\n\nCounterexample: I have waited since two hours"
+     "\nCorrect examples: I have waited for two hours / since two o'clock"),
+     MR("Séquence suspecte : « since » devant une durée."
+     "\nRègle : « since » marque le point de départ ; une durée se construit avec « for »."
+     "\n\nExemple incorrect : I have waited since two hours"
+     "\nExemples corrects : I have waited for two hours / since two o'clock")},
+    {kT40EnNegativeOrder,
+     MR("Questionable construction: the subject stands before its helping verb after “nor” or “not only.”"
+     "\nRule: a clause opened by “nor” or “not only” puts the helping verb before its subject."
+     "\n\nCounterexample: I can't swim, nor I can dive"
+     "\nCorrect example: I can't swim, nor can I dive"),
+     MR("Séquence suspecte : le sujet précède son auxiliaire après « nor » ou « not only »."
+     "\nRègle : une proposition ouverte par « nor » ou « not only » place l'auxiliaire avant le sujet."
+     "\n\nExemple incorrect : I can't swim, nor I can dive"
+     "\nExemple correct : I can't swim, nor can I dive")},
+    {kT40EnDoubleNegative,
+     MR("Questionable construction: “no” after a verb already negated by “not.”"
+     "\nRule: one negation is enough; after “not” the object takes “any.”"
+     "\n\nCounterexample: I didn't have no time"
+     "\nCorrect examples: I didn't have any time / I had no time"),
+     MR("Séquence suspecte : « no » après un verbe déjà nié par « not »."
+     "\nRègle : une seule négation suffit ; après « not » le complément prend « any »."
+     "\n\nExemple incorrect : I didn't have no time"
+     "\nExemples corrects : I didn't have any time / I had no time")},
     {kT40EnIndirectQuestion,
      MR("Questionable construction: the verb stands before its subject in an indirect question."
      "\nRule: a question put after a verb such as “wonder,” “know” or “ask” keeps the order of a statement."

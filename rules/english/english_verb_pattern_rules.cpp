@@ -19,7 +19,10 @@
 // (47), and a preterite that is no participle after the perfect "have" or
 // a passive "be" (46). Also a conjugated verb after "to" (40 'b'), a
 // reflexive pronoun written in two words (40 'f') and a noun or an
-// adjective after a modal and "not" or an adverb (40 'm').
+// adjective after a modal and "not" or an adverb (40 'm'), "as" after
+// "call" and its object and "since" before a length of time (40 'r'), and
+// the statement's order after "nor" or "not only" and "no" after a verb
+// that "not" negates (40 's').
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
@@ -1788,6 +1791,115 @@ bool ConjugatedAfterTo(i32 w) {
     return OpensObject(w + 1) && !OpensTimeAdverb(w + 1) && TakesInfinitive(w - 2);
 }
 
+// A helping verb that a statement puts after its subject and a question
+// or a negative opening before it.
+bool HelpingVerb(i32 i) {
+    static const char* const kHelpers[] = {"can", "could", "will", "would", "shall", "should", "may", "might",
+                                           "must", "am", "is", "are", "was", "were", "have", "has", "had",
+                                           "do", "does", "did", nullptr};
+    return i < Count() && IsOneOfAnyCase(i, kHelpers);
+}
+
+// A personal pronoun that may be the subject of the helping verb after it.
+bool PronounBeforeHelper(i32 p) {
+    static const char* const kPronouns[] = {"i", "you", "he", "she", "it", "we", "they", nullptr};
+    return p >= 0 && IsOneOfAnyCase(p, kPronouns) && Cat(p) == 1 && HelpingVerb(p + 1);
+}
+
+// A conjugated verb or a helping verb between words a and b (both left out).
+bool VerbBetween(i32 a, i32 b) {
+    for (i32 k = a + 1; k < b; ++k)
+        if (Cat(k) == 14 || HelpingVerb(k)) return true;
+    return false;
+}
+
+// 40 's': "nor I will", "not only they are": "nor" opening a clause of its
+// own, and "not only" opening its clause, put the helping verb before the
+// subject ("nor will I", "not only are they"). "nor" closing a pair that
+// "neither" opened joins two subjects of one verb ("neither you nor I can"):
+// it opens a clause only when a verb stands between the two. "not only"
+// after a verb or a noun grades what follows ("the cause is not only they
+// are late").
+bool StatementOrderAfterNegative(i32 p) {
+    if (p < 1 || !PronounBeforeHelper(p)) return false;
+    if (IsAnyCase(p - 1, "nor")) {
+        for (i32 k = p - 2; k >= 0; --k)
+            if (IsAnyCase(k, "neither")) return VerbBetween(k, p - 1);
+        return true;
+    }
+    if (p < 2 || !IsAnyCase(p - 1, "only") || !IsAnyCase(p - 2, "not")) return false;
+    const i32 o = p - 3;
+    return o < 0 || Cat(o) == 16 || Cat(o) == 17 || Cat(o) >= 20 || (Cat(o) == 18 && !HelpingVerb(o));
+}
+
+// 40 's': "didn't have no idea", "hasn't caused no trouble": a verb
+// negated by "not" after its helping verb takes "any", not a second
+// negative, before its object. "no" before a sign or a preposition is the
+// answer itself ("wouldn't take no for an answer"), and "no matter",
+// "no doubt" and "no sooner" open phrases of their own.
+bool NoAfterNegatedVerb(i32 n) {
+    static const char* const kHelpers[] = {"do", "does", "did", "have", "has", "had", "can", "could", "will",
+                                           "would", "should", "must", nullptr};
+    static const char* const kPhrases[] = {"matter", "doubt", "sooner", "longer", "for", "to", "as", "than",
+                                           nullptr};
+    if (n < 3 || n + 1 >= Count() || !IsAnyCase(n, "no") || IsOneOfAnyCase(n + 1, kPhrases)) return false;
+    if (!(IsAnyCase(n - 2, "not") || IsAnyCase(n - 2, "n't")) || !IsOneOfAnyCase(n - 3, kHelpers)) return false;
+    const VerbForms v = FormsOf(n - 1);
+    const VerbForms o = FormsOf(n + 1);
+    if (!(v.base || v.participle || v.past) || IsAnyCase(n - 1, "be") || IsAnyCase(n - 1, "been")) return false;
+    return Cat(n + 1) == 10 || o.nounOnly || o.commonNoun || o.adjective;
+}
+
+// 40 'r': "call it as X", "calling them as allies": "call" names its
+// object with no "as" between ("call it X"); also after the passive "be
+// called". "as" opening a clause ("call it as I see it", "called her as the
+// train left") or a set phrase ("as soon as", "as well") is the
+// conjunction or the adverb, and "call it as a function" invokes it.
+bool AsAfterCallObject(i32 a) {
+    static const char* const kCall[] = {"call", "calls", "called", "calling", nullptr};
+    static const char* const kObjects[] = {"it", "them", "him", "her", "me", "us", "this", "everyone", "everybody",
+                                           nullptr};
+    static const char* const kNotAfter[] = {"soon", "well", "long", "far", "much", "many", "if", "though", "a",
+                                            "an", "part", "such", "follows", "is", "needed", "usual", nullptr};
+    if (a < 2 || a + 1 >= Count() || !IsAnyCase(a, "as") || Cat(a + 1) >= 20 || IsOneOfAnyCase(a + 1, kNotAfter))
+        return false;
+    const bool object = IsOneOfAnyCase(a - 1, kObjects) && IsOneOfAnyCase(a - 2, kCall);
+    static const char* const kBe[] = {"be", "is", "are", "was", "were", "been", "being", "am", nullptr};
+    const bool passive = IsAnyCase(a - 1, "called") && IsOneOfAnyCase(a - 2, kBe);
+    if (!object && !passive) return false;
+    return !ClauseFrom(a + 1) && !(Cat(a + 1) == 1 && a + 2 < Count() && HelpingVerb(a + 2));
+}
+
+// 40 'r': "waiting since two hours", "since a few months": "since" names
+// the point a time starts from; a length of time is counted by "for". The
+// count is a number, "a few", "a couple (of)" or "several", maybe after
+// "more than", "over" or "almost", and the unit is plural. "since two years
+// ago" names a point again, and "since two days remained" is the "since" of
+// a cause. Returns the words from the count to the unit, 0 when none.
+i32 DurationAfterSince(i32 c) {
+    static const char* const kUnits[] = {"seconds", "minutes", "hours", "days", "weeks", "months", "years",
+                                         "decades", nullptr};
+    static const char* const kAbout[] = {"more", "over", "almost", "nearly", "about", "around", "roughly", nullptr};
+    static const char* const kPoint[] = {"ago", "before", "after", "earlier", "later", "back", "since", "of", "old", nullptr};
+    if (c < 1 || !IsAnyCase(c - 1, "since")) return 0;
+    i32 k = c;
+    if (IsOneOfAnyCase(k, kAbout)) k += IsAnyCase(k, "more") ? 2 : 1;
+    if (k >= Count()) return 0;
+    if (IsAnyCase(k, "a") && (IsAnyCase(k + 1, "few") || IsAnyCase(k + 1, "couple"))) {
+        k += 2;
+        if (IsAnyCase(k - 1, "couple") && IsAnyCase(k, "of")) ++k;
+    } else if (IsAnyCase(k, "several") || IsAnyCase(k, "many")) {
+        ++k;
+    } else {
+        const u8 d = Letter(k, 0);
+        if (!((d >= '0' && d <= '9') || Cls(k) == 'S')) return 0;
+        ++k;
+    }
+    if (k >= Count() || !IsOneOfAnyCase(k, kUnits)) return 0;
+    if (k + 1 < Count() && (IsOneOfAnyCase(k + 1, kPoint) || Cat(k + 1) == 14 || HelpingVerb(k + 1))) return 0;
+    return k - c;
+}
+
 // 40 'u': a word written for one that sounds or looks alike as the
 // sentence's first word ("Theses books are great", "Relay on me"): the
 // finding is the word alone, there being no word before to keep.
@@ -1801,6 +1913,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
     }
     for (i32 i = 1; i < Count(); ++i) {
         u8 variant = 0;
+        i32 span = 0;
         if (ParticipleAfterHave(i)) variant = 'G';
         else if (i >= 2 && ToAfterLet(i - 2) == i) variant = 'T';
         else if (i >= 3 && ToAfterLet(i - 3) == i) variant = 'T';
@@ -1835,6 +1948,9 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (QuantifierWithoutOf(i)) variant = 'k';
         else if (PartWithoutThe(i)) variant = 'd';
         else if (ArticleAndPossessive(i)) variant = 'a';
+        else if (StatementOrderAfterNegative(i) || NoAfterNegatedVerb(i)) variant = 's';
+        else if (AsAfterCallObject(i)) variant = 'r';
+        else if ((span = DurationAfterSince(i)) > 0) variant = 'r';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
         const bool afterSubject = variant == 0 && !afterHelper && NonVerbAfterSubjectPronoun(i);
         const bool types = variant == 0 && (afterHelper || afterSubject);
@@ -1854,6 +1970,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             variant == 't' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v' || variant == 'd')
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         if (variant == 'a') r.extent = 0;        // either determiner alone
+        if (variant == 'r') r.detail = static_cast<u16>(span);  // the words after the reported one
         return Commit(r, out);
     }
     return 0;
