@@ -397,7 +397,12 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'J': Say(b, kT40EnALittleOf); break;
         case 'I': Say(b, kT40EnFewRound); break;
         case 'g': Say(b, kT40EnFewAgo); break;
-        case 'r': Say(b, TextIs(p, "as") || TextIs(p, "As") || TextIs(p, "AS") ? kT40EnCallAs : kT40EnSinceFor); break;
+        case 'r': {
+            const bool as = TextIs(p, "as") || TextIs(p, "As") || TextIs(p, "AS");
+            const bool since = p >= 1 && (TextIs(p - 1, "since") || TextIs(p - 1, "Since") || TextIs(p - 1, "SINCE"));
+            Say(b, as ? kT40EnCallAs : since ? kT40EnSinceFor : kT40EnWordNotTaken);
+            break;
+        }
         case 's': Say(b, TextIs(p, "no") || TextIs(p, "No") || TextIs(p, "NO") ? kT40EnDoubleNegative : kT40EnNegativeOrder); break;
         case 'o': Say(b, kT40EnIndirectQuestion); break;
         case 'V':

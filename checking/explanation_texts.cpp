@@ -713,6 +713,18 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « since » marque le point de départ ; une durée se construit avec « for »."
      "\n\nExemple incorrect : I have waited since two hours"
      "\nExemples corrects : I have waited for two hours / since two o'clock")},
+    {kT40EnWordNotTaken,
+     MR("Questionable construction: a word that the construction before it does not take."
+     "\nRule: “comprise” and “despite” take their object directly, “ask” and “tell” take the person"
+     " as their object, one arrives “at” or “in” a place, and “like” opens a clause without “that.”"
+     "\n\nCounterexamples: it comprises of two parts / she asked to me / it looks like that it works"
+     "\nCorrect examples: it comprises two parts / she asked me / it looks like it works"),
+     MR("Séquence suspecte : un mot que la construction qui le précède n'admet pas."
+     "\nRègle : « comprise » et « despite » prennent leur complément directement, « ask » et « tell »"
+     " prennent la personne pour complément, « arrive » se construit avec « at » ou « in », et « like »"
+     " introduit une proposition sans « that »."
+     "\n\nExemples incorrects : it comprises of two parts / she asked to me / it looks like that it works"
+     "\nExemples corrects : it comprises two parts / she asked me / it looks like it works")},
     {kT40EnNegativeOrder,
      MR("Questionable construction: the subject stands before its helping verb after “nor” or “not only.”"
      "\nRule: a clause opened by “nor” or “not only” puts the helping verb before its subject."

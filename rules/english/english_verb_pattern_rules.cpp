@@ -1870,6 +1870,32 @@ bool AsAfterCallObject(i32 a) {
     return !ClauseFrom(a + 1) && !(Cat(a + 1) == 1 && a + 2 < Count() && HelpingVerb(a + 2));
 }
 
+// 40 'r': a word that the construction before it does not take:
+// "comprises of three parts" and "despite of the rain" (both take their
+// object directly; "in despite of" is the old phrase), "asked to me"
+// ("ask" and "tell" take the person as their object), "arrived to the
+// station" ("arrive" takes "at" or "in"; "arrived to find" is the
+// infinitive of purpose), and "looks like that it works" ("like" opens the
+// clause itself; "that" before a noun is the demonstrative: "looks like
+// that metric kind").
+bool WordNotTaken(i32 w) {
+    static const char* const kComprise[] = {"comprise", "comprises", "comprising", nullptr};
+    static const char* const kAsk[] = {"ask", "asks", "asked", "asking", "tell", "tells", "told", "telling", nullptr};
+    static const char* const kPersons[] = {"me", "him", "us", "them", "her", "it", nullptr};
+    static const char* const kArrive[] = {"arrive", "arrives", "arrived", "arriving", nullptr};
+    static const char* const kLook[] = {"look", "looks", "looked", "looking", nullptr};
+    static const char* const kOpeners[] = {"i", "you", "he", "she", "it", "we", "they", "the", "a", "an", "some",
+                                           nullptr};
+    if (w < 1 || w + 1 >= Count() || Cat(w + 1) >= 20) return false;
+    if (IsAnyCase(w, "of"))
+        return IsOneOfAnyCase(w - 1, kComprise) || (IsAnyCase(w - 1, "despite") && !(w >= 2 && IsAnyCase(w - 2, "in")));
+    if (IsAnyCase(w, "to"))
+        return (IsOneOfAnyCase(w - 1, kAsk) && IsOneOfAnyCase(w + 1, kPersons)) ||
+               (IsOneOfAnyCase(w - 1, kArrive) && !FormsOf(w + 1).base);
+    return w >= 2 && IsAnyCase(w, "that") && IsAnyCase(w - 1, "like") && IsOneOfAnyCase(w - 2, kLook) &&
+           IsOneOfAnyCase(w + 1, kOpeners);
+}
+
 // 40 'r': "waiting since two hours", "since a few months": "since" names
 // the point a time starts from; a length of time is counted by "for". The
 // count is a number, "a few", "a couple (of)" or "several", maybe after
@@ -1949,7 +1975,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (PartWithoutThe(i)) variant = 'd';
         else if (ArticleAndPossessive(i)) variant = 'a';
         else if (StatementOrderAfterNegative(i) || NoAfterNegatedVerb(i)) variant = 's';
-        else if (AsAfterCallObject(i)) variant = 'r';
+        else if (AsAfterCallObject(i) || WordNotTaken(i)) variant = 'r';
         else if ((span = DurationAfterSince(i)) > 0) variant = 'r';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
         const bool afterSubject = variant == 0 && !afterHelper && NonVerbAfterSubjectPronoun(i);
