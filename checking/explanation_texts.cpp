@@ -725,6 +725,42 @@ constexpr TextRow kTexts[] = {
      " introduit une proposition sans « that »."
      "\n\nExemples incorrects : it comprises of two parts / she asked to me / it looks like that it works"
      "\nExemples corrects : it comprises two parts / she asked me / it looks like it works")},
+    {kT40EnDoAdjective,
+     MR("Questionable construction: an adjective after “do” and its subject."
+     "\nRule: “do” opening a question takes a verb’s plain form; an adjective is said of the subject by “be.”"
+     "\n\nCounterexample: Do you interested in music?"
+     "\nCorrect example: Are you interested in music?"),
+     MR("Séquence suspecte : un adjectif après « do » et son sujet."
+     "\nRègle : « do » en tête de question se construit avec la forme de base d'un verbe ; un adjectif se rapporte au sujet par « be »."
+     "\n\nExemple incorrect : Do you interested in music?"
+     "\nExemple correct : Are you interested in music?")},
+    {kT40EnMakeMistake,
+     MR("Questionable construction: “do” with “mistake.”"
+     "\nRule: a mistake is made, not done."
+     "\n\nCounterexample: I did a mistake"
+     "\nCorrect example: I made a mistake"),
+     MR("Séquence suspecte : « do » avec « mistake »."
+     "\nRègle : on dit « make a mistake », non « do a mistake »."
+     "\n\nExemple incorrect : I did a mistake"
+     "\nExemple correct : I made a mistake")},
+    {kT40EnTakeSeriously,
+     MR("Questionable construction: an adjective saying how something is taken."
+     "\nRule: “take” says how by an adverb: “seriously,” “personally.”"
+     "\n\nCounterexample: Take it serious."
+     "\nCorrect example: Take it seriously."),
+     MR("Séquence suspecte : un adjectif pour dire comment une chose est prise."
+     "\nRègle : « take » se construit avec un adverbe de manière : « seriously », « personally »."
+     "\n\nExemple incorrect : Take it serious."
+     "\nExemple correct : Take it seriously.")},
+    {kT40EnSoFarAsTo,
+     MR("Questionable construction: “so far to” before a verb."
+     "\nRule: going to a length is “so far as to” before the verb."
+     "\n\nCounterexample: He went so far to say it"
+     "\nCorrect example: He went so far as to say it"),
+     MR("Séquence suspecte : « so far to » devant un verbe."
+     "\nRègle : on dit « go so far as to » devant le verbe."
+     "\n\nExemple incorrect : He went so far to say it"
+     "\nExemple correct : He went so far as to say it")},
     {kT40EnNegativeOrder,
      MR("Questionable construction: the subject stands before its helping verb after “nor” or “not only.”"
      "\nRule: a clause opened by “nor” or “not only” puts the helping verb before its subject."

@@ -713,9 +713,11 @@ i32 GoverningWordBefore(i32 w) {
     return d;
 }
 
+bool AdjectiveAfterQuestionDo(i32 w);
+
 bool PreteriteAfterDo(i32 w) {
     const i32 d = GoverningWordBefore(w);
-    if (d < 0) return false;
+    if (d < 0 || AdjectiveAfterQuestionDo(w)) return false;
     // The negated forms written without their apostrophe ("didnt had")
     // are the same helper, whatever reading the unknown word got.
     static const char* const kBareNegations[] = {"didnt", "dont", "doesnt", nullptr};
@@ -1791,6 +1793,8 @@ bool ConjugatedAfterTo(i32 w) {
     return OpensObject(w + 1) && !OpensTimeAdverb(w + 1) && TakesInfinitive(w - 2);
 }
 
+namespace {
+
 // A helping verb that a statement puts after its subject and a question
 // or a negative opening before it.
 bool HelpingVerb(i32 i) {
@@ -1896,6 +1900,72 @@ bool WordNotTaken(i32 w) {
            IsOneOfAnyCase(w + 1, kOpeners);
 }
 
+// A form of "do".
+bool DoForm(i32 i) {
+    static const char* const kDo[] = {"do", "does", "did", "doing", "done", nullptr};
+    return i >= 0 && i < Count() && IsOneOfAnyCase(i, kDo);
+}
+
+// 40 'r': "Do I interested in music?", "Does he curious?": "do" opening a
+// question takes a verb's plain form after its subject; an adjective, or
+// a participle kept as one, is said of the subject by "be" ("Am I
+// interested?"). A word that may be a verb's plain form ("Do you mind", "Do
+// they clean"), an adverb or a noun ("Do you guys") stands there rightly.
+// After "did" a participle is the preterite echoed ("Did you finished?",
+// 47).
+bool AdjectiveAfterQuestionDo(i32 w) {
+    static const char* const kSubjects[] = {"i", "you", "he", "she", "we", "they", nullptr};
+    static const char* const kPresent[] = {"do", "does", nullptr};
+    if (w < 2 || !IsOneOfAnyCase(w - 1, kSubjects) || !IsOneOfAnyCase(w - 2, kPresent)) return false;
+    if (w > 2 && Cat(w - 3) < 16) return false;
+    const VerbForms v = FormsOf(w, W(w).WordCaseMode == 1);
+    return v.adjective && !v.base && !v.third && !v.ing && !v.adverb && !v.pronoun && !(v.noun && !v.participle);
+}
+
+// 40 'r': "did some mistakes", "doing the mistake": a mistake is made,
+// not done. The mistake has its determiner ("this", "my", "several"); a
+// verb after it makes "do" the helping verb of a question ("Did the
+// mistake matter?").
+bool DeterminerAfterDoMistake(i32 d) {
+    static const char* const kDeterminers[] = {"a", "the", "this", "that", "these", "those", "my", "your", "his",
+                                               "her", "our", "their", "some", "several", "many", "any", "such",
+                                               nullptr};
+    if (d < 1 || !DoForm(d - 1) || !IsOneOfAnyCase(d, kDeterminers)) return false;
+    i32 m = d + 1;
+    if (m < Count() && !Is(m, "mistake") && !Is(m, "mistakes")) ++m;
+    if (m >= Count() || !(Is(m, "mistake") || Is(m, "mistakes"))) return false;
+    if (m + 1 >= Count()) return true;
+    const VerbForms v = FormsOf(m + 1);
+    return !(v.base || v.third || v.past) || Cat(m + 1) == 10 || Cat(m + 1) == 18;
+}
+
+// 40 'r': "take it serious", "taken very serious": "take" says how a thing
+// is taken by an adverb ("seriously", "personally"); the adjective
+// qualifies a noun after it ("take serious action").
+bool AdjectiveForAdverbAfterTake(i32 a) {
+    static const char* const kTake[] = {"take", "takes", "took", "taken", "taking", nullptr};
+    static const char* const kObjects[] = {"it", "this", "that", "them", "him", "her", "me", "us", "you", "things",
+                                           nullptr};
+    static const char* const kDegree[] = {"very", "too", "so", "overly", "more", "quite", "really", nullptr};
+    if (a < 1 || !(IsAnyCase(a, "serious") || IsAnyCase(a, "personal"))) return false;
+    if (a + 1 < Count() && Cat(a + 1) < 16 && Cat(a + 1) != 14) return false;
+    i32 k = a - 1;
+    if (k >= 1 && IsOneOfAnyCase(k, kDegree)) --k;
+    if (k >= 1 && IsOneOfAnyCase(k, kObjects)) --k;
+    return k >= 0 && IsOneOfAnyCase(k, kTake);
+}
+
+// 40 'r': "goes so far to throw": going to a length is "so far as to"; the
+// "as" is missing before the infinitive (an adverb may come between).
+bool ToAfterGoSoFar(i32 t) {
+    static const char* const kGo[] = {"go", "goes", "went", "gone", "going", nullptr};
+    if (t < 3 || t + 1 >= Count() || !IsAnyCase(t, "to") || !IsAnyCase(t - 1, "far") || !IsAnyCase(t - 2, "so") ||
+        !IsOneOfAnyCase(t - 3, kGo))
+        return false;
+    const i32 v = Cat(t + 1) == 18 && t + 2 < Count() ? t + 2 : t + 1;
+    return FormsOf(v).base;
+}
+
 // 40 'r': "waiting since two hours", "since a few months": "since" names
 // the point a time starts from; a length of time is counted by "for". The
 // count is a number, "a few", "a couple (of)" or "several", maybe after
@@ -1925,6 +1995,8 @@ i32 DurationAfterSince(i32 c) {
     if (k + 1 < Count() && (IsOneOfAnyCase(k + 1, kPoint) || Cat(k + 1) == 14 || HelpingVerb(k + 1))) return 0;
     return k - c;
 }
+
+}  // namespace
 
 // 40 'u': a word written for one that sounds or looks alike as the
 // sentence's first word ("Theses books are great", "Relay on me"): the
@@ -1975,7 +2047,9 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (PartWithoutThe(i)) variant = 'd';
         else if (ArticleAndPossessive(i)) variant = 'a';
         else if (StatementOrderAfterNegative(i) || NoAfterNegatedVerb(i)) variant = 's';
-        else if (AsAfterCallObject(i) || WordNotTaken(i)) variant = 'r';
+        else if (AsAfterCallObject(i) || WordNotTaken(i) || DeterminerAfterDoMistake(i) ||
+                 AdjectiveForAdverbAfterTake(i) || ToAfterGoSoFar(i) || (i + 1 < Count() && AdjectiveAfterQuestionDo(i + 1)))
+            variant = 'r';
         else if ((span = DurationAfterSince(i)) > 0) variant = 'r';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
         const bool afterSubject = variant == 0 && !afterHelper && NonVerbAfterSubjectPronoun(i);
