@@ -375,8 +375,9 @@ TextId ConstructionText(i32 p) {
     if (TextIsAnyCase(p - 1, "since")) return kT40EnSinceFor;
     if (afterDo) return subject ? kT40EnDoAdjective : kT40EnMakeMistake;
     if (TextIsAnyCase(p, "serious") || TextIsAnyCase(p, "personal")) return kT40EnTakeSeriously;
-    if (TextIsAnyCase(p, "to") && TextIsAnyCase(p - 1, "far")) return kT40EnSoFarAsTo;
-    return kT40EnWordNotTaken;
+    if (TextIsAnyCase(p, "to")) return TextIsAnyCase(p - 1, "far") ? kT40EnSoFarAsTo : kT40EnWordNotTaken;
+    if (TextIsAnyCase(p, "that") || TextIsAnyCase(p, "of")) return kT40EnWordNotTaken;
+    return kT40EnInfinitiveTo;
 }
 
 void ExplainEnglishSequence(const Builder& b) {

@@ -715,12 +715,12 @@ constexpr TextRow kTexts[] = {
      "\nExemples corrects : I have waited for two hours / since two o'clock")},
     {kT40EnWordNotTaken,
      MR("Questionable construction: a word that the construction before it does not take."
-     "\nRule: “comprise” and “despite” take their object directly, “ask” and “tell” take the person"
+     "\nRule: “comprise,” “despite” and “need” take their object directly, “ask” and “tell” take the person"
      " as their object, one arrives “at” or “in” a place, and “like” opens a clause without “that.”"
      "\n\nCounterexamples: it comprises of two parts / she asked to me / it looks like that it works"
      "\nCorrect examples: it comprises two parts / she asked me / it looks like it works"),
      MR("Séquence suspecte : un mot que la construction qui le précède n'admet pas."
-     "\nRègle : « comprise » et « despite » prennent leur complément directement, « ask » et « tell »"
+     "\nRègle : « comprise », « despite » et « need » prennent leur complément directement, « ask » et « tell »"
      " prennent la personne pour complément, « arrive » se construit avec « at » ou « in », et « like »"
      " introduit une proposition sans « that »."
      "\n\nExemples incorrects : it comprises of two parts / she asked to me / it looks like that it works"
@@ -761,6 +761,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : on dit « go so far as to » devant le verbe."
      "\n\nExemple incorrect : He went so far to say it"
      "\nExemple correct : He went so far as to say it")},
+    {kT40EnInfinitiveTo,
+     MR("Questionable construction: a verb’s plain form without “to” after a verb that takes an infinitive."
+     "\nRule: “need,” “want,” “agree,” “refuse,” “decide” and “ready” take the infinitive with “to.”"
+     "\n\nCounterexample: They refused answer the question"
+     "\nCorrect example: They refused to answer the question"),
+     MR("Séquence suspecte : forme de base d'un verbe sans « to » après un verbe qui se construit avec l'infinitif."
+     "\nRègle : « need », « want », « agree », « refuse », « decide » et « ready » prennent l'infinitif avec « to »."
+     "\n\nExemple incorrect : They refused answer the question"
+     "\nExemple correct : They refused to answer the question")},
     {kT40EnNegativeOrder,
      MR("Questionable construction: the subject stands before its helping verb after “nor” or “not only.”"
      "\nRule: a clause opened by “nor” or “not only” puts the helping verb before its subject."

@@ -1879,23 +1879,40 @@ bool AsAfterCallObject(i32 a) {
 // object directly; "in despite of" is the old phrase), "asked to me"
 // ("ask" and "tell" take the person as their object), "arrived to the
 // station" ("arrive" takes "at" or "in"; "arrived to find" is the
-// infinitive of purpose), and "looks like that it works" ("like" opens the
+// infinitive of purpose), "needs to approval" ("need" takes a noun
+// directly; only a noun of a noun's suffix tells: "need to backup" means
+// the verb), and "looks like that it works" ("like" opens the
 // clause itself; "that" before a noun is the demonstrative: "looks like
 // that metric kind").
+// Word i ends in a suffix that makes nouns of verbs and adjectives
+// ("verification", "payment", "ability"): no verb is spelt so, whatever
+// noun a writer also uses as one ("to backup").
+bool DerivedNoun(i32 i) {
+    static const char* const kSuffixes[] = {"tion", "sion", "ment", "ance", "ence", "ity", "ness", nullptr};
+    for (const char* const* x = kSuffixes; *x != nullptr; ++x)
+        if (Ends(i, *x)) return true;
+    return false;
+}
+
 bool WordNotTaken(i32 w) {
     static const char* const kComprise[] = {"comprise", "comprises", "comprising", nullptr};
     static const char* const kAsk[] = {"ask", "asks", "asked", "asking", "tell", "tells", "told", "telling", nullptr};
     static const char* const kPersons[] = {"me", "him", "us", "them", "her", "it", nullptr};
     static const char* const kArrive[] = {"arrive", "arrives", "arrived", "arriving", nullptr};
     static const char* const kLook[] = {"look", "looks", "looked", "looking", nullptr};
+    static const char* const kNeed[] = {"need", "needs", "needed", "needing", nullptr};
     static const char* const kOpeners[] = {"i", "you", "he", "she", "it", "we", "they", "the", "a", "an", "some",
                                            nullptr};
     if (w < 1 || w + 1 >= Count() || Cat(w + 1) >= 20) return false;
     if (IsAnyCase(w, "of"))
         return IsOneOfAnyCase(w - 1, kComprise) || (IsAnyCase(w - 1, "despite") && !(w >= 2 && IsAnyCase(w - 2, "in")));
-    if (IsAnyCase(w, "to"))
+    if (IsAnyCase(w, "to")) {
+        const VerbForms n = FormsOf(w + 1);
         return (IsOneOfAnyCase(w - 1, kAsk) && IsOneOfAnyCase(w + 1, kPersons)) ||
-               (IsOneOfAnyCase(w - 1, kArrive) && !FormsOf(w + 1).base);
+               (IsOneOfAnyCase(w - 1, kArrive) && !n.base) ||
+               (IsOneOfAnyCase(w - 1, kNeed) && n.nounOnly && !n.base && !n.third && !n.past && !n.ing &&
+                W(w + 1).WordCaseMode == 0 && DerivedNoun(w + 1));
+    }
     return w >= 2 && IsAnyCase(w, "that") && IsAnyCase(w - 1, "like") && IsOneOfAnyCase(w - 2, kLook) &&
            IsOneOfAnyCase(w + 1, kOpeners);
 }
@@ -1964,6 +1981,30 @@ bool ToAfterGoSoFar(i32 t) {
         return false;
     const i32 v = Cat(t + 1) == 18 && t + 2 < Count() ? t + 2 : t + 1;
     return FormsOf(v).base;
+}
+
+// A form of a verb (or "ready") that takes an infinitive with "to".
+bool VerbBeforeInfinitive(i32 i) {
+    static const char* const kVerbs[] = {"need", "needs", "needed", "needing", "agree", "agrees", "agreed",
+                                         "refuse", "refuses", "refused", "decide", "decides", "decided",
+                                         "want", "wants", "wanted", "ready", "fail", "fails", "failed",
+                                         "manage", "manages", "managed", nullptr};
+    return i >= 0 && IsOneOfAnyCase(i, kVerbs);
+}
+
+// 40 'r': "refused answer the question", "ready start the meeting": a
+// verb that takes an infinitive takes it with "to". The verb's plain form
+// is told from a noun by its own object after it (a determiner or an
+// object pronoun), or by having no noun reading at all; a noun after the
+// verb is its object ("need help with", "decided work was done").
+bool InfinitiveWithoutTo(i32 w) {
+    static const char* const kObjects[] = {"the", "a", "an", "this", "these", "those", "my", "your", "his", "their",
+                                           "our", "me", "him", "them", "us", nullptr};
+    if (w < 1 || w + 1 >= Count() || !VerbBeforeInfinitive(w - 1) || W(w).WordCaseMode != 0) return false;
+    if (w >= 2 && Is(w - 1, "needs") && ModalAt(w - 2)) return false;  // "must needs go": the adverb
+    const VerbForms v = FormsOf(w);
+    if (!v.base || v.third || v.past || v.ing || v.adjective || v.adverb || v.pronoun) return false;
+    return IsOneOfAnyCase(w + 1, kObjects) && (!v.noun || Cat(w + 1) != 1);
 }
 
 // 40 'r': "waiting since two hours", "since a few months": "since" names
@@ -2048,7 +2089,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ArticleAndPossessive(i)) variant = 'a';
         else if (StatementOrderAfterNegative(i) || NoAfterNegatedVerb(i)) variant = 's';
         else if (AsAfterCallObject(i) || WordNotTaken(i) || DeterminerAfterDoMistake(i) ||
-                 AdjectiveForAdverbAfterTake(i) || ToAfterGoSoFar(i) || (i + 1 < Count() && AdjectiveAfterQuestionDo(i + 1)))
+                 AdjectiveForAdverbAfterTake(i) || ToAfterGoSoFar(i) || InfinitiveWithoutTo(i) || (i + 1 < Count() && AdjectiveAfterQuestionDo(i + 1)))
             variant = 'r';
         else if ((span = DurationAfterSince(i)) > 0) variant = 'r';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
