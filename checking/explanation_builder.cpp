@@ -375,7 +375,13 @@ TextId ConstructionText(i32 p) {
     if (TextIsAnyCase(p - 1, "since")) return kT40EnSinceFor;
     if (afterDo) return subject ? kT40EnDoAdjective : kT40EnMakeMistake;
     if (TextIsAnyCase(p, "serious") || TextIsAnyCase(p, "personal")) return kT40EnTakeSeriously;
-    if (TextIsAnyCase(p, "to")) return TextIsAnyCase(p - 1, "far") ? kT40EnSoFarAsTo : kT40EnWordNotTaken;
+    if (TextIsAnyCase(p, "to")) {
+        static const char* const kAllow[] = {"allow", "allows", "allowing", "enable", "enables", "enabling",
+                                             "permit", "permits", "permitting"};
+        for (const char* a : kAllow)
+            if (TextIsAnyCase(p - 1, a)) return kT40EnAllowTo;
+        return TextIsAnyCase(p - 1, "far") ? kT40EnSoFarAsTo : kT40EnWordNotTaken;
+    }
     if (TextIsAnyCase(p, "that") || TextIsAnyCase(p, "of")) return kT40EnWordNotTaken;
     return kT40EnInfinitiveTo;
 }

@@ -770,6 +770,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « need », « want », « agree », « refuse », « decide » et « ready » prennent l'infinitif avec « to »."
      "\n\nExemple incorrect : They refused answer the question"
      "\nExemple correct : They refused to answer the question")},
+    {kT40EnAllowTo,
+     MR("Questionable construction: “to” right after “allow,” “enable” or “permit.”"
+     "\nRule: in the active these verbs take their object before the infinitive."
+     "\n\nCounterexample: it allows to save time"
+     "\nCorrect examples: it allows users to save time / it allows saving time"),
+     MR("Séquence suspecte : « to » juste après « allow », « enable » ou « permit »."
+     "\nRègle : à l'actif, ces verbes placent leur complément avant l'infinitif."
+     "\n\nExemple incorrect : it allows to save time"
+     "\nExemples corrects : it allows users to save time / it allows saving time")},
     {kT40EnNegativeOrder,
      MR("Questionable construction: the subject stands before its helping verb after “nor” or “not only.”"
      "\nRule: a clause opened by “nor” or “not only” puts the helping verb before its subject."

@@ -2007,6 +2007,16 @@ bool InfinitiveWithoutTo(i32 w) {
     return IsOneOfAnyCase(w + 1, kObjects) && (!v.noun || Cat(w + 1) != 1);
 }
 
+// 40 'r': "its extension allows to pass it": "allow", "enable" and
+// "permit" in the active take their object before the infinitive ("allows
+// users to pass"); the passive has it as its subject ("is allowed to").
+bool ToWithoutObjectAfterAllow(i32 t) {
+    static const char* const kAllow[] = {"allow", "allows", "allowing", "enable", "enables", "enabling", "permit",
+                                         "permits", "permitting", nullptr};
+    return t >= 1 && t + 1 < Count() && IsAnyCase(t, "to") && IsOneOfAnyCase(t - 1, kAllow) &&
+           FormsOf(t + 1).base && Cat(t + 1) != 10 && W(t + 1).WordCaseMode == 0;
+}
+
 // 40 'r': "waiting since two hours", "since a few months": "since" names
 // the point a time starts from; a length of time is counted by "for". The
 // count is a number, "a few", "a couple (of)" or "several", maybe after
@@ -2089,7 +2099,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ArticleAndPossessive(i)) variant = 'a';
         else if (StatementOrderAfterNegative(i) || NoAfterNegatedVerb(i)) variant = 's';
         else if (AsAfterCallObject(i) || WordNotTaken(i) || DeterminerAfterDoMistake(i) ||
-                 AdjectiveForAdverbAfterTake(i) || ToAfterGoSoFar(i) || InfinitiveWithoutTo(i) || (i + 1 < Count() && AdjectiveAfterQuestionDo(i + 1)))
+                 AdjectiveForAdverbAfterTake(i) || ToAfterGoSoFar(i) || InfinitiveWithoutTo(i) ||
+                 ToWithoutObjectAfterAllow(i) || (i + 1 < Count() && AdjectiveAfterQuestionDo(i + 1)))
             variant = 'r';
         else if ((span = DurationAfterSince(i)) > 0) variant = 'r';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
