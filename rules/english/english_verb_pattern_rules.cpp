@@ -1953,7 +1953,11 @@ bool DeterminerAfterDoMistake(i32 d) {
     if (m >= Count() || !(Is(m, "mistake") || Is(m, "mistakes"))) return false;
     if (m + 1 >= Count()) return true;
     const VerbForms v = FormsOf(m + 1);
-    return !(v.base || v.third || v.past) || Cat(m + 1) == 10 || Cat(m + 1) == 18;
+    if (!(v.base || v.third || v.past)) return true;
+    // A verb form read as a noun or an adverb after it ("did some mistakes
+    // somewhere") is none, unless "do" opens the sentence, as a question's
+    // helping verb does ("Did my mistakes hurt you?").
+    return (Cat(m + 1) == 10 || Cat(m + 1) == 18) && d - 1 != OpeningWord();
 }
 
 // 40 'r': "take it serious", "taken very serious": "take" says how a thing
@@ -1969,7 +1973,9 @@ bool AdjectiveForAdverbAfterTake(i32 a) {
     i32 k = a - 1;
     if (k >= 1 && IsOneOfAnyCase(k, kDegree)) --k;
     if (k >= 1 && IsOneOfAnyCase(k, kObjects)) --k;
-    return k >= 0 && IsOneOfAnyCase(k, kTake);
+    // Right after "take" the adjective may open its object ("takes serious,
+    // steady work").
+    return k >= 0 && k < a - 1 && IsOneOfAnyCase(k, kTake);
 }
 
 // 40 'r': "goes so far to throw": going to a length is "so far as to"; the
