@@ -348,6 +348,44 @@ bool SelfApart(i32 i) {
     return std::strcmp(lower, "self") == 0 || std::strcmp(lower, "selves") == 0;
 }
 
+// Word i's text in any capitals, a final full stop aside.
+bool TextIsAnyCase(i32 i, const char* x) {
+    if (i < 0) return false;
+    const BoundedString& t = Word(i).WordText;
+    i32 n = GetStringLength(t);
+    if (n > 1 && t.data[n - 1] == '.') --n;
+    if (n == 0 || static_cast<i32>(std::strlen(x)) != n) return false;
+    for (i32 k = 0; k < n; ++k) {
+        u8 c = t.data[k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<u8>(c + 32);
+        if (c != static_cast<u8>(x[k])) return false;
+    }
+    return true;
+}
+
+// The text of a 40 'r' finding, told by the reported word p and the one
+// before it.
+TextId ConstructionText(i32 p) {
+    static const char* const kDo[] = {"do", "does", "did", "doing", "done"};
+    static const char* const kSubjects[] = {"i", "you", "he", "she", "we", "they"};
+    bool afterDo = false, subject = false;
+    for (const char* d : kDo) afterDo = afterDo || TextIsAnyCase(p - 1, d);
+    for (const char* x : kSubjects) subject = subject || TextIsAnyCase(p, x);
+    if (TextIsAnyCase(p, "as")) return kT40EnCallAs;
+    if (TextIsAnyCase(p - 1, "since")) return kT40EnSinceFor;
+    if (afterDo) return subject ? kT40EnDoAdjective : kT40EnMakeMistake;
+    if (TextIsAnyCase(p, "serious") || TextIsAnyCase(p, "personal")) return kT40EnTakeSeriously;
+    if (TextIsAnyCase(p, "to")) {
+        static const char* const kAllow[] = {"allow", "allows", "allowing", "enable", "enables", "enabling",
+                                             "permit", "permits", "permitting"};
+        for (const char* a : kAllow)
+            if (TextIsAnyCase(p - 1, a)) return kT40EnAllowTo;
+        return TextIsAnyCase(p - 1, "far") ? kT40EnSoFarAsTo : kT40EnWordNotTaken;
+    }
+    if (TextIsAnyCase(p, "that") || TextIsAnyCase(p, "of")) return kT40EnWordNotTaken;
+    return kT40EnInfinitiveTo;
+}
+
 void ExplainEnglishSequence(const Builder& b) {
     const i32 p = P();
     const u8 variant = gErrorVariant;
@@ -397,6 +435,8 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'J': Say(b, kT40EnALittleOf); break;
         case 'I': Say(b, kT40EnFewRound); break;
         case 'g': Say(b, kT40EnFewAgo); break;
+        case 'r': Say(b, ConstructionText(p)); break;
+        case 's': Say(b, TextIs(p, "no") || TextIs(p, "No") || TextIs(p, "NO") ? kT40EnDoubleNegative : kT40EnNegativeOrder); break;
         case 'o': Say(b, kT40EnIndirectQuestion); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);

@@ -695,6 +695,108 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « few » seul signifie « peu » ; un court moment passé se compte avec « a few »."
      "\n\nExemple incorrect : I left few days ago"
      "\nExemple correct : I left a few days ago")},
+    {kT40EnCallAs,
+     MR("Questionable construction: “as” between “call” and the name given."
+     "\nRule: “call” takes its object and the name straight after it."
+     "\n\nCounterexample: we call it as a draft"
+     "\nCorrect example: we call it a draft"),
+     MR("Séquence suspecte : « as » entre « call » et le nom donné."
+     "\nRègle : « call » prend son complément et le nom donné sans « as »."
+     "\n\nExemple incorrect : we call it as a draft"
+     "\nExemple correct : we call it a draft")},
+    {kT40EnSinceFor,
+     MR("Questionable construction: “since” before a length of time."
+     "\nRule: “since” names the point a time starts from; a length of time takes “for.”"
+     "\n\nCounterexample: I have waited since two hours"
+     "\nCorrect examples: I have waited for two hours / since two o'clock"),
+     MR("Séquence suspecte : « since » devant une durée."
+     "\nRègle : « since » marque le point de départ ; une durée se construit avec « for »."
+     "\n\nExemple incorrect : I have waited since two hours"
+     "\nExemples corrects : I have waited for two hours / since two o'clock")},
+    {kT40EnWordNotTaken,
+     MR("Questionable construction: a word that the construction before it does not take."
+     "\nRule: “comprise,” “despite” and “need” take their object directly, “ask” and “tell” take the person"
+     " as their object, one arrives “at” or “in” a place, and “like” opens a clause without “that.”"
+     "\n\nCounterexamples: it comprises of two parts / she asked to me / it looks like that it works"
+     "\nCorrect examples: it comprises two parts / she asked me / it looks like it works"),
+     MR("Séquence suspecte : un mot que la construction qui le précède n'admet pas."
+     "\nRègle : « comprise », « despite » et « need » prennent leur complément directement, « ask » et « tell »"
+     " prennent la personne pour complément, « arrive » se construit avec « at » ou « in », et « like »"
+     " introduit une proposition sans « that »."
+     "\n\nExemples incorrects : it comprises of two parts / she asked to me / it looks like that it works"
+     "\nExemples corrects : it comprises two parts / she asked me / it looks like it works")},
+    {kT40EnDoAdjective,
+     MR("Questionable construction: an adjective after “do” and its subject."
+     "\nRule: “do” opening a question takes a verb’s plain form; an adjective is said of the subject by “be.”"
+     "\n\nCounterexample: Do you interested in music?"
+     "\nCorrect example: Are you interested in music?"),
+     MR("Séquence suspecte : un adjectif après « do » et son sujet."
+     "\nRègle : « do » en tête de question se construit avec la forme de base d'un verbe ; un adjectif se rapporte au sujet par « be »."
+     "\n\nExemple incorrect : Do you interested in music?"
+     "\nExemple correct : Are you interested in music?")},
+    {kT40EnMakeMistake,
+     MR("Questionable construction: “do” with “mistake.”"
+     "\nRule: a mistake is made, not done."
+     "\n\nCounterexample: I did a mistake"
+     "\nCorrect example: I made a mistake"),
+     MR("Séquence suspecte : « do » avec « mistake »."
+     "\nRègle : on dit « make a mistake », non « do a mistake »."
+     "\n\nExemple incorrect : I did a mistake"
+     "\nExemple correct : I made a mistake")},
+    {kT40EnTakeSeriously,
+     MR("Questionable construction: an adjective saying how something is taken."
+     "\nRule: “take” says how by an adverb: “seriously,” “personally.”"
+     "\n\nCounterexample: Take it serious."
+     "\nCorrect example: Take it seriously."),
+     MR("Séquence suspecte : un adjectif pour dire comment une chose est prise."
+     "\nRègle : « take » se construit avec un adverbe de manière : « seriously », « personally »."
+     "\n\nExemple incorrect : Take it serious."
+     "\nExemple correct : Take it seriously.")},
+    {kT40EnSoFarAsTo,
+     MR("Questionable construction: “so far to” before a verb."
+     "\nRule: going to a length is “so far as to” before the verb."
+     "\n\nCounterexample: He went so far to say it"
+     "\nCorrect example: He went so far as to say it"),
+     MR("Séquence suspecte : « so far to » devant un verbe."
+     "\nRègle : on dit « go so far as to » devant le verbe."
+     "\n\nExemple incorrect : He went so far to say it"
+     "\nExemple correct : He went so far as to say it")},
+    {kT40EnInfinitiveTo,
+     MR("Questionable construction: a verb’s plain form without “to” after a verb that takes an infinitive."
+     "\nRule: “need,” “want,” “agree,” “refuse,” “decide” and “ready” take the infinitive with “to.”"
+     "\n\nCounterexample: They refused answer the question"
+     "\nCorrect example: They refused to answer the question"),
+     MR("Séquence suspecte : forme de base d'un verbe sans « to » après un verbe qui se construit avec l'infinitif."
+     "\nRègle : « need », « want », « agree », « refuse », « decide » et « ready » prennent l'infinitif avec « to »."
+     "\n\nExemple incorrect : They refused answer the question"
+     "\nExemple correct : They refused to answer the question")},
+    {kT40EnAllowTo,
+     MR("Questionable construction: “to” right after “allow,” “enable” or “permit.”"
+     "\nRule: in the active these verbs take their object before the infinitive."
+     "\n\nCounterexample: it allows to save time"
+     "\nCorrect examples: it allows users to save time / it allows saving time"),
+     MR("Séquence suspecte : « to » juste après « allow », « enable » ou « permit »."
+     "\nRègle : à l'actif, ces verbes placent leur complément avant l'infinitif."
+     "\n\nExemple incorrect : it allows to save time"
+     "\nExemples corrects : it allows users to save time / it allows saving time")},
+    {kT40EnNegativeOrder,
+     MR("Questionable construction: the subject stands before its helping verb after “nor” or “not only.”"
+     "\nRule: a clause opened by “nor” or “not only” puts the helping verb before its subject."
+     "\n\nCounterexample: I can't swim, nor I can dive"
+     "\nCorrect example: I can't swim, nor can I dive"),
+     MR("Séquence suspecte : le sujet précède son auxiliaire après « nor » ou « not only »."
+     "\nRègle : une proposition ouverte par « nor » ou « not only » place l'auxiliaire avant le sujet."
+     "\n\nExemple incorrect : I can't swim, nor I can dive"
+     "\nExemple correct : I can't swim, nor can I dive")},
+    {kT40EnDoubleNegative,
+     MR("Questionable construction: “no” after a verb already negated by “not.”"
+     "\nRule: one negation is enough; after “not” the object takes “any.”"
+     "\n\nCounterexample: I didn't have no time"
+     "\nCorrect examples: I didn't have any time / I had no time"),
+     MR("Séquence suspecte : « no » après un verbe déjà nié par « not »."
+     "\nRègle : une seule négation suffit ; après « not » le complément prend « any »."
+     "\n\nExemple incorrect : I didn't have no time"
+     "\nExemples corrects : I didn't have any time / I had no time")},
     {kT40EnIndirectQuestion,
      MR("Questionable construction: the verb stands before its subject in an indirect question."
      "\nRule: a question put after a verb such as “wonder,” “know” or “ask” keeps the order of a statement."

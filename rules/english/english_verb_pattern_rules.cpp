@@ -19,7 +19,10 @@
 // (47), and a preterite that is no participle after the perfect "have" or
 // a passive "be" (46). Also a conjugated verb after "to" (40 'b'), a
 // reflexive pronoun written in two words (40 'f') and a noun or an
-// adjective after a modal and "not" or an adverb (40 'm').
+// adjective after a modal and "not" or an adverb (40 'm'), "as" after
+// "call" and its object and "since" before a length of time (40 'r'), and
+// the statement's order after "nor" or "not only" and "no" after a verb
+// that "not" negates (40 's').
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
@@ -710,9 +713,11 @@ i32 GoverningWordBefore(i32 w) {
     return d;
 }
 
+bool AdjectiveAfterQuestionDo(i32 w);
+
 bool PreteriteAfterDo(i32 w) {
     const i32 d = GoverningWordBefore(w);
-    if (d < 0) return false;
+    if (d < 0 || AdjectiveAfterQuestionDo(w)) return false;
     // The negated forms written without their apostrophe ("didnt had")
     // are the same helper, whatever reading the unknown word got.
     static const char* const kBareNegations[] = {"didnt", "dont", "doesnt", nullptr};
@@ -1788,6 +1793,268 @@ bool ConjugatedAfterTo(i32 w) {
     return OpensObject(w + 1) && !OpensTimeAdverb(w + 1) && TakesInfinitive(w - 2);
 }
 
+namespace {
+
+// A helping verb that a statement puts after its subject and a question
+// or a negative opening before it.
+bool HelpingVerb(i32 i) {
+    static const char* const kHelpers[] = {"can", "could", "will", "would", "shall", "should", "may", "might",
+                                           "must", "am", "is", "are", "was", "were", "have", "has", "had",
+                                           "do", "does", "did", nullptr};
+    return i < Count() && IsOneOfAnyCase(i, kHelpers);
+}
+
+// A personal pronoun that may be the subject of the helping verb after it.
+bool PronounBeforeHelper(i32 p) {
+    static const char* const kPronouns[] = {"i", "you", "he", "she", "it", "we", "they", nullptr};
+    return p >= 0 && IsOneOfAnyCase(p, kPronouns) && Cat(p) == 1 && HelpingVerb(p + 1);
+}
+
+// A conjugated verb or a helping verb between words a and b (both left out).
+bool VerbBetween(i32 a, i32 b) {
+    for (i32 k = a + 1; k < b; ++k)
+        if (Cat(k) == 14 || HelpingVerb(k)) return true;
+    return false;
+}
+
+// 40 's': "nor I will", "not only they are": "nor" opening a clause of its
+// own, and "not only" opening its clause, put the helping verb before the
+// subject ("nor will I", "not only are they"). "nor" closing a pair that
+// "neither" opened joins two subjects of one verb ("neither you nor I can"):
+// it opens a clause only when a verb stands between the two. "not only"
+// after a verb or a noun grades what follows ("the cause is not only they
+// are late").
+bool StatementOrderAfterNegative(i32 p) {
+    if (p < 1 || !PronounBeforeHelper(p)) return false;
+    if (IsAnyCase(p - 1, "nor")) {
+        for (i32 k = p - 2; k >= 0; --k)
+            if (IsAnyCase(k, "neither")) return VerbBetween(k, p - 1);
+        return true;
+    }
+    if (p < 2 || !IsAnyCase(p - 1, "only") || !IsAnyCase(p - 2, "not")) return false;
+    const i32 o = p - 3;
+    return o < 0 || Cat(o) == 16 || Cat(o) == 17 || Cat(o) >= 20 || (Cat(o) == 18 && !HelpingVerb(o));
+}
+
+// 40 's': "didn't have no idea", "hasn't caused no trouble": a verb
+// negated by "not" after its helping verb takes "any", not a second
+// negative, before its object. "no" before a sign or a preposition is the
+// answer itself ("wouldn't take no for an answer"), and "no matter",
+// "no doubt" and "no sooner" open phrases of their own.
+bool NoAfterNegatedVerb(i32 n) {
+    static const char* const kHelpers[] = {"do", "does", "did", "have", "has", "had", "can", "could", "will",
+                                           "would", "should", "must", nullptr};
+    static const char* const kPhrases[] = {"matter", "doubt", "sooner", "longer", "for", "to", "as", "than",
+                                           nullptr};
+    if (n < 3 || n + 1 >= Count() || !IsAnyCase(n, "no") || IsOneOfAnyCase(n + 1, kPhrases)) return false;
+    if (!(IsAnyCase(n - 2, "not") || IsAnyCase(n - 2, "n't")) || !IsOneOfAnyCase(n - 3, kHelpers)) return false;
+    const VerbForms v = FormsOf(n - 1);
+    const VerbForms o = FormsOf(n + 1);
+    if (!(v.base || v.participle || v.past) || IsAnyCase(n - 1, "be") || IsAnyCase(n - 1, "been")) return false;
+    return Cat(n + 1) == 10 || o.nounOnly || o.commonNoun || o.adjective;
+}
+
+// 40 'r': "call it as X", "calling them as allies": "call" names its
+// object with no "as" between ("call it X"); also after the passive "be
+// called". "as" opening a clause ("call it as I see it", "called her as the
+// train left") or a set phrase ("as soon as", "as well") is the
+// conjunction or the adverb, and "call it as a function" invokes it.
+bool AsAfterCallObject(i32 a) {
+    static const char* const kCall[] = {"call", "calls", "called", "calling", nullptr};
+    static const char* const kObjects[] = {"it", "them", "him", "her", "me", "us", "this", "everyone", "everybody",
+                                           nullptr};
+    static const char* const kNotAfter[] = {"soon", "well", "long", "far", "much", "many", "if", "though", "a",
+                                            "an", "part", "such", "follows", "is", "needed", "usual", nullptr};
+    if (a < 2 || a + 1 >= Count() || !IsAnyCase(a, "as") || Cat(a + 1) >= 20 || IsOneOfAnyCase(a + 1, kNotAfter))
+        return false;
+    const bool object = IsOneOfAnyCase(a - 1, kObjects) && IsOneOfAnyCase(a - 2, kCall);
+    static const char* const kBe[] = {"be", "is", "are", "was", "were", "been", "being", "am", nullptr};
+    const bool passive = IsAnyCase(a - 1, "called") && IsOneOfAnyCase(a - 2, kBe);
+    if (!object && !passive) return false;
+    return !ClauseFrom(a + 1) && !(Cat(a + 1) == 1 && a + 2 < Count() && HelpingVerb(a + 2));
+}
+
+// 40 'r': a word that the construction before it does not take:
+// "comprises of three parts" and "despite of the rain" (both take their
+// object directly; "in despite of" is the old phrase), "asked to me"
+// ("ask" and "tell" take the person as their object), "arrived to the
+// station" ("arrive" takes "at" or "in"; "arrived to find" is the
+// infinitive of purpose), "needs to approval" ("need" takes a noun
+// directly; only a noun of a noun's suffix tells: "need to backup" means
+// the verb), and "looks like that it works" ("like" opens the
+// clause itself; "that" before a noun is the demonstrative: "looks like
+// that metric kind").
+// Word i ends in a suffix that makes nouns of verbs and adjectives
+// ("verification", "payment", "ability"): no verb is spelt so, whatever
+// noun a writer also uses as one ("to backup").
+bool DerivedNoun(i32 i) {
+    static const char* const kSuffixes[] = {"tion", "sion", "ment", "ance", "ence", "ity", "ness", nullptr};
+    for (const char* const* x = kSuffixes; *x != nullptr; ++x)
+        if (Ends(i, *x)) return true;
+    return false;
+}
+
+bool WordNotTaken(i32 w) {
+    static const char* const kComprise[] = {"comprise", "comprises", "comprising", nullptr};
+    static const char* const kAsk[] = {"ask", "asks", "asked", "asking", "tell", "tells", "told", "telling", nullptr};
+    static const char* const kPersons[] = {"me", "him", "us", "them", "her", "it", nullptr};
+    static const char* const kArrive[] = {"arrive", "arrives", "arrived", "arriving", nullptr};
+    static const char* const kLook[] = {"look", "looks", "looked", "looking", nullptr};
+    static const char* const kNeed[] = {"need", "needs", "needed", "needing", nullptr};
+    static const char* const kOpeners[] = {"i", "you", "he", "she", "it", "we", "they", "the", "a", "an", "some",
+                                           nullptr};
+    if (w < 1 || w + 1 >= Count() || Cat(w + 1) >= 20) return false;
+    if (IsAnyCase(w, "of"))
+        return IsOneOfAnyCase(w - 1, kComprise) || (IsAnyCase(w - 1, "despite") && !(w >= 2 && IsAnyCase(w - 2, "in")));
+    if (IsAnyCase(w, "to")) {
+        const VerbForms n = FormsOf(w + 1);
+        return (IsOneOfAnyCase(w - 1, kAsk) && IsOneOfAnyCase(w + 1, kPersons)) ||
+               (IsOneOfAnyCase(w - 1, kArrive) && !n.base) ||
+               (IsOneOfAnyCase(w - 1, kNeed) && n.nounOnly && !n.base && !n.third && !n.past && !n.ing &&
+                W(w + 1).WordCaseMode == 0 && DerivedNoun(w + 1));
+    }
+    return w >= 2 && IsAnyCase(w, "that") && IsAnyCase(w - 1, "like") && IsOneOfAnyCase(w - 2, kLook) &&
+           IsOneOfAnyCase(w + 1, kOpeners);
+}
+
+// A form of "do".
+bool DoForm(i32 i) {
+    static const char* const kDo[] = {"do", "does", "did", "doing", "done", nullptr};
+    return i >= 0 && i < Count() && IsOneOfAnyCase(i, kDo);
+}
+
+// 40 'r': "Do I interested in music?", "Does he curious?": "do" opening a
+// question takes a verb's plain form after its subject; an adjective, or
+// a participle kept as one, is said of the subject by "be" ("Am I
+// interested?"). A word that may be a verb's plain form ("Do you mind", "Do
+// they clean"), an adverb or a noun ("Do you guys") stands there rightly.
+// After "did" a participle is the preterite echoed ("Did you finished?",
+// 47).
+bool AdjectiveAfterQuestionDo(i32 w) {
+    static const char* const kSubjects[] = {"i", "you", "he", "she", "we", "they", nullptr};
+    static const char* const kPresent[] = {"do", "does", nullptr};
+    if (w < 2 || !IsOneOfAnyCase(w - 1, kSubjects) || !IsOneOfAnyCase(w - 2, kPresent)) return false;
+    if (w > 2 && Cat(w - 3) < 16) return false;
+    const VerbForms v = FormsOf(w, W(w).WordCaseMode == 1);
+    return v.adjective && !v.base && !v.third && !v.ing && !v.adverb && !v.pronoun && !(v.noun && !v.participle);
+}
+
+// 40 'r': "did some mistakes", "doing the mistake": a mistake is made,
+// not done. The mistake has its determiner ("this", "my", "several"); a
+// verb after it makes "do" the helping verb of a question ("Did the
+// mistake matter?").
+bool DeterminerAfterDoMistake(i32 d) {
+    static const char* const kDeterminers[] = {"a", "the", "this", "that", "these", "those", "my", "your", "his",
+                                               "her", "our", "their", "some", "several", "many", "any", "such",
+                                               nullptr};
+    if (d < 1 || !DoForm(d - 1) || !IsOneOfAnyCase(d, kDeterminers)) return false;
+    i32 m = d + 1;
+    if (m < Count() && !Is(m, "mistake") && !Is(m, "mistakes")) ++m;
+    if (m >= Count() || !(Is(m, "mistake") || Is(m, "mistakes"))) return false;
+    if (m + 1 >= Count()) return true;
+    const VerbForms v = FormsOf(m + 1);
+    if (!(v.base || v.third || v.past)) return true;
+    // A verb form read as a noun or an adverb after it ("did some mistakes
+    // somewhere") is none, unless "do" opens the sentence, as a question's
+    // helping verb does ("Did my mistakes hurt you?").
+    return (Cat(m + 1) == 10 || Cat(m + 1) == 18) && d - 1 != OpeningWord();
+}
+
+// 40 'r': "take it serious", "taken very serious": "take" says how a thing
+// is taken by an adverb ("seriously", "personally"); the adjective
+// qualifies a noun after it ("take serious action").
+bool AdjectiveForAdverbAfterTake(i32 a) {
+    static const char* const kTake[] = {"take", "takes", "took", "taken", "taking", nullptr};
+    static const char* const kObjects[] = {"it", "this", "that", "them", "him", "her", "me", "us", "you", "things",
+                                           nullptr};
+    static const char* const kDegree[] = {"very", "too", "so", "overly", "more", "quite", "really", nullptr};
+    if (a < 1 || !(IsAnyCase(a, "serious") || IsAnyCase(a, "personal"))) return false;
+    if (a + 1 < Count() && Cat(a + 1) < 16 && Cat(a + 1) != 14) return false;
+    i32 k = a - 1;
+    if (k >= 1 && IsOneOfAnyCase(k, kDegree)) --k;
+    if (k >= 1 && IsOneOfAnyCase(k, kObjects)) --k;
+    // Right after "take" the adjective may open its object ("takes serious,
+    // steady work").
+    return k >= 0 && k < a - 1 && IsOneOfAnyCase(k, kTake);
+}
+
+// 40 'r': "goes so far to throw": going to a length is "so far as to"; the
+// "as" is missing before the infinitive (an adverb may come between).
+bool ToAfterGoSoFar(i32 t) {
+    static const char* const kGo[] = {"go", "goes", "went", "gone", "going", nullptr};
+    if (t < 3 || t + 1 >= Count() || !IsAnyCase(t, "to") || !IsAnyCase(t - 1, "far") || !IsAnyCase(t - 2, "so") ||
+        !IsOneOfAnyCase(t - 3, kGo))
+        return false;
+    const i32 v = Cat(t + 1) == 18 && t + 2 < Count() ? t + 2 : t + 1;
+    return FormsOf(v).base;
+}
+
+// A form of a verb (or "ready") that takes an infinitive with "to".
+bool VerbBeforeInfinitive(i32 i) {
+    static const char* const kVerbs[] = {"need", "needs", "needed", "needing", "agree", "agrees", "agreed",
+                                         "refuse", "refuses", "refused", "decide", "decides", "decided",
+                                         "want", "wants", "wanted", "ready", "fail", "fails", "failed",
+                                         "manage", "manages", "managed", nullptr};
+    return i >= 0 && IsOneOfAnyCase(i, kVerbs);
+}
+
+// 40 'r': "refused answer the question", "ready start the meeting": a
+// verb that takes an infinitive takes it with "to". The verb's plain form
+// is told from a noun by its own object after it (a determiner or an
+// object pronoun), or by having no noun reading at all; a noun after the
+// verb is its object ("need help with", "decided work was done").
+bool InfinitiveWithoutTo(i32 w) {
+    static const char* const kObjects[] = {"the", "a", "an", "this", "these", "those", "my", "your", "his", "their",
+                                           "our", "me", "him", "them", "us", nullptr};
+    if (w < 1 || w + 1 >= Count() || !VerbBeforeInfinitive(w - 1) || W(w).WordCaseMode != 0) return false;
+    if (w >= 2 && Is(w - 1, "needs") && ModalAt(w - 2)) return false;  // "must needs go": the adverb
+    const VerbForms v = FormsOf(w);
+    if (!v.base || v.third || v.past || v.ing || v.adjective || v.adverb || v.pronoun) return false;
+    return IsOneOfAnyCase(w + 1, kObjects) && (!v.noun || Cat(w + 1) != 1);
+}
+
+// 40 'r': "its extension allows to pass it": "allow", "enable" and
+// "permit" in the active take their object before the infinitive ("allows
+// users to pass"); the passive has it as its subject ("is allowed to").
+bool ToWithoutObjectAfterAllow(i32 t) {
+    static const char* const kAllow[] = {"allow", "allows", "allowing", "enable", "enables", "enabling", "permit",
+                                         "permits", "permitting", nullptr};
+    return t >= 1 && t + 1 < Count() && IsAnyCase(t, "to") && IsOneOfAnyCase(t - 1, kAllow) &&
+           FormsOf(t + 1).base && Cat(t + 1) != 10 && W(t + 1).WordCaseMode == 0;
+}
+
+// 40 'r': "waiting since two hours", "since a few months": "since" names
+// the point a time starts from; a length of time is counted by "for". The
+// count is a number, "a few", "a couple (of)" or "several", maybe after
+// "more than", "over" or "almost", and the unit is plural. "since two years
+// ago" names a point again, and "since two days remained" is the "since" of
+// a cause. Returns the words from the count to the unit, 0 when none.
+i32 DurationAfterSince(i32 c) {
+    static const char* const kUnits[] = {"seconds", "minutes", "hours", "days", "weeks", "months", "years",
+                                         "decades", nullptr};
+    static const char* const kAbout[] = {"more", "over", "almost", "nearly", "about", "around", "roughly", nullptr};
+    static const char* const kPoint[] = {"ago", "before", "after", "earlier", "later", "back", "since", "of", "old", nullptr};
+    if (c < 1 || !IsAnyCase(c - 1, "since")) return 0;
+    i32 k = c;
+    if (IsOneOfAnyCase(k, kAbout)) k += IsAnyCase(k, "more") ? 2 : 1;
+    if (k >= Count()) return 0;
+    if (IsAnyCase(k, "a") && (IsAnyCase(k + 1, "few") || IsAnyCase(k + 1, "couple"))) {
+        k += 2;
+        if (IsAnyCase(k - 1, "couple") && IsAnyCase(k, "of")) ++k;
+    } else if (IsAnyCase(k, "several") || IsAnyCase(k, "many")) {
+        ++k;
+    } else {
+        const u8 d = Letter(k, 0);
+        if (!((d >= '0' && d <= '9') || Cls(k) == 'S')) return 0;
+        ++k;
+    }
+    if (k >= Count() || !IsOneOfAnyCase(k, kUnits)) return 0;
+    if (k + 1 < Count() && (IsOneOfAnyCase(k + 1, kPoint) || Cat(k + 1) == 14 || HelpingVerb(k + 1))) return 0;
+    return k - c;
+}
+
+}  // namespace
+
 // 40 'u': a word written for one that sounds or looks alike as the
 // sentence's first word ("Theses books are great", "Relay on me"): the
 // finding is the word alone, there being no word before to keep.
@@ -1801,6 +2068,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
     }
     for (i32 i = 1; i < Count(); ++i) {
         u8 variant = 0;
+        i32 span = 0;
         if (ParticipleAfterHave(i)) variant = 'G';
         else if (i >= 2 && ToAfterLet(i - 2) == i) variant = 'T';
         else if (i >= 3 && ToAfterLet(i - 3) == i) variant = 'T';
@@ -1835,6 +2103,12 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (QuantifierWithoutOf(i)) variant = 'k';
         else if (PartWithoutThe(i)) variant = 'd';
         else if (ArticleAndPossessive(i)) variant = 'a';
+        else if (StatementOrderAfterNegative(i) || NoAfterNegatedVerb(i)) variant = 's';
+        else if (AsAfterCallObject(i) || WordNotTaken(i) || DeterminerAfterDoMistake(i) ||
+                 AdjectiveForAdverbAfterTake(i) || ToAfterGoSoFar(i) || InfinitiveWithoutTo(i) ||
+                 ToWithoutObjectAfterAllow(i) || (i + 1 < Count() && AdjectiveAfterQuestionDo(i + 1)))
+            variant = 'r';
+        else if ((span = DurationAfterSince(i)) > 0) variant = 'r';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
         const bool afterSubject = variant == 0 && !afterHelper && NonVerbAfterSubjectPronoun(i);
         const bool types = variant == 0 && (afterHelper || afterSubject);
@@ -1854,6 +2128,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             variant == 't' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v' || variant == 'd')
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         if (variant == 'a') r.extent = 0;        // either determiner alone
+        if (variant == 'r') r.detail = static_cast<u16>(span);  // the words after the reported one
         return Commit(r, out);
     }
     return 0;
