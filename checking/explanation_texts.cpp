@@ -704,6 +704,24 @@ constexpr TextRow kTexts[] = {
      "\nRègle : une question introduite par un verbe comme « wonder », « know » ou « ask » garde l'ordre de la phrase déclarative."
      "\n\nExemples incorrects : I wonder where is he / I don't know what should I do"
      "\nExemples corrects : I wonder where he is / I don't know what I should do")},
+    {kT40EnSelfVerb,
+     MR("Redundant construction: a verb made with “self” already says that its subject acts on itself."
+     "\nRule: after “self-harm,” “self-teach” or “self-host,” a reflexive pronoun repeats what “self” says."
+     "\n\nCounterexample: he was self-harming himself."
+     "\nCorrect examples: he was self-harming / he was harming himself"),
+     MR("Construction redondante : un verbe formé avec « self » dit déjà que le sujet agit sur lui-même."
+     "\nRègle : après « self-harm », « self-teach » ou « self-host », un pronom réfléchi répète ce que dit « self »."
+     "\n\nExemple incorrect : he was self-harming himself."
+     "\nExemples corrects : he was self-harming / he was harming himself")},
+    {kT40EnDegreeTwice,
+     MR("Redundant construction: “%s” is already a comparative or a superlative."
+     "\nRule: “more” and “most” build the degree of an adjective that has no -er or -est form; they never stand before one that has it."
+     "\n\nCounterexamples: it runs more faster / the most easiest way"
+     "\nCorrect examples: it runs faster / the easiest way"),
+     MR("Construction redondante : « %s » est déjà un comparatif ou un superlatif."
+     "\nRègle : « more » et « most » forment les degrés d'un adjectif sans forme en -er ou -est ; ils ne se placent jamais devant une telle forme."
+     "\n\nExemples incorrects : it runs more faster / the most easiest way"
+     "\nExemples corrects : it runs faster / the easiest way")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

@@ -224,6 +224,9 @@ FindingWords FindingRange(RuleCode code, i32& s, i32& e) {
             // "of" after "a little" is wrong for the bare noun after it ("a
             // little of cookies"): the span runs to that noun.
             if (english && variant == 'J') e = pos + 2;
+            // A word that repeats what an earlier one says: the span runs
+            // back to that word ("self-harming himself", "more faster").
+            if (english && variant == 'x' && detail >= 1) s = pos - detail;
             if (english && variant == 'M') {
                 if (detail == 2) s = pos - 3;
             } else {

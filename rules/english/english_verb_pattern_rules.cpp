@@ -504,6 +504,44 @@ bool ReflexiveApart(i32 w) {
     return w + 1 >= Count() || (Letter(w + 1, 0) != '-' && Cat(w + 1) != 14);
 }
 
+// The verb a "self" word makes with its next part: "self-harming",
+// "self-taught" in one word (the part after the hyphen), or "self" apart
+// before its verb ("they self harmed"). "self" after a determiner, a
+// possessive or an adjective is the noun ("her true self reveals
+// itself"), and so is a one-word compound there ("the self-employed
+// themselves"). Returns the verb's word, or -1.
+i32 SelfMadeVerb(i32 w) {
+    static BoundedString tail;
+    if (!tail.valid) tail.Allocate(36);
+    if (w >= 1 && ((Cat(w - 1) >= 3 && Cat(w - 1) <= 9) || Cls(w - 1) == 'B' || Ends(w - 1, "'s"))) return -1;
+    const i32 n = TextLength(w);
+    if (n > 5 && n <= 30 && (BeginsLiteral(w, "self-") || BeginsLiteral(w, "Self-"))) {
+        LowerText(w, tail);
+        for (i32 k = 5; k <= n; ++k) tail.data[k - 5] = tail.data[k];
+        const VerbForms v = FormsOfText(tail);
+        return v.base || v.third || v.past || v.participle || v.ing ? w : -1;
+    }
+    if (!IsAnyCase(w, "self") || w + 1 >= Count()) return -1;
+    const VerbForms v = FormsOf(w + 1);
+    return v.base || v.third || v.past || v.participle || v.ing ? w + 1 : -1;
+}
+
+// 40 'x': a verb made with "self" already says that its subject acts on
+// itself, so a reflexive pronoun after it repeats that ("self-harming
+// himself", "self taught myself", "self-host it yourself"). The pronoun
+// follows the verb, or its pronoun object, or "to". Returns how many words
+// before the reflexive the "self" word stands, or 0.
+i32 ReflexiveAfterSelfVerb(i32 w) {
+    static const char* const kReflexives[] = {"myself", "yourself", "himself", "herself", "itself", "oneself",
+                                              "ourselves", "yourselves", "themselves", "themself", nullptr};
+    if (w < 1 || !IsOneOfAnyCase(w, kReflexives)) return 0;
+    i32 v = w - 1;
+    if (v >= 1 && (Is(v, "to") || (Cat(v) == 2 && !IsOneOfAnyCase(v, kReflexives)) || Is(v, "one"))) --v;
+    for (i32 self = v; self >= 0 && self >= v - 1; --self)
+        if (SelfMadeVerb(self) == v) return w - self;
+    return 0;
+}
+
 // 40 'f': a word of two parts written apart, each part a word of its own
 // that never stands beside the other: "all" grades no conjunction ("all
 // though" for "although"), nor does "likely" qualify a "hood" ("likely
@@ -1823,6 +1861,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (NounForVerbAfterYou(i)) variant = 'v';
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
+        else if (ReflexiveAfterSelfVerb(i) != 0) variant = 'x';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
                  BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
@@ -1854,6 +1893,10 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             variant == 't' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v' || variant == 'd')
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         if (variant == 'a') r.extent = 0;        // either determiner alone
+        if (variant == 'x') {
+            r.detail = static_cast<u16>(ReflexiveAfterSelfVerb(i));  // back to the "self" word
+            r.extent = 0;
+        }
         return Commit(r, out);
     }
     return 0;
