@@ -722,6 +722,27 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « more » et « most » forment les degrés d'un adjectif sans forme en -er ou -est ; ils ne se placent jamais devant une telle forme."
      "\n\nExemples incorrects : it runs more faster / the most easiest way"
      "\nExemples corrects : it runs faster / the easiest way")},
+    {kT40EnAloudAllowed,
+     MR("Instead of “aloud” (an adverb: out loud), did you mean to write “allowed” (a participle: permitted)?"
+     "\n\nCounterexample: he was aloud to enter"
+     "\nCorrect example: he was allowed to enter"),
+     MR("À la place de « aloud » (adverbe : à voix haute), ne vouliez-vous pas écrire « allowed » (participe : permis) ?"
+     "\n\nExemple incorrect : he was aloud to enter"
+     "\nExemple correct : he was allowed to enter")},
+    {kT40EnSaveSafe,
+     MR("Instead of “save” (a verb: to keep, to rescue), did you mean to write “safe” (an adjective: without risk)?"
+     "\n\nCounterexample: it is save to ignore"
+     "\nCorrect example: it is safe to ignore"),
+     MR("À la place de « save » (verbe : garder, sauver), ne vouliez-vous pas écrire « safe » (adjectif : sans risque) ?"
+     "\n\nExemple incorrect : it is save to ignore"
+     "\nExemple correct : it is safe to ignore")},
+    {kT40EnDoDue,
+     MR("Instead of “do” (a verb), did you mean to write “due” (in “due to”: because of)?"
+     "\n\nCounterexample: the event was canceled do to bad weather"
+     "\nCorrect example: the event was canceled due to bad weather"),
+     MR("À la place de « do » (verbe), ne vouliez-vous pas écrire « due » (dans « due to » : à cause de) ?"
+     "\n\nExemple incorrect : the event was canceled do to bad weather"
+     "\nExemple correct : the event was canceled due to bad weather")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

@@ -1017,6 +1017,46 @@ bool HopForHope(i32 w) {
     return SubjectOnlyPronoun(w + 1);
 }
 
+// 40 'h': "aloud" after a form of "be", before "to" and a plain verb ("he
+// was aloud to enter"): an adverb of manner qualifies a verb and is never
+// what "be" says of its subject; the participle "allowed" was meant.
+bool AloudForAllowed(i32 w) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "being", "'s", "'re", nullptr};
+    if (w < 1 || w + 2 >= Count() || !Is(w, "aloud") || !IsOneOfAnyCase(w - 1, kBe) || !Is(w + 1, "to")) return false;
+    return FormsOf(w + 2).base;
+}
+
+// 40 'h': "save" after "it" and a form of "be", in either order (a modal
+// may stand between "it" and "be"), before "to" and a plain verb ("it is
+// save to ignore", "is it save to travel"): the "it" that stands for the
+// infinitive takes an adjective there, which "save" (a verb, a noun, a
+// preposition) is not; "safe" was meant.
+bool SaveForSafe(i32 w) {
+    static const char* const kBe[] = {"is", "was", "be", "'s", nullptr};
+    if (w < 2 || w + 2 >= Count() || !Is(w, "save") || !Is(w + 1, "to") || !FormsOf(w + 2).base) return false;
+    if (IsAnyCase(w - 1, "it")) return IsOneOfAnyCase(w - 2, kBe);
+    if (!IsOneOfAnyCase(w - 1, kBe)) return false;
+    return IsAnyCase(w - 2, "it") || (w >= 3 && ModalAt(w - 2) && IsAnyCase(w - 3, "it"));
+}
+
+// 40 'h': "do to" right after the verb of a clause whose subject is
+// already served: a passive participle after "be" ("the event was canceled
+// do to bad weather") or the preterite of the clause's opening noun group
+// ("the app crashed do to memory leaks"). "do" can have no subject there,
+// and "due to" (because of) was meant. A modal or "did" is the helping
+// verb of that "do" ("all a man could do to fix it").
+bool DoForDue(i32 w) {
+    static const char* const kBe[] = {"is", "are", "was", "were", "be", "been", "being", nullptr};
+    if (w < 3 || w + 2 >= Count() || !Is(w, "do") || !Is(w + 1, "to") || W(w - 1).WordCaseMode != 0 || ModalAt(w - 1) ||
+        Is(w - 1, "did"))
+        return false;
+    const VerbForms v = FormsOf(w - 1);
+    if (!(v.past || v.participle) || v.base || v.third || v.ing) return false;
+    if (IsOneOfAnyCase(w - 2, kBe)) return true;  // a regular -ed form is filed as the preterite
+    const i32 d = w - 3;
+    return Cat(w - 2) == 10 && v.past && Cat(d) == 7 && (d == OpeningWord() || Cat(d - 1) >= 16);
+}
+
 // 40 'h': "fell" after "I", "we", "they" or "you", maybe an adverb
 // between, and before a subject pronoun and its verb ("I personally fell
 // it makes the screens hard to use"): neither "fall" nor the verb "fell"
@@ -1864,7 +1904,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveAfterSelfVerb(i) != 0) variant = 'x';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';

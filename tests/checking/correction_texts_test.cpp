@@ -464,6 +464,9 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"They self harm to themselves.", 5, "self harm"},
         {"It runs more faster.", 8, "faster"},
         {"This is the most easiest to use.", 12, "easiest"},
+        {"He was aloud to enter.", 3, "was allowed"},
+        {"Is it save to travel?", 3, "it safe"},
+        {"Flights were delayed do to fog.", 13, "delayed due"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
