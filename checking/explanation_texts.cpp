@@ -743,6 +743,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « do » (verbe), ne vouliez-vous pas écrire « due » (dans « due to » : à cause de) ?"
      "\n\nExemple incorrect : the event was canceled do to bad weather"
      "\nExemple correct : the event was canceled due to bad weather")},
+    {kT40EnWhomWho,
+     MR("Instead of “whom” (an object pronoun), did you mean to write “who” (the subject of the verb that follows)?"
+     "\n\nCounterexample: the person whom has opened it"
+     "\nCorrect example: the person who has opened it"),
+     MR("À la place de « whom » (pronom complément), ne vouliez-vous pas écrire « who » (sujet du verbe qui suit) ?"
+     "\n\nExemple incorrect : the person whom has opened it"
+     "\nExemple correct : the person who has opened it")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

@@ -1057,6 +1057,30 @@ bool DoForDue(i32 w) {
     return Cat(w - 2) == 10 && v.past && Cat(d) == 7 && (d == OpeningWord() || Cat(d - 1) >= 16);
 }
 
+// 40 'h' ('u' as the first word): "whom" right before a finite verb
+// that has no subject of its own after it ("to whom has opened the most
+// requests", "Whom can of course build it"): the pronoun is that verb's
+// subject, and the subject form "who" was meant. A helping verb before a
+// pronoun, a determiner or a noun is inverted over its subject ("whom can
+// I ask"), and after "of" the subject is the whole group ("most of whom
+// were members").
+bool WhomForWho(i32 w) {
+    static const char* const kHelpers[] = {"is", "are", "was", "were", "has", "have", "had", "does", "did", nullptr};
+    if (w + 2 >= Count() || !IsAnyCase(w, "whom") || (w >= 1 && Is(w - 1, "of"))) return false;
+    const i32 v = w + 1;
+    if (W(v).WordCaseMode != 0) return false;
+    // After a preposition "be" may stand before its subject ("among whom
+    // have been several scholars", "with whom was his son").
+    static const char* const kBe[] = {"is", "are", "was", "were", "been", "be", nullptr};
+    if (w >= 1 && Cat(w - 1) == 15 && (IsOneOf(v, kBe) || IsOneOf(v + 1, kBe))) return false;
+    if (ModalAt(v) || IsOneOf(v, kHelpers)) {
+        const i32 n = v + 1;
+        return !(Cat(n) == 1 || Cat(n) == 2 || Cat(n) == 7 || Cat(n) == 8 || Cat(n) == 10 || W(n).WordCaseMode != 0 || Cat(n) >= 20);
+    }
+    const VerbForms f = FormsOf(v);
+    return (f.third || f.past) && !f.noun && !f.adjective;
+}
+
 // 40 'h': "fell" after "I", "we", "they" or "you", maybe an adverb
 // between, and before a subject pronoun and its verb ("I personally fell
 // it makes the screens hard to use"): neither "fall" nor the verb "fell"
@@ -1869,7 +1893,7 @@ bool ConjugatedAfterTo(i32 w) {
 // 40 'u': a word written for one that sounds or looks alike as the
 // sentence's first word ("Theses books are great", "Relay on me"): the
 // finding is the word alone, there being no word before to keep.
-bool SwappedFirstWord() { return ThesesForThese(0) || RelayForRely(0); }
+bool SwappedFirstWord() { return ThesesForThese(0) || RelayForRely(0) || WhomForWho(0); }
 
 RuleCode CheckWordSequencePatterns(u16& out) {
     if (SwappedFirstWord() && MayReport(kCodeWordSequence, 0)) {
@@ -1904,7 +1928,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveAfterSelfVerb(i) != 0) variant = 'x';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';

@@ -467,6 +467,8 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"He was aloud to enter.", 3, "was allowed"},
         {"Is it save to travel?", 3, "it safe"},
         {"Flights were delayed do to fog.", 13, "delayed due"},
+        {"I thanked everyone whom has helped.", 10, "everyone who"},
+        {"Whom can of course build it.", 0, "Who"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
