@@ -408,9 +408,11 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'I': Say(b, kT40EnFewRound); break;
         case 'g': Say(b, kT40EnFewAgo); break;
         case 'x': {
-            // The "self" verb names the pronoun's sense; a degree word
-            // before a graded form names the form.
+            // The "self" verb names the pronoun's sense, "out" after
+            // "without" its repetition; a degree word before a graded form
+            // names the form.
             if (ReflexiveWord(p)) Say(b, kT40EnSelfVerb);
+            else if (TextIs(p, "out") || TextIsLoosely(p, "out")) Say(b, kT40EnWithoutOut);
             else Say(b, kT40EnDegreeTwice, Token(p));
             break;
         }

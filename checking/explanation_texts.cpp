@@ -722,6 +722,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « more » et « most » forment les degrés d'un adjectif sans forme en -er ou -est ; ils ne se placent jamais devant une telle forme."
      "\n\nExemples incorrects : it runs more faster / the most easiest way"
      "\nExemples corrects : it runs faster / the easiest way")},
+    {kT40EnWithoutOut,
+     MR("Redundant construction: “out” repeats the end of “without.”"
+     "\nRule: the preposition “without” takes its noun group straight after it."
+     "\n\nCounterexample: without out any warning"
+     "\nCorrect example: without any warning"),
+     MR("Construction redondante : « out » répète la fin de « without »."
+     "\nRègle : la préposition « without » est suivie directement de son groupe nominal."
+     "\n\nExemple incorrect : without out any warning"
+     "\nExemple correct : without any warning")},
     {kT40EnAloudAllowed,
      MR("Instead of “aloud” (an adverb: out loud), did you mean to write “allowed” (a participle: permitted)?"
      "\n\nCounterexample: he was aloud to enter"

@@ -542,6 +542,17 @@ i32 ReflexiveAfterSelfVerb(i32 w) {
     return 0;
 }
 
+// 40 'x': "out" right after "without", before the noun group that
+// "without" governs ("without out any warning", "without out delay"): a
+// preposition takes its object, not a particle, and "out" repeats the end
+// of "without".
+bool OutAfterWithout(i32 w) {
+    if (w < 1 || w + 1 >= Count() || !IsAnyCase(w, "out") || !IsAnyCase(w - 1, "without") || Cat(w + 1) == 20 ||
+        Cat(w + 1) == 21 || Is(w + 1, "of"))
+        return false;
+    return Cat(w + 1) == 7 || Cat(w + 1) == 8 || Cat(w + 1) == 10 || Cat(w + 1) == 6 || FormsOf(w + 1).noun;
+}
+
 // 40 'f': a word of two parts written apart, each part a word of its own
 // that never stands beside the other: "all" grades no conjunction ("all
 // though" for "although"), nor does "likely" qualify a "hood" ("likely
@@ -1925,7 +1936,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (NounForVerbAfterYou(i)) variant = 'v';
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
-        else if (ReflexiveAfterSelfVerb(i) != 0) variant = 'x';
+        else if (ReflexiveAfterSelfVerb(i) != 0 || OutAfterWithout(i)) variant = 'x';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
                  BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
@@ -1958,7 +1969,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         if (variant == 'a') r.extent = 0;        // either determiner alone
         if (variant == 'x') {
-            r.detail = static_cast<u16>(ReflexiveAfterSelfVerb(i));  // back to the "self" word
+            const i32 back = ReflexiveAfterSelfVerb(i);  // back to the "self" word
+            r.detail = static_cast<u16>(back != 0 ? back : 1);
             r.extent = 0;
         }
         return Commit(r, out);

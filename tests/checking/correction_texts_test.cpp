@@ -463,6 +463,7 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"You can self-host it yourself.", 8, "self-host it"},
         {"They self harm to themselves.", 5, "self harm"},
         {"It runs more faster.", 8, "faster"},
+        {"WITHOUT OUT luck, they lost.", 0, "WITHOUT"},
         {"This is the most easiest to use.", 12, "easiest"},
         {"He was aloud to enter.", 3, "was allowed"},
         {"Is it save to travel?", 3, "it safe"},
