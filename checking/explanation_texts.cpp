@@ -759,6 +759,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « whom » (pronom complément), ne vouliez-vous pas écrire « who » (sujet du verbe qui suit) ?"
      "\n\nExemple incorrect : the person whom has opened it"
      "\nExemple correct : the person who has opened it")},
+    {kT40EnPrinciplePrincipal,
+     MR("Instead of “principle” (a noun: a rule, a belief), did you mean to write “principal” (an adjective: main)?"
+     "\n\nCounterexample: the principle reason is cost"
+     "\nCorrect example: the principal reason is cost"),
+     MR("À la place de « principle » (nom : principe), ne vouliez-vous pas écrire « principal » (adjectif : principal) ?"
+     "\n\nExemple incorrect : the principle reason is cost"
+     "\nExemple correct : the principal reason is cost")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

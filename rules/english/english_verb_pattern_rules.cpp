@@ -1092,6 +1092,22 @@ bool WhomForWho(i32 w) {
     return (f.third || f.past) && !f.noun && !f.adjective;
 }
 
+// 40 'h': the noun "principle" between a determiner and the singular noun
+// that heads the group ("the principle reason", "his principle
+// responsibility is"): a noun of rule or belief qualifies no such head,
+// and the adjective "principal" (main) was meant. A noun after the head
+// may make the two a compound ("my principle day job"), and a verb form
+// after "principle" is its own ("the principle holds").
+bool PrincipleForPrincipal(i32 w) {
+    static const char* const kDeterminers[] = {"the", "a", "this", "that", "my", "your", "his", "her", "its", "our", "their",
+                                               nullptr};
+    if (w < 1 || w + 2 >= Count() || !Is(w, "principle") || !IsOneOfAnyCase(w - 1, kDeterminers)) return false;
+    const VerbForms head = FormsOf(w + 1);
+    if (!head.singularNoun || head.pluralNoun || head.third || head.past || head.adverb || ModalAt(w + 1)) return false;
+    const VerbForms after = FormsOf(w + 2);
+    return Cat(w + 2) != 10 && !(after.commonNoun && !after.third && !after.past);
+}
+
 // 40 'h': "fell" after "I", "we", "they" or "you", maybe an adverb
 // between, and before a subject pronoun and its verb ("I personally fell
 // it makes the screens hard to use"): neither "fall" nor the verb "fell"
@@ -1939,7 +1955,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveAfterSelfVerb(i) != 0 || OutAfterWithout(i)) variant = 'x';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || PrincipleForPrincipal(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';

@@ -470,6 +470,7 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"Flights were delayed do to fog.", 13, "delayed due"},
         {"I thanked everyone whom has helped.", 10, "everyone who"},
         {"Whom can of course build it.", 0, "Who"},
+        {"A principle goal is retention.", 0, "A principal"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
