@@ -78,6 +78,7 @@ bool CorrectionSpan(RuleCode code, i32 pos, i32& first, i32& end) {
         end = pos + 1;
         if (english && code == 40 && (v == 'S' || v == 'L')) end = pos;
         if (english && code == 40 && (v == 'K' || v == 'i' || v == 'u')) first = pos;
+        if (english && code == 40 && v == 'x' && gErrorDetail >= 1) first = pos - gErrorDetail;
     } else if ((code == 41 || code == 42 || code == 45) && !(english && v == 'J')) {
         ClauseSpan(pos, first, end);
     } else if (code == 39 && v != 'A') {

@@ -287,6 +287,28 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             JoinUnderLimit(first, a.s, 1);
             gErrorExtent = static_cast<u16>(i);
             return true;
+        case 'x': {
+            // The word that repeats another goes: "more" or "most" before a
+            // graded form, the reflexive pronoun (and a "to" before it) after
+            // a verb made with "self".
+            const i32 last = gLastErrorPos;
+            CopyLowerCase(a.s, t);
+            if (TextEquals(a.s, "more") || TextEquals(a.s, "most")) {
+                TextCopy(first, gWords[last].WordText);
+                ApplyWordCase(i, first);
+                return true;
+            }
+            i32 end = last;
+            if (end - 1 > i && TextEquals(gWords[end - 1].WordText, "to")) --end;
+            TextCopy(first, t);
+            CasedQuoted(i, first);
+            for (i32 k = i + 1; k < end; ++k) {
+                TextCopy(a.s, gWords[k].WordText);
+                CasedQuoted(k, a.s);
+                if (!JoinUnderLimit(first, a.s, 1)) gErrorExtent = kNoCorrection;
+            }
+            return true;
+        }
         case 'f': {
             // The two parts joined into one word ("your self": "yourself",
             // "all though": "although"), in the first part's capitals.

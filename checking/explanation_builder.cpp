@@ -337,6 +337,16 @@ void SayOrTypes(const Builder& b, TextId id) {
     else Say(b, kT40EnTypes, CategoryName(p - 1), Token(p - 1), CategoryName(p), Token(p));
 }
 
+// Word i ends as a reflexive pronoun does ("himself", "themselves").
+bool ReflexiveWord(i32 i) {
+    const BoundedString& t = Word(i).WordText;
+    const i32 n = GetStringLength(t);
+    if (n < 6) return false;
+    const u8 e = ToLowerMacRoman(t.data[n - 1]);
+    const u8 l = ToLowerMacRoman(t.data[n - 2]);
+    return (e == 'f' && l == 'l') || (e == 's' && l == 'e' && ToLowerMacRoman(t.data[n - 3]) == 'v');
+}
+
 // Word i, in any capitals, is "self" or "selves": the reflexive pronoun
 // written in two ("your self"), not another word of two parts ("all though").
 bool SelfApart(i32 i) {
@@ -437,6 +447,15 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'g': Say(b, kT40EnFewAgo); break;
         case 'r': Say(b, ConstructionText(p)); break;
         case 's': Say(b, TextIs(p, "no") || TextIs(p, "No") || TextIs(p, "NO") ? kT40EnDoubleNegative : kT40EnNegativeOrder); break;
+        case 'x': {
+            // The "self" verb names the pronoun's sense, "out" after
+            // "without" its repetition; a degree word before a graded form
+            // names the form.
+            if (ReflexiveWord(p)) Say(b, kT40EnSelfVerb);
+            else if (TextIs(p, "out") || TextIsLoosely(p, "out")) Say(b, kT40EnWithoutOut);
+            else Say(b, kT40EnDegreeTwice, Token(p));
+            break;
+        }
         case 'o': Say(b, kT40EnIndirectQuestion); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);

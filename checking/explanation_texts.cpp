@@ -806,6 +806,68 @@ constexpr TextRow kTexts[] = {
      "\nRègle : une question introduite par un verbe comme « wonder », « know » ou « ask » garde l'ordre de la phrase déclarative."
      "\n\nExemples incorrects : I wonder where is he / I don't know what should I do"
      "\nExemples corrects : I wonder where he is / I don't know what I should do")},
+    {kT40EnSelfVerb,
+     MR("Redundant construction: a verb made with “self” already says that its subject acts on itself."
+     "\nRule: after “self-harm,” “self-teach” or “self-host,” a reflexive pronoun repeats what “self” says."
+     "\n\nCounterexample: he was self-harming himself."
+     "\nCorrect examples: he was self-harming / he was harming himself"),
+     MR("Construction redondante : un verbe formé avec « self » dit déjà que le sujet agit sur lui-même."
+     "\nRègle : après « self-harm », « self-teach » ou « self-host », un pronom réfléchi répète ce que dit « self »."
+     "\n\nExemple incorrect : he was self-harming himself."
+     "\nExemples corrects : he was self-harming / he was harming himself")},
+    {kT40EnDegreeTwice,
+     MR("Redundant construction: “%s” is already a comparative or a superlative."
+     "\nRule: “more” and “most” build the degree of an adjective that has no -er or -est form; they never stand before one that has it."
+     "\n\nCounterexamples: it runs more faster / the most easiest way"
+     "\nCorrect examples: it runs faster / the easiest way"),
+     MR("Construction redondante : « %s » est déjà un comparatif ou un superlatif."
+     "\nRègle : « more » et « most » forment les degrés d'un adjectif sans forme en -er ou -est ; ils ne se placent jamais devant une telle forme."
+     "\n\nExemples incorrects : it runs more faster / the most easiest way"
+     "\nExemples corrects : it runs faster / the easiest way")},
+    {kT40EnWithoutOut,
+     MR("Redundant construction: “out” repeats the end of “without.”"
+     "\nRule: the preposition “without” takes its noun group straight after it."
+     "\n\nCounterexample: without out any warning"
+     "\nCorrect example: without any warning"),
+     MR("Construction redondante : « out » répète la fin de « without »."
+     "\nRègle : la préposition « without » est suivie directement de son groupe nominal."
+     "\n\nExemple incorrect : without out any warning"
+     "\nExemple correct : without any warning")},
+    {kT40EnAloudAllowed,
+     MR("Instead of “aloud” (an adverb: out loud), did you mean to write “allowed” (a participle: permitted)?"
+     "\n\nCounterexample: he was aloud to enter"
+     "\nCorrect example: he was allowed to enter"),
+     MR("À la place de « aloud » (adverbe : à voix haute), ne vouliez-vous pas écrire « allowed » (participe : permis) ?"
+     "\n\nExemple incorrect : he was aloud to enter"
+     "\nExemple correct : he was allowed to enter")},
+    {kT40EnSaveSafe,
+     MR("Instead of “save” (a verb: to keep, to rescue), did you mean to write “safe” (an adjective: without risk)?"
+     "\n\nCounterexample: it is save to ignore"
+     "\nCorrect example: it is safe to ignore"),
+     MR("À la place de « save » (verbe : garder, sauver), ne vouliez-vous pas écrire « safe » (adjectif : sans risque) ?"
+     "\n\nExemple incorrect : it is save to ignore"
+     "\nExemple correct : it is safe to ignore")},
+    {kT40EnDoDue,
+     MR("Instead of “do” (a verb), did you mean to write “due” (in “due to”: because of)?"
+     "\n\nCounterexample: the event was canceled do to bad weather"
+     "\nCorrect example: the event was canceled due to bad weather"),
+     MR("À la place de « do » (verbe), ne vouliez-vous pas écrire « due » (dans « due to » : à cause de) ?"
+     "\n\nExemple incorrect : the event was canceled do to bad weather"
+     "\nExemple correct : the event was canceled due to bad weather")},
+    {kT40EnWhomWho,
+     MR("Instead of “whom” (an object pronoun), did you mean to write “who” (the subject of the verb that follows)?"
+     "\n\nCounterexample: the person whom has opened it"
+     "\nCorrect example: the person who has opened it"),
+     MR("À la place de « whom » (pronom complément), ne vouliez-vous pas écrire « who » (sujet du verbe qui suit) ?"
+     "\n\nExemple incorrect : the person whom has opened it"
+     "\nExemple correct : the person who has opened it")},
+    {kT40EnPrinciplePrincipal,
+     MR("Instead of “principle” (a noun: a rule, a belief), did you mean to write “principal” (an adjective: main)?"
+     "\n\nCounterexample: the principle reason is cost"
+     "\nCorrect example: the principal reason is cost"),
+     MR("À la place de « principle » (nom : principe), ne vouliez-vous pas écrire « principal » (adjectif : principal) ?"
+     "\n\nExemple incorrect : the principle reason is cost"
+     "\nExemple correct : the principal reason is cost")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

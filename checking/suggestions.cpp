@@ -227,6 +227,9 @@ FindingWords FindingRange(RuleCode code, i32& s, i32& e) {
             // A count of time after "since" runs to its unit ("since two
             // hours").
             if (english && variant == 'r') e = pos + 1 + detail;
+            // A word that repeats what an earlier one says: the span runs
+            // back to that word ("self-harming himself", "more faster").
+            if (english && variant == 'x' && detail >= 1) s = pos - detail;
             if (english && variant == 'M') {
                 if (detail == 2) s = pos - 3;
             } else {

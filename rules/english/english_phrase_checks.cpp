@@ -70,8 +70,27 @@ bool MoreWithShort(i32 w, i32 s) {
     return Is(w + 1, "than") || ((Cls(w + 1) == 'A' || Cls(w + 1) == 'C') && Feat(w + 1) < 8);
 }
 
-// The comparison rule that word w breaks: 'K', 'L', 'M', 'Q' or 0.
+// 'x': "more" or "most" before a form that already carries its degree
+// ("more faster", "most better", "the most easiest"). Before a noun,
+// "more" and "most" count the noun and the form qualifies it ("more older
+// people", "most larger cities").
+bool DegreeTwice(i32 w) {
+    if (w < 1 || !(IsAnyCase(w - 1, "more") || IsAnyCase(w - 1, "most")) || W(w).WordCaseMode != 0) return false;
+    if (!LastWord(w) && (Cat(w + 1) == 10 || Cat(w + 1) == 8)) return false;
+    const BoundedString& text = W(w).WordText;
+    if (EnglishComparativeForm(text) || Is(w, "best") || Is(w, "worst")) return true;
+    const i32 n = TextLength(w);
+    if (n < 6 || n > 30 || !Ends(w, "est")) return false;
+    Work36 comparative;
+    CopyString(comparative.s, text);
+    TextCut(comparative.s, static_cast<u32>(n - 3));
+    AppendCString(comparative.s, "er");
+    return EnglishComparativeForm(comparative.s);
+}
+
+// The comparison rule that word w breaks: 'K', 'L', 'M', 'Q', 'x' or 0.
 u8 ComparisonVariant(i32 w, i32 s) {
+    if (DegreeTwice(w) && !MoreWithShort(w, s)) return 'x';
     if (TextLength(w) > 4 && Ends(w, "est")) {
         if (!LastWord(w) && Is(w + 1, "than")) return 'K';
         const bool degree = Cls(w - 1) == 'h' || (VerbClass(w - 1) && Mark(w - 1) >= 128);

@@ -507,6 +507,55 @@ bool ReflexiveApart(i32 w) {
     return w + 1 >= Count() || (Letter(w + 1, 0) != '-' && Cat(w + 1) != 14);
 }
 
+// The verb a "self" word makes with its next part: "self-harming",
+// "self-taught" in one word (the part after the hyphen), or "self" apart
+// before its verb ("they self harmed"). "self" after a determiner, a
+// possessive or an adjective is the noun ("her true self reveals
+// itself"), and so is a one-word compound there ("the self-employed
+// themselves"). Returns the verb's word, or -1.
+i32 SelfMadeVerb(i32 w) {
+    static BoundedString tail;
+    if (!tail.valid) tail.Allocate(36);
+    if (w >= 1 && ((Cat(w - 1) >= 3 && Cat(w - 1) <= 9) || Cls(w - 1) == 'B' || Ends(w - 1, "'s"))) return -1;
+    const i32 n = TextLength(w);
+    if (n > 5 && n <= 30 && (BeginsLiteral(w, "self-") || BeginsLiteral(w, "Self-"))) {
+        LowerText(w, tail);
+        for (i32 k = 5; k <= n; ++k) tail.data[k - 5] = tail.data[k];
+        const VerbForms v = FormsOfText(tail);
+        return v.base || v.third || v.past || v.participle || v.ing ? w : -1;
+    }
+    if (!IsAnyCase(w, "self") || w + 1 >= Count()) return -1;
+    const VerbForms v = FormsOf(w + 1);
+    return v.base || v.third || v.past || v.participle || v.ing ? w + 1 : -1;
+}
+
+// 40 'x': a verb made with "self" already says that its subject acts on
+// itself, so a reflexive pronoun after it repeats that ("self-harming
+// himself", "self taught myself", "self-host it yourself"). The pronoun
+// follows the verb, or its pronoun object, or "to". Returns how many words
+// before the reflexive the "self" word stands, or 0.
+i32 ReflexiveAfterSelfVerb(i32 w) {
+    static const char* const kReflexives[] = {"myself", "yourself", "himself", "herself", "itself", "oneself",
+                                              "ourselves", "yourselves", "themselves", "themself", nullptr};
+    if (w < 1 || !IsOneOfAnyCase(w, kReflexives)) return 0;
+    i32 v = w - 1;
+    if (v >= 1 && (Is(v, "to") || (Cat(v) == 2 && !IsOneOfAnyCase(v, kReflexives)) || Is(v, "one"))) --v;
+    for (i32 self = v; self >= 0 && self >= v - 1; --self)
+        if (SelfMadeVerb(self) == v) return w - self;
+    return 0;
+}
+
+// 40 'x': "out" right after "without", before the noun group that
+// "without" governs ("without out any warning", "without out delay"): a
+// preposition takes its object, not a particle, and "out" repeats the end
+// of "without".
+bool OutAfterWithout(i32 w) {
+    if (w < 1 || w + 1 >= Count() || !IsAnyCase(w, "out") || !IsAnyCase(w - 1, "without") || Cat(w + 1) == 20 ||
+        Cat(w + 1) == 21 || Is(w + 1, "of"))
+        return false;
+    return Cat(w + 1) == 7 || Cat(w + 1) == 8 || Cat(w + 1) == 10 || Cat(w + 1) == 6 || FormsOf(w + 1).noun;
+}
+
 // 40 'f': a word of two parts written apart, each part a word of its own
 // that never stands beside the other: "all" grades no conjunction ("all
 // though" for "although"), nor does "likely" qualify a "hood" ("likely
@@ -982,6 +1031,86 @@ bool HopForHope(i32 w) {
     static const char* const kHop[] = {"hop", "hops", "hopped", nullptr};
     if (w < 1 || w + 1 >= Count() || !IsOneOfAnyCase(w, kHop) || !SubjectBefore(w)) return false;
     return SubjectOnlyPronoun(w + 1);
+}
+
+// 40 'h': "aloud" after a form of "be", before "to" and a plain verb ("he
+// was aloud to enter"): an adverb of manner qualifies a verb and is never
+// what "be" says of its subject; the participle "allowed" was meant.
+bool AloudForAllowed(i32 w) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "being", "'s", "'re", nullptr};
+    if (w < 1 || w + 2 >= Count() || !Is(w, "aloud") || !IsOneOfAnyCase(w - 1, kBe) || !Is(w + 1, "to")) return false;
+    return FormsOf(w + 2).base;
+}
+
+// 40 'h': "save" after "it" and a form of "be", in either order (a modal
+// may stand between "it" and "be"), before "to" and a plain verb ("it is
+// save to ignore", "is it save to travel"): the "it" that stands for the
+// infinitive takes an adjective there, which "save" (a verb, a noun, a
+// preposition) is not; "safe" was meant.
+bool SaveForSafe(i32 w) {
+    static const char* const kBe[] = {"is", "was", "be", "'s", nullptr};
+    if (w < 2 || w + 2 >= Count() || !Is(w, "save") || !Is(w + 1, "to") || !FormsOf(w + 2).base) return false;
+    if (IsAnyCase(w - 1, "it")) return IsOneOfAnyCase(w - 2, kBe);
+    if (!IsOneOfAnyCase(w - 1, kBe)) return false;
+    return IsAnyCase(w - 2, "it") || (w >= 3 && ModalAt(w - 2) && IsAnyCase(w - 3, "it"));
+}
+
+// 40 'h': "do to" right after the verb of a clause whose subject is
+// already served: a passive participle after "be" ("the event was canceled
+// do to bad weather") or the preterite of the clause's opening noun group
+// ("the app crashed do to memory leaks"). "do" can have no subject there,
+// and "due to" (because of) was meant. A modal or "did" is the helping
+// verb of that "do" ("all a man could do to fix it").
+bool DoForDue(i32 w) {
+    static const char* const kBe[] = {"is", "are", "was", "were", "be", "been", "being", nullptr};
+    if (w < 3 || w + 2 >= Count() || !Is(w, "do") || !Is(w + 1, "to") || W(w - 1).WordCaseMode != 0 || ModalAt(w - 1) ||
+        Is(w - 1, "did"))
+        return false;
+    const VerbForms v = FormsOf(w - 1);
+    if (!(v.past || v.participle) || v.base || v.third || v.ing) return false;
+    if (IsOneOfAnyCase(w - 2, kBe)) return true;  // a regular -ed form is filed as the preterite
+    const i32 d = w - 3;
+    return Cat(w - 2) == 10 && v.past && Cat(d) == 7 && (d == OpeningWord() || Cat(d - 1) >= 16);
+}
+
+// 40 'h' ('u' as the first word): "whom" right before a finite verb
+// that has no subject of its own after it ("to whom has opened the most
+// requests", "Whom can of course build it"): the pronoun is that verb's
+// subject, and the subject form "who" was meant. A helping verb before a
+// pronoun, a determiner or a noun is inverted over its subject ("whom can
+// I ask"), and after "of" the subject is the whole group ("most of whom
+// were members").
+bool WhomForWho(i32 w) {
+    static const char* const kHelpers[] = {"is", "are", "was", "were", "has", "have", "had", "does", "did", nullptr};
+    if (w + 2 >= Count() || !IsAnyCase(w, "whom") || (w >= 1 && Is(w - 1, "of"))) return false;
+    const i32 v = w + 1;
+    if (W(v).WordCaseMode != 0) return false;
+    // After a preposition "be" may stand before its subject ("among whom
+    // have been several scholars", "with whom was his son").
+    static const char* const kBe[] = {"is", "are", "was", "were", "been", "be", nullptr};
+    if (w >= 1 && Cat(w - 1) == 15 && (IsOneOf(v, kBe) || IsOneOf(v + 1, kBe))) return false;
+    if (ModalAt(v) || IsOneOf(v, kHelpers)) {
+        const i32 n = v + 1;
+        return !(Cat(n) == 1 || Cat(n) == 2 || Cat(n) == 7 || Cat(n) == 8 || Cat(n) == 10 || W(n).WordCaseMode != 0 || Cat(n) >= 20);
+    }
+    const VerbForms f = FormsOf(v);
+    return (f.third || f.past) && !f.noun && !f.adjective;
+}
+
+// 40 'h': the noun "principle" between a determiner and the singular noun
+// that heads the group ("the principle reason", "his principle
+// responsibility is"): a noun of rule or belief qualifies no such head,
+// and the adjective "principal" (main) was meant. A noun after the head
+// may make the two a compound ("my principle day job"), and a verb form
+// after "principle" is its own ("the principle holds").
+bool PrincipleForPrincipal(i32 w) {
+    static const char* const kDeterminers[] = {"the", "a", "this", "that", "my", "your", "his", "her", "its", "our", "their",
+                                               nullptr};
+    if (w < 1 || w + 2 >= Count() || !Is(w, "principle") || !IsOneOfAnyCase(w - 1, kDeterminers)) return false;
+    const VerbForms head = FormsOf(w + 1);
+    if (!head.singularNoun || head.pluralNoun || head.third || head.past || head.adverb || ModalAt(w + 1)) return false;
+    const VerbForms after = FormsOf(w + 2);
+    return Cat(w + 2) != 10 && !(after.commonNoun && !after.third && !after.past);
 }
 
 // 40 'h': "fell" after "I", "we", "they" or "you", maybe an adverb
@@ -2058,7 +2187,7 @@ i32 DurationAfterSince(i32 c) {
 // 40 'u': a word written for one that sounds or looks alike as the
 // sentence's first word ("Theses books are great", "Relay on me"): the
 // finding is the word alone, there being no word before to keep.
-bool SwappedFirstWord() { return ThesesForThese(0) || RelayForRely(0); }
+bool SwappedFirstWord() { return ThesesForThese(0) || RelayForRely(0) || WhomForWho(0); }
 
 RuleCode CheckWordSequencePatterns(u16& out) {
     if (SwappedFirstWord() && MayReport(kCodeWordSequence, 0)) {
@@ -2091,9 +2220,10 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (NounForVerbAfterYou(i)) variant = 'v';
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
+        else if (ReflexiveAfterSelfVerb(i) != 0 || OutAfterWithout(i)) variant = 'x';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || PrincipleForPrincipal(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
@@ -2129,6 +2259,11 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         if (variant == 'a') r.extent = 0;        // either determiner alone
         if (variant == 'r') r.detail = static_cast<u16>(span);  // the words after the reported one
+        if (variant == 'x') {
+            const i32 back = ReflexiveAfterSelfVerb(i);  // back to the "self" word
+            r.detail = static_cast<u16>(back != 0 ? back : 1);
+            r.extent = 0;
+        }
         return Commit(r, out);
     }
     return 0;

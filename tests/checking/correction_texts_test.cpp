@@ -459,6 +459,18 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"If you intent to use it, ask first.", 3, "you intend"},
         {"This is true for majority of them.", 17, "the majority"},
         {"The users's settings are lost.", 4, "users\x92"},
+        {"He was self-harming himself.", 7, "self-harming"},
+        {"You can self-host it yourself.", 8, "self-host it"},
+        {"They self harm to themselves.", 5, "self harm"},
+        {"It runs more faster.", 8, "faster"},
+        {"WITHOUT OUT luck, they lost.", 0, "WITHOUT"},
+        {"This is the most easiest to use.", 12, "easiest"},
+        {"He was aloud to enter.", 3, "was allowed"},
+        {"Is it save to travel?", 3, "it safe"},
+        {"Flights were delayed do to fog.", 13, "delayed due"},
+        {"I thanked everyone whom has helped.", 10, "everyone who"},
+        {"Whom can of course build it.", 0, "Who"},
+        {"A principle goal is retention.", 0, "A principal"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
