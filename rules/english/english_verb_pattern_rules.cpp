@@ -1354,7 +1354,12 @@ bool ArticleAndPossessive(i32 b) {
     // "another" holds its own article: one more before the noun is too
     // many ("another an example").
     const bool anotherFirst = (Is(a, "another") || (a == 0 && Is(a, "Another"))) && lowerB && IsOneOf(b, kArticles);
-    return articleFirst || possessiveFirst || anotherFirst;
+    // "a" counts one thing of a kind, and a quantifier after it counts
+    // again ("after a some time"; "a few" and "a great many" are its own).
+    static const char* const kQuantifiers[] = {"some", "any", "every", "each", "several", nullptr};
+    const bool quantifierAfterA = (Is(a, "a") || Is(a, "an") || (a == 0 && (Is(a, "A") || Is(a, "An")))) &&
+                                  lowerB && IsOneOf(b, kQuantifiers);
+    return articleFirst || possessiveFirst || anotherFirst || quantifierAfterA;
 }
 
 // 40 'F': "one of the best tool": after "one of" and a determiner the

@@ -423,6 +423,7 @@ TEST_F(CorrectionSentenceTest, EnglishDeterminerPairKeepsOneDeterminer) {
         {"I saw my the cat.", 6, "my|the"},
         {"I saw the your cat.", 6, "your|the"},
         {"My the cat sleeps.", 0, "My|The"},
+        {"I get this error after a some time.", 23, "some|a"},
     };
     for (const Case& c : cases) EXPECT_EQ(Suggestions(c.text, c.start), c.expected) << c.text;
 }
