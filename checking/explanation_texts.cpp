@@ -495,12 +495,12 @@ constexpr TextRow kTexts[] = {
      "\n\nExemple incorrect : the boys's bedrooms"
      "\nExemple correct : the boys' bedrooms")},
     {kT40EnQuantifierOf,
-     MR("Questionable construction: a quantifier before a possessive or a demonstrative."
-     "\nRule: “many,” “several,” “few,” “most” and “each” take such a group through “of.”"
+     MR("Questionable construction: a quantifier before a possessive, a demonstrative or “the.”"
+     "\nRule: “many,” “several,” “few,” “most,” “some” and “each” take such a group through “of.”"
      "\n\nCounterexample: many my friends"
      "\nCorrect examples: many of my friends / all my friends"),
-     MR("Séquence suspecte : un quantifieur devant un possessif ou un démonstratif."
-     "\nRègle : « many », « several », « few », « most » et « each » introduisent un tel groupe par « of »."
+     MR("Séquence suspecte : un quantifieur devant un possessif, un démonstratif ou « the »."
+     "\nRègle : « many », « several », « few », « most », « some » et « each » introduisent un tel groupe par « of »."
      "\n\nExemple incorrect : many my friends"
      "\nExemples corrects : many of my friends / all my friends")},
     {kT40EnLikesLike,

@@ -558,14 +558,29 @@ bool ApostropheSAfterPlural(i32 w) {
     return v.pluralNoun && !v.singularNoun && !(v.base || v.third || v.past || v.participle || v.ing);
 }
 
+// The group "the" opens at t after "many", "several", "most" or "some"
+// ends in a plural noun, adjectives and nouns before it ("some the config
+// files").
+bool PluralGroupAfterThe(i32 t) {
+    static const char* const kQuantifiers[] = {"many", "several", "most", "some", nullptr};
+    if (!IsOneOfAnyCase(t - 1, kQuantifiers) || W(t - 1).WordCaseMode > 1) return false;
+    i32 k = t + 1;
+    while (k + 1 < Count() && (Cat(k + 1) == 10 || Cat(k + 1) == 30) && !PluralNounForm(k)) ++k;
+    return PluralNounForm(k) && !SingularNounForm(k) && (k + 1 >= Count() || Cat(k + 1) != 10);
+}
+
 // 40 'k': "many my friends", "several their ideas": a quantifier takes a
 // group that a possessive or a demonstrative opens through "of" ("many of
 // my friends"); "all", "both" and "half" need none ("all my friends").
+// "the" opens such a group too ("some the trees"), but "some" before it
+// may be an object of its own ("gave some the impression that"): the
+// group counts only when its head is a plural noun.
 bool QuantifierWithoutOf(i32 w) {
     static const char* const kQuantifiers[] = {"many", "several", "few", "most", "each", nullptr};
     static const char* const kDeterminers[] = {"my", "your", "his", "our", "their", "its", "these", "those", nullptr};
-    return w >= 1 && w + 1 < Count() && IsOneOf(w, kDeterminers) && IsOneOfAnyCase(w - 1, kQuantifiers) &&
-           Cat(w + 1) == 10;
+    if (w < 1 || w + 1 >= Count() || Cat(w + 1) != 10) return false;
+    if (IsOneOf(w, kDeterminers) && IsOneOfAnyCase(w - 1, kQuantifiers)) return true;
+    return Is(w, "the") && PluralGroupAfterThe(w);
 }
 
 // 40 'd': "drank rest of the beer", "for majority of them": a noun that
