@@ -677,6 +677,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « a little » se place directement devant le nom qu'il mesure ; « a little of » prend une partie d'une chose déterminée."
      "\n\nExemple incorrect : it needs a little of practice"
      "\nExemples corrects : it needs a little practice / a little of the cake")},
+    {kT40EnAdjectiveOfA,
+     MR("Questionable construction: “of” between a graded adjective and “a.”"
+     "\nRule: after “as,” “so,” “too” or “how” the adjective goes straight before “a” and its noun; “of” follows “much” or “little” alone."
+     "\n\nCounterexample: too short of a time"
+     "\nCorrect examples: too short a time / too much of a risk"),
+     MR("Séquence suspecte : « of » entre un adjectif gradué et « a »."
+     "\nRègle : après « as », « so », « too » ou « how », l'adjectif se place directement devant « a » et son nom ; « of » ne suit que « much » ou « little »."
+     "\n\nExemple incorrect : too short of a time"
+     "\nExemples corrects : too short a time / too much of a risk")},
     {kT40EnFewRound,
      MR("Questionable construction: a round number after “few” without a determiner."
      "\nRule: a round number is counted by “a few,” or by “few” after a determiner."

@@ -349,6 +349,43 @@ bool OfAfterALittle(i32 i) {
     return Cat(n) == 10 && Letter(n, 0) >= 'a' && Letter(n, 0) <= 'z' && !Ends(n, "'s") && !Ends(n, "s'");
 }
 
+// 40 'j': "of" between an adjective that "as", "so", "too" or "how"
+// grades and "a" ("as large of a batch", "too short of a time"): the
+// graded adjective goes straight before the article ("as large a batch");
+// "of" follows the words of quantity alone ("as much of a", "too little of
+// an"). An adjective that takes its own "of" keeps it ("so proud of a
+// son", "as aware of an issue"), and so do "well" and "ill" after a verb
+// of speaking or thinking ("thought so well of a man"); "part" is the
+// noun ("as part of an").
+bool OfAfterGradedAdjective(i32 i) {
+    static const char* const kGrades[] = {"as", "so", "too", "how", nullptr};
+    static const char* const kTakeOf[] = {
+        "afraid", "aware", "unaware", "fond", "proud", "ashamed", "jealous", "envious", "sure", "unsure",
+        "certain", "conscious", "capable", "incapable", "full", "empty", "devoid", "bereft", "tired", "sick",
+        "weary", "wary", "guilty", "innocent", "ignorant", "worthy", "unworthy", "deserving", "desirous",
+        "careful", "careless", "mindful", "heedless", "forgetful", "neglectful", "observant", "free", "clear",
+        "independent", "typical", "characteristic", "indicative", "representative", "reminiscent", "suggestive",
+        "illustrative", "critical", "supportive", "appreciative", "respectful", "tolerant", "intolerant",
+        "protective", "possessive", "suspicious", "scared", "frightened", "terrified", "glad", "sensible",
+        "confident", "convinced", "hopeful", "fearful", "doubtful", "contemptuous", "enamoured", "enamored", "shy",
+        "wide", "well", "ill", nullptr};
+    static const char* const kQuantities[] = {"much", "little", "many", "few", "more", "less", "enough", nullptr};
+    if (i < 2 || i + 1 >= Count() || !Is(i, "of") || !(Is(i + 1, "a") || Is(i + 1, "an"))) return false;
+    const i32 adj = i - 1;
+    if (!IsOneOfAnyCase(adj - 1, kGrades) || W(adj).WordCaseMode != 0 || IsOneOf(adj, kQuantities) ||
+        IsOneOf(adj, kTakeOf))
+        return false;
+    const VerbForms v = FormsOf(adj);
+    if (!v.adjective || v.past || v.ing || Is(adj, "part")) return false;
+    // "so nice of a stranger to stop": the adjective judges the one named
+    // after "of" by what the infinitive says; "too" pairs with its own
+    // "to" ("too uncommon of a practice to be the default").
+    if (IsAnyCase(adj - 1, "too")) return true;
+    for (i32 k = i + 3; k < Count() && k <= i + 6; ++k)
+        if (Is(k, "to")) return false;
+    return true;
+}
+
 // 40 'I': a round number after "few" with no determiner before it ("few
 // million people attended"): a round number is counted by "a few" ("a few
 // hundred"), or by "few" after a determiner ("the few hundred who came",
@@ -1834,6 +1871,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (MismatchedPairClose(i)) variant = 'U';
         else if (StrandedContraction(i)) variant = 'R';
         else if (OfAfterALittle(i)) variant = 'J';
+        else if (OfAfterGradedAdjective(i)) variant = 'j';
         else if (RoundNumberAfterBareFew(i)) variant = 'I';
         else if (BareFewBeforeAgo(i)) variant = 'g';
         else if (InvertedIndirectQuestion(i)) variant = 'o';
@@ -1871,7 +1909,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
         if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w' ||
-            variant == 't' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v' || variant == 'd')
+            variant == 't' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v' || variant == 'd' ||
+            variant == 'j')
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         if (variant == 'a') r.extent = 0;        // either determiner alone
         return Commit(r, out);

@@ -460,6 +460,7 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"If you intent to use it, ask first.", 3, "you intend"},
         {"This is true for majority of them.", 17, "the majority"},
         {"The users's settings are lost.", 4, "users\x92"},
+        {"Six months is too short of a time.", 18, "short"},
         {"Some the trees are too thick to climb.", 0, "Some of the"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
