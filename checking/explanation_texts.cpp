@@ -566,6 +566,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « fell » (du verbe to fall), ne vouliez-vous pas écrire « feel » (verbe : sentir, penser) ?"
      "\n\nExemple incorrect : I fell it is too late"
      "\nExemple correct : I feel it is too late")},
+    {kT40EnOffOf,
+     MR("Instead of “off” (away from), did you mean to write “of” (in “kind of,” “sort of”)?"
+     "\n\nCounterexample: it was sort off broken"
+     "\nCorrect example: it was sort of broken"),
+     MR("À la place de « off » (hors de), ne vouliez-vous pas écrire « of » (dans « kind of », « sort of ») ?"
+     "\n\nExemple incorrect : it was sort off broken"
+     "\nExemple correct : it was sort of broken")},
     {kT40EnOfMine,
      MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
      "\n\nCounterexample: a friend of him"

@@ -1022,6 +1022,22 @@ bool ThesesForThese(i32 w) {
     return PluralNounForm(k);
 }
 
+// 40 'h': "off" after "kind" or "sort" that no determiner, adjective or
+// number makes a noun, before the words it tones down ("Sort off the new
+// theme looked strange", "we saw sort off the same glitch"): the hedge is
+// "kind of", "sort of". After "be", "kind" is the adjective ("kind off
+// stage"); after a subject, a modal or "to", "sort" is the verb ("we sort
+// off the rest"): only the opening of the sentence, a comma or a verb
+// other than "be" may stand before it.
+bool OffForOf(i32 w) {
+    if (w < 1 || w + 1 >= Count() || !IsAnyCase(w, "off") || Cat(w + 1) >= 20) return false;
+    if (!IsAnyCase(w - 1, "kind") && !IsAnyCase(w - 1, "sort")) return false;
+    if (w == 1) return true;
+    const i32 p = w - 2;
+    if (Letter(p, 0) == ',') return true;
+    return Cat(p) >= 11 && Cat(p) <= 14 && !BeForm(p) && !ModalAt(p);
+}
+
 // 40 'h': "hop" (to jump) after its subject pronoun and before a pronoun
 // that can only be a subject ("I hop we can meet", "she hopped they would
 // come"): the verb "hop" takes no clause, and "hope" was meant.
@@ -1883,7 +1899,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || OffForOf(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
