@@ -361,11 +361,11 @@ constexpr TextRow kTexts[] = {
      "\nExemple correct : trust yourself.")},
     {kT40EnWordApart,
      MR("Questionable construction: one word written in two."
-     "\nRule: “although” and “likelihood” are one word each, and so is the adverb “already” before an adjective."
+     "\nRule: “although,” “likelihood” and “handful” are one word each, and so is the adverb “already” before an adjective."
      "\n\nCounterexample: all though it rained, we went out."
      "\nCorrect example: although it rained, we went out."),
      MR("Séquence suspecte : un mot écrit en deux."
-     "\nRègle : « although » et « likelihood » s'écrivent chacun en un mot, comme l'adverbe « already » devant un adjectif."
+     "\nRègle : « although », « likelihood » et « handful » s'écrivent chacun en un mot, comme l'adverbe « already » devant un adjectif."
      "\n\nExemple incorrect : all though it rained, we went out."
      "\nExemple correct : although it rained, we went out.")},
     {kT40EnThenThan,

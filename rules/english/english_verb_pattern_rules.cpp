@@ -547,9 +547,14 @@ bool ReflexiveApart(i32 w) {
 // hood" for "likelihood"). "all ready" is the adjective after "all" too
 // ("they were all ready"): only before a word that can only be an
 // adjective, which "ready" cannot take, is it the adverb "already" ("the
-// notes are all ready relevant").
+// notes are all ready relevant"). "hand full of" is the noun "handful"
+// where "hand" has no determiner of its own ("Hand full of tales") or
+// "a" counts the whole ("a hand full of berries"); "his hand, full of
+// ink" and "her hand full of rings" keep the hand.
 bool PartsApart(i32 w) {
     if (w < 1 || IsAnyCase(w, "self") || IsAnyCase(w, "selves") || JoinedWordAt(w) == nullptr) return false;
+    if (IsAnyCase(w, "full"))
+        return w + 1 < Count() && Is(w + 1, "of") && (w == 1 || Is(w - 2, "a") || (w == 2 && Is(w - 2, "A")));
     if (!IsAnyCase(w, "ready")) return true;
     if (w + 1 >= Count()) return false;
     const VerbForms v = FormsOf(w + 1);
@@ -1973,7 +1978,8 @@ const char* JoinedWordAt(i32 w) {
         return nullptr;
     }
     static constexpr const char* kParts[][3] = {
-        {"all", "though", "although"}, {"all", "ready", "already"}, {"likely", "hood", "likelihood"}};
+        {"all", "though", "although"}, {"all", "ready", "already"}, {"likely", "hood", "likelihood"},
+        {"hand", "full", "handful"}};
     for (const auto& row : kParts)
         if (IsAnyCase(w, row[1]) && IsAnyCase(w - 1, row[0])) return row[2];
     return nullptr;

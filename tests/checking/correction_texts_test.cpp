@@ -461,6 +461,7 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"This is true for majority of them.", 17, "the majority"},
         {"The users's settings are lost.", 4, "users\x92"},
         {"Six months is too short of a time.", 18, "short"},
+        {"Hand full of tales lined the shelf.", 0, "Handful"},
         {"We saw sort off the same glitch twice.", 7, "sort of"},
         {"Some the trees are too thick to climb.", 0, "Some of the"},
     };
