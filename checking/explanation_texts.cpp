@@ -693,6 +693,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : après « as », « so », « too » ou « how », l'adjectif se place directement devant « a » et son nom ; « of » ne suit que « much » ou « little »."
      "\n\nExemple incorrect : too short of a time"
      "\nExemples corrects : too short a time / too much of a risk")},
+    {kT40EnUncountedNoun,
+     MR("Questionable construction: a word that counts one thing before a noun that is not counted."
+     "\nRule: a noun with no plural, such as “software” or “information,” takes “all,” “any” or “a piece of,” not “every,” “each,” “one” or “another.”"
+     "\n\nCounterexample: every software known to man"
+     "\nCorrect example: all software known to man"),
+     MR("Séquence suspecte : un mot qui compte une seule chose devant un nom qui ne se compte pas."
+     "\nRègle : un nom sans pluriel, comme « software » ou « information », se construit avec « all », « any » ou « a piece of », non avec « every », « each », « one » ou « another »."
+     "\n\nExemple incorrect : every software known to man"
+     "\nExemple correct : all software known to man")},
     {kT40EnFewRound,
      MR("Questionable construction: a round number after “few” without a determiner."
      "\nRule: a round number is counted by “a few,” or by “few” after a determiner."

@@ -386,6 +386,37 @@ bool OfAfterGradedAdjective(i32 i) {
     return true;
 }
 
+// 40 'l': "every software", "one information": a word that counts one
+// thing at a time before a noun that has no plural, neither in the
+// dictionary nor as a known "-s" form, so is not counted ("all software",
+// "any information"). The noun must head its phrase: before another noun
+// it qualifies that one ("another software router"), and "of" may take a
+// part of it ("each feedback of"); a participle may follow ("every
+// software known").
+bool UncountedAfterCountWord(i32 n) {
+    static const char* const kCounts[] = {"every", "each", "another", "one", nullptr};
+    if (n < 1 || W(n).WordCaseMode != 0 || !IsOneOfAnyCase(n - 1, kCounts) || Cat(n) != 10 || Cls(n) != 'A')
+        return false;
+    if (n + 1 < Count()) {
+        const u8 c = Cat(n + 1);
+        const VerbForms after = FormsOf(n + 1);
+        const bool participle = (after.participle || after.past) && !after.noun;
+        if (Is(n + 1, "of") || !(c == 11 || (c >= 14 && c <= 17) || c >= 20 || participle)) return false;
+    }
+    const VerbForms v = FormsOf(n);
+    if (!v.singularNoun || v.pluralNoun || v.adjective || v.base || v.third || v.past || v.ing || HasPluralForm(n))
+        return false;
+    static BoundedString form;
+    if (!form.valid) form.Allocate(36);
+    if (!LowerText(n, form) || GetStringLength(form) > 30) return false;
+    const i32 len = GetStringLength(form);
+    form.data[len] = 's';
+    form.data[len + 1] = 0;
+    const VerbForms plural = FormsOfText(form);
+    return !(plural.noun || plural.pluralNoun || plural.singularNoun || plural.base || plural.third || plural.adjective ||
+             plural.other);
+}
+
 // 40 'I': a round number after "few" with no determiner before it ("few
 // million people attended"): a round number is counted by "a few" ("a few
 // hundred"), or by "few" after a determiner ("the few hundred who came",
@@ -1893,6 +1924,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (StrandedContraction(i)) variant = 'R';
         else if (OfAfterALittle(i)) variant = 'J';
         else if (OfAfterGradedAdjective(i)) variant = 'j';
+        else if (UncountedAfterCountWord(i)) variant = 'l';
         else if (RoundNumberAfterBareFew(i)) variant = 'I';
         else if (BareFewBeforeAgo(i)) variant = 'g';
         else if (InvertedIndirectQuestion(i)) variant = 'o';
