@@ -343,6 +343,17 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             gErrorExtent = static_cast<u16>(i);
             return true;
         }
+        case 'j':
+            // The graded adjective alone, "of" dropped.
+            TextCopy(first, t);
+            CasedQuoted(i, first);
+            gErrorExtent = static_cast<u16>(i);
+            return true;
+        case 'l':
+            // The count word has no one replacement ("all", "any", "a piece
+            // of"): none is offered.
+            gErrorExtent = kNoCorrection;
+            return true;
         case 'u':
             // The same, the sentence's first word alone.
             MeantWord(i, first);

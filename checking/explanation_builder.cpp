@@ -443,6 +443,8 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'U': Say(b, kT40EnPairedConjunction); break;
         case 'R': Say(b, kT40EnStrandedContraction); break;
         case 'J': Say(b, kT40EnALittleOf); break;
+        case 'j': Say(b, kT40EnAdjectiveOfA); break;
+        case 'l': Say(b, kT40EnUncountedNoun); break;
         case 'I': Say(b, kT40EnFewRound); break;
         case 'g': Say(b, kT40EnFewAgo); break;
         case 'r': Say(b, ConstructionText(p)); break;

@@ -361,11 +361,11 @@ constexpr TextRow kTexts[] = {
      "\nExemple correct : trust yourself.")},
     {kT40EnWordApart,
      MR("Questionable construction: one word written in two."
-     "\nRule: “although” and “likelihood” are one word each, and so is the adverb “already” before an adjective."
+     "\nRule: “although,” “likelihood” and “handful” are one word each, and so is the adverb “already” before an adjective."
      "\n\nCounterexample: all though it rained, we went out."
      "\nCorrect example: although it rained, we went out."),
      MR("Séquence suspecte : un mot écrit en deux."
-     "\nRègle : « although » et « likelihood » s'écrivent chacun en un mot, comme l'adverbe « already » devant un adjectif."
+     "\nRègle : « although », « likelihood » et « handful » s'écrivent chacun en un mot, comme l'adverbe « already » devant un adjectif."
      "\n\nExemple incorrect : all though it rained, we went out."
      "\nExemple correct : although it rained, we went out.")},
     {kT40EnThenThan,
@@ -495,12 +495,12 @@ constexpr TextRow kTexts[] = {
      "\n\nExemple incorrect : the boys's bedrooms"
      "\nExemple correct : the boys' bedrooms")},
     {kT40EnQuantifierOf,
-     MR("Questionable construction: a quantifier before a possessive or a demonstrative."
-     "\nRule: “many,” “several,” “few,” “most” and “each” take such a group through “of.”"
+     MR("Questionable construction: a quantifier before a possessive, a demonstrative or “the.”"
+     "\nRule: “many,” “several,” “few,” “most,” “some” and “each” take such a group through “of.”"
      "\n\nCounterexample: many my friends"
      "\nCorrect examples: many of my friends / all my friends"),
-     MR("Séquence suspecte : un quantifieur devant un possessif ou un démonstratif."
-     "\nRègle : « many », « several », « few », « most » et « each » introduisent un tel groupe par « of »."
+     MR("Séquence suspecte : un quantifieur devant un possessif, un démonstratif ou « the »."
+     "\nRègle : « many », « several », « few », « most », « some » et « each » introduisent un tel groupe par « of »."
      "\n\nExemple incorrect : many my friends"
      "\nExemples corrects : many of my friends / all my friends")},
     {kT40EnLikesLike,
@@ -566,6 +566,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « fell » (du verbe to fall), ne vouliez-vous pas écrire « feel » (verbe : sentir, penser) ?"
      "\n\nExemple incorrect : I fell it is too late"
      "\nExemple correct : I feel it is too late")},
+    {kT40EnOffOf,
+     MR("Instead of “off” (away from), did you mean to write “of” (in “kind of,” “sort of”)?"
+     "\n\nCounterexample: it was sort off broken"
+     "\nCorrect example: it was sort of broken"),
+     MR("À la place de « off » (hors de), ne vouliez-vous pas écrire « of » (dans « kind of », « sort of ») ?"
+     "\n\nExemple incorrect : it was sort off broken"
+     "\nExemple correct : it was sort of broken")},
     {kT40EnOfMine,
      MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
      "\n\nCounterexample: a friend of him"
@@ -677,6 +684,24 @@ constexpr TextRow kTexts[] = {
      "\nRègle : « a little » se place directement devant le nom qu'il mesure ; « a little of » prend une partie d'une chose déterminée."
      "\n\nExemple incorrect : it needs a little of practice"
      "\nExemples corrects : it needs a little practice / a little of the cake")},
+    {kT40EnAdjectiveOfA,
+     MR("Questionable construction: “of” between a graded adjective and “a.”"
+     "\nRule: after “as,” “so,” “too” or “how” the adjective goes straight before “a” and its noun; “of” follows “much” or “little” alone."
+     "\n\nCounterexample: too short of a time"
+     "\nCorrect examples: too short a time / too much of a risk"),
+     MR("Séquence suspecte : « of » entre un adjectif gradué et « a »."
+     "\nRègle : après « as », « so », « too » ou « how », l'adjectif se place directement devant « a » et son nom ; « of » ne suit que « much » ou « little »."
+     "\n\nExemple incorrect : too short of a time"
+     "\nExemples corrects : too short a time / too much of a risk")},
+    {kT40EnUncountedNoun,
+     MR("Questionable construction: a word that counts one thing before a noun that is not counted."
+     "\nRule: a noun with no plural, such as “software” or “information,” takes “all,” “any” or “a piece of,” not “every,” “each,” “one” or “another.”"
+     "\n\nCounterexample: every software known to man"
+     "\nCorrect example: all software known to man"),
+     MR("Séquence suspecte : un mot qui compte une seule chose devant un nom qui ne se compte pas."
+     "\nRègle : un nom sans pluriel, comme « software » ou « information », se construit avec « all », « any » ou « a piece of », non avec « every », « each », « one » ou « another »."
+     "\n\nExemple incorrect : every software known to man"
+     "\nExemple correct : all software known to man")},
     {kT40EnFewRound,
      MR("Questionable construction: a round number after “few” without a determiner."
      "\nRule: a round number is counted by “a few,” or by “few” after a determiner."

@@ -165,8 +165,14 @@ void WeighHeadCandidate(HeadCandidate& h, i32 w, u8 gender, u8 number) {
     // A singular noun before a preposition takes the number of the phrase's
     // first word ("many craft of", "the rest of them are"); after a first
     // word of either number, a plain noun that names no amount or part of
-    // what follows keeps its own ("the picture of the dogs is").
-    const bool amount = cls != 'A' || QuantityBeforeOf(w) || FeatureNumber(Feat(f)) != 0;
+    // what follows keeps its own ("the picture of the dogs is"). Before a
+    // preposition other than "of" a noun with a plural of its own names no
+    // part of what follows: it keeps its number ("many problem in it"). A
+    // word that may be a verb or an adjective may be the verb of a count
+    // word standing alone, or the adjective after a figure ("many point
+    // to", "Para. 13 relative to").
+    const bool partOf = Is(w + 1, "of") || !HasPluralForm(w) || BaseForm(w) || AdjectiveNoPastOrIng(w);
+    const bool amount = cls != 'A' || QuantityBeforeOf(w) || (FeatureNumber(Feat(f)) != 0 && partOf);
     h.number = code == 'D' && amount && Inside(w) && Cat(w + 1) != 10 ? FeatureNumber(Feat(f)) : number;
 }
 

@@ -352,6 +352,74 @@ bool OfAfterALittle(i32 i) {
     return Cat(n) == 10 && Letter(n, 0) >= 'a' && Letter(n, 0) <= 'z' && !Ends(n, "'s") && !Ends(n, "s'");
 }
 
+// 40 'j': "of" between an adjective that "as", "so", "too" or "how"
+// grades and "a" ("as large of a batch", "too short of a time"): the
+// graded adjective goes straight before the article ("as large a batch");
+// "of" follows the words of quantity alone ("as much of a", "too little of
+// an"). An adjective that takes its own "of" keeps it ("so proud of a
+// son", "as aware of an issue"), and so do "well" and "ill" after a verb
+// of speaking or thinking ("thought so well of a man"); "part" is the
+// noun ("as part of an").
+bool OfAfterGradedAdjective(i32 i) {
+    static const char* const kGrades[] = {"as", "so", "too", "how", nullptr};
+    static const char* const kTakeOf[] = {
+        "afraid", "aware", "unaware", "fond", "proud", "ashamed", "jealous", "envious", "sure", "unsure",
+        "certain", "conscious", "capable", "incapable", "full", "empty", "devoid", "bereft", "tired", "sick",
+        "weary", "wary", "guilty", "innocent", "ignorant", "worthy", "unworthy", "deserving", "desirous",
+        "careful", "careless", "mindful", "heedless", "forgetful", "neglectful", "observant", "free", "clear",
+        "independent", "typical", "characteristic", "indicative", "representative", "reminiscent", "suggestive",
+        "illustrative", "critical", "supportive", "appreciative", "respectful", "tolerant", "intolerant",
+        "protective", "possessive", "suspicious", "scared", "frightened", "terrified", "glad", "sensible",
+        "confident", "convinced", "hopeful", "fearful", "doubtful", "contemptuous", "enamoured", "enamored", "shy",
+        "wide", "well", "ill", nullptr};
+    static const char* const kQuantities[] = {"much", "little", "many", "few", "more", "less", "enough", nullptr};
+    if (i < 2 || i + 1 >= Count() || !Is(i, "of") || !(Is(i + 1, "a") || Is(i + 1, "an"))) return false;
+    const i32 adj = i - 1;
+    if (!IsOneOfAnyCase(adj - 1, kGrades) || W(adj).WordCaseMode != 0 || IsOneOf(adj, kQuantities) ||
+        IsOneOf(adj, kTakeOf))
+        return false;
+    const VerbForms v = FormsOf(adj);
+    if (!v.adjective || v.past || v.ing || Is(adj, "part")) return false;
+    // "so nice of a stranger to stop": the adjective judges the one named
+    // after "of" by what the infinitive says; "too" pairs with its own
+    // "to" ("too uncommon of a practice to be the default").
+    if (IsAnyCase(adj - 1, "too")) return true;
+    for (i32 k = i + 3; k < Count() && k <= i + 6; ++k)
+        if (Is(k, "to")) return false;
+    return true;
+}
+
+// 40 'l': "every software", "one information": a word that counts one
+// thing at a time before a noun that has no plural, neither in the
+// dictionary nor as a known "-s" form, so is not counted ("all software",
+// "any information"). The noun must head its phrase: before another noun
+// it qualifies that one ("another software router"), and "of" may take a
+// part of it ("each feedback of"); a participle may follow ("every
+// software known").
+bool UncountedAfterCountWord(i32 n) {
+    static const char* const kCounts[] = {"every", "each", "another", "one", nullptr};
+    if (n < 1 || W(n).WordCaseMode != 0 || !IsOneOfAnyCase(n - 1, kCounts) || Cat(n) != 10 || Cls(n) != 'A')
+        return false;
+    if (n + 1 < Count()) {
+        const u8 c = Cat(n + 1);
+        const VerbForms after = FormsOf(n + 1);
+        const bool participle = (after.participle || after.past) && !after.noun;
+        if (Is(n + 1, "of") || !(c == 11 || (c >= 14 && c <= 17) || c >= 20 || participle)) return false;
+    }
+    const VerbForms v = FormsOf(n);
+    if (!v.singularNoun || v.pluralNoun || v.adjective || v.base || v.third || v.past || v.ing || HasPluralForm(n))
+        return false;
+    static BoundedString form;
+    if (!form.valid) form.Allocate(36);
+    if (!LowerText(n, form) || GetStringLength(form) > 30) return false;
+    const i32 len = GetStringLength(form);
+    form.data[len] = 's';
+    form.data[len + 1] = 0;
+    const VerbForms plural = FormsOfText(form);
+    return !(plural.noun || plural.pluralNoun || plural.singularNoun || plural.base || plural.third || plural.adjective ||
+             plural.other);
+}
+
 // 40 'I': a round number after "few" with no determiner before it ("few
 // million people attended"): a round number is counted by "a few" ("a few
 // hundred"), or by "few" after a determiner ("the few hundred who came",
@@ -562,9 +630,14 @@ bool OutAfterWithout(i32 w) {
 // hood" for "likelihood"). "all ready" is the adjective after "all" too
 // ("they were all ready"): only before a word that can only be an
 // adjective, which "ready" cannot take, is it the adverb "already" ("the
-// notes are all ready relevant").
+// notes are all ready relevant"). "hand full of" is the noun "handful"
+// where "hand" has no determiner of its own ("Hand full of tales") or
+// "a" counts the whole ("a hand full of berries"); "his hand, full of
+// ink" and "her hand full of rings" keep the hand.
 bool PartsApart(i32 w) {
     if (w < 1 || IsAnyCase(w, "self") || IsAnyCase(w, "selves") || JoinedWordAt(w) == nullptr) return false;
+    if (IsAnyCase(w, "full"))
+        return w + 1 < Count() && Is(w + 1, "of") && (w == 1 || Is(w - 2, "a") || (w == 2 && Is(w - 2, "A")));
     if (!IsAnyCase(w, "ready")) return true;
     if (w + 1 >= Count()) return false;
     const VerbForms v = FormsOf(w + 1);
@@ -610,14 +683,29 @@ bool ApostropheSAfterPlural(i32 w) {
     return v.pluralNoun && !v.singularNoun && !(v.base || v.third || v.past || v.participle || v.ing);
 }
 
+// The group "the" opens at t after "many", "several", "most" or "some"
+// ends in a plural noun, adjectives and nouns before it ("some the config
+// files").
+bool PluralGroupAfterThe(i32 t) {
+    static const char* const kQuantifiers[] = {"many", "several", "most", "some", nullptr};
+    if (!IsOneOfAnyCase(t - 1, kQuantifiers) || W(t - 1).WordCaseMode > 1) return false;
+    i32 k = t + 1;
+    while (k + 1 < Count() && (Cat(k + 1) == 10 || Cat(k + 1) == 30) && !PluralNounForm(k)) ++k;
+    return PluralNounForm(k) && !SingularNounForm(k) && (k + 1 >= Count() || Cat(k + 1) != 10);
+}
+
 // 40 'k': "many my friends", "several their ideas": a quantifier takes a
 // group that a possessive or a demonstrative opens through "of" ("many of
 // my friends"); "all", "both" and "half" need none ("all my friends").
+// "the" opens such a group too ("some the trees"), but "some" before it
+// may be an object of its own ("gave some the impression that"): the
+// group counts only when its head is a plural noun.
 bool QuantifierWithoutOf(i32 w) {
     static const char* const kQuantifiers[] = {"many", "several", "few", "most", "each", nullptr};
     static const char* const kDeterminers[] = {"my", "your", "his", "our", "their", "its", "these", "those", nullptr};
-    return w >= 1 && w + 1 < Count() && IsOneOf(w, kDeterminers) && IsOneOfAnyCase(w - 1, kQuantifiers) &&
-           Cat(w + 1) == 10;
+    if (w < 1 || w + 1 >= Count() || Cat(w + 1) != 10) return false;
+    if (IsOneOf(w, kDeterminers) && IsOneOfAnyCase(w - 1, kQuantifiers)) return true;
+    return Is(w, "the") && PluralGroupAfterThe(w);
 }
 
 // 40 'd': "drank rest of the beer", "for majority of them": a noun that
@@ -1022,6 +1110,22 @@ bool ThesesForThese(i32 w) {
     i32 k = w + 1;
     if (k + 1 < Count() && !PluralNounForm(k) && FormsOf(k).adjective) ++k;
     return PluralNounForm(k);
+}
+
+// 40 'h': "off" after "kind" or "sort" that no determiner, adjective or
+// number makes a noun, before the words it tones down ("Sort off the new
+// theme looked strange", "we saw sort off the same glitch"): the hedge is
+// "kind of", "sort of". After "be", "kind" is the adjective ("kind off
+// stage"); after a subject, a modal or "to", "sort" is the verb ("we sort
+// off the rest"): only the opening of the sentence, a comma or a verb
+// other than "be" may stand before it.
+bool OffForOf(i32 w) {
+    if (w < 1 || w + 1 >= Count() || !IsAnyCase(w, "off") || Cat(w + 1) >= 20) return false;
+    if (!IsAnyCase(w - 1, "kind") && !IsAnyCase(w - 1, "sort")) return false;
+    if (w == 1) return true;
+    const i32 p = w - 2;
+    if (Letter(p, 0) == ',') return true;
+    return Cat(p) >= 11 && Cat(p) <= 14 && !BeForm(p) && !ModalAt(p);
 }
 
 // 40 'h': "hop" (to jump) after its subject pronoun and before a pronoun
@@ -1488,7 +1592,12 @@ bool ArticleAndPossessive(i32 b) {
     // "another" holds its own article: one more before the noun is too
     // many ("another an example").
     const bool anotherFirst = (Is(a, "another") || (a == 0 && Is(a, "Another"))) && lowerB && IsOneOf(b, kArticles);
-    return articleFirst || possessiveFirst || anotherFirst;
+    // "a" counts one thing of a kind, and a quantifier after it counts
+    // again ("after a some time"; "a few" and "a great many" are its own).
+    static const char* const kQuantifiers[] = {"some", "any", "every", "each", "several", nullptr};
+    const bool quantifierAfterA = (Is(a, "a") || Is(a, "an") || (a == 0 && (Is(a, "A") || Is(a, "An")))) &&
+                                  lowerB && IsOneOf(b, kQuantifiers);
+    return articleFirst || possessiveFirst || anotherFirst || quantifierAfterA;
 }
 
 // 40 'F': "one of the best tool": after "one of" and a determiner the
@@ -2211,6 +2320,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (MismatchedPairClose(i)) variant = 'U';
         else if (StrandedContraction(i)) variant = 'R';
         else if (OfAfterALittle(i)) variant = 'J';
+        else if (OfAfterGradedAdjective(i)) variant = 'j';
+        else if (UncountedAfterCountWord(i)) variant = 'l';
         else if (RoundNumberAfterBareFew(i)) variant = 'I';
         else if (BareFewBeforeAgo(i)) variant = 'g';
         else if (InvertedIndirectQuestion(i)) variant = 'o';
@@ -2223,7 +2334,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveAfterSelfVerb(i) != 0 || OutAfterWithout(i)) variant = 'x';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || PrincipleForPrincipal(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || PrincipleForPrincipal(i) || OffForOf(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
@@ -2255,7 +2366,8 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         }
         RuleReport r = Finding(kCodeWordSequence, i, variant);
         if (variant == 'A' || variant == 'e' || variant == 'n' || variant == 'b' || variant == 'f' || variant == 'h' || variant == 'w' ||
-            variant == 't' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v' || variant == 'd')
+            variant == 't' || variant == 'p' || variant == 'q' || variant == 'k' || variant == 'v' || variant == 'd' ||
+            variant == 'j')
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         if (variant == 'a') r.extent = 0;        // either determiner alone
         if (variant == 'r') r.detail = static_cast<u16>(span);  // the words after the reported one
@@ -2308,7 +2420,8 @@ const char* JoinedWordAt(i32 w) {
         return nullptr;
     }
     static constexpr const char* kParts[][3] = {
-        {"all", "though", "although"}, {"all", "ready", "already"}, {"likely", "hood", "likelihood"}};
+        {"all", "though", "although"}, {"all", "ready", "already"}, {"likely", "hood", "likelihood"},
+        {"hand", "full", "handful"}};
     for (const auto& row : kParts)
         if (IsAnyCase(w, row[1]) && IsAnyCase(w - 1, row[0])) return row[2];
     return nullptr;

@@ -423,6 +423,7 @@ TEST_F(CorrectionSentenceTest, EnglishDeterminerPairKeepsOneDeterminer) {
         {"I saw my the cat.", 6, "my|the"},
         {"I saw the your cat.", 6, "your|the"},
         {"My the cat sleeps.", 0, "My|The"},
+        {"I get this error after a some time.", 23, "some|a"},
     };
     for (const Case& c : cases) EXPECT_EQ(Suggestions(c.text, c.start), c.expected) << c.text;
 }
@@ -471,6 +472,10 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"I thanked everyone whom has helped.", 10, "everyone who"},
         {"Whom can of course build it.", 0, "Who"},
         {"A principle goal is retention.", 0, "A principal"},
+        {"Six months is too short of a time.", 18, "short"},
+        {"Hand full of tales lined the shelf.", 0, "Handful"},
+        {"We saw sort off the same glitch twice.", 7, "sort of"},
+        {"Some the trees are too thick to climb.", 0, "Some of the"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
