@@ -566,6 +566,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « fell » (du verbe to fall), ne vouliez-vous pas écrire « feel » (verbe : sentir, penser) ?"
      "\n\nExemple incorrect : I fell it is too late"
      "\nExemple correct : I feel it is too late")},
+    {kT40EnWhatWhich,
+     MR("After a noun, the relative pronoun is “which” or “that”: “what” already holds its own antecedent."
+     "\n\nCounterexample: the book what I read was long"
+     "\nCorrect example: the book which I read was long"),
+     MR("Après un nom, le pronom relatif est « which » ou « that » : « what » contient déjà son antécédent."
+     "\n\nExemple incorrect : the book what I read was long"
+     "\nExemple correct : the book which I read was long")},
     {kT40EnOfMine,
      MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
      "\n\nCounterexample: a friend of him"

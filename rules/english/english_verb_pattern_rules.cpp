@@ -991,6 +991,20 @@ bool FellForFeel(i32 w) {
     return Cat(w + 1) == 1 && ClauseFrom(w + 1);
 }
 
+// 40 'h': "what" after the noun of the phrase that opens the sentence,
+// before a subject and its verb ("The dog what Chris bought is ugly", "A
+// book what I read"): "what" holds its own antecedent and opens no clause
+// on a noun, so the relative "which" was meant. Only the opening phrase is
+// taken: after a verb the noun may be an indirect object ("tell the man
+// what I want").
+bool WhatForWhich(i32 w) {
+    if (w < 2 || w + 2 >= Count() || !IsAnyCase(w, "what")) return false;
+    if (Cat(w - 1) != 10 || Cls(w - 1) != 'A') return false;
+    i32 d = w - 2;
+    while (d > 0 && OneReadingOf(d, 10)) --d;
+    return (Cat(d) == 7 || Cat(d) == 8) && AfterOpeningSigns(d) && ClauseFrom(w + 1);
+}
+
 // 40 'h': "leas" (meadows) right after "at" ("at leas one test", "at
 // leas we shipped it"): the phrase "at least" was meant.
 bool LeasForLeast(i32 w) { return w >= 1 && IsAnyCase(w, "leas") && IsAnyCase(w - 1, "at"); }
@@ -1825,7 +1839,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i) || WhatForWhich(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
