@@ -1074,6 +1074,40 @@ void VerbOfSubordinateSubject(i32 i) {
     KeepOne(i);
 }
 
+// Word j may be a conjugated verb other than the plain form: neither the
+// plain form (0), the -ing form (2) nor a participle of its own (4).
+bool FiniteReading(i32 j) {
+    for (i32 r = 0; r < Readings(j); ++r) {
+        const u8 form = Feat(j, r) & 15;
+        if (Cat(j, r) == 14 && VerbClass(j, r) && form != 0 && form != 2 && form != 4) return true;
+    }
+    return false;
+}
+
+// Word i, a present verb of the third person that is also a plural noun,
+// after a singular noun group that an article or a determiner opens and
+// that "that" puts after a verb ("you see that such a proceeding means
+// ignoring it", "I know that the plan costs money"): the clause after the
+// verb needs a verb of its own, and no other word of it may be one ("that
+// the plan costs are high" keeps the noun). "of" follows nouns rather
+// than verbs.
+void VerbOfThatClause(i32 i) {
+    if (i < 4 || Readings(i) < 2 || NounReadingOf(i) < 0 || ReadingOfCategory(i, 18) >= 0) return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0 || !OneReadingOf(i - 1, 10) || Cls(i - 1) != 'A' || (Feat(i - 1) & 12) != 4) return;
+    i32 k = i - 2;
+    while (k >= 0 && OneReadingOf(k, 10)) --k;
+    if (k < 0 || Readings(k) != 1 || (Cat(k) != 7 && Cat(k) != 8)) return;
+    --k;
+    if (k >= 0 && (Is(k, "such") || (Readings(k) == 1 && Cat(k) == 8))) --k;
+    if (k < 1 || !IsAnyCase(k, "that") || !HasVerbReading(k - 1)) return;
+    if (i + 1 < Count() && IsAnyCase(i + 1, "of")) return;
+    for (i32 j = i + 1; j < Count() && Cat(j) < 16; ++j)
+        if (FiniteReading(j)) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
 // Word i, a word of time or cause that is a preposition and a conjunction
 // ("since", "after", "until", "as"), before a noun group that an article or
 // a determiner opens and that a form of "be" or "have" follows ("Since the
@@ -2200,6 +2234,7 @@ void NounsInNounGroups() {
         PlainVerbAfterBareNegation(i);
         ThirdPersonAfterBareNegation(i);
         VerbOfSubordinateSubject(i);
+        VerbOfThatClause(i);
         VerbBeforeObjectPronoun(i);
         VerbAfterGatheredSubject(i);
         PlainVerbBeforeIt(i);
