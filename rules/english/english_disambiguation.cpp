@@ -934,14 +934,14 @@ void AdjectiveBeforeClause(i32 i) {
 }
 
 // Word k, a form of "be" of one reading, with only adverbs between it and
-// word i, or opening a question with its subject pronoun right before word
-// i ("Are you ready?", "Is it true?"); -1 when none.
+// word i, or opening a question with its subject pronoun before word i,
+// maybe adverbs between ("Are you ready?", "Is it really true?"); -1 when
+// none.
 i32 BeBefore(i32 i, bool& inverted) {
     i32 k = i - 1;
+    while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
     inverted = k > 0 && PersonalPronoun(k);
     if (inverted) --k;
-    else
-        while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
     return (Readings(k) == 1 || inverted) && VerbFormOf(k, 37) ? k : -1;
 }
 

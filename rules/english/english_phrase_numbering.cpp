@@ -225,11 +225,11 @@ void NumberInOpenPhrase(Numbering& n, i32 i) {
     if ((cls == '@' || W(i).WordCaseMode >= 1) && i > 0 && (Cls(i - 1) == 'A' || Cls(i - 1) == '+')) {
         i32 j = i + 1;
         while (j < Count() && Cat(j) != 14 && Cat(j) != 5 && Cat(j) != 17) ++j;
-        // A bare singular noun before a name is the title the name bears
-        // ("you and friend Dick are", "brother John"), no antecedent of a
-        // clause the name opens ("the book John wrote").
-        const bool title = (Feat(i - 1) & 12) == 4 && i >= 2 && Cat(i - 2) != 7 && Cat(i - 2) != 8 &&
-                           Cat(i - 2) != 10 && cls == '@';
+        // A bare singular noun before a name, after a coordinator or a
+        // preposition, is the title the name bears ("you and friend Dick
+        // are", "with brother John"), no antecedent of a clause the name
+        // opens ("the book John wrote").
+        const bool title = (Feat(i - 1) & 12) == 4 && i >= 2 && (Cat(i - 2) == 16 || Cat(i - 2) == 15) && cls == '@';
         if (j < Count() && Cat(j) == 14 && Mark(i - 1) != 0 && !title) {
             Advance(n);
             Join(n, i);
