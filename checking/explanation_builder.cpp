@@ -398,6 +398,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'I': Say(b, kT40EnFewRound); break;
         case 'g': Say(b, kT40EnFewAgo); break;
         case 'o': Say(b, kT40EnIndirectQuestion); break;
+        case 'y': Say(b, kT40EnPrepositionTwice); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);
             break;

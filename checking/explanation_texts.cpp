@@ -711,6 +711,13 @@ constexpr TextRow kTexts[] = {
      "\nRègle : une question introduite par un verbe comme « wonder », « know » ou « ask » garde l'ordre de la phrase déclarative."
      "\n\nExemples incorrects : I wonder where is he / I don't know what should I do"
      "\nExemples corrects : I wonder where he is / I don't know what I should do")},
+    {kT40EnPrepositionTwice,
+     MR("The preposition that opens the relative clause is written again at its end: keep only one of the two."
+     "\n\nCounterexample: the man with whom I play tennis with is here"
+     "\nCorrect examples: the man with whom I play tennis is here / the man I play tennis with is here"),
+     MR("La préposition qui ouvre la relative est répétée à sa fin : n'en gardez qu'une."
+     "\n\nExemple incorrect : the man with whom I play tennis with is here"
+     "\nExemples corrects : the man with whom I play tennis is here / the man I play tennis with is here")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

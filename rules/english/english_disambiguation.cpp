@@ -429,11 +429,16 @@ bool LaterVerbInClause(i32 from) {
     return false;
 }
 
-// The clause stands after the noun it qualifies: its subject pronoun, its
-// verb (maybe after helping verbs and "not"), maybe the verb's own object,
-// then p ("the man we spoke to said", "the vet they sent us to was", "the
-// man I play tennis with is", "the song she was listening to was").
+// The clause stands after the noun it qualifies, maybe opened by a
+// relative pronoun: its subject pronoun, its verb (maybe after helping
+// verbs and "not"), maybe the verb's own object, then p ("the man we spoke
+// to said", "the vet they sent us to was", "the man I play tennis with
+// is", "the man whom I play tennis with is", "the song she was listening
+// to was"). After a preposition and its relative the clause has its
+// preposition already, and the rule of a preposition written twice
+// reports the second.
 bool ClosesContactClause(i32 p) {
+    static const char* const kRelatives[] = {"whom", "which", "that", "who", nullptr};
     i32 k = p - 1;
     if (k >= 0 && (Cat(k) == 2 || (Cat(k) == 10 && !HasVerbReading(k)))) {
         --k;
@@ -442,7 +447,13 @@ bool ClosesContactClause(i32 p) {
     if (k < 2 || !HasVerbReading(k)) return false;
     --k;
     while (k >= 2 && (Is(k, "not") || (Cat(k) == 14 && Model(k) >= 27 && Model(k) <= 38))) --k;
-    return Cat(k) == 1 && (Cat(k - 1) == 6 || (Cat(k - 1) == 10 && HasReadingOfCategory(k - 1, 10) && !HasVerbReading(k - 1)));
+    if (Cat(k) != 1) return false;
+    i32 h = k - 1;
+    if (h >= 1 && IsOneOf(h, kRelatives) && (Cat(h - 1) == 10 || Cat(h - 1) == 15)) {
+        if (Cat(h - 1) == 15) return true;
+        --h;
+    }
+    return Cat(h) == 6 || (Cat(h) == 10 && HasReadingOfCategory(h, 10) && !HasVerbReading(h));
 }
 
 bool EndsRelativeClause(i32 v) {

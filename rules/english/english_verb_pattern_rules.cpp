@@ -1005,6 +1005,31 @@ bool WhatForWhich(i32 w) {
     return (Cat(d) == 7 || Cat(d) == 8) && AfterOpeningSigns(d) && ClauseFrom(w + 1);
 }
 
+// 40 'y': the preposition that opens a relative clause before "whom" or
+// "which" written again at the clause's end, right before the main verb or
+// the sentence's end ("The man with whom I play tennis with is here"): the
+// clause takes its preposition once, before the pronoun or left at the
+// end. A word that may be a verb must stand between the two; the second
+// one before a noun or another preposition opens a phrase of its own ("in
+// which we sat in the sun").
+bool PrepositionTwiceInRelative(i32 i) {
+    static const char* const kPrepositions[] = {"with", "in", "on", "at", "to", "for", "from", "of", "about", "by",
+                                                "under", "into", "upon", "through", "over", "against", nullptr};
+    if (i < 2 || !(Is(i, "whom") || Is(i, "which")) || Cat(i - 1) != 15) return false;
+    const char* p = nullptr;
+    for (i32 q = 0; kPrepositions[q] != nullptr && p == nullptr; ++q)
+        if (IsAnyCase(i - 1, kPrepositions[q])) p = kPrepositions[q];
+    if (p == nullptr) return false;
+    bool verb = false;
+    for (i32 k = i + 1; k < Count() && k <= i + 10 && Cat(k) != 20 && Cat(k) != 21; ++k) {
+        if (HasVerbReading(k)) verb = true;
+        if (!verb || !Is(k, p)) continue;
+        const i32 n = k + 1;
+        return n >= Count() || Cat(n) == 20 || Cat(n) == 21 || (Cat(n) == 14 && VerbClass(n));
+    }
+    return false;
+}
+
 // 40 'h': "leas" (meadows) right after "at" ("at leas one test", "at
 // leas we shipped it"): the phrase "at least" was meant.
 bool LeasForLeast(i32 w) { return w >= 1 && IsAnyCase(w, "leas") && IsAnyCase(w - 1, "at"); }
@@ -1849,6 +1874,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (QuantifierWithoutOf(i)) variant = 'k';
         else if (PartWithoutThe(i)) variant = 'd';
         else if (ArticleAndPossessive(i)) variant = 'a';
+        else if (PrepositionTwiceInRelative(i)) variant = 'y';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
         const bool afterSubject = variant == 0 && !afterHelper && NonVerbAfterSubjectPronoun(i);
         const bool types = variant == 0 && (afterHelper || afterSubject);
