@@ -573,6 +573,13 @@ constexpr TextRow kTexts[] = {
      MR("Après un nom, le pronom relatif est « which » ou « that » : « what » contient déjà son antécédent."
      "\n\nExemple incorrect : the book what I read was long"
      "\nExemple correct : the book which I read was long")},
+    {kT40EnWhichWhose,
+     MR("Between two nouns, the relative that marks what belongs to the first is “whose”, not “which”."
+     "\n\nCounterexample: the man which dog I bought"
+     "\nCorrect example: the man whose dog I bought"),
+     MR("Entre deux noms, le relatif qui marque l'appartenance au premier est « whose », non « which »."
+     "\n\nExemple incorrect : the man which dog I bought"
+     "\nExemple correct : the man whose dog I bought")},
     {kT40EnOfMine,
      MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
      "\n\nCounterexample: a friend of him"

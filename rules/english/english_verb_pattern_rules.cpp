@@ -1030,6 +1030,20 @@ bool PrepositionTwiceInRelative(i32 i) {
     return false;
 }
 
+// 40 'h': "which" between a noun and a singular noun that a subject
+// pronoun and its verb follow ("the man which dog I bought", "a car which
+// engine he fixed"): the noun after it belongs to the one before, and the
+// possessive relative "whose" was meant. After a verb, a pronoun or a
+// preposition "which" asks or determines ("I know which dog I bought", "in
+// which case he left").
+bool WhichForWhose(i32 w) {
+    static const char* const kSubjects[] = {"I", "you", "he", "she", "we", "they", nullptr};
+    if (w < 1 || w + 3 >= Count() || !Is(w, "which")) return false;
+    if (Cat(w - 1) != 10 || Cls(w - 1) != 'A') return false;
+    const VerbForms v = FormsOf(w + 1);
+    return v.singularNoun && !v.pluralNoun && IsOneOf(w + 2, kSubjects) && Cat(w + 2) == 1 && HasVerbReading(w + 3);
+}
+
 // 40 'h': "leas" (meadows) right after "at" ("at leas one test", "at
 // leas we shipped it"): the phrase "at least" was meant.
 bool LeasForLeast(i32 w) { return w >= 1 && IsAnyCase(w, "leas") && IsAnyCase(w - 1, "at"); }
@@ -1864,7 +1878,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i) || WhatForWhich(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i) || WhatForWhich(i) || WhichForWhose(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
