@@ -580,6 +580,13 @@ constexpr TextRow kTexts[] = {
      MR("Entre deux noms, le relatif qui marque l'appartenance au premier est « whose », non « which »."
      "\n\nExemple incorrect : the man which dog I bought"
      "\nExemple correct : the man whose dog I bought")},
+    {kT40EnWontWant,
+     MR("Instead of “wont” (a habit, or used to), did you mean to write “want” (a verb: to wish for)?"
+     "\n\nCounterexample: he wonts to join us"
+     "\nCorrect example: he wants to join us"),
+     MR("À la place de « wont » (habitude, habitué à), ne vouliez-vous pas écrire « want » (verbe : vouloir) ?"
+     "\n\nExemple incorrect : he wonts to join us"
+     "\nExemple correct : he wants to join us")},
     {kT40EnOfMine,
      MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
      "\n\nCounterexample: a friend of him"

@@ -1044,6 +1044,16 @@ bool WhichForWhose(i32 w) {
     return v.singularNoun && !v.pluralNoun && IsOneOf(w + 2, kSubjects) && Cat(w + 2) == 1 && HasVerbReading(w + 3);
 }
 
+// 40 'h': "wont" or "wonts" (custom, be accustomed) right after its
+// subject pronoun and before "to" and a plain verb ("He wonts to join us",
+// "I wont to leave"): the verb "want" was meant; "wont" as an adjective
+// follows "be" ("was wont to").
+bool WontForWant(i32 w) {
+    static const char* const kWont[] = {"wont", "wonts", nullptr};
+    if (w < 1 || w + 2 >= Count() || !IsOneOfAnyCase(w, kWont) || !SubjectBefore(w)) return false;
+    return Is(w + 1, "to") && FormsOf(w + 2).base;
+}
+
 // 40 'h': "leas" (meadows) right after "at" ("at leas one test", "at
 // leas we shipped it"): the phrase "at least" was meant.
 bool LeasForLeast(i32 w) { return w >= 1 && IsAnyCase(w, "leas") && IsAnyCase(w - 1, "at"); }
@@ -1878,7 +1888,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i) || WhatForWhich(i) || WhichForWhose(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i) || WhatForWhich(i) || WhichForWhose(i) || WontForWant(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';

@@ -453,6 +453,8 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"She hopped they would come.", 0, "She hoped"},
         {"The dog what Chris bought is ugly.", 4, "dog which"},
         {"This is the car which engine he fixed.", 12, "car whose"},
+        {"She wont to leave early.", 0, "She wants"},
+        {"I wont to go home.", 0, "I want"},
         {"The window can be longer that screen height.", 18, "longer than"},
         {"I wish we can meet more often.", 7, "we could"},
         {"IT TIME TO SHIP.", 0, "IT\x92S TIME"},  // the typographic apostrophe
