@@ -1119,6 +1119,19 @@ void VerbOfThatClause(i32 i) {
     KeepOne(i);
 }
 
+// Word i, a word that may be a noun, between "which" after a noun and a
+// subject pronoun with a verb after it ("the car which engine he fixed",
+// "the man which dog I bought"): "which" determines it, and the pronoun
+// opens the clause; it is the noun, not a verb without a subject.
+void NounAfterWhichBeforeClause(i32 i) {
+    if (i < 2 || i + 2 >= Count() || Readings(i) < 2 || !Is(i - 1, "which") || Cat(i - 2) != 10) return;
+    if (Cls(i - 2) != 'A' || Cat(i + 1) != 1 || !HasVerbReading(i + 2)) return;
+    const i32 n = NounReadingOf(i);
+    if (n < 0 || Cls(i, n) != 'A') return;
+    CopyReading(W(i), 0, n);
+    KeepOne(i);
+}
+
 // Word i, a word of time or cause that is a preposition and a conjunction
 // ("since", "after", "until", "as"), before a noun group that an article or
 // a determiner opens and that a form of "be" or "have" follows ("Since the
@@ -2246,6 +2259,7 @@ void NounsInNounGroups() {
         ThirdPersonAfterBareNegation(i);
         VerbOfSubordinateSubject(i);
         VerbOfThatClause(i);
+        NounAfterWhichBeforeClause(i);
         VerbBeforeObjectPronoun(i);
         VerbAfterGatheredSubject(i);
         PlainVerbBeforeIt(i);
