@@ -155,6 +155,12 @@ void MeantWord(i32 k, BoundedString& out) {
         meant = e.meant;
         break;
     }
+    // "want" for "wont" agrees with a subject of the third person singular.
+    if (k >= 1 && TextEquals(lower.s, "wont")) {
+        Work36 before;
+        CopyLowerCase(before.s, gWords[k - 1].WordText);
+        if (TextEquals(before.s, "he") || TextEquals(before.s, "she") || TextEquals(before.s, "it")) meant = "wants";
+    }
     CopyCString(out, meant);
     TakeCapitals(out, x);
     CasedQuoted(k, out);

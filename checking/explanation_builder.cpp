@@ -459,6 +459,7 @@ void ExplainEnglishSequence(const Builder& b) {
             break;
         }
         case 'o': Say(b, kT40EnIndirectQuestion); break;
+        case 'y': Say(b, kT40EnPrepositionTwice); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);
             break;

@@ -573,6 +573,27 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « off » (hors de), ne vouliez-vous pas écrire « of » (dans « kind of », « sort of ») ?"
      "\n\nExemple incorrect : it was sort off broken"
      "\nExemple correct : it was sort of broken")},
+    {kT40EnWhatWhich,
+     MR("After a noun, the relative pronoun is “which” or “that”: “what” already holds its own antecedent."
+     "\n\nCounterexample: the book what I read was long"
+     "\nCorrect example: the book which I read was long"),
+     MR("Après un nom, le pronom relatif est « which » ou « that » : « what » contient déjà son antécédent."
+     "\n\nExemple incorrect : the book what I read was long"
+     "\nExemple correct : the book which I read was long")},
+    {kT40EnWhichWhose,
+     MR("Between two nouns, the relative that marks what belongs to the first is “whose”, not “which”."
+     "\n\nCounterexample: the man which dog I bought"
+     "\nCorrect example: the man whose dog I bought"),
+     MR("Entre deux noms, le relatif qui marque l'appartenance au premier est « whose », non « which »."
+     "\n\nExemple incorrect : the man which dog I bought"
+     "\nExemple correct : the man whose dog I bought")},
+    {kT40EnWontWant,
+     MR("Instead of “wont” (a habit, or used to), did you mean to write “want” (a verb: to wish for)?"
+     "\n\nCounterexample: he wonts to join us"
+     "\nCorrect example: he wants to join us"),
+     MR("À la place de « wont » (habitude, habitué à), ne vouliez-vous pas écrire « want » (verbe : vouloir) ?"
+     "\n\nExemple incorrect : he wonts to join us"
+     "\nExemple correct : he wants to join us")},
     {kT40EnOfMine,
      MR("After “a friend of” the possessive pronoun is used (mine, yours, his, hers, ours, theirs), not the object pronoun."
      "\n\nCounterexample: a friend of him"
@@ -893,6 +914,13 @@ constexpr TextRow kTexts[] = {
      MR("À la place de « principle » (nom : principe), ne vouliez-vous pas écrire « principal » (adjectif : principal) ?"
      "\n\nExemple incorrect : the principle reason is cost"
      "\nExemple correct : the principal reason is cost")},
+    {kT40EnPrepositionTwice,
+     MR("The preposition that opens the relative clause is written again at its end: keep only one of the two."
+     "\n\nCounterexample: the man with whom I play tennis with is here"
+     "\nCorrect examples: the man with whom I play tennis is here / the man I play tennis with is here"),
+     MR("La préposition qui ouvre la relative est répétée à sa fin : n'en gardez qu'une."
+     "\n\nExemple incorrect : the man with whom I play tennis with is here"
+     "\nExemples corrects : the man with whom I play tennis is here / the man I play tennis with is here")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

@@ -429,11 +429,16 @@ bool LaterVerbInClause(i32 from) {
     return false;
 }
 
-// The clause stands after the noun it qualifies: its subject pronoun, its
-// verb (maybe after helping verbs and "not"), maybe the verb's own object,
-// then p ("the man we spoke to said", "the vet they sent us to was", "the
-// man I play tennis with is", "the song she was listening to was").
+// The clause stands after the noun it qualifies, maybe opened by a
+// relative pronoun: its subject pronoun, its verb (maybe after helping
+// verbs and "not"), maybe the verb's own object, then p ("the man we spoke
+// to said", "the vet they sent us to was", "the man I play tennis with
+// is", "the man whom I play tennis with is", "the song she was listening
+// to was"). After a preposition and its relative the clause has its
+// preposition already, and the rule of a preposition written twice
+// reports the second.
 bool ClosesContactClause(i32 p) {
+    static const char* const kRelatives[] = {"whom", "which", "that", "who", nullptr};
     i32 k = p - 1;
     if (k >= 0 && (Cat(k) == 2 || (Cat(k) == 10 && !HasVerbReading(k)))) {
         --k;
@@ -442,7 +447,13 @@ bool ClosesContactClause(i32 p) {
     if (k < 2 || !HasVerbReading(k)) return false;
     --k;
     while (k >= 2 && (Is(k, "not") || (Cat(k) == 14 && Model(k) >= 27 && Model(k) <= 38))) --k;
-    return Cat(k) == 1 && (Cat(k - 1) == 6 || (Cat(k - 1) == 10 && HasReadingOfCategory(k - 1, 10) && !HasVerbReading(k - 1)));
+    if (Cat(k) != 1) return false;
+    i32 h = k - 1;
+    if (h >= 1 && IsOneOf(h, kRelatives) && (Cat(h - 1) == 10 || Cat(h - 1) == 15)) {
+        if (Cat(h - 1) == 15) return true;
+        --h;
+    }
+    return Cat(h) == 6 || (Cat(h) == 10 && HasReadingOfCategory(h, 10) && !HasVerbReading(h));
 }
 
 bool EndsRelativeClause(i32 v) {
@@ -934,14 +945,14 @@ void AdjectiveBeforeClause(i32 i) {
 }
 
 // Word k, a form of "be" of one reading, with only adverbs between it and
-// word i, or opening a question with its subject pronoun right before word
-// i ("Are you ready?", "Is it true?"); -1 when none.
+// word i, or opening a question with its subject pronoun before word i,
+// maybe adverbs between ("Are you ready?", "Is it really true?"); -1 when
+// none.
 i32 BeBefore(i32 i, bool& inverted) {
     i32 k = i - 1;
+    while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
     inverted = k > 0 && PersonalPronoun(k);
     if (inverted) --k;
-    else
-        while (k > 0 && Readings(k) == 1 && Cat(k) == 18) --k;
     return (Readings(k) == 1 || inverted) && VerbFormOf(k, 37) ? k : -1;
 }
 
@@ -1071,6 +1082,53 @@ void VerbOfSubordinateSubject(i32 i) {
     if (v < 0 && (Feat(i - 1) & 12) == 8) v = PlainVerbReadingOf(i);
     if (v < 0) return;
     CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
+// Word j may be a conjugated verb other than the plain form: neither the
+// plain form (0), the -ing form (2) nor a participle of its own (4).
+bool FiniteReading(i32 j) {
+    for (i32 r = 0; r < Readings(j); ++r) {
+        const u8 form = Feat(j, r) & 15;
+        if (Cat(j, r) == 14 && VerbClass(j, r) && form != 0 && form != 2 && form != 4) return true;
+    }
+    return false;
+}
+
+// Word i, a present verb of the third person that is also a plural noun,
+// after a singular noun group that an article or a determiner opens and
+// that "that" puts after a verb ("you see that such a proceeding means
+// ignoring it", "I know that the plan costs money"): the clause after the
+// verb needs a verb of its own, and no other word of it may be one ("that
+// the plan costs are high" keeps the noun). "of" follows nouns rather
+// than verbs.
+void VerbOfThatClause(i32 i) {
+    if (i < 4 || Readings(i) < 2 || NounReadingOf(i) < 0 || ReadingOfCategory(i, 18) >= 0) return;
+    const i32 v = ThirdPersonReading(i);
+    if (v < 0 || !OneReadingOf(i - 1, 10) || Cls(i - 1) != 'A' || (Feat(i - 1) & 12) != 4) return;
+    i32 k = i - 2;
+    while (k >= 0 && OneReadingOf(k, 10)) --k;
+    if (k < 0 || Readings(k) != 1 || (Cat(k) != 7 && Cat(k) != 8)) return;
+    --k;
+    if (k >= 0 && (Is(k, "such") || (Readings(k) == 1 && Cat(k) == 8))) --k;
+    if (k < 1 || !IsAnyCase(k, "that") || !HasVerbReading(k - 1)) return;
+    if (i + 1 < Count() && IsAnyCase(i + 1, "of")) return;
+    for (i32 j = i + 1; j < Count() && Cat(j) < 16; ++j)
+        if (FiniteReading(j)) return;
+    CopyReading(W(i), 0, v);
+    KeepOne(i);
+}
+
+// Word i, a word that may be a noun, between "which" after a noun and a
+// subject pronoun with a verb after it ("the car which engine he fixed",
+// "the man which dog I bought"): "which" determines it, and the pronoun
+// opens the clause; it is the noun, not a verb without a subject.
+void NounAfterWhichBeforeClause(i32 i) {
+    if (i < 2 || i + 2 >= Count() || Readings(i) < 2 || !Is(i - 1, "which") || Cat(i - 2) != 10) return;
+    if (Cls(i - 2) != 'A' || Cat(i + 1) != 1 || !HasVerbReading(i + 2)) return;
+    const i32 n = NounReadingOf(i);
+    if (n < 0 || Cls(i, n) != 'A') return;
+    CopyReading(W(i), 0, n);
     KeepOne(i);
 }
 
@@ -2213,6 +2271,8 @@ void NounsInNounGroups() {
         PlainVerbAfterBareNegation(i);
         ThirdPersonAfterBareNegation(i);
         VerbOfSubordinateSubject(i);
+        VerbOfThatClause(i);
+        NounAfterWhichBeforeClause(i);
         VerbBeforeObjectPronoun(i);
         VerbAfterGatheredSubject(i);
         PlainVerbBeforeIt(i);

@@ -224,11 +224,15 @@ void NumberInOpenPhrase(Numbering& n, i32 i) {
     if (cls == 'A' || cls == '+' || cls == '@' || cls == 'C') n.head = true;
     // A bare noun right after "and" or "or" before a name is the name's
     // title ("you and friend Dick", "Anna and brother Tom"): one phrase.
-    const bool title = i >= 2 && Cat(i - 2) == 16;
-    if ((cls == '@' || W(i).WordCaseMode >= 1) && i > 0 && (Cls(i - 1) == 'A' || Cls(i - 1) == '+') && !title) {
+    const bool titleAfterAnd = i >= 2 && Cat(i - 2) == 16;
+    if ((cls == '@' || W(i).WordCaseMode >= 1) && i > 0 && (Cls(i - 1) == 'A' || Cls(i - 1) == '+') && !titleAfterAnd) {
         i32 j = i + 1;
         while (j < Count() && Cat(j) != 14 && Cat(j) != 5 && Cat(j) != 17) ++j;
-        if (j < Count() && Cat(j) == 14 && Mark(i - 1) != 0) {
+        // A bare singular noun before a name after a preposition is the
+        // title the name bears too ("with brother John"), no antecedent of a
+        // clause the name opens ("the book John wrote").
+        const bool titleAfterPreposition = (Feat(i - 1) & 12) == 4 && Cat(i - 2) == 15 && cls == '@';
+        if (j < Count() && Cat(j) == 14 && Mark(i - 1) != 0 && !titleAfterPreposition) {
             Advance(n);
             Join(n, i);
         }

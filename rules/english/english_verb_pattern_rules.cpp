@@ -1229,6 +1229,69 @@ bool FellForFeel(i32 w) {
     return Cat(w + 1) == 1 && ClauseFrom(w + 1);
 }
 
+// 40 'h': "what" after the noun of the phrase that opens the sentence,
+// before a subject and its verb ("The dog what Chris bought is ugly", "A
+// book what I read"): "what" holds its own antecedent and opens no clause
+// on a noun, so the relative "which" was meant. Only the opening phrase is
+// taken: after a verb the noun may be an indirect object ("tell the man
+// what I want").
+bool WhatForWhich(i32 w) {
+    if (w < 2 || w + 2 >= Count() || !IsAnyCase(w, "what")) return false;
+    if (Cat(w - 1) != 10 || Cls(w - 1) != 'A') return false;
+    i32 d = w - 2;
+    while (d > 0 && OneReadingOf(d, 10)) --d;
+    return (Cat(d) == 7 || Cat(d) == 8) && AfterOpeningSigns(d) && ClauseFrom(w + 1);
+}
+
+// 40 'y': the preposition that opens a relative clause before "whom" or
+// "which" written again at the clause's end, right before the main verb or
+// the sentence's end ("The man with whom I play tennis with is here"): the
+// clause takes its preposition once, before the pronoun or left at the
+// end. A word that may be a verb must stand between the two; the second
+// one before a noun or another preposition opens a phrase of its own ("in
+// which we sat in the sun").
+bool PrepositionTwiceInRelative(i32 i) {
+    static const char* const kPrepositions[] = {"with", "in", "on", "at", "to", "for", "from", "of", "about", "by",
+                                                "under", "into", "upon", "through", "over", "against", nullptr};
+    if (i < 2 || !(Is(i, "whom") || Is(i, "which")) || Cat(i - 1) != 15) return false;
+    const char* p = nullptr;
+    for (i32 q = 0; kPrepositions[q] != nullptr && p == nullptr; ++q)
+        if (IsAnyCase(i - 1, kPrepositions[q])) p = kPrepositions[q];
+    if (p == nullptr) return false;
+    bool verb = false;
+    for (i32 k = i + 1; k < Count() && k <= i + 10 && Cat(k) != 20 && Cat(k) != 21; ++k) {
+        if (HasVerbReading(k)) verb = true;
+        if (!verb || !Is(k, p)) continue;
+        const i32 n = k + 1;
+        return n >= Count() || Cat(n) == 20 || Cat(n) == 21 || (Cat(n) == 14 && VerbClass(n));
+    }
+    return false;
+}
+
+// 40 'h': "which" between a noun and a singular noun that a subject
+// pronoun and its verb follow ("the man which dog I bought", "a car which
+// engine he fixed"): the noun after it belongs to the one before, and the
+// possessive relative "whose" was meant. After a verb, a pronoun or a
+// preposition "which" asks or determines ("I know which dog I bought", "in
+// which case he left").
+bool WhichForWhose(i32 w) {
+    static const char* const kSubjects[] = {"I", "you", "he", "she", "we", "they", nullptr};
+    if (w < 1 || w + 3 >= Count() || !Is(w, "which")) return false;
+    if (Cat(w - 1) != 10 || Cls(w - 1) != 'A') return false;
+    const VerbForms v = FormsOf(w + 1);
+    return v.singularNoun && !v.pluralNoun && IsOneOf(w + 2, kSubjects) && Cat(w + 2) == 1 && HasVerbReading(w + 3);
+}
+
+// 40 'h': "wont" or "wonts" (custom, be accustomed) right after its
+// subject pronoun and before "to" and a plain verb ("He wonts to join us",
+// "I wont to leave"): the verb "want" was meant; "wont" as an adjective
+// follows "be" ("was wont to").
+bool WontForWant(i32 w) {
+    static const char* const kWont[] = {"wont", "wonts", nullptr};
+    if (w < 1 || w + 2 >= Count() || !IsOneOfAnyCase(w, kWont) || !SubjectBefore(w)) return false;
+    return Is(w + 1, "to") && FormsOf(w + 2).base;
+}
+
 // 40 'h': "leas" (meadows) right after "at" ("at leas one test", "at
 // leas we shipped it"): the phrase "at least" was meant.
 bool LeasForLeast(i32 w) { return w >= 1 && IsAnyCase(w, "leas") && IsAnyCase(w - 1, "at"); }
@@ -2334,7 +2397,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveAfterSelfVerb(i) != 0 || OutAfterWithout(i)) variant = 'x';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || PrincipleForPrincipal(i) || OffForOf(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || PrincipleForPrincipal(i) || OffForOf(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i) || WhatForWhich(i) || WhichForWhose(i) || WontForWant(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
@@ -2350,6 +2413,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
                  ToWithoutObjectAfterAllow(i) || (i + 1 < Count() && AdjectiveAfterQuestionDo(i + 1)))
             variant = 'r';
         else if ((span = DurationAfterSince(i)) > 0) variant = 'r';
+        else if (PrepositionTwiceInRelative(i)) variant = 'y';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
         const bool afterSubject = variant == 0 && !afterHelper && NonVerbAfterSubjectPronoun(i);
         const bool types = variant == 0 && (afterHelper || afterSubject);

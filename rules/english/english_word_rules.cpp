@@ -541,7 +541,11 @@ void AfterModal(i32 i) {
     } else if (Readings(j) == 2 && ((Cat(j, 1) == 14 && (Feat(j, 1) == 0 || Feat(j, 1) == 16)) || Cat(j, 1) == 13)) {
         InfinitiveAfter(i, j, true);
     }
-    if (Cat(j) == 1 || Cls(j) == 92) {
+    // A subject pronoun after the adverbs that follow a helping verb and
+    // its own subject opens a clause of its own ("I am sure she need not
+    // go"): the helping verb asks nothing there.
+    const bool ownSubject = i >= 1 && j > i + 1 && Cat(i - 1) == 1;
+    if ((Cat(j) == 1 || Cls(j) == 92) && !ownSubject) {
         W(j).ReadingCategories[0] = 3;
         // The verb after the subject may come second to a noun it is spelt
         // like ("should I be": the noun "be" first).

@@ -452,6 +452,10 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"Theses books are on the table.", 0, "These"},
         {"RELAY ON ME if the deployment fails.", 0, "RELY"},
         {"She hopped they would come.", 0, "She hoped"},
+        {"The dog what Chris bought is ugly.", 4, "dog which"},
+        {"This is the car which engine he fixed.", 12, "car whose"},
+        {"She wont to leave early.", 0, "She wants"},
+        {"I wont to go home.", 0, "I want"},
         {"The window can be longer that screen height.", 18, "longer than"},
         {"I wish we can meet more often.", 7, "we could"},
         {"IT TIME TO SHIP.", 0, "IT\x92S TIME"},  // the typographic apostrophe
