@@ -239,7 +239,7 @@ Output FrenchVerb(i32 i, i32 j, Output o, u8 f) {
 }
 
 // Closed classes; 0xFF when c is not one.
-u8 ClosedClassCode(u8 c) {
+constexpr u8 ClosedClassCode(u8 c) {
     switch (c) {
         case 22: return 0;
         case 25: return 10;
@@ -254,7 +254,7 @@ u8 ClosedClassCode(u8 c) {
 }
 
 // Letter classes; 0xFF when c is not one.
-u8 LetterClassCode(u8 c) {
+constexpr u8 LetterClassCode(u8 c) {
     if (c == '@' || (c >= 'A' && c <= 'E') || c == 'M' || c == 'N' || c == '}' || c == '+' ||
         c == '.') {
         return 10;
@@ -285,6 +285,33 @@ u8 PronounCode(i32 i, u8 c, u8 k0) {
     }
 }
 
+// What the derivation does with a reading of each class, as far as an
+// unknown reading goes: kept known whatever its features (closed classes,
+// verbs, the classes of a known code), kept known in English only (class
+// 45, an English verb), known unless nameless (letter classes), or known
+// unless its category is 0 (the rest).
+enum ClassFate : u8 { kFateKnown, kFateEnglishVerb, kFateNamed, kFateCategory };
+
+constexpr ClassFate FateOf(u8 cls) {
+    if (ClosedClassCode(cls) != 0xFF || cls >= 128) return kFateKnown;
+    if (cls == 45) return kFateEnglishVerb;
+    if (LetterClassCode(cls) != 0xFF) return kFateNamed;
+    if ((cls >= 'U' && cls <= 'b') || cls == '|') return kFateKnown;
+    return kFateCategory;
+}
+
+struct ClassFates {
+    u8 fate[256];
+};
+
+constexpr ClassFates MakeClassFates() {
+    ClassFates t{};
+    for (u32 c = 0; c < 256; ++c) t.fate[c] = FateOf(static_cast<u8>(c));
+    return t;
+}
+
+constexpr ClassFates kClassFates = MakeClassFates();
+
 }  // namespace
 
 bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category) {
@@ -292,12 +319,13 @@ bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category) {
     const bool nameless = cls == '@' && features == 0;
     // Categories 20 and 21 are kept as they are, and so is the class.
     if (category == 20 || category == 21) return nameless;
-    if (ClosedClassCode(cls) != 0xFF) return false;
-    // A verb keeps a verb class, or becomes an adjective ('B').
-    if (cls >= 128 || (gCheckingLanguage == 0 && cls == 45)) return false;
-    if (LetterClassCode(cls) != 0xFF) return nameless;
-    if ((cls >= 'U' && cls <= 'b') || cls == '|') return false;
-    return category == 0;
+    switch (kClassFates.fate[cls]) {
+        case kFateKnown: return false;
+        // A verb keeps a verb class, or becomes an adjective ('B').
+        case kFateEnglishVerb: return gCheckingLanguage != 0 && category == 0;
+        case kFateNamed: return nameless;
+        default: return category == 0;
+    }
 }
 
 bool ReadingMayBeModal(u8 cls, u8 mark) {

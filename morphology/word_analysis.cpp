@@ -773,19 +773,34 @@ i16 SuccessStep(AnalysisCall& call, i16 result) {
 
 // ---- Steps 1 to 11 ---------------------------------------------------------------------
 
+// Whether the work string may have its first byte cleared without a test:
+// a whole string, an owned block (Allocate(0) keeps one element), or a
+// released header on the shared zero element. Only an empty view of memory
+// owned elsewhere may not be written.
+[[maybe_unused]] bool SlotClearable(const BoundedString& s) {
+    return (s.valid != 0 && s.count > 0) || s.owns != 0 || s.data == BoundedString::EmptySlot();
+}
+
 void Begin(AnalysisCall& call, i32 length) {
     // The bounds are read once: a byte written could otherwise be the list's
     // own header for all the compiler knows.
     const StringList& slots = *call.slots;
     BoundedString* const slot = slots.data;
+    // Every row of a work list is clearable (SlotClearable): the lists are
+    // made by InitByteMatrix or of views of whole rows, and nothing reshapes
+    // a row while the list is in use. So each first byte is cleared without
+    // reading the row's bounds (debug builds check the rule); an empty row's
+    // one element is zeroed like the others.
+#ifndef NDEBUG
+    for (u32 k = 0; k < slots.count; ++k)
+        if (!SlotClearable(slot[k])) __builtin_trap();
+#endif
     if (slots.count >= kSlotCount) {
         // The usual list, of all sixteen strings: a fixed count, unrolled.
 #pragma GCC unroll 16
-        for (u32 k = 0; k < kSlotCount; ++k)
-            if (slot[k].valid != 0 && slot[k].count > 0) slot[k].data[0] = 0;
+        for (u32 k = 0; k < kSlotCount; ++k) slot[k].data[0] = 0;
     } else {
-        for (u32 k = 0; k < slots.count; ++k)
-            if (slot[k].valid != 0 && slot[k].count > 0) slot[k].data[0] = 0;
+        for (u32 k = 0; k < slots.count; ++k) slot[k].data[0] = 0;
     }
     *call.count = 0;
     if (call.mode == 803) {

@@ -444,6 +444,58 @@ TEST_F(WordAnalysisTest, LongWordsStayInTheirSlots) {
     }
 }
 
+TEST_F(WordAnalysisTest, WorkListRowsOfEveryShapeAreClearedOnEntry) {
+    // Rows the analysis clears without reading their bounds: whole rows
+    // holding text, views of whole rows, empty owned blocks and released
+    // headers on the shared zero element. Whole rows start empty, the
+    // shared element stays zero, the viewed buffer past its row is intact.
+    enum Shape { kWhole, kViewOfWhole, kEmptyOwned, kReleased };
+    struct ListCase {
+        const char* name;
+        u32 rows;
+        std::vector<Shape> shapes;  // repeated over the rows
+    };
+    const std::vector<ListCase> cases = {
+        {"sixteen whole rows", 16, {kWhole}},
+        {"sixteen mixed rows", 16, {kWhole, kViewOfWhole, kEmptyOwned, kReleased}},
+        {"five mixed rows", 5, {kReleased, kWhole, kEmptyOwned, kViewOfWhole}},
+        {"one released row", 1, {kReleased}},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<u8> store(c.rows * 40, 'q');
+        StringList list;
+        list.Allocate(c.rows);
+        for (u32 r = 0; r < c.rows; ++r) {
+            BoundedString& row = list.data[r];
+            switch (c.shapes[r % c.shapes.size()]) {
+                case kWhole: row.Allocate(36); std::memset(row.data, 'x', 35); break;
+                case kViewOfWhole: row.View(store.data() + r * 40, 36); break;
+                case kEmptyOwned: row.Allocate(0); break;
+                case kReleased: break;
+            }
+        }
+        // A word no step fills the rows for: they keep what the entry left.
+        BoundedString w;
+        w.Allocate(36);
+        std::memcpy(w.data, "qzxv", 4);
+        u16 count = 0;
+        gCaseMode = 0;
+        AnalyseWordForms(0, w, count, list);
+        for (u32 r = 0; r < c.rows; ++r) {
+            SCOPED_TRACE(r);
+            const Shape shape = c.shapes[r % c.shapes.size()];
+            EXPECT_EQ(list.data[r].data[0], 0);
+            if (shape == kWhole) EXPECT_EQ(list.data[r].data[1], 'x');
+            if (shape == kViewOfWhole) {
+                EXPECT_EQ(store[r * 40 + 1], 'q');
+                EXPECT_EQ(store[r * 40 + 36], 'q');
+            }
+        }
+        EXPECT_EQ(*BoundedString::EmptySlot(), 0);
+    }
+}
+
 // ---- Share of a text's words ----------------------------------------------------------------
 
 std::string MacRoman(const std::string& utf8) {
