@@ -436,7 +436,10 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'I': Say(b, kT40EnFewRound); break;
         case 'g': Say(b, kT40EnFewAgo); break;
         case 'r': Say(b, ConstructionText(p)); break;
-        case 's': Say(b, TextIs(p, "no") || TextIs(p, "No") || TextIs(p, "NO") ? kT40EnDoubleNegative : kT40EnNegativeOrder); break;
+        case 's':
+            if (gErrorDetail == 1) Say(b, kT40EnVerbForNoun);
+            else Say(b, TextIs(p, "no") || TextIs(p, "No") || TextIs(p, "NO") ? kT40EnDoubleNegative : kT40EnNegativeOrder);
+            break;
         case 'o': Say(b, kT40EnIndirectQuestion); break;
         case 'V':
             SayOrTypes(b, TextIs(p, "there") || TextIsLoosely(p, "there") ? kT40EnThere : kTextCount);

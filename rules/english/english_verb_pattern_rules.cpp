@@ -1854,6 +1854,55 @@ bool NoAfterNegatedVerb(i32 n) {
     return Cat(n + 1) == 10 || o.nounOnly || o.commonNoun || o.adjective;
 }
 
+// The noun spelt apart from the verb at word i by the usual ways (the
+// converse of VerbSpellingOfNoun: "advise", "advice"; "believe", "belief";
+// "breathe", "breath"): one that is a noun and no verb.
+bool NounSpellingOfVerb(i32 i) {
+    static BoundedString verb, noun;
+    if (!noun.valid) noun.Allocate(36);
+    if (!LowerText(i, verb)) return false;
+    const i32 n = GetStringLength(verb);
+    if (n < 5 || n > 28 || verb.data[n - 1] != 'e') return false;
+    for (i32 k = 0; k < 3; ++k) {
+        CopyString(noun, verb);
+        if (k == 0) noun.data[n - 1] = 0;
+        else if (k == 1 && verb.data[n - 2] == 's') noun.data[n - 2] = 'c';
+        else if (k == 2 && verb.data[n - 2] == 'v') {
+            noun.data[n - 2] = 'f';
+            noun.data[n - 1] = 0;
+        } else continue;
+        const VerbForms v = FormsOfText(noun);
+        if (v.commonNoun && !v.base && !v.third && !v.past) return true;
+    }
+    return false;
+}
+
+// 40 's' (detail 1): "a good advise", "my strong believe is": a verb that
+// is nothing but a verb after an adjective that a possessive, "a" or the
+// sentence's start opens, at the end of its clause or before "is" or
+// "was": the adjective qualifies a noun, the one the verb's spelling parts
+// from. After "the" an adjective stands for the people it describes ("the
+// wise believe"), and an object after the verb makes it one ("Better
+// believe it").
+bool VerbForNounAfterAdjective(i32 w) {
+    static const char* const kOpeners[] = {"my", "your", "his", "her", "our", "their", "its", "a", "an", "as",
+                                           nullptr};
+    static const char* const kBe[] = {"is", "was", nullptr};
+    if (w < 1 || W(w).WordCaseMode != 0 || !(AtEnd(w + 1) || IsOneOf(w + 1, kBe))) return false;
+    const VerbForms v = FormsOf(w);
+    if (!v.base || v.noun || v.adjective || v.other) return false;
+    const VerbForms a = FormsOf(w - 1);
+    if (!a.adjective || a.base || a.third || a.past || a.ing || a.pronoun || Cat(w - 1) == 7 || Cat(w - 1) == 8 ||
+        Ends(w - 1, "ly"))
+        return false;
+    i32 o = w - 2;
+    if (o >= 0 && Cat(o) == 18 && Ends(o, "ly")) --o;
+    // At the start a word that is also an adverb grades the verb, an
+    // order ("Just believe.").
+    if (o < 0 ? a.adverb : !IsOneOfAnyCase(o, kOpeners)) return false;
+    return NounSpellingOfVerb(w);
+}
+
 // 40 'r': "call it as X", "calling them as allies": "call" names its
 // object with no "as" between ("call it X"); also after the passive "be
 // called". "as" opening a clause ("call it as I see it", "called her as the
@@ -2104,7 +2153,10 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (PartWithoutThe(i)) variant = 'd';
         else if (ArticleAndPossessive(i)) variant = 'a';
         else if (StatementOrderAfterNegative(i) || NoAfterNegatedVerb(i)) variant = 's';
-        else if (AsAfterCallObject(i) || WordNotTaken(i) || DeterminerAfterDoMistake(i) ||
+        else if (VerbForNounAfterAdjective(i)) {
+            variant = 's';
+            span = 1;
+        } else if (AsAfterCallObject(i) || WordNotTaken(i) || DeterminerAfterDoMistake(i) ||
                  AdjectiveForAdverbAfterTake(i) || ToAfterGoSoFar(i) || InfinitiveWithoutTo(i) ||
                  ToWithoutObjectAfterAllow(i) || (i + 1 < Count() && AdjectiveAfterQuestionDo(i + 1)))
             variant = 'r';
@@ -2129,6 +2181,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         if (variant == 'a') r.extent = 0;        // either determiner alone
         if (variant == 'r') r.detail = static_cast<u16>(span);  // the words after the reported one
+        if (variant == 's') r.detail = static_cast<u16>(span);  // 1: a verb written for its noun
         return Commit(r, out);
     }
     return 0;
