@@ -1566,8 +1566,10 @@ RuleCode CheckPreteriteAfterPerfect(u16& out) {
 // the verb "effect" (to bring about) takes a change or an indefinite
 // object ("to effect change", "effect a cure"). "affect" is the noun
 // after a determiner, maybe with adjectives or singular nouns between
-// ("an affect on", "the placebo affect"), after "take" or "into" ("take
-// affect", "come into affect") and after "cause and"; "affects" is the
+// ("an affect on", "the placebo affect"), after "'s" and a word ("it's
+// sound affect"), after "to" and an adjective ending the clause ("to great
+// affect"), after "take" or "into" ("take affect", "come into affect") and
+// after "cause and"; "affects" is the
 // noun's plural wherever the readings made a noun of it.
 bool AffectForEffect(i32 w) {
     static const char* const kDeterminers[] = {"a", "an", "the", "no", "any", "its", "their", "his", "our",
@@ -1585,6 +1587,18 @@ bool AffectForEffect(i32 w) {
          ++n) {
         adverb = adverb || Cat(p) == 18;
         --p;
+    }
+    // After "'s" (a possessive or "is") or "is" and an adjective or a noun
+    // no plain verb follows ("it's sound affect remains"): the group is a
+    // noun's; "let's" leads a verb.
+    if (w >= 2 && (Ends(w - 2, "'s") || Is(w - 2, "is")) && !IsAnyCase(w - 2, "let's") &&
+        (Cat(w - 1) == 10 || Cat(w - 1) == 30))
+        return true;
+    // "to" before an adjective is the preposition: the infinitive's verb
+    // takes no adjective before it ("used to great affect.").
+    if (w >= 2 && Is(w - 2, "to") && AtEnd(w + 1) && !Ends(w - 1, "ly")) {
+        const VerbForms a = FormsOf(w - 1);
+        if (a.adjective && !a.base && !a.third && !a.past && !a.ing && !a.pronoun) return true;
     }
     // An adverb read between ("a knock-on affect", "a very strong affect")
     // qualifies the noun only after the indefinite article: "no longer

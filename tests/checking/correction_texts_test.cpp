@@ -459,6 +459,8 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"If you intent to use it, ask first.", 3, "you intend"},
         {"This is true for majority of them.", 17, "the majority"},
         {"The users's settings are lost.", 4, "users\x92"},
+        {"It was used to great affect.", 15, "great effect"},
+        {"It's sound affect remains.", 5, "sound effect"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
