@@ -21,8 +21,9 @@
 // reflexive pronoun written in two words (40 'f') and a noun or an
 // adjective after a modal and "not" or an adverb (40 'm'), "as" after
 // "call" and its object and "since" before a length of time (40 'r'), and
-// the statement's order after "nor" or "not only" and "no" after a verb
-// that "not" negates (40 's').
+// the statement's order after "nor" or "not only", "no" after a verb that
+// "not" negates and a verb written for its noun after an adjective (40
+// 's').
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
