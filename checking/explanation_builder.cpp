@@ -448,7 +448,10 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'I': Say(b, kT40EnFewRound); break;
         case 'g': Say(b, kT40EnFewAgo); break;
         case 'r': Say(b, ConstructionText(p)); break;
-        case 's': Say(b, TextIs(p, "no") || TextIs(p, "No") || TextIs(p, "NO") ? kT40EnDoubleNegative : kT40EnNegativeOrder); break;
+        case 's':
+            if (gErrorDetail == 1) Say(b, kT40EnVerbForNoun);
+            else Say(b, TextIs(p, "no") || TextIs(p, "No") || TextIs(p, "NO") ? kT40EnDoubleNegative : kT40EnNegativeOrder);
+            break;
         case 'x': {
             // The "self" verb names the pronoun's sense, "out" after
             // "without" its repetition; a degree word before a graded form

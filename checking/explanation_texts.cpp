@@ -834,6 +834,15 @@ constexpr TextRow kTexts[] = {
      "\nRègle : une proposition ouverte par « nor » ou « not only » place l'auxiliaire avant le sujet."
      "\n\nExemple incorrect : I can't swim, nor I can dive"
      "\nExemple correct : I can't swim, nor can I dive")},
+    {kT40EnVerbForNoun,
+     MR("Questionable word: a verb stands where the adjective before it calls for a noun."
+     "\nRule: an adjective qualifies a noun; the noun is often spelt apart from its verb (advice, advise; belief, believe)."
+     "\n\nCounterexample: it was bad advise"
+     "\nCorrect example: it was bad advice"),
+     MR("Mot suspect : un verbe se trouve là où l'adjectif qui le précède appelle un nom."
+     "\nRègle : un adjectif qualifie un nom ; le nom s'écrit souvent autrement que son verbe (advice, advise ; belief, believe)."
+     "\n\nExemple incorrect : it was bad advise"
+     "\nExemple correct : it was bad advice")},
     {kT40EnDoubleNegative,
      MR("Questionable construction: “no” after a verb already negated by “not.”"
      "\nRule: one negation is enough; after “not” the object takes “any.”"

@@ -21,8 +21,9 @@
 // reflexive pronoun written in two words (40 'f') and a noun or an
 // adjective after a modal and "not" or an adverb (40 'm'), "as" after
 // "call" and its object and "since" before a length of time (40 'r'), and
-// the statement's order after "nor" or "not only" and "no" after a verb
-// that "not" negates (40 's').
+// the statement's order after "nor" or "not only", "no" after a verb that
+// "not" negates and a verb written for its noun after an adjective (40
+// 's').
 #include "rules/english/english_verb_patterns.h"
 
 #include "frame/bounded_string.h"
@@ -1867,8 +1868,10 @@ RuleCode CheckPreteriteAfterPerfect(u16& out) {
 // the verb "effect" (to bring about) takes a change or an indefinite
 // object ("to effect change", "effect a cure"). "affect" is the noun
 // after a determiner, maybe with adjectives or singular nouns between
-// ("an affect on", "the placebo affect"), after "take" or "into" ("take
-// affect", "come into affect") and after "cause and"; "affects" is the
+// ("an affect on", "the placebo affect"), after "'s" and a word ("it's
+// sound affect"), after "to" and an adjective ending the clause ("to great
+// affect"), after "take" or "into" ("take affect", "come into affect") and
+// after "cause and"; "affects" is the
 // noun's plural wherever the readings made a noun of it.
 bool AffectForEffect(i32 w) {
     static const char* const kDeterminers[] = {"a", "an", "the", "no", "any", "its", "their", "his", "our",
@@ -1886,6 +1889,18 @@ bool AffectForEffect(i32 w) {
          ++n) {
         adverb = adverb || Cat(p) == 18;
         --p;
+    }
+    // After "'s" (a possessive or "is") or "is" and an adjective or a noun
+    // no plain verb follows ("it's sound affect remains"): the group is a
+    // noun's; "let's" leads a verb.
+    if (w >= 2 && (Ends(w - 2, "'s") || Is(w - 2, "is")) && !IsAnyCase(w - 2, "let's") &&
+        (Cat(w - 1) == 10 || Cat(w - 1) == 30))
+        return true;
+    // "to" before an adjective is the preposition: the infinitive's verb
+    // takes no adjective before it ("used to great affect.").
+    if (w >= 2 && Is(w - 2, "to") && AtEnd(w + 1) && !Ends(w - 1, "ly")) {
+        const VerbForms a = FormsOf(w - 1);
+        if (a.adjective && !a.base && !a.third && !a.past && !a.ing && !a.pronoun) return true;
     }
     // An adverb read between ("a knock-on affect", "a very strong affect")
     // qualifies the noun only after the indefinite article: "no longer
@@ -2155,6 +2170,55 @@ bool NoAfterNegatedVerb(i32 n) {
     return Cat(n + 1) == 10 || o.nounOnly || o.commonNoun || o.adjective;
 }
 
+// The noun spelt apart from the verb at word i by the usual ways (the
+// converse of VerbSpellingOfNoun: "advise", "advice"; "believe", "belief";
+// "breathe", "breath"): one that is a noun and no verb.
+bool NounSpellingOfVerb(i32 i) {
+    static BoundedString verb, noun;
+    if (!noun.valid) noun.Allocate(36);
+    if (!LowerText(i, verb)) return false;
+    const i32 n = GetStringLength(verb);
+    if (n < 5 || n > 28 || verb.data[n - 1] != 'e') return false;
+    for (i32 k = 0; k < 3; ++k) {
+        CopyString(noun, verb);
+        if (k == 0) noun.data[n - 1] = 0;
+        else if (k == 1 && verb.data[n - 2] == 's') noun.data[n - 2] = 'c';
+        else if (k == 2 && verb.data[n - 2] == 'v') {
+            noun.data[n - 2] = 'f';
+            noun.data[n - 1] = 0;
+        } else continue;
+        const VerbForms v = FormsOfText(noun);
+        if (v.commonNoun && !v.base && !v.third && !v.past) return true;
+    }
+    return false;
+}
+
+// 40 's' (detail 1): "a good advise", "my strong believe is": a verb that
+// is nothing but a verb after an adjective that a possessive, "a" or the
+// sentence's start opens, at the end of its clause or before "is" or
+// "was": the adjective qualifies a noun, the one the verb's spelling parts
+// from. After "the" an adjective stands for the people it describes ("the
+// wise believe"), and an object after the verb makes it one ("Better
+// believe it").
+bool VerbForNounAfterAdjective(i32 w) {
+    static const char* const kOpeners[] = {"my", "your", "his", "her", "our", "their", "its", "a", "an", "as",
+                                           nullptr};
+    static const char* const kBe[] = {"is", "was", nullptr};
+    if (w < 1 || W(w).WordCaseMode != 0 || !(AtEnd(w + 1) || IsOneOf(w + 1, kBe))) return false;
+    const VerbForms v = FormsOf(w);
+    if (!v.base || v.noun || v.adjective || v.other) return false;
+    const VerbForms a = FormsOf(w - 1);
+    if (!a.adjective || a.base || a.third || a.past || a.ing || a.pronoun || Cat(w - 1) == 7 || Cat(w - 1) == 8 ||
+        Ends(w - 1, "ly"))
+        return false;
+    i32 o = w - 2;
+    if (o >= 0 && Cat(o) == 18 && Ends(o, "ly")) --o;
+    // At the start a word that is also an adverb grades the verb, an
+    // order ("Just believe.").
+    if (o < 0 ? a.adverb : !IsOneOfAnyCase(o, kOpeners)) return false;
+    return NounSpellingOfVerb(w);
+}
+
 // 40 'r': "call it as X", "calling them as allies": "call" names its
 // object with no "as" between ("call it X"); also after the passive "be
 // called". "as" opening a clause ("call it as I see it", "called her as the
@@ -2408,7 +2472,10 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (PartWithoutThe(i)) variant = 'd';
         else if (ArticleAndPossessive(i)) variant = 'a';
         else if (StatementOrderAfterNegative(i) || NoAfterNegatedVerb(i)) variant = 's';
-        else if (AsAfterCallObject(i) || WordNotTaken(i) || DeterminerAfterDoMistake(i) ||
+        else if (VerbForNounAfterAdjective(i)) {
+            variant = 's';
+            span = 1;
+        } else if (AsAfterCallObject(i) || WordNotTaken(i) || DeterminerAfterDoMistake(i) ||
                  AdjectiveForAdverbAfterTake(i) || ToAfterGoSoFar(i) || InfinitiveWithoutTo(i) ||
                  ToWithoutObjectAfterAllow(i) || (i + 1 < Count() && AdjectiveAfterQuestionDo(i + 1)))
             variant = 'r';
@@ -2440,6 +2507,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             r.detail = static_cast<u16>(back != 0 ? back : 1);
             r.extent = 0;
         }
+        if (variant == 's') r.detail = static_cast<u16>(span);  // 1: a verb written for its noun
         return Commit(r, out);
     }
     return 0;

@@ -480,6 +480,8 @@ TEST_F(CorrectionSentenceTest, EnglishWordSequencesGetTheirRewrite) {
         {"Hand full of tales lined the shelf.", 0, "Handful"},
         {"We saw sort off the same glitch twice.", 7, "sort of"},
         {"Some the trees are too thick to climb.", 0, "Some of the"},
+        {"It was used to great affect.", 15, "great effect"},
+        {"It's sound affect remains.", 5, "sound effect"},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSuggestion(c.text, c.start, false), c.expected) << c.text;
 }
