@@ -930,6 +930,20 @@ constexpr TextRow kTexts[] = {
      MR("La préposition qui ouvre la relative est répétée à sa fin : n'en gardez qu'une."
      "\n\nExemple incorrect : the man with whom I play tennis with is here"
      "\nExemples corrects : the man with whom I play tennis is here / the man I play tennis with is here")},
+    {kT40EnFindFine,
+     MR("Instead of “find” (a verb or a noun), did you mean to write “fine” (an adjective: all right)?"
+     "\n\nCounterexample: everything was find for me"
+     "\nCorrect example: everything was fine for me"),
+     MR("À la place de « find » (verbe ou nom), ne vouliez-vous pas écrire « fine » (adjectif : bien) ?"
+     "\n\nExemple incorrect : everything was find for me"
+     "\nExemple correct : everything was fine for me")},
+    {kT40EnTheirTheyre,
+     MR("Instead of “their” (a possessive), did you mean to write “they're” (they are)?"
+     "\n\nCounterexample: their going to be late"
+     "\nCorrect example: they're going to be late"),
+     MR("À la place de « their » (possessif), ne vouliez-vous pas écrire « they're » (they are) ?"
+     "\n\nExemple incorrect : their going to be late"
+     "\nExemple correct : they're going to be late")},
     {kT40EnPrevReal,
      MR("Instead of: “real” (adjective), did you mean to write: “really” (adverb)?"),
      MR("À la place de : « real » (adjectif), ne vouliez-vous pas écrire : « really » (adverbe) ?")},

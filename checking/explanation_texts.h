@@ -38,7 +38,7 @@ enum TextId : u16 {
     kT40EnSuperlative, kT40EnMore, kT40EnMost, kT40EnAnd, kT40EnThere,
     kT40EnTheir, kT40EnHe, kT40EnShe, kT40EnThey, kT40EnI, kT40EnWe, kT40EnIts, kT40EnLets,
     kT40EnAdverb, kT40EnAffect, kT40EnEffect, kT40EnNounForVerb, kT40EnNonVerbAfterModal, kT40EnConjugatedAfterTo, kT40EnReflexiveApart, kT40EnWordApart, kT40EnThenThan, kT40EnThatThan, kT40EnMayMany, kT40EnEveryEver, kT40EnThoughThought, kT40EnNewKnew, kT40EnQuietQuite, kT40EnEverydayEveryDay, kT40EnRallyReally, kT40EnExitedExcited, kT40EnWhereWere, kT40EnWereWhere, kT40EnWishModal, kT40EnItIs, kT40EnLetterAre, kT40EnParticlePronoun, kT40EnPluralPossessive, kT40EnQuantifierOf, kT40EnLikesLike, kT40EnDosDoes, kT40EnDintDidnt, kT40EnBoughBought, kT40EnThesesThese, kT40EnHopHope, kT40EnLeasLeast, kT40EnRelayRely, kT40EnFellFeel, kT40EnOffOf, kT40EnWhatWhich, kT40EnWhichWhose, kT40EnWontWant, kT40EnOfMine, kT40EnNounForVerbAfterYou, kT40EnPartThe, kT40EnHaveIng, kT40EnLetTo, kT40EnMakeBare, kT40EnWorthTo, kT40EnOfHave, kT40EnBeBe, kT40EnOneOf,
-    kT40EnPairedConjunction, kT40EnStrandedContraction, kT40EnALittleOf, kT40EnAdjectiveOfA, kT40EnUncountedNoun, kT40EnFewRound, kT40EnFewAgo, kT40EnCallAs, kT40EnSinceFor, kT40EnWordNotTaken, kT40EnDoAdjective, kT40EnMakeMistake, kT40EnTakeSeriously, kT40EnSoFarAsTo, kT40EnInfinitiveTo, kT40EnAllowTo, kT40EnNegativeOrder, kT40EnVerbForNoun, kT40EnDoubleNegative, kT40EnIndirectQuestion, kT40EnSelfVerb, kT40EnDegreeTwice, kT40EnWithoutOut, kT40EnAloudAllowed, kT40EnSaveSafe, kT40EnDoDue, kT40EnWhomWho, kT40EnPrinciplePrincipal, kT40EnPrepositionTwice,
+    kT40EnPairedConjunction, kT40EnStrandedContraction, kT40EnALittleOf, kT40EnAdjectiveOfA, kT40EnUncountedNoun, kT40EnFewRound, kT40EnFewAgo, kT40EnCallAs, kT40EnSinceFor, kT40EnWordNotTaken, kT40EnDoAdjective, kT40EnMakeMistake, kT40EnTakeSeriously, kT40EnSoFarAsTo, kT40EnInfinitiveTo, kT40EnAllowTo, kT40EnNegativeOrder, kT40EnVerbForNoun, kT40EnDoubleNegative, kT40EnIndirectQuestion, kT40EnSelfVerb, kT40EnDegreeTwice, kT40EnWithoutOut, kT40EnAloudAllowed, kT40EnSaveSafe, kT40EnDoDue, kT40EnWhomWho, kT40EnPrinciplePrincipal, kT40EnPrepositionTwice, kT40EnFindFine, kT40EnTheirTheyre,
     kT40EnPrevReal, kT40EnPrevItIs, kT40EnPrevIts, kT40EnPrevYouAre, kT40EnPrevTheyAre,
     kT40EnPrevThere, kT40EnPrevHim, kT40EnPrevThem, kT40EnPrevMe, kT40EnPrevUs, kT40EnPrevHer,
     kT40EnPrevSome, kT40EnPrevTo, kT40EnPrevToo, kT40EnPrevLets, kT40EnPrevYour, kT40EnPrevCant,
@@ -150,4 +150,5 @@ inline constexpr SwappedWord kSwappedWords[] = {
     {"aloud", "allowed", kT40EnAloudAllowed}, {"save", "safe", kT40EnSaveSafe},
     {"do", "due", kT40EnDoDue},            {"whom", "who", kT40EnWhomWho},
     {"principle", "principal", kT40EnPrinciplePrincipal},
+    {"find", "fine", kT40EnFindFine},        {"their", "they're", kT40EnTheirTheyre},
 };

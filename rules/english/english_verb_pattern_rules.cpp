@@ -1218,6 +1218,27 @@ bool PrincipleForPrincipal(i32 w) {
     return Cat(w + 2) != 10 && !(after.commonNoun && !after.third && !after.past);
 }
 
+// 40 'h': "find" right after a form of "be", ending its clause or before
+// a preposition ("everything was find for me", "it is find."): the verb
+// takes an object and the noun a determiner, so neither stands alone
+// there; the adjective "fine" was meant. With an object after it the verb
+// may stand after "be" ("all I did was find the key").
+bool FindForFine(i32 w) {
+    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "'s", "'re", "'m", nullptr};
+    if (w < 1 || !Is(w, "find") || !IsOneOfAnyCase(w - 1, kBe)) return false;
+    return AtEnd(w + 1) || Cat(w + 1) == 15;
+}
+
+// 40 'h': "their going to" and a plain verb that is no noun ("their going
+// to be a problem"): the possessive would make "going" a gerund whose "to"
+// leads to a place, never to a verb; the subject and "are" were meant.
+bool TheirForTheyreGoingTo(i32 w) {
+    if (w + 3 >= Count() || !IsAnyCase(w, "their") || !Is(w + 1, "going") || !Is(w + 2, "to")) return false;
+    const VerbForms v = FormsOf(w + 3);
+    // "be" is filed as a noun only as a symbol.
+    return v.base && !v.adjective && (!v.commonNoun || Is(w + 3, "be"));
+}
+
 // 40 'h': "fell" after "I", "we", "they" or "you", maybe an adverb
 // between, and before a subject pronoun and its verb ("I personally fell
 // it makes the screens hard to use"): neither "fall" nor the verb "fell"
@@ -2423,7 +2444,7 @@ i32 DurationAfterSince(i32 c) {
 // 40 'u': a word written for one that sounds or looks alike as the
 // sentence's first word ("Theses books are great", "Relay on me"): the
 // finding is the word alone, there being no word before to keep.
-bool SwappedFirstWord() { return ThesesForThese(0) || RelayForRely(0) || WhomForWho(0); }
+bool SwappedFirstWord() { return ThesesForThese(0) || RelayForRely(0) || WhomForWho(0) || TheirForTheyreGoingTo(0); }
 
 RuleCode CheckWordSequencePatterns(u16& out) {
     if (SwappedFirstWord() && MayReport(kCodeWordSequence, 0)) {
@@ -2461,7 +2482,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ReflexiveAfterSelfVerb(i) != 0 || OutAfterWithout(i)) variant = 'x';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || PrincipleForPrincipal(i) || OffForOf(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i) || WhatForWhich(i) || WhichForWhose(i) || WontForWant(i)) variant = 'h';
+                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || PrincipleForPrincipal(i) || FindForFine(i) || TheirForTheyreGoingTo(i) || OffForOf(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i) || WhatForWhich(i) || WhichForWhose(i) || WontForWant(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
