@@ -1006,6 +1006,9 @@ void About(i32 h) {
         return;
     }
     if (!(Last(h) || In(Cat(h + 1), 11, 13, 14) || Cat(h + 1) == 15)) return;
+    // A verb form that is a noun too takes the preposition as its noun
+    // ("nothing about boats", "something about curtains").
+    if (Exists(h + 1) && Cat(h + 1) == 14 && HasReading(h + 1, 10)) return;
     W(h).ReadingCategories[0] = 18;
     if (h > 0 && Readings(h - 1) == 1 && VerbForm(h - 1)) W(h).ReadingClasses[0] = 31;
 }

@@ -360,6 +360,37 @@ TEST(EnglishSources, HyphenatedCompounds) {
     EXPECT_EQ(st.hyphenated, 4u);
 }
 
+// The people of a nation (a synset right below the group one holding both
+// "nation" and "country") is a plural noun as well as a singular one;
+// another word of the same group name, and a hyponym of another synset, is
+// not.
+TEST(EnglishSources, NationPeoplesArePlural) {
+    EnglishSources s;
+    AddList(s, "english-words.10", "zfrench\nzland\n");
+    AddList(s, "english-upper.10", "Zdutch\n");
+    ReadWordNetIndexText("zfrench n 2 1 @ 2 0 0\nzdutch n 2 1 @ 2 0 0\nzland n 2 1 @ 2 0 0\n", kWnNoun, s.wordnet);
+    ReadWordNetIndexText("zdutch a 1 1 & 1 0 0\n", kWnAdj, s.wordnet);
+    ReadWordNetNationPeoples("  1 header\n"
+                             "00000010 14 n 03 nation 0 land 0 country 0 000 | a people\n"
+                             "00000020 14 n 02 nation 0 zland 0 000 | a federation\n"
+                             "00000030 18 n 01 Zfrench 0 001 @ 00000010 n 0000 | the people of a land\n"
+                             "00000040 18 n 01 Zdutch 0 001 @ 00000010 n 0000 | the people of a land\n"
+                             "00000050 18 n 01 zland 0 001 @ 00000020 n 0000 | a member\n",
+                             s.wordnet);
+    EnglishFormStats st;
+    const std::vector<SourceForm> forms = BuildEnglishForms(s, st);
+    const struct {
+        const char* form;
+        bool plural;
+    } cases[] = {{"zfrench", true}, {"Zdutch", true}, {"zland", false}};
+    for (const auto& c : cases) {
+        const SourceForm* f = FindOne(forms, c.form, "noun", c.form);
+        ASSERT_NE(f, nullptr) << c.form;
+        EXPECT_TRUE(EnglishHasIs(*f, "singular")) << c.form;
+        EXPECT_EQ(EnglishHasIs(*f, "plural"), c.plural) << c.form;
+    }
+}
+
 // The installed sources (scripts/setup installs them).
 TEST(EnglishSources, InstalledSources) {
     EnglishSourcePaths paths;

@@ -519,6 +519,28 @@ void ReadWordNetVerbExamples(const std::string& verbData, WordNetData& out) {
     });
 }
 
+void ReadWordNetNationPeoples(const std::string& nounData, WordNetData& out) {
+    std::string_view nation;
+    ForEachLine(nounData, [&](std::string_view line) {
+        std::string_view offset;
+        Synset s;
+        if (!nation.empty() || !ParseSynsetLine(line, offset, s)) return;
+        const auto holds = [&](std::string_view w) { return std::find(s.words.begin(), s.words.end(), w) != s.words.end(); };
+        if (holds("nation") && holds("country")) nation = offset;
+    });
+    if (nation.empty()) return;
+    ForEachLine(nounData, [&](std::string_view line) {
+        std::string_view offset;
+        Synset s;
+        if (!ParseSynsetLine(line, offset, s)) return;
+        if (std::find(s.hypernyms.begin(), s.hypernyms.end(), nation) == s.hypernyms.end()) return;
+        for (std::string_view w : s.words) {
+            auto it = out.lemmas.find(Lower(w));
+            if (it != out.lemmas.end()) it->second.nationPeople = true;
+        }
+    });
+}
+
 bool ReadWordNetDir(const std::string& dir, WordNetData& out, std::string& error) {
     std::string data[4];
     for (int p = 0; p < 4; ++p) {
@@ -535,6 +557,7 @@ bool ReadWordNetDir(const std::string& dir, WordNetData& out, std::string& error
     }
     ReadWordNetDomains(data, out);
     ReadWordNetCardinals(data[kWnAdj], out);
+    ReadWordNetNationPeoples(data[kWnNoun], out);
     ReadWordNetVerbExamples(data[kWnVerb], out);
     std::string counts;
     if (!ReadWholeFile(dir + "/cntlist.rev", counts)) {
@@ -1130,6 +1153,10 @@ struct MergeIndex {
     bool Cardinal(const std::string& lemma) const {
         auto it = src.wordnet.lemmas.find(lemma);
         return it != src.wordnet.lemmas.end() && it->second.cardinal;
+    }
+    bool NationPeople(const std::string& lemma) const {
+        auto it = src.wordnet.lemmas.find(lemma);
+        return it != src.wordnet.lemmas.end() && it->second.nationPeople;
     }
     bool Medical(const std::string& lemma) const {
         auto it = src.wordnet.lemmas.find(lemma);
@@ -1751,6 +1778,11 @@ std::vector<SourceForm> BuildEnglishForms(const EnglishSources& sources,
             if (po == "abbrev" && ix.Senses(w, kWnNoun) != 0 && NounWithoutPeriod(sources.ud, w))
                 AddReading(r, w, "noun", {"singular"}, "src:wordnet");
         }
+        // The people of a nation is a plural noun as well ("The French
+        // tend", "The Dutch are"); the lower-case word stands for the
+        // capitalised one where the lists hold both.
+        if (ix.NationPeople(Lower(w)) && r.count({w, "noun"}) != 0)
+            AddReading(r, w, "noun", {"plural"}, "src:wordnet");
         EmitReadings(ix, w, &sw, r, out, stats);
     }
     // Medical words that no SCOWL list holds, with their exception plurals.

@@ -194,6 +194,7 @@ struct WordNetLemma {
     u32 tagged[4] = {0, 0, 0, 0};
     bool medical = false;          // a sense in a medical domain
     bool cardinal = false;         // an adjective sense of a cardinal number ("twenty")
+    bool nationPeople = false;     // a noun sense names a nation's people ("the French")
 };
 
 struct WordNetException {
@@ -233,6 +234,10 @@ void ReadWordNetDomains(const std::string* dataTexts, WordNetData& out);
 // "cardinal" (the number words: "eleven", "twenty", "billion") that are
 // words of three letters or more and no Roman numerals.
 void ReadWordNetCardinals(const std::string& adjectiveData, WordNetData& out);
+// data.noun text: marks the lemmas of the synsets right below the group
+// synset holding both "nation" and "country" (the people of a nation:
+// "French", "British", "Dutch"), which name that people as a plural.
+void ReadWordNetNationPeoples(const std::string& nounData, WordNetData& out);
 // data.verb text: the words of each synset's example sentences (the quoted
 // parts of its gloss), in lower case, paired with each single-word lemma
 // of the synset.
