@@ -108,21 +108,35 @@ Tables& FollowTables(Memo& m) {
 }
 
 u32 Hash(u16 mode, i16 section, u16 count, const u8* key, u32 n) {
-    u32 h = 2166136261u;
-    h = (h ^ mode) * 16777619u;
-    h = (h ^ static_cast<u16>(section)) * 16777619u;
-    h = (h ^ count) * 16777619u;
-    // Four key bytes a step, their high bits folded down at once: a place
-    // is chosen by the low bits.
-    u32 i = 0;
-    for (; i + 4 <= n; i += 4) {
-        u32 four;
-        std::memcpy(&four, key + i, 4);
-        h = (h ^ four) * 0x9E3779B1u;
-        h ^= h >> 16;
+    u64 h = (static_cast<u64>(mode) << 32 | static_cast<u64>(static_cast<u16>(section)) << 16 | count) *
+            0x9E3779B97F4A7C15ull;
+    // Eight key bytes a step, the last step over the key's last eight (they
+    // may overlap the step before); a key of four to seven bytes is read as
+    // its first four and its last four, a shorter one byte by byte. The
+    // length is mixed in, so that overlapping bytes tell keys apart.
+    h ^= n;
+    if (n >= 8) {
+        u32 i = 0;
+        for (; i + 8 < n; i += 8) {
+            u64 eight;
+            std::memcpy(&eight, key + i, 8);
+            h = (h ^ eight) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 29;
+        }
+        u64 eight;
+        std::memcpy(&eight, key + n - 8, 8);
+        h = (h ^ eight) * 0x9E3779B97F4A7C15ull;
+    } else if (n >= 4) {
+        u32 first;
+        u32 last;
+        std::memcpy(&first, key, 4);
+        std::memcpy(&last, key + n - 4, 4);
+        h = (h ^ (static_cast<u64>(first) << 32 | last)) * 0x9E3779B97F4A7C15ull;
+    } else {
+        for (u32 i = 0; i < n; ++i) h = (h ^ key[i]) * 0x100000001B3ull;
     }
-    for (; i < n; ++i) h = (h ^ key[i]) * 16777619u;
-    return h ^ (h >> 15);
+    h ^= h >> 32;
+    return static_cast<u32>(h ^ (h >> 15));
 }
 
 struct Question {
