@@ -48,15 +48,10 @@ struct Memo {
 
 Memo gMemo;
 
-// The number of the tables in use; a set not among the last ones seen
-// takes a new number in place of the oldest (its slots are then stale).
-u32 TablesNumber() {
-    const DictStamp now = CurrentDictStamp();
-    const u32 installs = gSectionIndexInstallCount;
-    // The set last found is asked first: a lookup changes tables seldom.
-    const u32 hit = gMemo.lastFound;
-    if (gMemo.numbers[hit] != 0 && gMemo.stamps[hit] == now && gMemo.indexInstalls[hit] == installs)
-        return gMemo.numbers[hit];
+// The number of the set of tables `now`, `installs` among the last ones
+// seen; a set not among them takes a new number in place of the oldest
+// (its slots are then stale).
+u32 FindTablesNumber(const DictStamp& now, u32 installs) {
     u32 oldest = 0;
     for (u32 k = 0; k < kTables; ++k) {
         if (gMemo.numbers[k] != 0 && gMemo.stamps[k] == now && gMemo.indexInstalls[k] == installs) {
@@ -75,6 +70,17 @@ u32 TablesNumber() {
     gMemo.numbers[oldest] = gMemo.last;
     gMemo.lastFound = oldest;
     return gMemo.last;
+}
+
+// The number of the tables in use. The set last found is asked first, in
+// line: a lookup changes tables seldom.
+inline u32 TablesNumber() {
+    const DictStamp now = CurrentDictStamp();
+    const u32 installs = gSectionIndexInstallCount;
+    const u32 hit = gMemo.lastFound;
+    if (gMemo.numbers[hit] != 0 && gMemo.stamps[hit] == now && gMemo.indexInstalls[hit] == installs)
+        return gMemo.numbers[hit];
+    return FindTablesNumber(now, installs);
 }
 
 u16& PlaceOf(i16 section, u8 third, u8 fourth) {

@@ -108,21 +108,35 @@ Tables& FollowTables(Memo& m) {
 }
 
 u32 Hash(u16 mode, i16 section, u16 count, const u8* key, u32 n) {
-    u32 h = 2166136261u;
-    h = (h ^ mode) * 16777619u;
-    h = (h ^ static_cast<u16>(section)) * 16777619u;
-    h = (h ^ count) * 16777619u;
-    // Four key bytes a step, their high bits folded down at once: a place
-    // is chosen by the low bits.
-    u32 i = 0;
-    for (; i + 4 <= n; i += 4) {
-        u32 four;
-        std::memcpy(&four, key + i, 4);
-        h = (h ^ four) * 0x9E3779B1u;
-        h ^= h >> 16;
+    u64 h = (static_cast<u64>(mode) << 32 | static_cast<u64>(static_cast<u16>(section)) << 16 | count) *
+            0x9E3779B97F4A7C15ull;
+    // Eight key bytes a step, the last step over the key's last eight (they
+    // may overlap the step before); a key of four to seven bytes is read as
+    // its first four and its last four, a shorter one byte by byte. The
+    // length is mixed in, so that overlapping bytes tell keys apart.
+    h ^= n;
+    if (n >= 8) {
+        u32 i = 0;
+        for (; i + 8 < n; i += 8) {
+            u64 eight;
+            std::memcpy(&eight, key + i, 8);
+            h = (h ^ eight) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 29;
+        }
+        u64 eight;
+        std::memcpy(&eight, key + n - 8, 8);
+        h = (h ^ eight) * 0x9E3779B97F4A7C15ull;
+    } else if (n >= 4) {
+        u32 first;
+        u32 last;
+        std::memcpy(&first, key, 4);
+        std::memcpy(&last, key + n - 4, 4);
+        h = (h ^ (static_cast<u64>(first) << 32 | last)) * 0x9E3779B97F4A7C15ull;
+    } else {
+        for (u32 i = 0; i < n; ++i) h = (h ^ key[i]) * 0x100000001B3ull;
     }
-    for (; i < n; ++i) h = (h ^ key[i]) * 16777619u;
-    return h ^ (h >> 15);
+    h ^= h >> 32;
+    return static_cast<u32>(h ^ (h >> 15));
 }
 
 struct Question {
@@ -168,67 +182,22 @@ bool Keep(const SectionWalkWrites& writes, const BoundedArray<u16>& tags, Slot& 
     return true;
 }
 
-// Runs the walk with a record of its writes on top.
-i16 RecordedWalk(SectionWalkFn walk, u16 mode, i16 section, const BoundedString& key, BoundedArray<u16>& tags,
-                 u16& count, SectionWalkWrites& writes) {
-    SectionWalkWrites* outer = gSectionWalkWrites;
-    gSectionWalkWrites = &writes;
-    const u32 faults = gDictFaultCount;
-    i16 answer = 0;
-    try {
-        answer = walk(mode, section, key, tags, count);
-    } catch (...) {
-        gSectionWalkWrites = outer;
-        throw;
-    }
-    gSectionWalkWrites = outer;
-    if (gDictFaultCount != faults) writes.kept = false;
-    // A nested walk's reads and lookups make the outer one unfit as well.
-    if (!writes.kept && outer != nullptr) outer->kept = false;
-    return answer;
-}
+// Restores the record of the outer walk, also when the walk throws.
+struct WritesOnTop {
+    SectionWalkWrites* outer;
+    explicit WritesOnTop(SectionWalkWrites& writes) : outer(gSectionWalkWrites) { gSectionWalkWrites = &writes; }
+    ~WritesOnTop() { gSectionWalkWrites = outer; }
+    WritesOnTop(const WritesOnTop&) = delete;
+    WritesOnTop& operator=(const WritesOnTop&) = delete;
+};
 
-}  // namespace
-
-i16 RememberedSectionWalk(SectionWalkFn walk, u16 mode, i16 section, const BoundedString& key,
-                          u32 keyLength, BoundedArray<u16>& tags, u16& count) {
-    const i32 length = static_cast<i32>(keyLength);
-    const bool fits = length > 0 && static_cast<u32>(length) <= kKeyBytes && tags.last >= 0 && tags.last < 256;
-    if (!fits || gSectionMemoPauses != 0) {
-        SectionWalkWrites writes;
-        return RecordedWalk(walk, mode, section, key, tags, count, writes);
-    }
-    Memo& m = TheMemo();
-    const u32 hash = Hash(mode, section, count, key.data, static_cast<u32>(length));
-    // A question asked once (most of a text on many subjects) is walked
-    // without a record: its slot is neither read nor written (a remembered
-    // question was asked before, so its mark is set), and the tables it is
-    // walked under need no check.
-    if (m.asked.FirstAsking(hash)) {
-        SectionWalkWrites writes;
-        return RecordedWalk(walk, mode, section, key, tags, count, writes);
-    }
-    Tables& t = FollowTables(m);
-    const Question q{static_cast<u8>(gCheckingLanguage == 0 ? 0 : 1), mode, section, count,
-                     static_cast<u8>(tags.last), key.data, static_cast<u32>(length)};
-    u32& place = m.places[hash & kPlaceSlotBits];
-    const u32 high = hash & ~kPlaceSlotBits;
-    u32 slot = place & kPlaceSlotBits;
-    if (slot != 0 && (place & ~kPlaceSlotBits) == high && Matches(m.slots[slot], t.stamp, q)) {
-        const Slot& s = m.slots[slot];
-        WriteBack(s, tags);
-        count = s.countOut;
-        return s.answer;
-    }
-    u8 keyCopy[kKeyBytes];
-    std::memcpy(keyCopy, key.data, q.n);
-    const u32 stamp = t.stamp;
-    SectionWalkWrites writes;
-    const i16 answer = RecordedWalk(walk, mode, section, key, tags, count, writes);
-    // A walk under tables that changed meanwhile is not remembered.
-    if (!writes.kept || t.stamp != stamp) return answer;
+// Keeps the walk's outcome in `slot`, the one its place pointed to before
+// the walk (a new one when it pointed to none).
+void KeepOutcome(Memo& m, u32& place, u32 high, u32 slot, const SectionWalkWrites& writes,
+                 const BoundedArray<u16>& tags, const Question& q, const u8* key, u32 stamp, i16 answer,
+                 u16 countOut) {
     if (slot == 0) {
-        if (m.slotsGiven == kSlots - 1) return answer;
+        if (m.slotsGiven == kSlots - 1) return;
         slot = ++m.slotsGiven;
         MakeRunResident(m.slots, slot);
     }
@@ -236,18 +205,68 @@ i16 RememberedSectionWalk(SectionWalkFn walk, u16 mode, i16 section, const Bound
     place = high | slot;
     if (!Keep(writes, tags, s)) {
         s.stamp = 0;
-        return answer;
+        return;
     }
     s.stamp = stamp;
     s.language = q.language;
     s.tagsLast = q.tagsLast;
-    s.mode = mode;
-    s.section = section;
+    s.mode = q.mode;
+    s.section = q.section;
     s.countIn = q.count;
     s.keyLength = static_cast<u8>(q.n);
-    std::memcpy(s.key, keyCopy, q.n);
+    std::memcpy(s.key, key, q.n);
     s.answer = answer;
-    s.countOut = count;
+    s.countOut = countOut;
+}
+
+}  // namespace
+
+i16 RememberedSectionWalk(SectionWalkFn walk, const void* context, u16 mode, i16 section, const BoundedString& key,
+                          u32 keyLength, BoundedArray<u16>& tags, u16& count) {
+    const u32 length = keyLength;
+    const bool fits = length > 0 && length <= kKeyBytes && tags.last >= 0 && tags.last < 256;
+    Memo& m = TheMemo();
+    // A question asked once (most of a text on many subjects) is walked
+    // without a record: its slot is neither read nor written (a remembered
+    // question was asked before, so its mark is set), and the tables it is
+    // walked under need no check.
+    u32 hash = 0;
+    const bool asked = fits && gSectionMemoPauses == 0 &&
+                       !m.asked.FirstAsking(hash = Hash(mode, section, count, key.data, length));
+    Tables* t = nullptr;
+    u32* place = nullptr;
+    u32 stamp = 0;
+    u32 slot = 0;
+    Question q{};
+    u8 keyCopy[kKeyBytes];
+    if (asked) {
+        t = &FollowTables(m);
+        stamp = t->stamp;
+        q = Question{static_cast<u8>(gCheckingLanguage == 0 ? 0 : 1), mode, section, count,
+                     static_cast<u8>(tags.last), key.data, length};
+        place = &m.places[hash & kPlaceSlotBits];
+        slot = *place & kPlaceSlotBits;
+        if (slot != 0 && (*place & ~kPlaceSlotBits) == (hash & ~kPlaceSlotBits) && Matches(m.slots[slot], stamp, q)) {
+            const Slot& s = m.slots[slot];
+            WriteBack(s, tags);
+            count = s.countOut;
+            return s.answer;
+        }
+        std::memcpy(keyCopy, key.data, q.n);
+    }
+    SectionWalkWrites writes;
+    const u32 faults = gDictFaultCount;
+    i16 answer = 0;
+    {
+        const WritesOnTop top(writes);
+        answer = walk(context, mode, section, key, tags, count);
+        if (gDictFaultCount != faults) writes.kept = false;
+        // A nested walk's reads and lookups make the outer one unfit as well.
+        if (!writes.kept && top.outer != nullptr) top.outer->kept = false;
+    }
+    // A walk under tables that changed meanwhile is not remembered.
+    if (asked && writes.kept && t->stamp == stamp)
+        KeepOutcome(m, *place, hash & ~kPlaceSlotBits, slot, writes, tags, q, keyCopy, stamp, answer, count);
     return answer;
 }
 

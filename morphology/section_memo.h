@@ -62,15 +62,16 @@ struct SectionMemoPause {
     SectionMemoPause& operator=(const SectionMemoPause&) = delete;
 };
 
-// The walk function behind the memo.
-using SectionWalkFn = i16 (*)(u16 mode, i16 section, const BoundedString& key, BoundedArray<u16>& tags,
-                              u16& count);
+// The walk function behind the memo; `context` is what its caller found
+// for it, handed through unread.
+using SectionWalkFn = i16 (*)(const void* context, u16 mode, i16 section, const BoundedString& key,
+                              BoundedArray<u16>& tags, u16& count);
 
 // Runs `walk` through the memo: a remembered outcome is written back into
 // the slots, `tags` and `count`; otherwise the walk runs and, when it may
 // be kept, its outcome is remembered. `keyLength` is the key's text length
 // (GetStringLength), which the caller has measured already.
-i16 RememberedSectionWalk(SectionWalkFn walk, u16 mode, i16 section, const BoundedString& key,
+i16 RememberedSectionWalk(SectionWalkFn walk, const void* context, u16 mode, i16 section, const BoundedString& key,
                           u32 keyLength, BoundedArray<u16>& tags, u16& count);
 
 // Makes the memo's places and marks resident (a walk's hash picks their

@@ -764,21 +764,6 @@ ItemOutcome WalkEntryList(Walk& w, const DictSectionSpan& span, const EntryListS
     return WalkIndexedEntries(w, indexed);
 }
 
-// What the entry-list memo told the lookup in progress about its key's
-// lists, left for the walk that lookup starts (and taken by it, so that a
-// nested walk never sees it).
-struct ListsHint {
-    bool set = false;
-    const u8* keyData = nullptr;  // the key measured by the lookup
-    u32 keyLength = 0;
-    i16 section = 0;
-    u8 third = 0;
-    u8 fourth = 0;
-    u32 indexInstalls = 0;  // gSectionIndexInstallCount when `known` was found
-    KnownEntryLists known;
-};
-ListsHint gListsHint;
-
 // The entries of the index written for the dictionary in use, whatever the
 // checking language says (a caller may look a word up in the other
 // language's dictionary); null when that dictionary has no index.
@@ -797,33 +782,16 @@ IndexedList IndexedListOf(const KnownEntryLists& known, const u8* entries) {
     return l;
 }
 
-// The key's one indexed list when the lookup left it for this walk, and
-// in `entries` the index of the dictionary in use that holds it.
-const KnownEntryLists* TakeListsHint(i16 section, const KeyText& key, const u8*& entries) {
-    if (!gListsHint.set) return nullptr;
-    gListsHint.set = false;
-    const ListsHint& h = gListsHint;
-    const bool fits = h.section == section && h.third == key.At(2) && h.fourth == key.At(3) &&
-                      h.known.Single() && h.indexInstalls == gSectionIndexInstallCount;
-    if (!fits) return nullptr;
-    entries = IndexEntriesOfDictInUse();
-    return entries != nullptr ? &h.known : nullptr;
-}
+// What a lookup found for the walk it starts: the key, measured, and the
+// pair's one indexed list when it has one (`list.entries` null: the walk
+// reads the section's lists itself).
+struct WalkStart {
+    KeyText key;
+    IndexedList list;
+    u32 listEnd = 0;
+};
 
-
-i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u16>& tags, u16& count) {
-    // A lookup that left its lists found the section under the same tables.
-    const bool hinted = gListsHint.set && gListsHint.keyData == key.data && key.valid != 0;
-    DictSectionSpan span;
-    if (!hinted && !GetDictSection(section, span)) return 0;
-    Walk w;
-    if (hinted) {
-        w.key.bytes = key.data;
-        w.key.length = gListsHint.keyLength;
-    } else {
-        w.key = MakeKeyText(key);
-    }
-    if (w.key.length < 4) return 0;
+void StartWalk(Walk& w, u16 mode, i16 section, BoundedArray<u16>& tags, u16& count) {
     w.mode = mode;
     w.section = section;
     w.tags = &tags;
@@ -831,22 +799,45 @@ i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u1
     w.french = gCheckingLanguage != 0;
     w.plain = IsPlainOperation(mode);
     w.early = w.french && IsEarlyAnswerMode(mode);
-    const u8* entries = nullptr;
-    if (const KnownEntryLists* known = TakeListsHint(section, w.key, entries)) {
-        // The pair's only list, indexed: what the cursor below would find.
-        w.listEnd = known->ListEnd();
-        const ItemOutcome out = WalkIndexedEntries(w, IndexedListOf(*known, entries));
-        if (out.endWalk) return out.result;
-        return w.french ? 0 : w.englishAnswer;
-    }
-    if (hinted && !GetDictSection(section, span)) return 0;
+}
+
+// Reads every list the key's third and fourth letters open in the section.
+i16 WalkSectionLists(Walk& w, const DictSectionSpan& span) {
     EntryListCursor cursor;
-    if (!OpenSectionEntryLists(section, span, w.key.At(2), w.key.At(3), cursor)) return 0;
+    if (!OpenSectionEntryLists(w.section, span, w.key.At(2), w.key.At(3), cursor)) return 0;
     EntryListSpan list;
     while (NextEntryList(cursor, list)) {
         const ItemOutcome out = WalkEntryList(w, span, list);
         if (out.endWalk) return out.result;
     }
+    return w.french ? 0 : w.englishAnswer;
+}
+
+i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u16>& tags, u16& count) {
+    DictSectionSpan span;
+    if (!GetDictSection(section, span)) return 0;
+    Walk w;
+    w.key = MakeKeyText(key);
+    if (w.key.length < 4) return 0;
+    StartWalk(w, mode, section, tags, count);
+    return WalkSectionLists(w, span);
+}
+
+// The walk a lookup starts through the memo (`context`: its WalkStart).
+i16 WalkFromLookup(const void* context, u16 mode, i16 section, const BoundedString&, BoundedArray<u16>& tags,
+                   u16& count) {
+    const WalkStart& start = *static_cast<const WalkStart*>(context);
+    Walk w;
+    w.key = start.key;
+    StartWalk(w, mode, section, tags, count);
+    if (start.list.entries == nullptr) {
+        DictSectionSpan span;
+        if (!GetDictSection(section, span)) return 0;
+        return WalkSectionLists(w, span);
+    }
+    w.listEnd = start.listEnd;
+    const ItemOutcome out = WalkIndexedEntries(w, start.list);
+    if (out.endWalk) return out.result;
     return w.french ? 0 : w.englishAnswer;
 }
 
@@ -914,30 +905,26 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, Bounded
 
 i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 keyLength,
                         BoundedArray<u16>& tags, u16& count) {
-    gListsHint.set = false;
-    KeyText k;
+    WalkStart start;
+    KeyText& k = start.key;
     if (key.valid != 0 && key.data != nullptr) {
         k.bytes = key.data;
         k.length = keyLength;
     }
-    // Found in the hint's place: the walk below takes it from there.
-    KnownEntryLists& known = gListsHint.known;
+    KnownEntryLists known;
     FindEntryLists(section, k, known);
     if (known.Fault()) return WalkSection(mode, section, key, tags, count);
     if (!known.May()) return 0;
-    // The pair's one list has no entry the key's rest can open: the walk
-    // would pass them all and give nothing.
-    if (known.Single() && !KeyMayOpenAny(known.Openers(), k.bytes + 4, k.length - 4)) return 0;
-    gListsHint.set = true;
-    gListsHint.section = section;
-    gListsHint.third = k.At(2);
-    gListsHint.fourth = k.At(3);
-    gListsHint.indexInstalls = gSectionIndexInstallCount;
-    gListsHint.keyData = k.bytes;
-    gListsHint.keyLength = k.length;
-    const i16 answer = RememberedSectionWalk(WalkSection, mode, section, key, k.length, tags, count);
-    gListsHint.set = false;
-    return answer;
+    if (known.Single()) {
+        // The pair's one list has no entry the key's rest can open: the walk
+        // would pass them all and give nothing.
+        if (!KeyMayOpenAny(known.Openers(), k.bytes + 4, k.length - 4)) return 0;
+        if (const u8* entries = IndexEntriesOfDictInUse()) {
+            start.list = IndexedListOf(known, entries);
+            start.listEnd = known.ListEnd();
+        }
+    }
+    return RememberedSectionWalk(WalkFromLookup, &start, mode, section, key, k.length, tags, count);
 }
 
 bool EmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
