@@ -87,20 +87,25 @@ u8 Feature2(i32 i) { return Word(i).ReadingFeatures[1]; }
 u8 Category(i32 i) { return Word(i).ReadingCategories[0]; }
 u8 Mark(i32 i) { return Word(i).ReadingMarks[0]; }
 bool TextIs(i32 i, const char* x) { return CompareWordText(Word(i).WordText, x) == kCompareEqual; }
-// The word as x once a capital first letter (a sentence's first word) is
-// lowered and a final full stop ("and I." taken as an initial) dropped.
-bool TextIsLoosely(i32 i, const char* x) {
+constexpr i32 kEveryLetter = 0x7FFFFFFF;
+
+// Word i's text as x once its first `lowered` letters are lowered and a
+// final full stop ("and I." taken as an initial) dropped.
+bool TextIsLowered(i32 i, const char* x, i32 lowered) {
     const BoundedString& t = Word(i).WordText;
     i32 n = GetStringLength(t);
     if (n > 1 && t.data[n - 1] == '.') --n;
     if (n == 0 || static_cast<i32>(std::strlen(x)) != n) return false;
     for (i32 k = 0; k < n; ++k) {
         u8 c = t.data[k];
-        if (k == 0 && c >= 'A' && c <= 'Z') c = static_cast<u8>(c + 32);
+        if (k < lowered && c >= 'A' && c <= 'Z') c = static_cast<u8>(c + 32);
         if (c != static_cast<u8>(x[k])) return false;
     }
     return true;
 }
+// The word as x once a capital first letter (a sentence's first word) is
+// lowered.
+bool TextIsLoosely(i32 i, const char* x) { return TextIsLowered(i, x, 1); }
 bool TextBegins(i32 i, const char* x) { return FindCSubstring(Word(i).WordText, x) == 1; }
 bool EnglishChecking() { return gCheckingLanguage == 0; }
 
@@ -359,19 +364,7 @@ bool SelfApart(i32 i) {
 }
 
 // Word i's text in any capitals, a final full stop aside.
-bool TextIsAnyCase(i32 i, const char* x) {
-    if (i < 0) return false;
-    const BoundedString& t = Word(i).WordText;
-    i32 n = GetStringLength(t);
-    if (n > 1 && t.data[n - 1] == '.') --n;
-    if (n == 0 || static_cast<i32>(std::strlen(x)) != n) return false;
-    for (i32 k = 0; k < n; ++k) {
-        u8 c = t.data[k];
-        if (c >= 'A' && c <= 'Z') c = static_cast<u8>(c + 32);
-        if (c != static_cast<u8>(x[k])) return false;
-    }
-    return true;
-}
+bool TextIsAnyCase(i32 i, const char* x) { return i >= 0 && TextIsLowered(i, x, kEveryLetter); }
 
 // The text of a 40 'r' finding, told by the reported word p and the one
 // before it.
