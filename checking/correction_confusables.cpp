@@ -311,7 +311,7 @@ bool EnglishFixed(BoundedString& first, i32 i) {
             for (i32 k = i + 1; k < end; ++k) {
                 TextCopy(a.s, gWords[k].WordText);
                 CasedQuoted(k, a.s);
-                if (!JoinUnderLimit(first, a.s, 1)) gErrorExtent = kNoCorrection;
+                if (!JoinUnderLimit(first, a.s, 1)) return true;  // no correction: the limit was set
             }
             return true;
         }

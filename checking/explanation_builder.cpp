@@ -443,7 +443,7 @@ void ExplainEnglishSequence(const Builder& b) {
         case 'r': Say(b, ConstructionText(p)); break;
         case 's':
             if (gErrorDetail == 1) Say(b, kT40EnVerbForNoun);
-            else Say(b, TextIs(p, "no") || TextIs(p, "No") || TextIs(p, "NO") ? kT40EnDoubleNegative : kT40EnNegativeOrder);
+            else Say(b, TextIsAnyCase(p, "no") ? kT40EnDoubleNegative : kT40EnNegativeOrder);
             break;
         case 'x': {
             // The "self" verb names the pronoun's sense, "out" after

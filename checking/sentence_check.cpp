@@ -21,6 +21,7 @@
 #include "frame/settings.h"
 #include "frame/tables.h"
 #include "lexicon/lex_store.h"
+#include "morphology/word_marks.h"
 
 namespace {
 
@@ -184,9 +185,6 @@ void LeaveWordCount(DriverStorage& st) {
     st.heldB = n;
 }
 
-// The curly apostrophe (’), read as the straight one in words.
-constexpr u8 kCurlyApostropheByte = 0xD5;
-
 // Whether a straight or curly apostrophe lies between the words of the
 // sentence, in `text`.
 bool SentenceTextHoldsApostrophe(const BoundedString& text) {
@@ -203,7 +201,7 @@ bool SentenceTextHoldsApostrophe(const BoundedString& text) {
     if (begin >= end) return false;
     const u8* from = text.data + begin;
     return std::memchr(from, '\'', end - begin) != nullptr ||
-           std::memchr(from, kCurlyApostropheByte, end - begin) != nullptr;
+           std::memchr(from, kCurlyApostrophe, end - begin) != nullptr;
 }
 
 // Whether a spelling check of the sentence just cut may restore its

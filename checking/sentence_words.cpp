@@ -1143,12 +1143,6 @@ bool FrenchTitleBeforeName(i32 i) {
     return IsUpperMacRoman(gWords[i + 1].WordText.data[0]) != 0;
 }
 
-// An English word after an article or a possessive determiner, with no
-// word of a capital initial right after it ("the City", "its Navy", "our
-// Constitution"): a capital there marks a title or an institution written
-// with the common word, and a name of the dictionary's does not take the
-// article ("the Army", but "Pike said", "the Bank of America", "the New
-// York Times" keep their names).
 // A word of at most five letters as one number, its first byte the lowest:
 // every word is compared with the articles at once.
 constexpr u64 PackedWord(const char* text) {
@@ -1157,6 +1151,12 @@ constexpr u64 PackedWord(const char* text) {
     return packed;
 }
 
+// An English word after an article or a possessive determiner, with no
+// word of a capital initial right after it ("the City", "its Navy", "our
+// Constitution"): a capital there marks a title or an institution written
+// with the common word, and a name of the dictionary's does not take the
+// article ("the Army", but "Pike said", "the Bank of America", "the New
+// York Times" keep their names).
 bool CommonWordAfterArticle(i32 i) {
     if (gCheckingLanguage != 0 || i < 1) return false;
     static constexpr u64 kArticles[] = {PackedWord("the"), PackedWord("a"),   PackedWord("an"),

@@ -137,10 +137,6 @@ inline void InitByteMatrix(BoundedArray<BoundedArray<u8>>& m, u32 rows, u32 widt
     m.Allocate(rows);
     for (u32 r = 0; r < rows; ++r) m.data[r].Allocate(width);
 }
-inline void AllocU16RowTable(BoundedArray<BoundedArray<u16>>& m, u32 rows, u32 width) {
-    m.Allocate(rows);
-    for (u32 r = 0; r < rows; ++r) m.data[r].Allocate(width);
-}
 
 // A table of n strings, element k a view on literal k (count = its length
 // + 1, so the terminator is the last element). The literals are never

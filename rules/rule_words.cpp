@@ -109,9 +109,9 @@ i32 AfterListLabel() {
 }  // namespace
 
 bool AfterOpeningSigns(i32 i) {
-    if (i > 0 && i == AfterListLabel()) return true;
     // Three signs at most ("(\"-"): a longer run is no opening.
     if (i > 3 || i >= Count()) return false;
+    if (i > 0 && i == AfterListLabel()) return true;
     for (i32 k = 0; k < i; ++k) {
         // A sign holds no letter or digit ("<URL>" stands for an address).
         const BoundedString& s = W(k).WordText;

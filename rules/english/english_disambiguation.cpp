@@ -356,16 +356,14 @@ bool ObjectOfWordBefore(i32 i) {
     return i >= 1 && (Cat(i - 1) == 15 || HasVerbReading(i - 1));
 }
 
-// The pronoun-case checks (pass 1 on).
 // Word w may be a noun and its clause ends after it: a "her" before it is
 // its determiner ("of her sons and her husband."), not the subject of a
 // verb without object or complement.
 bool NounEndingClause(i32 w) {
-    bool noun = false;
-    for (i32 r = 0; r < Readings(w); ++r) noun = noun || Cat(w, r) == 10;
-    return noun && (w == Count() - 1 || Cat(w + 1) == 16 || Cat(w + 1) >= 20);
+    return HasReadingOfCategory(w, 10) && (w == Count() - 1 || Cat(w + 1) == 16 || Cat(w + 1) >= 20);
 }
 
+// The pronoun-case checks (pass 1 on).
 void PronounCase(PassState& s) {
     const i32 n = Count();
     for (i32 i = 0; i < n; ++i) {
@@ -2060,11 +2058,8 @@ bool TieOfVerbOrAdjective(i32 i) {
 // massacre", "the 2012 show season", "a 3 fold increase"): it opens a noun
 // group, whose noun comes next.
 bool DigitsAfterDeterminer(i32 n) {
-    const i32 len = TextLength(n);
-    if (n < 1 || len == 0 || Readings(n - 1) != 1 || (Cat(n - 1) != 7 && Cat(n - 1) != 8)) return false;
-    for (i32 k = 0; k < len; ++k)
-        if (Letter(n, k) < '0' || Letter(n, k) > '9') return false;
-    return true;
+    if (n < 1 || Readings(n - 1) != 1 || (Cat(n - 1) != 7 && Cat(n - 1) != 8)) return false;
+    return InDigits(n);
 }
 
 // A word left between its verb and noun readings takes the noun after an

@@ -267,20 +267,14 @@ const char* const kFiniteBe[] = {"am", "is", "are", "was", "were", nullptr};
 
 bool FiniteBe(i32 i) { return Cat(i) == 14 && IsOneOf(i, kFiniteBe); }
 
-// Words a and b are the same finite form of "be" ("it is is").
-bool SameFiniteBe(i32 a, i32 b) {
-    for (i32 k = 0; kFiniteBe[k] != nullptr; ++k)
-        if (Is(a, kFiniteBe[k])) return Is(b, kFiniteBe[k]);
-    return false;
-}
-
 // Two different finite forms of "be" in a row ("this is are unusual").
 // They meet rightly only where the first closes a clause that is the
 // second's subject: one opened by a relative or question word ("what they
 // are is", "where we were was") or one without its relative after a noun
 // ("the way things are is", "all it was was").
 bool FiniteBeAfterFiniteBe(i32 b) {
-    if (b < 2 || !FiniteBe(b) || !FiniteBe(b - 1) || SameFiniteBe(b, b - 1)) return false;
+    if (b < 2 || !FiniteBe(b) || !FiniteBe(b - 1)) return false;
+    if (CompareStrings(W(b).WordText, W(b - 1).WordText) == kCompareEqual) return false;  // "it is is"
     static const char* const kOpeners[] = {"what", "whatever", "whoever", "who", "where", "how", "why", "when",
                                            "which", "that", nullptr};
     for (i32 k = 0; k < b - 1; ++k)
@@ -411,7 +405,6 @@ bool UncountedAfterCountWord(i32 n) {
     if (!v.singularNoun || v.pluralNoun || v.adjective || v.base || v.third || v.past || v.ing || HasPluralForm(n))
         return false;
     static BoundedString form;
-    if (!form.valid) form.Allocate(36);
     if (!LowerText(n, form) || GetStringLength(form) > 30) return false;
     const i32 len = GetStringLength(form);
     form.data[len] = 's';
@@ -584,7 +577,6 @@ bool ReflexiveApart(i32 w) {
 // themselves"). Returns the verb's word, or -1.
 i32 SelfMadeVerb(i32 w) {
     static BoundedString tail;
-    if (!tail.valid) tail.Allocate(36);
     if (w >= 1 && ((Cat(w - 1) >= 3 && Cat(w - 1) <= 9) || Cls(w - 1) == 'B' || Ends(w - 1, "'s"))) return -1;
     const i32 n = TextLength(w);
     if (n > 5 && n <= 30 && (BeginsLiteral(w, "self-") || BeginsLiteral(w, "Self-"))) {
@@ -2479,7 +2471,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (NounForVerbAfterYou(i)) variant = 'v';
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
-        else if (ReflexiveAfterSelfVerb(i) != 0 || OutAfterWithout(i)) variant = 'x';
+        else if ((span = ReflexiveAfterSelfVerb(i)) != 0 || OutAfterWithout(i)) variant = 'x';
         else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
                  EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
                  BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || PrincipleForPrincipal(i) || FindForFine(i) || TheirForTheyreGoingTo(i) || OffForOf(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i) || WhatForWhich(i) || WhichForWhose(i) || WontForWant(i)) variant = 'h';
@@ -2504,13 +2496,13 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (PrepositionTwiceInRelative(i)) variant = 'y';
         const bool afterHelper = variant == 0 && (NonVerbAfterModal(i) || NonVerbAfterQuestionSubject(i));
         const bool afterSubject = variant == 0 && !afterHelper && NonVerbAfterSubjectPronoun(i);
-        const bool types = variant == 0 && (afterHelper || afterSubject);
+        const bool types = afterHelper || afterSubject;
         if ((variant == 0 && !types) || !MayReport(kCodeWordSequence, i)) continue;
         if (types) {
             // The explanation names the two words' kinds: a noun opening the
             // phrase after a verb is named as a noun, and so is one kept as
             // the adverb or the pronoun it may also be ("should thing about").
-            if (Cat(i) == 30 || ((afterHelper || afterSubject) && (Cat(i) == 18 || Cat(i) == 6)))
+            if (Cat(i) == 30 || Cat(i) == 18 || Cat(i) == 6)
                 W(i).ReadingCategories[0] = 10;
             RuleReport r = Finding(kCodeWordSequence, i, 0);
             r.extent = kTypesExtent;
@@ -2522,13 +2514,13 @@ RuleCode CheckWordSequencePatterns(u16& out) {
             variant == 'j')
             r.extent = static_cast<u16>(i - 1);  // the word before names the correction
         if (variant == 'a') r.extent = 0;        // either determiner alone
-        if (variant == 'r') r.detail = static_cast<u16>(span);  // the words after the reported one
+        // 'r': the words after the reported one; 's': 1 for a verb written
+        // for its noun.
+        if (variant == 'r' || variant == 's') r.detail = static_cast<u16>(span);
         if (variant == 'x') {
-            const i32 back = ReflexiveAfterSelfVerb(i);  // back to the "self" word
-            r.detail = static_cast<u16>(back != 0 ? back : 1);
+            r.detail = static_cast<u16>(span != 0 ? span : 1);  // back to the "self" word
             r.extent = 0;
         }
-        if (variant == 's') r.detail = static_cast<u16>(span);  // 1: a verb written for its noun
         return Commit(r, out);
     }
     return 0;
