@@ -450,7 +450,7 @@ void ExplainEnglishSequence(const Builder& b) {
             // "without" its repetition; a degree word before a graded form
             // names the form.
             if (ReflexiveWord(p)) Say(b, kT40EnSelfVerb);
-            else if (TextIs(p, "out") || TextIsLoosely(p, "out")) Say(b, kT40EnWithoutOut);
+            else if (TextIsAnyCase(p, "out")) Say(b, kT40EnWithoutOut);
             else Say(b, kT40EnDegreeTwice, Token(p));
             break;
         }
