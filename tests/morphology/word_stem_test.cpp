@@ -140,6 +140,31 @@ TEST_F(WordStemGuessTest, FrenchSuffixGuesses) {
     EXPECT_EQ(d.byte, 11);
 }
 
+TEST_F(WordStemGuessTest, EverySuffixOfARowTakesItsReading) {
+    // Suffixes that stand after the first of their row (the last of a row,
+    // one with a non-ASCII letter), in both languages: English rows last.
+    struct Case {
+        bool english;
+        const char* word;
+        u16 readings;
+        u8 cls, features;
+    };
+    const Case cases[] = {
+        {false, "zqvbxisme", 1, 'A', 20},   {false, MR("zqvbxmètre"), 1, 'A', 20},
+        {false, "zqvbxonne", 2, 'C', 36},   {false, "zqvbxphobe", 1, 'C', 4},
+        {false, "zqvbxisation", 1, 'A', 36}, {true, "zqvbxship", 1, 'A', 4},
+        {true, "zqvbxlessness", 1, 'A', 4},
+    };
+    for (const Case& c : cases) {
+        if (c.english) SelectLanguageTables(kEnglish);
+        const Derived d = Derive(1, c.word);
+        EXPECT_EQ(d.readings, c.readings) << c.word;
+        EXPECT_EQ(d.cls, c.cls) << c.word;
+        EXPECT_EQ(d.features, c.features) << c.word;
+        EXPECT_EQ(d.base, c.word) << c.word;
+    }
+}
+
 TEST_F(WordStemGuessTest, KnownTailGivesTheReadingOfItsWord) {
     // "lissaient" is a form of "lisser": its reading and base form, behind
     // the unknown head "zqvb" (readings = 128 + length of the head).
