@@ -353,8 +353,9 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
 
 u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
     first = last = 0;
-    if (RunTokenAutomaton(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position), w.textLength, first,
-                          last) == 0)
+    bool plain = false;
+    if (ReadSentenceToken(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position), w.textLength, first,
+                          last, plain) == 0)
         return kNoWalkToken;
     i32 n = last - first + 1;
     if (n > static_cast<i32>(kMaxTokenLength)) n = kMaxTokenLength;
@@ -365,8 +366,8 @@ u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
     w.token.count = static_cast<u32>(n);
     w.token.last = n - 1;
     w.lastEnd = last;
-    if (PeriodEndsText(w, first, last)) SettleFinalPeriod();
-    return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0);
+    if (!plain && PeriodEndsText(w, first, last)) SettleFinalPeriod();
+    return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0, plain);
 }
 
 bool CollectSentence(ParagraphWalk& w, bool trackOffset) {
