@@ -353,10 +353,14 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
 
 u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
     first = last = 0;
-    bool plain = false;
-    if (ReadSentenceToken(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position), w.textLength, first,
-                          last, plain) == 0)
+    // Most tokens are words of ASCII letters, read in one pass (2: their
+    // letters are plain); any other is cut by the whole automaton.
+    const u16 word = RunPlainWord(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position), w.textLength,
+                                  first, last);
+    if (word == 0 && CutSentenceToken(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position),
+                                      w.textLength, first, last) == 0)
         return kNoWalkToken;
+    const bool plain = word == 2;
     i32 n = last - first + 1;
     if (n > static_cast<i32>(kMaxTokenLength)) n = kMaxTokenLength;
     // The token is read where it stands in the copy, by its length (w.token

@@ -351,17 +351,14 @@ i32 FigureWithApostropheS(const BoundedString& text, i32 first, i32 last, i32 en
 
 u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                       i32 start, i32 end, i32& first, i32& last) {
-    bool plain = false;
-    return ReadSentenceToken(automaton, stateCount, text, start, end, first, last, plain);
+    // A word of ASCII letters, the most common token, is read in one pass;
+    // it is none of the tokens CutSentenceToken cuts again.
+    if (RunPlainWord(automaton, stateCount, text, start, end, first, last) != 0) return 1;
+    return CutSentenceToken(automaton, stateCount, text, start, end, first, last);
 }
 
-u16 ReadSentenceToken(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start,
-                      i32 end, i32& first, i32& last, bool& plain) {
-    // A word of ASCII letters, the most common token, is read in one pass;
-    // it is none of the tokens cut again below.
-    const u16 word = RunPlainWord(automaton, stateCount, text, start, end, first, last);
-    plain = word == 2;
-    if (word != 0) return 1;
+u16 CutSentenceToken(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start,
+                     i32 end, i32& first, i32& last) {
     if (RunCharAutomaton(automaton, stateCount, text, start, end, first, last) == 0) return 0;
     // A token that begins and ends in a plain letter, as most words do, is
     // none of the ones cut again below: those begin with a hyphen, a digit,

@@ -36,10 +36,10 @@ const AutomatonState* TokenAutomatonFor(u16 language, u16& stateCount);
 u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                       i32 start, i32 end, i32& first, i32& last);
 
-// The same, and `plain` receives true when the token is known to be plain
-// letters (IsPlainLetterText), false when it is not known.
-u16 ReadSentenceToken(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start,
-                      i32 end, i32& first, i32& last, bool& plain);
+// The same for a start where RunPlainWord reads no word (its result 0):
+// the callers that try RunPlainWord first.
+u16 CutSentenceToken(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start,
+                     i32 end, i32& first, i32& last);
 
 // Decides what the token means for the sentence. adjacent: the token starts
 // right after the previous word's last character. endFlag receives 1 when
