@@ -353,9 +353,14 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
 
 u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
     first = last = 0;
-    if (RunTokenAutomaton(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position), w.textLength, first,
-                          last) == 0)
+    // Most tokens are words of ASCII letters, read in one pass (2: their
+    // letters are plain); any other is cut by the whole automaton.
+    const u16 word = RunPlainWord(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position), w.textLength,
+                                  first, last);
+    if (word == 0 && CutSentenceToken(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position),
+                                      w.textLength, first, last) == 0)
         return kNoWalkToken;
+    const bool plain = word == 2;
     i32 n = last - first + 1;
     if (n > static_cast<i32>(kMaxTokenLength)) n = kMaxTokenLength;
     // The token is read where it stands in the copy, by its length (w.token
@@ -365,8 +370,8 @@ u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
     w.token.count = static_cast<u32>(n);
     w.token.last = n - 1;
     w.lastEnd = last;
-    if (PeriodEndsText(w, first, last)) SettleFinalPeriod();
-    return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0);
+    if (!plain && PeriodEndsText(w, first, last)) SettleFinalPeriod();
+    return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0, plain);
 }
 
 bool CollectSentence(ParagraphWalk& w, bool trackOffset) {

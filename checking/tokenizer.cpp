@@ -351,6 +351,14 @@ i32 FigureWithApostropheS(const BoundedString& text, i32 first, i32 last, i32 en
 
 u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                       i32 start, i32 end, i32& first, i32& last) {
+    // A word of ASCII letters, the most common token, is read in one pass;
+    // it is none of the tokens CutSentenceToken cuts again.
+    if (RunPlainWord(automaton, stateCount, text, start, end, first, last) != 0) return 1;
+    return CutSentenceToken(automaton, stateCount, text, start, end, first, last);
+}
+
+u16 CutSentenceToken(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start,
+                     i32 end, i32& first, i32& last) {
     if (RunCharAutomaton(automaton, stateCount, text, start, end, first, last) == 0) return 0;
     // A token that begins and ends in a plain letter, as most words do, is
     // none of the ones cut again below: those begin with a hyphen, a digit,
@@ -544,7 +552,8 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
     return AppendSentenceToken(token, GetStringLength(token), startOffset, dashMode);
 }
 
-u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode) {
+u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
+                        bool plainLetters) {
     WordRecord* previous = gWordCount > 0 ? &gWords[gWordCount - 1] : nullptr;
     const u16 adjacent = previous != nullptr && previous->EndOffset + 1 == startOffset ? 1 : 0;
     u16 endFlag = 0;
@@ -557,7 +566,7 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     // characters, lone signs, quotes, contractions) pass it without reading
     // its text again. A cut text keeps the mark: it is the token's first
     // letters.
-    const bool plain = IsPlainLetterText(token.data, static_cast<u32>(length));
+    const bool plain = plainLetters || IsPlainLetterText(token.data, static_cast<u32>(length));
     const u16 r = ClassifyToken(token, length, adjacent, endFlag, dashMode, record, plain);
     if (r == kBoundaryNewSentence) return kTokenStartsSentence;
     if (r == kBoundaryAbbreviation) {

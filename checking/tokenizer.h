@@ -36,6 +36,11 @@ const AutomatonState* TokenAutomatonFor(u16 language, u16& stateCount);
 u16 RunTokenAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                       i32 start, i32 end, i32& first, i32& last);
 
+// The same for a start where RunPlainWord reads no word (its result 0):
+// the callers that try RunPlainWord first.
+u16 CutSentenceToken(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start,
+                     i32 end, i32& first, i32& last);
+
 // Decides what the token means for the sentence. adjacent: the token starts
 // right after the previous word's last character. endFlag receives 1 when
 // the token is a sentence-final mark (or follows one). Uses and updates the
@@ -63,8 +68,11 @@ void SettleFinalPeriod();
 // kTokenStartsSentence when the token begins the next sentence (nothing
 // appended); otherwise the end flag: 1 when a sentence-final mark was met.
 u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMode);
-// The same for a token the caller has measured: `length` bytes.
-u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode);
+// The same for a token the caller has measured: `length` bytes;
+// plainLetters: the caller knows them to be plain letters
+// (IsPlainLetterText), else they are tested here.
+u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
+                        bool plainLetters = false);
 
 // Gives the sentence a final mark: appends a "." pseudo-word unless the last
 // word is '.', '!', '?' or the ellipsis, and sets gSentenceEndWord. A full

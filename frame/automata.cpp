@@ -1,6 +1,7 @@
 // Token automata tables, the matching of one state and the runner.
 #include "frame/automata.h"
 
+#include <bit>
 #include <cstring>
 
 #include "frame/bounded_string.h"
@@ -312,6 +313,7 @@ constexpr u32 kTableStates = 30;
 constexpr u8 kColumnUnfilled = 0xFF;
 struct AutomatonTable {
     const AutomatonState* automaton = nullptr;
+    u32 stateCount = 0;
     u32 settingsEdits = 0;  // the settings edit the table was last checked at
     u16 macRoman = 0;
     u8 special[256] = {};
@@ -321,6 +323,13 @@ struct AutomatonTable {
     // kStepEnds when the match ends it. No step is 0 (a match whose next
     // state is 0 ends the token) nor kColumnUnfilled.
     u8 step[kTableStates + 1] = {};
+    // How the table reads a run of ASCII letters (see PlainWordReading):
+    // the state every letter leads to from state 0 and keeps (0: the table
+    // reads letters otherwise), whether a blank before the run is passed,
+    // and whether no letter is invisible in words.
+    u8 letterState = 0;
+    bool blankPassed = false;
+    bool lettersVisible = false;
 };
 constexpr u8 kStepMarks = 0x80;
 constexpr u8 kStepEnds = 0x40;
@@ -369,6 +378,33 @@ AutomatonTable gTokenTables[2];
     for (u32 i = 0; i < stateCount; ++i) t.stepAt[i][c] = matchAt[i] != 0 ? t.step[matchAt[i]] : 0;
 }
 
+// Entry c of state s, its column filled first if need be.
+u8 StepOf(AutomatonTable& t, const AutomatonState* automaton, u32 stateCount, u32 s, u8 c) {
+    if (t.stepAt[s][c] == kColumnUnfilled) FillColumn(t, automaton, stateCount, c);
+    return t.stepAt[s][c];
+}
+
+bool IsAsciiLetter(u8 c) { return static_cast<u8>((c | 0x20) - 'a') < 26; }
+
+// Notes how the table reads a run of ASCII letters: the letter columns and
+// the blank's are filled, and a state that every letter enters from state
+// 0 and stays in, taken into the token, is kept.
+void ReadPlainWords(AutomatonTable& t, const AutomatonState* automaton, u32 stateCount) {
+    t.letterState = 0;
+    t.blankPassed = StepOf(t, automaton, stateCount, 0, ' ') == 0;
+    t.lettersVisible = true;
+    const u8 first = StepOf(t, automaton, stateCount, 0, 'a');
+    const u8 s = first & kStepNext;
+    if ((first & (kStepMarks | kStepEnds)) != kStepMarks || s == 0) return;
+    for (u32 c = 'A'; c <= 'z'; ++c) {
+        if (!IsAsciiLetter(static_cast<u8>(c))) continue;
+        if (StepOf(t, automaton, stateCount, 0, static_cast<u8>(c)) != first) return;
+        if (StepOf(t, automaton, stateCount, s, static_cast<u8>(c)) != first) return;
+        if (IsInvisibleInWord(static_cast<u8>(c))) t.lettersVisible = false;
+    }
+    t.letterState = s;
+}
+
 bool SpecialCharsAre(const u8* kept) {
     if (gSpecialChars.valid == 0 || gSpecialChars.count < 256) {
         for (u32 c = 0; c < 256; ++c)
@@ -386,15 +422,17 @@ void KeepSpecialChars(u8* kept) {
 }
 
 // The table of a paragraph tokenizer, made or made again as needed (its
-// columns still unfilled); null for any other automaton.
-AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
+// columns still unfilled); null for any other automaton. Out of line: it
+// runs after a settings edit, and inlined into the runners it would make
+// each of their calls save and restore more registers.
+[[gnu::noinline]] AutomatonTable* RemakeTokenTable(const AutomatonState* automaton, u16 stateCount) {
     const u32 slot = automaton == gFrenchTokenAutomaton ? 0 : automaton == gOtherTokenAutomaton ? 1 : 2;
     if (slot > 1 || stateCount == 0 || stateCount > kTableStates) return nullptr;
     AutomatonTable& t = gTokenTables[slot];
     // The settings are compared only after an edit, which may well have
     // left them as they were.
-    if (t.automaton == automaton && t.settingsEdits == gSettingsEdits) return &t;
-    if (t.automaton == automaton && t.macRoman == gMacRomanMode && SpecialCharsAre(t.special)) {
+    if (t.automaton == automaton && t.stateCount == stateCount && t.macRoman == gMacRomanMode &&
+        SpecialCharsAre(t.special)) {
         t.settingsEdits = gSettingsEdits;
         return &t;
     }
@@ -413,7 +451,20 @@ AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
     t.settingsEdits = gSettingsEdits;
     KeepSpecialChars(t.special);
     t.automaton = automaton;
+    t.stateCount = stateCount;
+    ReadPlainWords(t, automaton, stateCount);
     return &t;
+}
+
+// The table as it stands when no settings edit came since it was checked.
+AutomatonTable* TokenTable(const AutomatonState* automaton, u16 stateCount) {
+    AutomatonTable* t = automaton == gFrenchTokenAutomaton  ? &gTokenTables[0]
+                        : automaton == gOtherTokenAutomaton ? &gTokenTables[1]
+                                                            : nullptr;
+    if (t != nullptr && t->automaton == automaton && t->stateCount == stateCount &&
+        t->settingsEdits == gSettingsEdits)
+        return t;
+    return RemakeTokenTable(automaton, stateCount);
 }
 
 }  // namespace
@@ -493,6 +544,54 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
     first = from;
     last = to;
     return from >= 0 ? 1 : 0;
+}
+
+namespace {
+
+// Length of the run of ASCII letters at text[pos, end): eight bytes at a
+// time (as IsPlainLetterText tests them), the first byte that is no letter
+// found from the lowest flagged byte, where no borrow or carry reaches.
+i32 LetterRunEnd(const u8* text, i32 pos, i32 end) {
+    constexpr u64 kOnes = 0x0101010101010101ull;
+    constexpr u64 kHigh = 0x8080808080808080ull;
+    for (; pos + 8 <= end; pos += 8) {
+        u64 v;
+        std::memcpy(&v, text + pos, 8);
+        const u64 x = v | 0x20 * kOnes;
+        const u64 flagged = (((x - 'a' * kOnes) & ~x) | (x + (127 - 'z') * kOnes) | x) & kHigh;
+        if (flagged != 0) return pos + (std::countr_zero(flagged) >> 3);
+    }
+    while (pos < end && IsAsciiLetter(text[pos])) ++pos;
+    return pos;
+}
+
+}  // namespace
+
+u16 RunPlainWord(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start, i32 end,
+                 i32& first, i32& last) {
+    AutomatonTable* t = TokenTable(automaton, stateCount);
+    if (t == nullptr || t->letterState == 0 || text.valid == 0 || start < 0) return 0;
+    if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
+    const u8* bytes = text.data;
+    i32 pos = start;
+    if (t->blankPassed)
+        while (pos < end && bytes[pos] == ' ') ++pos;
+    if (pos >= end || !IsAsciiLetter(bytes[pos])) return 0;
+    const i32 from = pos;
+    pos = LetterRunEnd(bytes, pos, end);
+    // What ends the run must end the token without taking a character: a
+    // byte the state has no step for, or one taken unmarked (the blank
+    // after a word) followed by a byte its state has none for.
+    if (pos < end) {
+        const u8 step = StepOf(*t, automaton, stateCount, t->letterState, bytes[pos]);
+        if ((step & kStepMarks) != 0) return 0;
+        if (step != 0 && (step & kStepEnds) == 0 && pos + 1 < end &&
+            StepOf(*t, automaton, stateCount, step & kStepNext, bytes[pos + 1]) != 0)
+            return 0;
+    }
+    first = from;
+    last = pos - 1;
+    return t->lettersVisible ? 2 : 1;
 }
 
 u16 RunCharAutomatonOnString(const AutomatonState* automaton, u16 stateCount,

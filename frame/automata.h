@@ -109,6 +109,14 @@ u16 MatchAutomatonState(u8 c, const AutomatonState* automaton, u16 stateCount, i
 // the other automata walk their states.
 u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                      i32 start, i32 end, i32& first, i32& last);
+// The common token of a paragraph tokenizer read in one pass: after the
+// blanks the automaton passes, a run of ASCII letters that the automaton
+// takes whole and ends right after. Gives what RunCharAutomaton gives for
+// such a token, and 2 when the token is plain letters (IsPlainLetterText),
+// 1 when that is not known (the host made some letter invisible); 0 (first
+// and last untouched) for any other start, to be read by RunCharAutomaton.
+u16 RunPlainWord(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start, i32 end,
+                 i32& first, i32& last);
 // Makes the tables of the paragraph tokenizers and the class sets they are
 // filled from resident at start-up: the first paragraph fills a few of their
 // columns, each on a page of its own.

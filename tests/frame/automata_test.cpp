@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "frame/mac_roman.h"
@@ -249,6 +251,62 @@ TEST_F(AutomataTest, TableRunnerCutsAsTheStateWalk) {
                 start = last + 1;
             }
         }
+    }
+    gMacRomanMode = savedMode;
+    ++gSettingsEdits;
+}
+
+// The one-pass reading of a word of ASCII letters gives the token the
+// state walk gives, from every start of the test texts and of text that
+// puts every byte before, after and a blank after a word, whatever the host
+// made invisible; it says "plain" only of plain letters, and of every such
+// token unless the host made some letter invisible.
+TEST_F(AutomataTest, PlainWordReadsAsTheStateWalk) {
+    std::string text;
+    for (u32 c = 1; c < 256; ++c) {
+        const std::string b(1, static_cast<char>(c));
+        text += "word" + b + "ab " + b + "Cd " + b + " ef" + b + "  " + b + b + "gh ";
+    }
+    text += "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij";
+    text += MR(" mot » ça l’été ");
+    for (const char* name : {"austen_persuasion_en.txt", "ligthart_entre_nous_fr.txt", "kjv_ruth_jonah_en.txt"}) {
+        std::ifstream in(std::string(KRZ_TEST_DATA_DIR) + "/text/" + name);
+        text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    BoundedString s = ViewOf(text.c_str());
+    const i32 end = static_cast<i32>(text.size());
+    const u16 savedMode = gMacRomanMode;
+    struct Setting {
+        u8 special;  // marked as invisible in words (0: none)
+        u16 macRoman;
+    };
+    for (const Setting& setting : {Setting{0, 0}, Setting{'e', 0}, Setting{' ', 0}, Setting{0xC8, 0},
+                                   Setting{0, 1}}) {
+        std::memset(gSpecialChars.data, 0, gSpecialChars.count);
+        if (setting.special != 0) gSpecialChars[setting.special] = 1;
+        gMacRomanMode = setting.macRoman;
+        ++gSettingsEdits;
+        u32 read = 0;
+        for (const Automaton* a : {&kFrench, &kOther}) {
+            for (i32 start = 0; start <= end; ++start) {
+                i32 first = -5, last = -5, wantFirst = 0, wantLast = 0;
+                const u16 got = RunPlainWord(a->states, a->size, s, start, end, first, last);
+                if (got == 0) {
+                    ASSERT_EQ(first, -5) << "at " << start;
+                    continue;
+                }
+                ++read;
+                ASSERT_EQ(WalkCharAutomaton(a->states, a->size, s, start, end, wantFirst, wantLast), 1);
+                ASSERT_EQ(first, wantFirst) << "at " << start << " special " << int(setting.special);
+                ASSERT_EQ(last, wantLast) << "at " << start << " special " << int(setting.special);
+                const bool plain = IsPlainLetterText(s.data + first, static_cast<u32>(last - first + 1));
+                // "Not known" only when the host made some letter invisible.
+                const bool letterInvisible = setting.special == 'e';
+                ASSERT_EQ(got == 2, !letterInvisible && plain) << "at " << start << " special " << int(setting.special);
+                ASSERT_TRUE(got == 1 || plain) << "at " << start;
+            }
+        }
+        EXPECT_GT(read, 0u) << "special " << int(setting.special);  // the reading is not left unused
     }
     gMacRomanMode = savedMode;
     ++gSettingsEdits;
