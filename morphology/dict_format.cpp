@@ -340,12 +340,17 @@ SlotLengthTable gSlotLengths;
 // The first bytes of the endings of every (model, length), one bit per
 // value of the low five bits (all bits where an ending is not in its list),
 // for the rows of gSlotLengths and the ending lists they were read from.
+// Beside them, the first byte of each slot's ending (model by model,
+// kFrenchSlotCount each) and, for every (model, length), the slots whose
+// ending is not in its list: a slot is picked by one comparison.
 struct SlotOpenerTable {
     const EndingRow* rows = nullptr;
     u32 installCount = 0;
     const u8* lists[10] = {};
     u32 listCounts[10] = {};
     BoundedArray<u32> bits;
+    BoundedArray<u8> firsts;
+    BoundedArray<u64> unheld;
 };
 SlotOpenerTable gSlotOpeners;
 
@@ -389,10 +394,14 @@ void DeriveSlotOpeners() {
         o.listCounts[l] = kCurrentEndingLists[l]->count;
     }
     o.bits.Allocate(t.count * kSlotLengths);
+    o.firsts.Allocate(t.count * kFrenchSlotCount);
+    o.unheld.Allocate(t.count * kSlotLengths);
     RowSlots row;
     for (u32 m = 0; m < t.count; ++m) {
         ReadRowSlots(gEndingRows.data[m], row);
         u32* bits = o.bits.data + m * kSlotLengths;
+        u8* firsts = o.firsts.data + m * kFrenchSlotCount;
+        u64* unheld = o.unheld.data + m * kSlotLengths;
         for (u32 slot = 0; slot < kFrenchSlotCount; ++slot) {
             const u32 length = row.lengths[slot];
             if (length < 1 || length >= kSlotLengths) continue;
@@ -400,6 +409,8 @@ void DeriveSlotOpeners() {
             const u64 index = row.indexes[slot];
             const bool held = (index + 1) * length <= list.count;
             bits[length] |= held ? OpenerBit(list.data[index * length]) : ~0u;
+            if (held) firsts[slot] = list.data[index * length];
+            else unheld[length] |= u64{1} << slot;
         }
     }
 }
@@ -435,16 +446,16 @@ u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first) {
     const u64 slots = FrenchSlotsOfLength(model, length);
     if (slots == 0 || length < 1 || length > 10) return slots;
     if (!OpenersHold(length)) DeriveSlotOpeners();
-    if ((gSlotOpeners.bits.data[model * kSlotLengths + length] & OpenerBit(first)) == 0) return 0;
-    const BoundedString& list = *kCurrentEndingLists[length - 1];
-    const BoundedArray<u16>& indexes = gEndingRows.data[model].EndingIndexes;
-    u64 kept = 0;
-    for (u64 rest = slots; rest != 0; rest &= rest - 1) {
-        const i32 t = __builtin_ctzll(rest);
-        const u64 index = t <= indexes.last ? indexes.data[t] : indexes[t];
-        // An ending the list does not hold is kept: its fault is reported
-        // where it is read.
-        if ((index + 1) * length > list.count || list.data[index * length] == first) kept |= u64{1} << t;
+    const SlotOpenerTable& o = gSlotOpeners;
+    if ((o.bits.data[model * kSlotLengths + length] & OpenerBit(first)) == 0) return 0;
+    // An ending the list does not hold is kept: its fault is reported where
+    // it is read.
+    const u64 unheld = o.unheld.data[model * kSlotLengths + length] & slots;
+    const u8* firsts = o.firsts.data + model * kFrenchSlotCount;
+    u64 kept = unheld;
+    for (u64 rest = slots & ~unheld; rest != 0; rest &= rest - 1) {
+        const u32 t = static_cast<u32>(__builtin_ctzll(rest));
+        if (firsts[t] == first) kept |= u64{1} << t;
     }
     return kept;
 }
