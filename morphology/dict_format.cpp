@@ -340,9 +340,10 @@ SlotLengthTable gSlotLengths;
 // The first bytes of the endings of every (model, length), one bit per
 // value of the low five bits (all bits where an ending is not in its list),
 // for the rows of gSlotLengths and the ending lists they were read from.
-// Beside them, the first byte of each slot's ending (model by model,
-// kFrenchSlotCount each) and, for every (model, length), the slots whose
-// ending is not in its list: a slot is picked by one comparison.
+// Beside them, the first byte and the text of each slot's ending (model by
+// model, kFrenchSlotCount each) and, for every (model, length), the slots
+// whose ending is not in its list: a slot is picked by one comparison and
+// matched without reading its row again.
 struct SlotOpenerTable {
     const EndingRow* rows = nullptr;
     u32 installCount = 0;
@@ -351,6 +352,7 @@ struct SlotOpenerTable {
     BoundedArray<u32> bits;
     BoundedArray<u8> firsts;
     BoundedArray<u64> unheld;
+    BoundedArray<const u8*> texts;  // each slot's ending in its list; null: not held
 };
 SlotOpenerTable gSlotOpeners;
 
@@ -396,12 +398,14 @@ void DeriveSlotOpeners() {
     o.bits.Allocate(t.count * kSlotLengths);
     o.firsts.Allocate(t.count * kFrenchSlotCount);
     o.unheld.Allocate(t.count * kSlotLengths);
+    o.texts.Allocate(t.count * kFrenchSlotCount);
     RowSlots row;
     for (u32 m = 0; m < t.count; ++m) {
         ReadRowSlots(gEndingRows.data[m], row);
         u32* bits = o.bits.data + m * kSlotLengths;
         u8* firsts = o.firsts.data + m * kFrenchSlotCount;
         u64* unheld = o.unheld.data + m * kSlotLengths;
+        const u8** texts = o.texts.data + m * kFrenchSlotCount;
         for (u32 slot = 0; slot < kFrenchSlotCount; ++slot) {
             const u32 length = row.lengths[slot];
             if (length < 1 || length >= kSlotLengths) continue;
@@ -409,8 +413,12 @@ void DeriveSlotOpeners() {
             const u64 index = row.indexes[slot];
             const bool held = (index + 1) * length <= list.count;
             bits[length] |= held ? OpenerBit(list.data[index * length]) : ~0u;
-            if (held) firsts[slot] = list.data[index * length];
-            else unheld[length] |= u64{1} << slot;
+            if (held) {
+                firsts[slot] = list.data[index * length];
+                texts[slot] = list.data + index * length;
+            } else {
+                unheld[length] |= u64{1} << slot;
+            }
         }
     }
 }
@@ -491,6 +499,18 @@ u32 FrenchItemRemainders(bool verb, u8 byte) {
         if (lengths[length] != 0) bits |= 1u << length;
     if ((bits & 2u) != 0) bits |= 1u;  // "$": nothing left
     return bits;
+}
+
+bool FrenchOpeningSlotMatches(u32 model, u32 slot, const KeyText& key, u32 r) {
+    const u8* text = gSlotOpeners.texts.data[model * kFrenchSlotCount + slot];
+    // An ending its list does not hold: the fault is reported as ever.
+    if (text == nullptr) return FrenchSlotMatches(model, slot, key, r);
+    if (r > key.length) return false;
+    if (r == 1 && (text[0] == kNoFormMarker || text[0] == kEmptyEndingMarker)) return false;
+    const u8* end = key.bytes + key.length - r;
+    for (u32 i = 0; i < r; ++i)
+        if (text[i] != end[i]) return false;
+    return true;
 }
 
 bool FrenchSlotMatches(u32 model, u32 slot, const KeyText& key, u32 r) {

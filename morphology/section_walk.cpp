@@ -524,7 +524,7 @@ __attribute__((noinline)) ItemOutcome ReadFrenchVerbItem(Walk& w, const EntrySta
     for (u64 slots = candidates; slots != 0; slots &= slots - 1) {
         const u32 t = static_cast<u32>(__builtin_ctzll(slots));
         if (modelFlag && t >= 3 && t <= 5) continue;
-        if (!FrenchSlotMatches(model, t, w.key, r)) continue;
+        if (r == 0 ? !FrenchSlotMatches(model, t, w.key, r) : !FrenchOpeningSlotMatches(model, t, w.key, r)) continue;
         if (w.early) return EndWalk(static_cast<i16>(s.kind + 1));
         if ((flags & 0x1F) != 0 && t >= 2 && t <= 7) AddParticipleReadings(w, t, flags, modelFlag, ref);
         const u8 low = merged ? MergedSlot(model, t) : static_cast<u8>(t);
