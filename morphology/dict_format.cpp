@@ -340,12 +340,19 @@ SlotLengthTable gSlotLengths;
 // The first bytes of the endings of every (model, length), one bit per
 // value of the low five bits (all bits where an ending is not in its list),
 // for the rows of gSlotLengths and the ending lists they were read from.
+// Beside them, the first byte and the text of each slot's ending (model by
+// model, kFrenchSlotCount each) and, for every (model, length), the slots
+// whose ending is not in its list: a slot is picked by one comparison and
+// matched without reading its row again.
 struct SlotOpenerTable {
     const EndingRow* rows = nullptr;
     u32 installCount = 0;
     const u8* lists[10] = {};
     u32 listCounts[10] = {};
     BoundedArray<u32> bits;
+    BoundedArray<u8> firsts;
+    BoundedArray<u64> unheld;
+    BoundedArray<const u8*> texts;  // each slot's ending in its list; null: not held
 };
 SlotOpenerTable gSlotOpeners;
 
@@ -389,10 +396,16 @@ void DeriveSlotOpeners() {
         o.listCounts[l] = kCurrentEndingLists[l]->count;
     }
     o.bits.Allocate(t.count * kSlotLengths);
+    o.firsts.Allocate(t.count * kFrenchSlotCount);
+    o.unheld.Allocate(t.count * kSlotLengths);
+    o.texts.Allocate(t.count * kFrenchSlotCount);
     RowSlots row;
     for (u32 m = 0; m < t.count; ++m) {
         ReadRowSlots(gEndingRows.data[m], row);
         u32* bits = o.bits.data + m * kSlotLengths;
+        u8* firsts = o.firsts.data + m * kFrenchSlotCount;
+        u64* unheld = o.unheld.data + m * kSlotLengths;
+        const u8** texts = o.texts.data + m * kFrenchSlotCount;
         for (u32 slot = 0; slot < kFrenchSlotCount; ++slot) {
             const u32 length = row.lengths[slot];
             if (length < 1 || length >= kSlotLengths) continue;
@@ -400,6 +413,12 @@ void DeriveSlotOpeners() {
             const u64 index = row.indexes[slot];
             const bool held = (index + 1) * length <= list.count;
             bits[length] |= held ? OpenerBit(list.data[index * length]) : ~0u;
+            if (held) {
+                firsts[slot] = list.data[index * length];
+                texts[slot] = list.data + index * length;
+            } else {
+                unheld[length] |= u64{1} << slot;
+            }
         }
     }
 }
@@ -435,16 +454,16 @@ u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first) {
     const u64 slots = FrenchSlotsOfLength(model, length);
     if (slots == 0 || length < 1 || length > 10) return slots;
     if (!OpenersHold(length)) DeriveSlotOpeners();
-    if ((gSlotOpeners.bits.data[model * kSlotLengths + length] & OpenerBit(first)) == 0) return 0;
-    const BoundedString& list = *kCurrentEndingLists[length - 1];
-    const BoundedArray<u16>& indexes = gEndingRows.data[model].EndingIndexes;
-    u64 kept = 0;
-    for (u64 rest = slots; rest != 0; rest &= rest - 1) {
-        const i32 t = __builtin_ctzll(rest);
-        const u64 index = t <= indexes.last ? indexes.data[t] : indexes[t];
-        // An ending the list does not hold is kept: its fault is reported
-        // where it is read.
-        if ((index + 1) * length > list.count || list.data[index * length] == first) kept |= u64{1} << t;
+    const SlotOpenerTable& o = gSlotOpeners;
+    if ((o.bits.data[model * kSlotLengths + length] & OpenerBit(first)) == 0) return 0;
+    // An ending the list does not hold is kept: its fault is reported where
+    // it is read.
+    const u64 unheld = o.unheld.data[model * kSlotLengths + length] & slots;
+    const u8* firsts = o.firsts.data + model * kFrenchSlotCount;
+    u64 kept = unheld;
+    for (u64 rest = slots & ~unheld; rest != 0; rest &= rest - 1) {
+        const u32 t = static_cast<u32>(__builtin_ctzll(rest));
+        if (firsts[t] == first) kept |= u64{1} << t;
     }
     return kept;
 }
@@ -480,6 +499,18 @@ u32 FrenchItemRemainders(bool verb, u8 byte) {
         if (lengths[length] != 0) bits |= 1u << length;
     if ((bits & 2u) != 0) bits |= 1u;  // "$": nothing left
     return bits;
+}
+
+bool FrenchOpeningSlotMatches(u32 model, u32 slot, const KeyText& key, u32 r) {
+    const u8* text = gSlotOpeners.texts.data[model * kFrenchSlotCount + slot];
+    // An ending its list does not hold: the fault is reported as ever.
+    if (text == nullptr) return FrenchSlotMatches(model, slot, key, r);
+    if (r > key.length) return false;
+    if (r == 1 && (text[0] == kNoFormMarker || text[0] == kEmptyEndingMarker)) return false;
+    const u8* end = key.bytes + key.length - r;
+    for (u32 i = 0; i < r; ++i)
+        if (text[i] != end[i]) return false;
+    return true;
 }
 
 bool FrenchSlotMatches(u32 model, u32 slot, const KeyText& key, u32 r) {

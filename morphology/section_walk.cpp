@@ -524,7 +524,7 @@ __attribute__((noinline)) ItemOutcome ReadFrenchVerbItem(Walk& w, const EntrySta
     for (u64 slots = candidates; slots != 0; slots &= slots - 1) {
         const u32 t = static_cast<u32>(__builtin_ctzll(slots));
         if (modelFlag && t >= 3 && t <= 5) continue;
-        if (!FrenchSlotMatches(model, t, w.key, r)) continue;
+        if (r == 0 ? !FrenchSlotMatches(model, t, w.key, r) : !FrenchOpeningSlotMatches(model, t, w.key, r)) continue;
         if (w.early) return EndWalk(static_cast<i16>(s.kind + 1));
         if ((flags & 0x1F) != 0 && t >= 2 && t <= 7) AddParticipleReadings(w, t, flags, modelFlag, ref);
         const u8 low = merged ? MergedSlot(model, t) : static_cast<u8>(t);
@@ -708,6 +708,23 @@ ItemOutcome WalkEntries(Walk& w, u32 from, u32 to, bool oneEntry = false, u32 kn
     return {};
 }
 
+// Walks the entry in hand when its stem may spell the key (its first
+// `checked` bytes are known to) and moves past it; true when the walk ends
+// there, with `out`.
+__attribute__((always_inline)) inline bool WalkIndexedEntry(Walk& w, IndexedCursor& c, const u8* rest, u32 n, u32 checked, ItemOutcome& out) {
+    const bool may = EntryMaySpell(c, rest, n, checked);
+    const u32 start = c.start;
+    const u32 length = c.StemLength();
+    c.Next();
+    if (!may) return false;
+    // The entry was the list's last when nothing is left after it.
+    const bool last = c.Done();
+    const u32 to = last ? w.listEnd : c.start;
+    const u32 known = w.plainKey && length != kAlwaysWalked ? length : 0;
+    out = WalkEntries(w, start, to, !last, known);
+    return out.endWalk;
+}
+
 // Reads the indexed entries of the list that ends at w.listEnd: only those
 // whose stem can spell the key.
 ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
@@ -717,40 +734,30 @@ ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
     const u8 first = n != 0 ? rest[0] : 0;
     const u32 code = n != 0 ? StemCodeOf(first) : kNoStemCode;
     IndexedCursor c(indexed);
-    // The entries before `pairEnd` open with the key's first two bytes: the
-    // run of them that the walk is in.
-    const u8* pairEnd = nullptr;
+    ItemOutcome out;
     while (!c.Done()) {
-        u32 checked = 2;
-        if (c.at >= pairEnd) {
-            if (c.StemOpensOtherwise(code, first)) {
-                c.PassRun();
+        if (c.StemOpensOtherwise(code, first)) {
+            c.PassRun();
+            continue;
+        }
+        u32 checked = 0;
+        if (c.StemCode() != 0) {
+            checked = 1;
+            if (c.StemLength() >= 2) {
+                if (n < 2 || DictBodyByte(c.start + 1) != rest[1]) {
+                    c.PassPairRun();
+                    continue;
+                }
+                // The entries up to the end of the run of stems sharing the
+                // key's first two bytes are tested from their third byte on.
+                const u8* pairEnd = c.PairRunEnd();
+                do {
+                    if (WalkIndexedEntry(w, c, rest, n, 2, out)) return out;
+                } while (!c.Done() && c.at < pairEnd);
                 continue;
             }
-            checked = 0;
-            if (c.StemCode() != 0) {
-                checked = 1;
-                if (c.StemLength() >= 2) {
-                    if (n < 2 || DictBodyByte(c.start + 1) != rest[1]) {
-                        c.PassPairRun();
-                        continue;
-                    }
-                    checked = 2;
-                    pairEnd = c.PairRunEnd();
-                }
-            }
         }
-        const bool may = EntryMaySpell(c, rest, n, checked);
-        const u32 start = c.start;
-        const u32 length = c.StemLength();
-        c.Next();
-        if (!may) continue;
-        // The entry was the list's last when nothing is left after it.
-        const bool last = c.Done();
-        const u32 to = last ? w.listEnd : c.start;
-        const u32 known = w.plainKey && length != kAlwaysWalked ? length : 0;
-        const ItemOutcome out = WalkEntries(w, start, to, !last, known);
-        if (out.endWalk) return out;
+        if (WalkIndexedEntry(w, c, rest, n, checked, out)) return out;
     }
     return {};
 }

@@ -181,4 +181,35 @@ TEST_F(ItemRemaindersTest, FrenchSlotsByFirstByteAreThoseWhoseEndingOpensWithIt)
     EXPECT_EQ(FrenchSlotsOfLengthOpening(0, 2, 'e'), expected(0, 2, 'e'));
 }
 
+// The walk matches the slots it picked by their first byte from the derived
+// tables: the same answer as the model's row gives, for keys that end with
+// the slot's ending, with its last byte changed, and shorter than it.
+TEST_F(ItemRemaindersTest, PickedFrenchSlotsMatchAsTheirRowsSay) {
+    French();
+    u32 matched = 0, asked = 0;
+    for (u32 model = 0; model < FrenchModelCount() && model < 125; ++model) {
+        const EndingRow& row = gEndingRows.data[model];
+        for (u32 t = 0; t < kFrenchSlotCount; ++t) {
+            const u32 r = row.EndingLengths[static_cast<i32>(t)];
+            if (r == 0 || r > kFrenchMaxVerbRemainder) continue;
+            const u8* text = HeldEndingText(r, row.EndingIndexes[static_cast<i32>(t)]);
+            if (text == nullptr) continue;
+            const std::string ending(reinterpret_cast<const char*>(text), r);
+            std::string changed = ending;
+            changed.back() = static_cast<char>(changed.back() ^ 1);
+            for (const std::string& key : {"abcd" + ending, "abcd" + changed, ending.substr(1)}) {
+                const KeyText k = Key(key);
+                if ((FrenchSlotsOfLengthOpening(model, r, k.At(k.length - r)) >> t & 1u) == 0) continue;
+                const bool expected = FrenchSlotMatches(model, t, k, r);
+                EXPECT_EQ(FrenchOpeningSlotMatches(model, t, k, r), expected)
+                    << "model " << model << " slot " << t << " key \"" << key << "\"";
+                matched += expected;
+                ++asked;
+            }
+        }
+    }
+    EXPECT_GT(matched, 0u);
+    EXPECT_GT(asked, matched);
+}
+
 }  // namespace
