@@ -1,6 +1,7 @@
 // Lookup of one exact word form (see word_lookup.h).
 #include "morphology/word_lookup.h"
 
+#include <array>
 #include <cstring>
 
 #include "frame/bounded_string.h"
@@ -101,7 +102,8 @@ bool HoldsHyphen(const KeyText& text) {
 // expanded word would exceed 30 bytes or its array (the word is then left
 // as it was).
 i32 ExpandLigatures(BoundedString& word, u32 length) {
-    if (IsAsciiText(word.data, length)) return static_cast<i32>(length);
+    if (IsAsciiText(word.data, length) || !HoldsEitherHighByte(word.data, length, kLigatureAe, kLigatureOe))
+        return static_cast<i32>(length);
     u32 ligatures = 0;
     for (u32 i = 0; i < length; ++i)
         if (word.data[i] == kLigatureAe || word.data[i] == kLigatureOe) ++ligatures;
@@ -247,18 +249,22 @@ i16 WalkUnder(const Lookup& l, i16 section, const u8* prefix, u32 n) {
 
 // The English two-letter section: 'A'..'Z' index 0..25, 'a'..'z' 26..51;
 // 0 when a byte is no letter (`lettered` false) or the pair has no section.
-i32 EnglishLetterIndex(u8 c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return 26 + (c - 'a');
-    return -1;
-}
+constexpr u8 kNoEnglishLetter = 0xFF;
+constexpr std::array<u8, 256> kEnglishLetterIndex = [] {
+    std::array<u8, 256> index{};
+    for (u32 c = 0; c < 256; ++c)
+        index[c] = c >= 'A' && c <= 'Z' ? static_cast<u8>(c - 'A')
+                   : c >= 'a' && c <= 'z' ? static_cast<u8>(26 + (c - 'a'))
+                                          : kNoEnglishLetter;
+    return index;
+}();
 i32 EnglishTwoLetterSection(const KeyText& text, bool& lettered) {
-    const i32 r = EnglishLetterIndex(text.At(0));
-    const i32 c = EnglishLetterIndex(text.At(1));
-    lettered = r >= 0 && c >= 0;
-    if (!lettered || static_cast<u32>(r) >= gPrefixSectionMatrix.count) return 0;
+    const u32 r = kEnglishLetterIndex[text.At(0)];
+    const u32 c = kEnglishLetterIndex[text.At(1)];
+    lettered = r != kNoEnglishLetter && c != kNoEnglishLetter;
+    if (!lettered || r >= gPrefixSectionMatrix.count) return 0;
     const BoundedArray<u16>& row = gPrefixSectionMatrix.data[r];
-    if (static_cast<u32>(c) >= row.count) return 0;
+    if (c >= row.count) return 0;
     return row.data[c];
 }
 
