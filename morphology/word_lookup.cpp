@@ -75,14 +75,12 @@ i16 WalkReservedLetThrough(const Lookup& l, u32 through, i16 section) {
     return WalkLetThroughReservedKey(l.mode, section, l.reserved, *l.tags, *l.count);
 }
 
-// The two-letter section of the word through the letter codes; 0 when a
-// first or second byte has no code or the pair has no section. `coded` is
-// false when a byte has no code.
-i32 TwoLetterSection(const KeyText& text, bool& coded) {
+// The two-letter section of the word through the letter codes; 0 when the
+// pair has no section, -1 when a first or second byte has no code.
+i32 TwoLetterSection(const KeyText& text) {
     const u32 c1 = gLetterCodes[text.At(0)];
     const u32 c2 = gLetterCodes[text.At(1)];
-    coded = c1 != 0 && c2 != 0;
-    if (!coded) return 0;
+    if (c1 == 0 || c2 == 0) return -1;
     if (c1 - 1 >= gPrefixSectionMatrix.count) return 0;
     const BoundedArray<u16>& row = gPrefixSectionMatrix.data[c1 - 1];
     if (c2 - 1 >= row.count) return 0;
@@ -248,7 +246,7 @@ i16 WalkUnder(const Lookup& l, i16 section, const u8* prefix, u32 n) {
 }
 
 // The English two-letter section: 'A'..'Z' index 0..25, 'a'..'z' 26..51;
-// 0 when a byte is no letter (`lettered` false) or the pair has no section.
+// 0 when the pair has no section, -1 when a byte is no letter.
 constexpr u8 kNoEnglishLetter = 0xFF;
 constexpr std::array<u8, 256> kEnglishLetterIndex = [] {
     std::array<u8, 256> index{};
@@ -258,11 +256,11 @@ constexpr std::array<u8, 256> kEnglishLetterIndex = [] {
                                           : kNoEnglishLetter;
     return index;
 }();
-i32 EnglishTwoLetterSection(const KeyText& text, bool& lettered) {
+i32 EnglishTwoLetterSection(const KeyText& text) {
     const u32 r = kEnglishLetterIndex[text.At(0)];
     const u32 c = kEnglishLetterIndex[text.At(1)];
-    lettered = r != kNoEnglishLetter && c != kNoEnglishLetter;
-    if (!lettered || r >= gPrefixSectionMatrix.count) return 0;
+    if (r == kNoEnglishLetter || c == kNoEnglishLetter) return -1;
+    if (r >= gPrefixSectionMatrix.count) return 0;
     const BoundedArray<u16>& row = gPrefixSectionMatrix.data[r];
     if (c >= row.count) return 0;
     return row.data[c];
@@ -306,9 +304,8 @@ i16 LookupEnglishForOperation(const Lookup& l) {
         if (a == 0 && t.At(2) == 's') a = WalkReserved(l, kSectionShort);
         else if (a == 0 && (l.mode & kModeSectionEightBit) != 0) a = WalkReserved(l, kSectionNoElision);
     } else {
-        bool lettered = false;
-        const i32 section = EnglishTwoLetterSection(t, lettered);
-        if (lettered) {
+        const i32 section = EnglishTwoLetterSection(t);
+        if (section >= 0) {
             if (section < kEnglishSectionLimit) a = WalkTwoLetterSection(l, section);
             if (a != 0) return a;
             if (t.length > kOperationMaxLength) return 0;
@@ -397,10 +394,9 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
         walk(kSectionNoElision);
         if (n >= 4) {
             if (gActiveVariantA != 1) walk(kSectionLong);
-            bool lettered = false;
-            const i32 section = EnglishTwoLetterSection(t, lettered);
-            if (lettered && section >= kEnglishSectionLimit) return 0;
-            if (lettered && section > 0 && section < gDictSectionCount) {
+            const i32 section = EnglishTwoLetterSection(t);
+            if (section >= kEnglishSectionLimit) return 0;
+            if (section > 0 && section < gDictSectionCount) {
                 const i16 a =
                     LookupInDictSection(l.mode, static_cast<i16>(section), *l.word, t.length, *l.tags, *l.count);
                 if (a > answer) answer = a;
@@ -461,9 +457,8 @@ i16 LookupForOperation(const Lookup& l) {
         if (a == 0 && t.At(2) == 's') a = WalkReserved(l, kSectionShort);
         else if (a == 0 && (l.mode & kModeSectionEightBit) != 0) a = WalkReserved(l, kSectionNoElision);
     } else {
-        bool coded = false;
-        const i32 section = TwoLetterSection(t, coded);
-        if (!coded || section >= gDictSectionCount) return 0;
+        const i32 section = TwoLetterSection(t);
+        if (section < 0 || section >= gDictSectionCount) return 0;
         a = WalkTwoLetterSection(l, section);
         if (a != 0) return a;
         if (t.length > kOperationMaxLength) return 0;
@@ -541,9 +536,8 @@ void WalkFrenchPlain(const Lookup& l, u16 baseline) {
     if (ModeOperation(l.mode) != 33) WalkReservedLetThrough(l, through, kSectionNoElision);
     if (n >= 4) {
         WalkReservedLetThrough(l, through, kSectionLong);
-        bool coded = false;
-        const i32 section = TwoLetterSection(l.text, coded);
-        if (!coded) return;  // no section can hold the word, nor can the lexicon
+        const i32 section = TwoLetterSection(l.text);
+        if (section < 0) return;  // no section can hold the word, nor can the lexicon
         WalkTwoLetterSection(l, section);
     }
     if (*l.count == baseline) ProbeLexRecords(l, false);
