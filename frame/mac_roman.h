@@ -55,6 +55,37 @@ inline bool IsAsciiText(const u8* p, u32 n) {
         if (p[i] >= 0x80) return false;
     return true;
 }
+// Whether one of the n bytes at p is `a` or `b` (both at or above 0x80),
+// read as IsAsciiText reads: a block without a high bit holds neither.
+inline bool HoldsEitherHighByte(const u8* p, u32 n, u8 a, u8 b) {
+    constexpr u64 kOnes = 0x0101010101010101ull;
+    constexpr u64 kHigh = 0x8080808080808080ull;
+    // A zero byte of v ^ a repeated is a byte a (exact for any zero byte).
+    const auto holds = [a, b](u64 v) {
+        const u64 x = v ^ (kOnes * a);
+        const u64 y = v ^ (kOnes * b);
+        return ((((x - kOnes) & ~x) | ((y - kOnes) & ~y)) & kHigh) != 0;
+    };
+    u64 v;
+    if (n >= 8) {
+        for (u32 i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&v, p + i, 8);
+            if ((v & kHigh) != 0 && holds(v)) return true;
+        }
+        std::memcpy(&v, p + n - 8, 8);
+        return (v & kHigh) != 0 && holds(v);
+    }
+    if (n >= 4) {
+        u32 head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        v = static_cast<u64>(tail) << 32 | head;
+        return (v & kHigh) != 0 && holds(v);
+    }
+    for (u32 i = 0; i < n; ++i)
+        if (p[i] == a || p[i] == b) return true;
+    return false;
+}
 // The number of bytes a..z that open the n bytes at p, read eight at a time
 // as IsAsciiText reads.
 u32 LeadingSmallAsciiLetters(const u8* p, u32 n);

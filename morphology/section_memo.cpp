@@ -237,7 +237,8 @@ i16 RememberedSectionWalk(SectionWalkFn walk, const void* context, u16 mode, i16
     u32* place = nullptr;
     u32 stamp = 0;
     u32 slot = 0;
-    Question q{};
+    // Filled, and read, only for a question asked before.
+    Question q;
     u8 keyCopy[kKeyBytes];
     if (asked) {
         t = &FollowTables(m);

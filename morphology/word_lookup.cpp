@@ -1,6 +1,7 @@
 // Lookup of one exact word form (see word_lookup.h).
 #include "morphology/word_lookup.h"
 
+#include <array>
 #include <cstring>
 
 #include "frame/bounded_string.h"
@@ -74,14 +75,12 @@ i16 WalkReservedLetThrough(const Lookup& l, u32 through, i16 section) {
     return WalkLetThroughReservedKey(l.mode, section, l.reserved, *l.tags, *l.count);
 }
 
-// The two-letter section of the word through the letter codes; 0 when a
-// first or second byte has no code or the pair has no section. `coded` is
-// false when a byte has no code.
-i32 TwoLetterSection(const KeyText& text, bool& coded) {
+// The two-letter section of the word through the letter codes; 0 when the
+// pair has no section, -1 when a first or second byte has no code.
+i32 TwoLetterSection(const KeyText& text) {
     const u32 c1 = gLetterCodes[text.At(0)];
     const u32 c2 = gLetterCodes[text.At(1)];
-    coded = c1 != 0 && c2 != 0;
-    if (!coded) return 0;
+    if (c1 == 0 || c2 == 0) return -1;
     if (c1 - 1 >= gPrefixSectionMatrix.count) return 0;
     const BoundedArray<u16>& row = gPrefixSectionMatrix.data[c1 - 1];
     if (c2 - 1 >= row.count) return 0;
@@ -101,7 +100,8 @@ bool HoldsHyphen(const KeyText& text) {
 // expanded word would exceed 30 bytes or its array (the word is then left
 // as it was).
 i32 ExpandLigatures(BoundedString& word, u32 length) {
-    if (IsAsciiText(word.data, length)) return static_cast<i32>(length);
+    if (IsAsciiText(word.data, length) || !HoldsEitherHighByte(word.data, length, kLigatureAe, kLigatureOe))
+        return static_cast<i32>(length);
     u32 ligatures = 0;
     for (u32 i = 0; i < length; ++i)
         if (word.data[i] == kLigatureAe || word.data[i] == kLigatureOe) ++ligatures;
@@ -246,19 +246,23 @@ i16 WalkUnder(const Lookup& l, i16 section, const u8* prefix, u32 n) {
 }
 
 // The English two-letter section: 'A'..'Z' index 0..25, 'a'..'z' 26..51;
-// 0 when a byte is no letter (`lettered` false) or the pair has no section.
-i32 EnglishLetterIndex(u8 c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return 26 + (c - 'a');
-    return -1;
-}
-i32 EnglishTwoLetterSection(const KeyText& text, bool& lettered) {
-    const i32 r = EnglishLetterIndex(text.At(0));
-    const i32 c = EnglishLetterIndex(text.At(1));
-    lettered = r >= 0 && c >= 0;
-    if (!lettered || static_cast<u32>(r) >= gPrefixSectionMatrix.count) return 0;
+// 0 when the pair has no section, -1 when a byte is no letter.
+constexpr u8 kNoEnglishLetter = 0xFF;
+constexpr std::array<u8, 256> kEnglishLetterIndex = [] {
+    std::array<u8, 256> index{};
+    for (u32 c = 0; c < 256; ++c)
+        index[c] = c >= 'A' && c <= 'Z' ? static_cast<u8>(c - 'A')
+                   : c >= 'a' && c <= 'z' ? static_cast<u8>(26 + (c - 'a'))
+                                          : kNoEnglishLetter;
+    return index;
+}();
+i32 EnglishTwoLetterSection(const KeyText& text) {
+    const u32 r = kEnglishLetterIndex[text.At(0)];
+    const u32 c = kEnglishLetterIndex[text.At(1)];
+    if (r == kNoEnglishLetter || c == kNoEnglishLetter) return -1;
+    if (r >= gPrefixSectionMatrix.count) return 0;
     const BoundedArray<u16>& row = gPrefixSectionMatrix.data[r];
-    if (static_cast<u32>(c) >= row.count) return 0;
+    if (c >= row.count) return 0;
     return row.data[c];
 }
 
@@ -300,9 +304,8 @@ i16 LookupEnglishForOperation(const Lookup& l) {
         if (a == 0 && t.At(2) == 's') a = WalkReserved(l, kSectionShort);
         else if (a == 0 && (l.mode & kModeSectionEightBit) != 0) a = WalkReserved(l, kSectionNoElision);
     } else {
-        bool lettered = false;
-        const i32 section = EnglishTwoLetterSection(t, lettered);
-        if (lettered) {
+        const i32 section = EnglishTwoLetterSection(t);
+        if (section >= 0) {
             if (section < kEnglishSectionLimit) a = WalkTwoLetterSection(l, section);
             if (a != 0) return a;
             if (t.length > kOperationMaxLength) return 0;
@@ -391,10 +394,9 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
         walk(kSectionNoElision);
         if (n >= 4) {
             if (gActiveVariantA != 1) walk(kSectionLong);
-            bool lettered = false;
-            const i32 section = EnglishTwoLetterSection(t, lettered);
-            if (lettered && section >= kEnglishSectionLimit) return 0;
-            if (lettered && section > 0 && section < gDictSectionCount) {
+            const i32 section = EnglishTwoLetterSection(t);
+            if (section >= kEnglishSectionLimit) return 0;
+            if (section > 0 && section < gDictSectionCount) {
                 const i16 a =
                     LookupInDictSection(l.mode, static_cast<i16>(section), *l.word, t.length, *l.tags, *l.count);
                 if (a > answer) answer = a;
@@ -455,9 +457,8 @@ i16 LookupForOperation(const Lookup& l) {
         if (a == 0 && t.At(2) == 's') a = WalkReserved(l, kSectionShort);
         else if (a == 0 && (l.mode & kModeSectionEightBit) != 0) a = WalkReserved(l, kSectionNoElision);
     } else {
-        bool coded = false;
-        const i32 section = TwoLetterSection(t, coded);
-        if (!coded || section >= gDictSectionCount) return 0;
+        const i32 section = TwoLetterSection(t);
+        if (section < 0 || section >= gDictSectionCount) return 0;
         a = WalkTwoLetterSection(l, section);
         if (a != 0) return a;
         if (t.length > kOperationMaxLength) return 0;
@@ -535,9 +536,8 @@ void WalkFrenchPlain(const Lookup& l, u16 baseline) {
     if (ModeOperation(l.mode) != 33) WalkReservedLetThrough(l, through, kSectionNoElision);
     if (n >= 4) {
         WalkReservedLetThrough(l, through, kSectionLong);
-        bool coded = false;
-        const i32 section = TwoLetterSection(l.text, coded);
-        if (!coded) return;  // no section can hold the word, nor can the lexicon
+        const i32 section = TwoLetterSection(l.text);
+        if (section < 0) return;  // no section can hold the word, nor can the lexicon
         WalkTwoLetterSection(l, section);
     }
     if (*l.count == baseline) ProbeLexRecords(l, false);

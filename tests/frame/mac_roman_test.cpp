@@ -338,7 +338,7 @@ TEST(MacRomanText, FlatteningClampsToTheDestination) {
 // foreign byte is put at every place of every length up to three blocks,
 // the bytes past the length being letters they must not read.
 TEST(MacRomanText, BlockReadersFindEveryForeignByte) {
-    const u8 foreign[] = {'A', 'Z', '`', '{', '@', '0', 0, 0x80, 0x8E, 0xFF};
+    const u8 foreign[] = {'A', 'Z', '`', '{', '@', '0', 0, 0x80, 0x8E, 0x8F, 0xFE, 0xFF};
     for (u32 n = 0; n <= 24; ++n) {
         for (u32 at = 0; at <= n; ++at) {  // at == n: none
             for (const u8 f : foreign) {
@@ -349,6 +349,7 @@ TEST(MacRomanText, BlockReadersFindEveryForeignByte) {
                 SCOPED_TRACE(testing::Message() << "length " << n << ", byte " << int{f} << " at " << at);
                 EXPECT_EQ(LeadingSmallAsciiLetters(text, n), at);
                 EXPECT_EQ(IsAsciiText(text, n), at == n || f < 0x80);
+                EXPECT_EQ(HoldsEitherHighByte(text, n, 0x8E, 0xFF), at < n && (f == 0x8E || f == 0xFF));
             }
         }
     }
