@@ -867,9 +867,8 @@ bool HasApostrophe(const BoundedString& t) {
 // A word written with a capital initial right after a title is the name
 // the title goes with ("Mr. Baker", "Dr White"), whatever common words the
 // dictionary spells the same; a possessive keeps its own reading.
-bool NamedByTitle(i32 i) {
+bool NamedByTitle(i32 i, const WordRecord& w) {
     if (gCheckingLanguage != 0 || i == 0) return false;
-    const WordRecord& w = gWords[i];
     const u8 first = w.WordText.data[0];
     if (first < 'A' || first > 'Z' || (w.WordCaseMode != 1 && w.WordCaseMode != 2)) return false;
     return IsEnglishTitle(gWords[i - 1].WordText) && !HasApostrophe(w.WordText);
@@ -984,8 +983,7 @@ bool StripQuote(WordRecord& w, u16& state, BoundedString& work) {
     return false;
 }
 
-void ReportProperNoun(const Call& c, WordsStorage& st, i32 i) {
-    WordRecord& w = gWords[i];
+void ReportProperNoun(const Call& c, WordsStorage& st, i32 i, const WordRecord& w) {
     if (c.callback == nullptr || w.ReadingCount != 1 || w.ReadingClasses[0] != '@' || w.WordCaseMode != 0) return;
     if (GetFirstLexForm(w.WordText, st.single, '@') == 0) return;
     if (st.single.FormCodes[3] != 0) return;
@@ -1191,8 +1189,7 @@ bool FunctionWordAfterColon(const WordRecord& w, const BoundedString& lowered, i
 
 bool ReadsLowered(const WordRecord& w) {
     if (w.WordCaseMode == 3 || w.WordCaseMode == 4) return true;
-    const bool letter = TextIsOneByte(w.WordText);
-    return letter && gCheckingLanguage != 0 && (w.WordCaseMode == 1 || w.WordCaseMode == 2);
+    return gCheckingLanguage != 0 && (w.WordCaseMode == 1 || w.WordCaseMode == 2) && TextIsOneByte(w.WordText);
 }
 
 // An English "A" or "An" that opens the sentence (`opens`: OpensSentence
@@ -1326,9 +1323,9 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         CopyString(w.WordText, st.lowered);
         w.PlainLetters = 0;
     }
-    if (NamedByTitle(i)) ReadAsName(w);
+    if (NamedByTitle(i, w)) ReadAsName(w);
     GiveTitleGender(i, w);
-    ReportProperNoun(c, st, i);
+    ReportProperNoun(c, st, i, w);
     CheckPairing(st, i, ArticleOpeningSentence(i, r, atStart));
 }
 

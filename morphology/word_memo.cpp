@@ -457,10 +457,6 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
     }
     const BusyGuard busy;
     Memo& m = TheMemo();
-    if (m.stamp == 0 || !AnswerContextIs(m.context)) {
-        m.context = CurrentAnswerContext();
-        Forget(m);
-    }
     const u32 span = word.count < kWordSpan ? word.count : kWordSpan;
     const Question q{mode,
                      gCaseMode,
@@ -473,8 +469,14 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
     const u32 hash = Hash(q);
     // A question asked once is analysed plainly, its ways unread (a
     // remembered question was asked before under this stamp, so its mark is
-    // set).
+    // set). Its answer does not depend on the memo, so the context is
+    // compared only on the way to the entries: a mark left from another
+    // context merely lets its question reach them one asking early.
     if (m.asked.FirstAsking(hash)) return Analyse(q, word, count, slots);
+    if (m.stamp == 0 || !AnswerContextIs(m.context)) {
+        m.context = CurrentAnswerContext();
+        Forget(m);
+    }
     // Its places are measured only now: a question asked once never needs them.
     if (!PlacesFit(slots)) return Analyse(q, word, count, slots);
     const u32 first = hash & (kEntries - kWays);

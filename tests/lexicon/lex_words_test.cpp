@@ -117,6 +117,15 @@ TEST_F(LexWords, RememberedAnswersFollowOptionsAndTheLexicon) {
         EXPECT_EQ(known(colour), 0);
         gActiveVariantA = 0;
         EXPECT_EQ(known(colour), 1);
+        // Asked once under each option, then again and again under the next.
+        BoundedString honour = Key("honour");
+        for (const u16 variant : {0, 1, 0, 1}) {
+            gActiveVariantA = variant;
+            for (int asked = 0; asked < 3; ++asked) EXPECT_EQ(known(honour), variant == 0 ? 1 : 0) << asked;
+            gActiveVariantA = 1 - variant;
+            EXPECT_EQ(known(honour), variant == 0 ? 0 : 1);
+        }
+        gActiveVariantA = 0;
 
         BoundedString blorbit = Key("blorbit");
         EXPECT_EQ(known(blorbit), 0);
