@@ -124,21 +124,86 @@ static_assert(kLastReservedSection < kKeyFilterWordOpenings);
 
 namespace {
 
-// The sections the filter of `v` holds (bit s for section s, bit
-// kKeyFilterWordOpenings for the word's own openings), read again only
-// when an index is installed.
-u32 HeldSections(const SectionIndexView& v) {
-    static const u8* levels = nullptr;
-    static u32 installs = 0;
-    static u32 held = 0;
-    if (v.filterLevels != levels || gSectionIndexInstallCount != installs) {
-        held = 0;
-        for (u32 s = 0; s < kKeyFilterSections; ++s)
-            if ((v.filterLevels[s] & kKeyFilterHeld) != 0) held |= 1u << s;
-        levels = v.filterLevels;
-        installs = gSectionIndexInstallCount;
+// A word refused as a word leaves, under each prefix of more than two
+// bytes, the levels below the prefix's length less two: they read the
+// prefix and at most the word's first byte, so what they let through
+// depends on that byte and the word's length alone, the same for every
+// length from kLowLengths - 1 on. It is kept once found.
+constexpr u32 kLowLengths = 10;
+constexpr u16 kLowKnown = 0x8000;
+static_assert(kLastReservedSection < 15);
+// From the word's length kLowLengths - 1 on, each key reaches its low
+// levels and leaves seven letters or more after each: the same row.
+constexpr bool LowLevelsAlikeFromTheLastLength() {
+    for (u32 s = 1; s <= kLastReservedSection; ++s) {
+        const u32 p = kReservedKeyPrefixLengths[s];
+        const u32 n = p + kLowLengths - 1 - 4;
+        for (u32 l = 0; p > 2 && l < p - 2; ++l)
+            if (n - l < 7 || (KeyFilterReachedLevels(n) >> l & 1u) == 0) return false;
     }
-    return held;
+    return true;
+}
+static_assert(LowLevelsAlikeFromTheLastLength());
+
+// What the filter of an index holds, read again only when an index is
+// installed; one for each language's filter.
+struct FilterMemo {
+    const u8* levels = nullptr;
+    u32 installs = 0;
+    // The sections held (bit s for section s, bit kKeyFilterWordOpenings
+    // for the word's own openings).
+    u32 held = 0;
+    // By the word's first byte and length (kLowLengths - 1: that or more):
+    // kLowKnown once found, with the sections whose prefix has more than
+    // two bytes that the low levels let the key through.
+    u16 low[256][kLowLengths];
+};
+FilterMemo gFilterMemos[2];
+u32 gLastFilterMemo = 0;
+
+FilterMemo& FilterMemoOf(const SectionIndexView& v) {
+    FilterMemo* m = &gFilterMemos[gLastFilterMemo];
+    if (m->levels == v.filterLevels && m->installs == gSectionIndexInstallCount) return *m;
+    gLastFilterMemo ^= 1u;
+    m = &gFilterMemos[gLastFilterMemo];
+    if (m->levels == v.filterLevels && m->installs == gSectionIndexInstallCount) return *m;
+    // Neither is of the filter in use: the one asked longer ago is replaced.
+    *m = {};
+    for (u32 s = 0; s < kKeyFilterSections; ++s)
+        if ((v.filterLevels[s] & kKeyFilterHeld) != 0) m->held |= 1u << s;
+    m->levels = v.filterLevels;
+    m->installs = gSectionIndexInstallCount;
+    return *m;
+}
+
+}  // namespace
+
+namespace {
+
+// The sections whose prefix has more than two bytes that the levels of
+// their key's pair below the prefix's length less two let through, for
+// the word of `length` bytes whose first eight are `text`: the sections
+// a word refused as a word may be spelt in.
+u32 LowLevelsLetThrough(FilterMemo& m, const SectionIndexView& v, u64 text, u32 length) {
+    u16& known = m.low[text & 0xFF][length < kLowLengths ? length : kLowLengths - 1];
+    if ((known & kLowKnown) != 0) return known & ~kLowKnown;
+    u32 through = 0;
+    for (u32 left = ~kTwoBytePrefixSections & ((2u << kLastReservedSection) - 2); left != 0; left &= left - 1) {
+        const u32 section = static_cast<u32>(__builtin_ctz(left));
+        const u32 prefixLength = kReservedKeyPrefixLengths[section];
+        if (prefixLength + length < 4) {
+            through |= 1u << section;
+            continue;
+        }
+        const u64 bytes = text << (8 * (prefixLength - 2)) | kPrefixTails[section];
+        const u32 n = prefixLength + length - 4;
+        const u32 levels = v.filterPairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF,
+                                                       v.filterPairCount)] &
+                           KeyFilterReachedLevels(n) & ((1u << (prefixLength - 2)) - 1);
+        if (!KeyFilterLevelsRefuse(v, section, bytes, levels, KeyFilterRowOf(n))) through |= 1u << section;
+    }
+    known = static_cast<u16>(through | kLowKnown);
+    return through;
 }
 
 }  // namespace
@@ -151,7 +216,8 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
     constexpr u32 kFiltered = ((2u << kLastReservedSection) - 1) & ~1u;
     const SectionIndexView* v = IndexViewOfDictInUse();
     if (v == nullptr || v->filterLevels == nullptr) return sections;
-    const u32 held = HeldSections(*v);
+    FilterMemo& memo = FilterMemoOf(*v);
+    const u32 held = memo.held;
     // A section the filter does not hold is walked.
     const u32 asked = sections & kFiltered & held;
     u32 through = sections & ~asked;
@@ -193,6 +259,7 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
                 through |= 1u << section;
         }
     }
+    if (refusedAsWord) return through | (LowLevelsLetThrough(memo, *v, text, w.length) & asked);
     for (u32 left = asked & ~kTwoBytePrefixSections; left != 0; left &= left - 1) {
         const u32 section = static_cast<u32>(__builtin_ctz(left));
         const u32 prefixLength = kReservedKeyPrefixLengths[section];
@@ -203,12 +270,8 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
         }
         const u64 bytes = text << (8 * (prefixLength - 2)) | kPrefixTails[section];
         const u32 n = length - 4;
-        // A word refused as a word: only the levels whose openings read
-        // fewer than two bytes of it, which the key's pair keeps.
-        const u32 levels = refusedAsWord ? pairs[KeyFilterPair(section, bytes & 0xFF, (bytes >> 8) & 0xFF, places)] &
-                                               KeyFilterReachedLevels(n) & ((1u << (prefixLength - 2)) - 1)
-                                         : KeyFilterLevelsOf(*v, section, bytes, n);
-        if (!KeyFilterLevelsRefuse(*v, section, bytes, levels, KeyFilterRowOf(n))) through |= 1u << section;
+        if (!KeyFilterLevelsRefuse(*v, section, bytes, KeyFilterLevelsOf(*v, section, bytes, n), KeyFilterRowOf(n)))
+            through |= 1u << section;
     }
     return through;
 }

@@ -4,6 +4,7 @@
 // with the same answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "frame/settings.h"
 #include "frame/tables.h"
 #include "krzlib.h"
+#include "morphology/reserved_sections.h"
 #include "morphology/section_index.h"
 #include "morphology/section_walk.h"
 #include "morphology/word_lookup.h"
@@ -191,6 +193,102 @@ TEST_F(SectionIndexTest, TheKeyFilterLeavesEveryLookupAsTheWalksAlone) {
                 << c.what;
             ASSERT_EQ(gSectionIndexViews[l.french ? 1 : 0].filterLevels != nullptr, c.filter) << c.what;
             EXPECT_EQ(Lookups(l.french, words), filtered) << l.french << " " << c.what;
+        }
+    }
+}
+
+// The reserved sections 1..10 (bit s for section s) that the filter of
+// the index in use lets the word through.
+u32 LetThrough(const std::string& word) {
+    PlacedReservedWord w;
+    PlaceReservedWord(w, reinterpret_cast<const u8*>(word.data()), static_cast<u32>(word.size()));
+    return ReservedSectionsLetThrough(w, 0x7FE);
+}
+
+// The sections each section's own filter lets the word through.
+u32 OwnLetThrough(const std::string& word) {
+    u32 own = 0;
+    for (i16 s = 1; s <= 10; ++s) {
+        const std::string key = ReservedKeyPrefix(s) + word;
+        u64 bytes = 0;
+        for (size_t i = 2; i < key.size() && i < 10; ++i) bytes |= u64{static_cast<u8>(key[i])} << (8 * (i - 2));
+        if (key.size() < 4 || !KeyFilterRefuses(s, bytes, static_cast<u32>(key.size()))) own |= 1u << s;
+    }
+    return own;
+}
+
+void Install(const Language& l, const Bytes& block) {
+    const Bytes prefix = Embedded(l.prefix);
+    ASSERT_EQ(InstallSectionIndex(l.french, block.data(), static_cast<u32>(block.size()), prefix.data(),
+                                  static_cast<u32>(prefix.size())),
+              kSectionIndexInstalled);
+}
+
+// A filter that holds every section and lets through the openings of
+// `openings` alone: {section, the key's bytes from its third, level, the
+// letters left}.
+struct Opening {
+    u32 section;
+    u64 bytes;
+    u32 level, left;
+};
+Bytes LettingThrough(const Bytes& block, const std::vector<Opening>& openings) {
+    Bytes b = HoldingOnly(block, 0xFFFE);
+    const size_t lists = WithoutKeyFilter(block).size() - 8 - kKeyFilterSections;
+    const auto u32at = [&](size_t at) {
+        return static_cast<u32>(b[at] << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3]);
+    };
+    const u32 words = u32at(lists), places = u32at(lists + 4);
+    u8* pairs = b.data() + lists + 8 + kKeyFilterSections;
+    u8* bits = pairs + places;
+    for (const Opening& o : openings) {
+        pairs[KeyFilterPair(o.section, o.bytes & 0xFF, (o.bytes >> 8) & 0xFF, places)] |= 1u << o.level;
+        const u64 h = KeyFilterHash(o.section, o.bytes, o.level, o.left);
+        const u64 set = KeyFilterBits(h);
+        for (u32 i = 0; i < 8; ++i) bits[8 * KeyFilterWord(h, words) + i] |= static_cast<u8>(set >> (8 * i));
+    }
+    return b;
+}
+
+TEST_F(SectionIndexTest, WhatIsKeptOfTheFilterBetweenWordsIsWhatItReadsAnew) {
+    // Each word asked after the words before it, then alone under an index
+    // installed anew, under the language's filter and under filters that
+    // let through keys of one length and first letter behind the longer
+    // prefixes ("3333", "444"); then under a filter installed after them
+    // in the same place that refuses every key, where each section's own
+    // filter tells what must come through.
+    for (const Language& l : kLanguages) {
+        std::vector<std::string> words = TextWords(l.french);
+        for (const char* w : {"", "a", "y", "\xE0", "\xE9t\xE9", "anticonstitutionnellement"}) words.push_back(w);
+        Start(l);
+        const Bytes language = Embedded(l.index);
+        const std::vector<Bytes> blocks = {
+            language,
+            // "3333" and a word of five letters; "444" and a word of four
+            // opening with "b".
+            LettingThrough(language, {{3, 0x3333, 0, 5}, {4, 0x6234, 0, 3}}),
+            // "3333", then "t" and six letters or more; "444" and a word of
+            // nine or more.
+            LettingThrough(language, {{3, 0x743333, 1, 7}, {4, 0x7434, 0, 7}}),
+        };
+        // Each block in a place of its own.
+        std::vector<Bytes> places = blocks;
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            const Bytes& block = blocks[k];
+            Bytes& installed = places[k];
+            Install(l, installed);
+            std::vector<u32> kept;
+            for (const std::string& w : words) kept.push_back(LetThrough(w));
+            EXPECT_NE(std::count(kept.begin(), kept.end(), 0u), static_cast<long>(kept.size())) << l.french;
+            for (size_t i = 0; i < words.size(); ++i) {
+                Install(l, installed);
+                ASSERT_EQ(LetThrough(words[i]), kept[i]) << l.french << " " << words[i];
+            }
+            for (const std::string& w : words) LetThrough(w);
+            const Bytes refusing = HoldingOnly(block, 0xFFFE);
+            std::copy(refusing.begin(), refusing.end(), installed.begin());
+            Install(l, installed);
+            for (const std::string& w : words) ASSERT_EQ(LetThrough(w), OwnLetThrough(w)) << l.french << " " << w;
         }
     }
 }
