@@ -322,10 +322,35 @@ u32 RunExport(const char* text, i32 start, i32 end, ParagraphErrorRecord* table,
 
 }  // namespace
 
+namespace {
+
+// A block kept from one paragraph to the next is at most this large: a
+// long text read once does not hold its block for the rest of the run.
+constexpr u32 kKeptCopyLimit = 16384;
+
+// Makes w.copy `length` + `spare` bytes, all zero but the text's `length`
+// first, which are copied in: in the block the copy already owns when it
+// is large enough, else in a fresh one.
+void FillWorkingCopy(ParagraphWalk& w, const char* text, u32 length, u32 spare) {
+    const u32 n = length + spare;
+    if (w.copy.owns != 0 && n <= w.copyRoom && w.copyRoom <= kKeptCopyLimit) {
+        std::memset(w.copy.data + length, 0, spare);
+        w.copy.count = n;
+        w.copy.last = static_cast<i32>(n) - 1;
+        w.copy.valid = 1;
+    } else {
+        w.copyRoom = 0;
+        w.copy.Allocate(n);
+        w.copyRoom = n;
+    }
+    std::memcpy(w.copy.data, text, length);
+}
+
+}  // namespace
+
 void OpenParagraphWalk(ParagraphWalk& w, const char* text, i32 start, u32 spare, bool pairQuotes) {
     const u32 length = static_cast<u32>(std::strlen(text));
-    w.copy.Allocate(length + spare);
-    std::memcpy(w.copy.data, text, length);
+    FillWorkingCopy(w, text, length, spare);
     // The copy is measured here once: the conversion keeps its length.
     ConvertInputToMacRoman(w.copy, length);
     if (pairQuotes) PairParagraphQuotes(w.copy, static_cast<i32>(length));

@@ -22,9 +22,11 @@ struct ParagraphWalk {
     i32 textLength = 0;     // of the copy, measured once (see KeepParagraphText)
     i32 lastEnd = 0;        // last character of the token read last
     bool finalMark = false; // the token appended last was a sentence-final mark
+    u32 copyRoom = 0;       // bytes of the block the copy owns (kept for the next paragraph)
 };
 
-// Copies the text with `spare` bytes of room, converts it (and pairs its
+// Copies the text with `spare` bytes of room (zeroed; the copy's block is
+// taken up again when it is large enough and small enough to keep), converts it (and pairs its
 // quotation marks when asked), finds the sentence holding `start` and
 // empties the sentence state and the record count.
 void OpenParagraphWalk(ParagraphWalk& w, const char* text, i32 start, u32 spare, bool pairQuotes);

@@ -589,17 +589,27 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
         return endFlag;
     }
     WordRecord& w = gWords[gWordCount];
-    WriteTokenText(w.SeparatorText, token.data, length);
     // A number read with its thousands apart ("80 000") is the number
     // without its blanks.
     w.PlainLetters = plain ? 1 : 0;
-    if (plain && w.WordText.data != nullptr && length <= w.WordText.last) {
-        // Plain letters flatten to themselves.
+    if (plain && length < static_cast<i32>(kWordCapacity) && w.SeparatorText.count == kWordCapacity &&
+        w.WordText.count == kWordCapacity) {
+        // Plain letters flatten to themselves: both texts are the token,
+        // zero-filled, written from one block.
+        u8 bytes[kWordCapacity] = {};
+        std::memcpy(bytes, token.data, static_cast<size_t>(length));
+        std::memcpy(w.SeparatorText.data, bytes, kWordCapacity);
+        std::memcpy(w.WordText.data, bytes, kWordCapacity);
+        w.FirstLigaturePos = kNoLigaturePos;
+        w.SecondLigaturePos = kNoLigaturePos;
+    } else if (plain && w.WordText.data != nullptr && length <= w.WordText.last) {
+        WriteTokenText(w.SeparatorText, token.data, length);
         std::memcpy(w.WordText.data, token.data, static_cast<size_t>(length));
         w.WordText.data[length] = 0;
         w.FirstLigaturePos = kNoLigaturePos;
         w.SecondLigaturePos = kNoLigaturePos;
     } else {
+        WriteTokenText(w.SeparatorText, token.data, length);
         const u16 dropBlanks = IsAsciiDigit(token.data[0]) ? 1 : 0;
         FlattenMacRomanTypography(w.WordText, token, static_cast<u32>(length), w.FirstLigaturePos,
                                   w.SecondLigaturePos, dropBlanks);

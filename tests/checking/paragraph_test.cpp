@@ -281,6 +281,39 @@ TEST_F(ParagraphRoadTest, TextIsReadInTheHostCodePage) {
     EXPECT_EQ(table_[0].end, 5u);
 }
 
+// One walk opened on paragraphs of several lengths in turn, its copy
+// written over in between as replacements would: each opening gives the
+// text and a zeroed spare room, whether the block is taken up again (a
+// shorter text) or made afresh (a longer one, or one too large to keep).
+TEST_F(ParagraphRoadTest, ReopenedWalkGivesTheTextAndAZeroedRoom) {
+    struct Case {
+        u32 length, spare;
+        bool sameBlock;  // the block of the opening before is taken up
+    };
+    const Case cases[] = {
+        {40, kWorkingCopySpare, false}, {10, kWorkingCopySpare, true}, {39, 1, true},
+        {600, kWorkingCopySpare, false}, {3, 1, true}, {20000, 1, false},
+        {5, kWorkingCopySpare, false},  // the large block is not kept
+        {0, 1, true},
+    };
+    ParagraphWalk w;
+    for (const Case& c : cases) {
+        std::string text;
+        for (u32 i = 0; i < c.length; ++i) text += (i % 6 == 5) ? ' ' : static_cast<char>('a' + i % 26);
+        const u8* before = w.copy.data;
+        if (w.copy.owns != 0) std::memset(w.copy.data, 'x', w.copy.count);
+        OpenParagraphWalk(w, text.c_str(), 0, c.spare, true);
+        ASSERT_EQ(w.copy.count, c.length + c.spare) << c.length;
+        EXPECT_EQ(w.copy.last, static_cast<i32>(c.length + c.spare) - 1);
+        EXPECT_EQ(w.copy.data == before, c.sameBlock) << c.length;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(w.copy.data), c.length), text);
+        u32 nonzero = 0;
+        for (u32 i = c.length; i < w.copy.count; ++i) nonzero += w.copy.data[i] != 0 ? 1 : 0;
+        EXPECT_EQ(nonzero, 0u) << c.length;
+        EXPECT_EQ(w.textLength, static_cast<i32>(c.length));
+    }
+}
+
 }  // namespace
 
 namespace {

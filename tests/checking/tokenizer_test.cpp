@@ -159,6 +159,35 @@ TEST_F(TokenizerTest, PeriodJoinsTheAbbreviationAndMovesItsEnd) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(gWords[2].SeparatorText.data)), "etc");
 }
 
+// A word's record receives the token as its separator text (the token cut
+// to 35 bytes, zero-filled to the end) and, for plain letters, as its word
+// text, whatever the record held before, whether the caller says the
+// letters are plain or the tokenizer finds it out.
+TEST_F(TokenizerTest, WordRecordTextsAreTheTokenOverAnyOldBytes) {
+    const std::string longWord(35, 'q');
+    const char* const tokens[] = {"a", "chat", "Patients", "abcdefghijklmnopq", longWord.c_str(), "don't", "x-y"};
+    for (const char* t : tokens) {
+        for (const bool said : {false, true}) {
+            const i32 length = static_cast<i32>(std::strlen(t));
+            const bool plain = IsPlainLetterText(reinterpret_cast<const u8*>(t), static_cast<u32>(length));
+            ResetSentenceState();
+            std::memset(gWords[0].SeparatorText.data, 'x', kWordCapacity);
+            std::memset(gWords[0].WordText.data, 'x', kWordCapacity);
+            std::string bytes(t);
+            BoundedString token;
+            token.View(reinterpret_cast<u8*>(bytes.data()), static_cast<u32>(length));
+            AppendSentenceToken(token, length, 0, 0, said && plain);
+            ASSERT_EQ(gWordCount, 1) << t;
+            const u8* sep = gWords[0].SeparatorText.data;
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(sep)), t);
+            for (u32 i = static_cast<u32>(length); i < kWordCapacity; ++i) EXPECT_EQ(sep[i], 0) << t << " " << i;
+            EXPECT_EQ(WordTextOf(0), t);
+            EXPECT_EQ(gWords[0].PlainLetters, plain ? 1 : 0) << t;
+            EXPECT_EQ(gWords[0].EndOffset, static_cast<u32>(length) - 1) << t;
+        }
+    }
+}
+
 TEST_F(TokenizerTest, TokensBeyondTheTableAreDroppedAndTheSentenceStillEnds) {
     std::string text;
     for (int i = 0; i < 130; ++i) text += "mot ";
