@@ -80,7 +80,9 @@ bool RestEquals(const KeyText& key, u32 r, const u8* text, u32 n) {
     return text != nullptr && n <= r && std::memcmp(key.bytes + key.length - r, text, n) == 0;
 }
 
-bool MatchSuffixCode(u8 code, const KeyText& key, u32 r, u8& number) {
+// Out of line: the plain codes, nearly every call, then read without
+// saving the registers this one needs.
+[[gnu::noinline]] bool MatchSuffixCode(u8 code, const KeyText& key, u32 r, u8& number) {
     if (r > 8 || r > key.length) return false;
     const u8* rest = key.bytes + key.length - r;
     if (code == 254) {
