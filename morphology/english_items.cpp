@@ -80,7 +80,9 @@ bool RestEquals(const KeyText& key, u32 r, const u8* text, u32 n) {
     return text != nullptr && n <= r && std::memcmp(key.bytes + key.length - r, text, n) == 0;
 }
 
-bool MatchSuffixCode(u8 code, const KeyText& key, u32 r, u8& number) {
+// Out of line: the plain codes, nearly every call, then read without
+// saving the registers this one needs.
+[[gnu::noinline]] bool MatchSuffixCode(u8 code, const KeyText& key, u32 r, u8& number) {
     if (r > 8 || r > key.length) return false;
     const u8* rest = key.bytes + key.length - r;
     if (code == 254) {
@@ -376,8 +378,8 @@ bool TwoLetterWord(const KeyText& k, u8 byte, EnglishItemResult& out) {
     return false;
 }
 
-// The words of the closed-class table by their first byte, each bucket by
-// second byte and then in table order, so that a key is compared with the
+// The words of the closed-class table by the low five bits of their first
+// two bytes, each bucket in table order, so that a key is compared with the
 // few words that begin as it does. Built from the table by the compiler: a
 // word is its row and where it begins in the row's text, so the index holds
 // no address to relocate.
@@ -386,9 +388,9 @@ struct ClosedWord {
     u8 length = 0;
     bool prefix = false;
     u8 row = 0;
-    u8 second = 0;  // the word's second byte, compared first
+    u8 first = 0;  // the word's first two bytes, compared before the rest
+    u8 second = 0;
 };
-constexpr u32 kClosedWordCapacity = 512;
 
 // Every word of the table has two letters at least (a prefix as many
 // before its '+'): a key is compared from its second byte on.
@@ -401,7 +403,6 @@ constexpr bool ClosedWordsHaveTwoLetters() {
 }
 static_assert(ClosedWordsHaveTwoLetters());
 
-// The words of the table: their index must hold them all.
 constexpr u32 ClosedWordCount() {
     u32 n = 0;
     for (const ClosedRow& row : kClosedRows)
@@ -409,11 +410,13 @@ constexpr u32 ClosedWordCount() {
             if (*p != ' ' && (p == row.words || p[-1] == ' ')) ++n;
     return n;
 }
-static_assert(ClosedWordCount() <= kClosedWordCapacity, "the closed-class table outgrew its index");
 static_assert(std::size(kClosedRows) < 256);
+
+constexpr u32 kClosedBuckets = 32 * 32;
+constexpr u32 ClosedBucket(u8 first, u8 second) { return (first & 31u) << 5 | (second & 31u); }
 struct ClosedWordIndex {
-    std::array<ClosedWord, kClosedWordCapacity> words{};
-    std::array<u16, 257> from{};  // bucket b: words[from[b], from[b + 1])
+    std::array<ClosedWord, ClosedWordCount()> words{};
+    std::array<u16, kClosedBuckets + 1> from{};  // bucket b: words[from[b], from[b + 1])
 };
 
 // Calls visit(row, at, length) for each word of the table, in table order.
@@ -433,27 +436,23 @@ constexpr void ForEachClosedWord(Visit&& visit) {
 
 constexpr ClosedWordIndex BuildClosedWordIndex() {
     ClosedWordIndex x;
-    std::array<u16, 256> counts{};
-    ForEachClosedWord([&](u8 r, u32 at, u32) { ++counts[static_cast<u8>(kClosedRows[r].words[at])]; });
-    for (u32 b = 0; b < 256; ++b) x.from[b + 1] = static_cast<u16>(x.from[b] + counts[b]);
-    std::array<u16, 256> next{};
-    for (u32 b = 0; b < 256; ++b) next[b] = x.from[b];
+    std::array<u16, kClosedBuckets> counts{};
+    auto bucketOf = [](u8 r, u32 at) {
+        const char* p = kClosedRows[r].words + at;
+        return ClosedBucket(static_cast<u8>(p[0]), static_cast<u8>(p[1]));
+    };
+    ForEachClosedWord([&](u8 r, u32 at, u32) { ++counts[bucketOf(r, at)]; });
+    for (u32 b = 0; b < kClosedBuckets; ++b) x.from[b + 1] = static_cast<u16>(x.from[b] + counts[b]);
+    std::array<u16, kClosedBuckets> next{};
+    for (u32 b = 0; b < kClosedBuckets; ++b) next[b] = x.from[b];
+    // Filled in table order: the first word of a bucket to name a key is
+    // the first in the table.
     ForEachClosedWord([&](u8 r, u32 at, u32 n) {
         const char* p = kClosedRows[r].words + at;
         const bool prefix = p[n - 1] == '+';
-        x.words[next[static_cast<u8>(*p)]++] = {static_cast<u16>(at), static_cast<u8>(prefix ? n - 1 : n), prefix, r,
-                                                static_cast<u8>(p[1])};
+        x.words[next[bucketOf(r, at)]++] = {static_cast<u16>(at), static_cast<u8>(prefix ? n - 1 : n), prefix, r,
+                                            static_cast<u8>(p[0]), static_cast<u8>(p[1])};
     });
-    // Each bucket by second byte, table order kept among equals: the words
-    // that can name a key stand together, first in the table first.
-    for (u32 b = 0; b < 256; ++b) {
-        for (u32 i = x.from[b] + 1u; i < x.from[b + 1]; ++i) {
-            const ClosedWord w = x.words[i];
-            u32 j = i;
-            for (; j > x.from[b] && x.words[j - 1].second > w.second; --j) x.words[j] = x.words[j - 1];
-            x.words[j] = w;
-        }
-    }
     return x;
 }
 constexpr ClosedWordIndex kClosedWordIndex = BuildClosedWordIndex();
@@ -466,17 +465,16 @@ constexpr WordFilter MakeClosedWordFilter() {
 // Most keys are no word of the table: the filter turns them away at once.
 constexpr WordFilter kClosedWordFilter = MakeClosedWordFilter();
 
-// The first row of the closed-class table that names the key; -1: none.
-i32 ClosedRowOf(const KeyText& k) {
+}  // namespace
+
+i32 EnglishClosedRowOf(const KeyText& k) {
     if (k.length < 2 || !FilterLets(kClosedWordFilter, k)) return -1;
     const u8 first = k.bytes[0], second = k.bytes[1];
-    const u32 end = kClosedWordIndex.from[first + 1];
-    for (u32 i = kClosedWordIndex.from[first]; i < end; ++i) {
+    const u32 bucket = ClosedBucket(first, second);
+    const u32 end = kClosedWordIndex.from[bucket + 1];
+    for (u32 i = kClosedWordIndex.from[bucket]; i < end; ++i) {
         const ClosedWord& w = kClosedWordIndex.words[i];
-        if (w.second != second) {
-            if (w.second > second) break;
-            continue;
-        }
+        if (w.first != first || w.second != second) continue;
         if (w.prefix ? k.length < w.length : k.length != w.length) continue;
         const char* text = kClosedRows[w.row].words + w.at;
         u32 j = 2;
@@ -485,6 +483,14 @@ i32 ClosedRowOf(const KeyText& k) {
     }
     return -1;
 }
+
+i32 EnglishClosedRowByScan(const KeyText& k) {
+    for (size_t r = 0; r < std::size(kClosedRows); ++r)
+        if (ListNames(kClosedRows[r].words, k)) return static_cast<i32>(r);
+    return -1;
+}
+
+namespace {
 
 // Nouns written the same in both numbers, when the key ends in s.
 constexpr WordList kInvariableInS = Words("anopheles chassis contretemps corps patois precis revers species+");
@@ -509,7 +515,7 @@ bool ClosedTableWord(const KeyText& k, u16 computed, u8 number, u8 byte, English
         Fixed(out, {0x3900}, byte);
         return true;
     }
-    const i32 r = ClosedRowOf(k);
+    const i32 r = EnglishClosedRowOf(k);
     if (r < 0) return false;
     const ClosedRow& row = kClosedRows[r];
     out.n = 0;

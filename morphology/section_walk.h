@@ -149,3 +149,9 @@ void ForEachEnglishVerbWordWithReadings(void (*fn)(const char* word, u32 length,
 // "east+"), without its '+' mark: the data compiler files the word each
 // one stands for as a class-'8' word.
 void ForEachEnglishClosedPrefix(void (*fn)(const char* prefix, u32 length, void* context), void* context);
+
+// The row of the closed-class table that names the key (the first in table
+// order, a prefix word naming every key it begins), -1 for none: through the
+// index the item reader uses, and by reading every row in turn.
+i32 EnglishClosedRowOf(const KeyText& key);
+i32 EnglishClosedRowByScan(const KeyText& key);

@@ -306,4 +306,40 @@ TEST_F(EnglishClosedClass, AbbreviationsFoundWithTheirPeriod) {
     }
 }
 
+// The index of the table must find for every key the row a reading of each
+// row in turn finds: the table's words and prefixes, each changed by a byte
+// (a letter more or less, a first or second byte of the other case, which
+// falls in the same bucket), and every key of two and three letters.
+TEST(EnglishClosedRowIndex, FindsTheRowEveryRowReadInTurnFinds) {
+    std::vector<std::string> keys;
+    auto add = [](const char* word, u32 length, void* context) {
+        auto& out = *static_cast<std::vector<std::string>*>(context);
+        const std::string w(word, length);
+        out.push_back(w);
+        out.push_back(w + "s");
+        out.push_back(w.substr(0, w.size() - 1));
+        for (const size_t at : {size_t{0}, size_t{1}}) {
+            std::string other = w;
+            other[at] = static_cast<char>(other[at] ^ 0x20);
+            out.push_back(other);
+        }
+    };
+    ForEachEnglishClosedWord(add, &keys);
+    ForEachEnglishClosedPrefix(add, &keys);
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzAOX\x93\x9B";
+    for (char a : letters)
+        for (char b : letters) {
+            keys.push_back(std::string{a, b});
+            for (char c : letters) keys.push_back(std::string{a, b, c});
+        }
+    u32 found = 0;
+    for (const std::string& key : keys) {
+        const KeyText k{reinterpret_cast<const u8*>(key.data()), static_cast<u32>(key.size())};
+        const i32 row = EnglishClosedRowByScan(k);
+        EXPECT_EQ(EnglishClosedRowOf(k), row) << key;
+        found += row >= 0 ? 1 : 0;
+    }
+    EXPECT_GT(found, 300u);
+}
+
 }  // namespace
