@@ -121,7 +121,7 @@ u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u3
 //     word's own bytes), P pair bytes, W words of 8 bytes, little-endian
 //     (their layout in morphology/section_index.h).
 inline constexpr u8 kSectionIndexMagic[4] = {'K', 'R', 'Z', 'I'};
-inline constexpr u16 kSectionIndexVersion = 7;
+inline constexpr u16 kSectionIndexVersion = 8;
 inline constexpr u32 kKeyFilterSections = 16;
 inline constexpr u32 kSectionIndexHeaderBytes = 28;
 inline constexpr u32 kSectionIndexSectionBytes = 12;

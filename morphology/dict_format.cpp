@@ -478,13 +478,34 @@ void ReadyFrenchSlotTables() {
     }
 }
 
+namespace {
+
+// The numbers of letters a plain ending code (0..0x5F) can read, as
+// MatchEndingRest0..3 read them: nothing left for the codes of the bare
+// stem, one letter for those of a letter, two for a letter and a plural
+// or feminine mark, three for the feminine plural.
+u32 PlainEndingRemainders(u8 code) {
+    const bool letter = (code >= 1 && code <= 26) || (code >= 33 && code <= 58) || (code >= 65 && code <= 90) ||
+                        AccentedLetter(code) != 0;
+    const bool gendered = (code >= 33 && code <= 58) || code == 60 || code == 61;
+    const bool plural = gendered || (code >= 65 && code <= 90) || code == 59 || code == 64 || (code >= 92 && code <= 95);
+    u32 bits = 0;
+    if (code == 27 || code == 59 || code == 91) bits |= 1u;
+    if (letter || code == 59 || code == 91) bits |= 2u;
+    if (plural) bits |= 4u;
+    if (gendered) bits |= 8u;
+    return bits;
+}
+
+}  // namespace
+
 u32 FrenchItemRemainders(bool verb, u8 byte) {
     if (!verb) {
         // Codes read 64 lower behind a modifier mark.
         u32 bits = 0;
         for (const u8 code : {byte, static_cast<u8>(byte >= 64 ? byte - 64 : byte)}) {
             if (code >= kSuffixCodeFirst) bits |= ((1u << (kFrenchMaxSuffixRemainder + 1)) - 1) & ~1u;
-            else if (code <= 0x5F) bits |= 0xFu;  // 0 to 3 letters
+            else if (code <= 0x5F) bits |= PlainEndingRemainders(code);
         }
         return bits;
     }

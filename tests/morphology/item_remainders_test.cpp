@@ -37,8 +37,8 @@ KeyText Key(const std::string& text) { return KeyText{reinterpret_cast<const u8*
 // "-es" plurals, and a few longer English endings.
 std::vector<std::string> Tails() {
     std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    // é à è ê ï î ô û ç (Mac Roman)
-    for (const int c : {0x8E, 0x88, 0x8F, 0x90, 0x95, 0x94, 0x99, 0x9E, 0x8D}) alphabet += static_cast<char>(c);
+    // é à è ê ï î ô û ç ë ù (Mac Roman)
+    for (const int c : {0x8E, 0x88, 0x8F, 0x90, 0x95, 0x94, 0x99, 0x9E, 0x8D, 0x91, 0x9D}) alphabet += static_cast<char>(c);
     std::vector<std::string> tails = {""};
     for (char a : alphabet) {
         tails.push_back(std::string(1, a));
