@@ -456,7 +456,8 @@ bool NothingPendingBeforeWord(u16 dashMode) {
 
 // ClassifyToken for a word of plain letters when nothing is pending: the
 // same flags and result, without the tests no such word can meet.
-u16 ClassifyPlainWord(const BoundedString& token, i32 length, u16& endFlag, u16 dashMode, i32 record) {
+[[gnu::always_inline]] inline u16 ClassifyPlainWord(const BoundedString& token, i32 length, u16& endFlag, u16 dashMode,
+                                                    i32 record) {
     endFlag = 0;
     // Whatever test the word before owed, this word ends it.
     gAbbreviationPending = 0;
