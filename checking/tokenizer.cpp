@@ -449,7 +449,37 @@ u16 ClassifyToken(const BoundedString& token, i32 length, u16 adjacent, u16& end
     return kBoundaryWord;
 }
 
+// No line break, dash or sentence end met before waits for the next token.
+bool NothingPendingBeforeWord(u16 dashMode) {
+    return gLineBreakPending != 1 && gSentenceEndPending == 0 && (dashMode == 0 || gDashPending != 1);
+}
+
+// ClassifyToken for a word of plain letters when nothing is pending: the
+// same flags and result, without the tests no such word can meet.
+[[gnu::always_inline]] inline u16 ClassifyPlainWord(const BoundedString& token, i32 length, u16& endFlag, u16 dashMode,
+                                                    i32 record) {
+    endFlag = 0;
+    // Whatever test the word before owed, this word ends it.
+    gAbbreviationPending = 0;
+    if (length == 1 && IsInitial(true, token.data[0])) {
+        gAbbreviationPending = 1;
+        return kBoundaryWord;
+    }
+    if ((dashMode != 0 && length > 2) || length >= static_cast<i32>(kMaxTokenLength)) return kBoundaryWord;
+    gOwedRecord = record;
+    if (record < 0) TextSet(Scratch(3), token.data, length);
+    gAbbreviationPending = length <= 2 ? kShortTestOwed : kPeriodTestOwed;
+    return kBoundaryWord;
+}
+
 }  // namespace
+
+u16 ClassifyPlainWordBoundary(const BoundedString& token, i32 length, u16& endFlag, u16 dashMode) {
+    if (length <= 0 || !IsPlainLetterText(token.data, static_cast<u32>(length)) ||
+        !NothingPendingBeforeWord(dashMode))
+        return 0;
+    return ClassifyPlainWord(token, length, endFlag, dashMode, -1);
+}
 
 u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endFlag, u16 dashMode) {
     return ClassifyToken(token, GetStringLength(token), adjacent, endFlag, dashMode, -1, false);
@@ -546,6 +576,49 @@ bool JoinsSignBefore(const WordRecord& previous, const BoundedString& token, i32
     return length == 1 && RepeatsAsOneSign(token.data[0]) && before.data[0] == token.data[0];
 }
 
+// Writes the token to the next word record, w, and counts it.
+void WriteWordRecord(WordRecord& w, const BoundedString& token, i32 length, u32 startOffset, bool plain) {
+    w.PlainLetters = plain ? 1 : 0;
+    if (plain && length < static_cast<i32>(kWordCapacity) && w.SeparatorText.count == kWordCapacity &&
+        w.WordText.count == kWordCapacity) {
+        // Plain letters flatten to themselves: both texts are the token,
+        // zero-filled, written from one block.
+        u8 bytes[kWordCapacity] = {};
+        std::memcpy(bytes, token.data, static_cast<size_t>(length));
+        std::memcpy(w.SeparatorText.data, bytes, kWordCapacity);
+        std::memcpy(w.WordText.data, bytes, kWordCapacity);
+        w.FirstLigaturePos = kNoLigaturePos;
+        w.SecondLigaturePos = kNoLigaturePos;
+    } else if (plain && w.WordText.data != nullptr && length <= w.WordText.last) {
+        WriteTokenText(w.SeparatorText, token.data, length);
+        std::memcpy(w.WordText.data, token.data, static_cast<size_t>(length));
+        w.WordText.data[length] = 0;
+        w.FirstLigaturePos = kNoLigaturePos;
+        w.SecondLigaturePos = kNoLigaturePos;
+    } else {
+        WriteTokenText(w.SeparatorText, token.data, length);
+        // A number read with its thousands apart ("80 000") is the number
+        // without its blanks.
+        const u16 dropBlanks = IsAsciiDigit(token.data[0]) ? 1 : 0;
+        FlattenMacRomanTypography(w.WordText, token, static_cast<u32>(length), w.FirstLigaturePos,
+                                  w.SecondLigaturePos, dropBlanks);
+        if (TextEquals(w.WordText, "...")) {
+            w.WordText.data[0] = kEllipsisByte;
+            w.WordText.data[1] = 0;
+        } else if (length > 1 && (token.data[0] == ':' || token.data[0] == ';')) {
+            w.WordText.data[1] = 0;  // a smiley reads as its first sign
+        }
+    }
+    w.ReadingCount = 0;
+    ClearReadingCodes(w);
+    w.ReadingMarks[0] = 0;
+    w.ClauseNumber = 0;
+    w.LigatureMode = 0;
+    w.StartOffset = startOffset;
+    w.EndOffset = startOffset + static_cast<u32>(length) - 1;
+    ++gWordCount;
+}
+
 }  // namespace
 
 u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMode) {
@@ -567,6 +640,15 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     // its text again. A cut text keeps the mark: it is the token's first
     // letters.
     const bool plain = plainLetters || IsPlainLetterText(token.data, static_cast<u32>(length));
+    // Most words are plain letters after a word: no earlier mark waits
+    // for them, and they read as nothing but a word (no sign joins the
+    // one before, no dash).
+    if (plain && length > 0 && NothingPendingBeforeWord(dashMode)) {
+        ClassifyPlainWord(token, length, endFlag, dashMode, record);
+        if (record < 0) return endFlag;
+        WriteWordRecord(gWords[record], token, length, startOffset, true);
+        return endFlag;
+    }
     const u16 r = ClassifyToken(token, length, adjacent, endFlag, dashMode, record, plain);
     if (r == kBoundaryNewSentence) return kTokenStartsSentence;
     if (r == kBoundaryAbbreviation) {
@@ -588,46 +670,7 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
         if (adjacent == 1) previous->EndOffset = startOffset;
         return endFlag;
     }
-    WordRecord& w = gWords[gWordCount];
-    // A number read with its thousands apart ("80 000") is the number
-    // without its blanks.
-    w.PlainLetters = plain ? 1 : 0;
-    if (plain && length < static_cast<i32>(kWordCapacity) && w.SeparatorText.count == kWordCapacity &&
-        w.WordText.count == kWordCapacity) {
-        // Plain letters flatten to themselves: both texts are the token,
-        // zero-filled, written from one block.
-        u8 bytes[kWordCapacity] = {};
-        std::memcpy(bytes, token.data, static_cast<size_t>(length));
-        std::memcpy(w.SeparatorText.data, bytes, kWordCapacity);
-        std::memcpy(w.WordText.data, bytes, kWordCapacity);
-        w.FirstLigaturePos = kNoLigaturePos;
-        w.SecondLigaturePos = kNoLigaturePos;
-    } else if (plain && w.WordText.data != nullptr && length <= w.WordText.last) {
-        WriteTokenText(w.SeparatorText, token.data, length);
-        std::memcpy(w.WordText.data, token.data, static_cast<size_t>(length));
-        w.WordText.data[length] = 0;
-        w.FirstLigaturePos = kNoLigaturePos;
-        w.SecondLigaturePos = kNoLigaturePos;
-    } else {
-        WriteTokenText(w.SeparatorText, token.data, length);
-        const u16 dropBlanks = IsAsciiDigit(token.data[0]) ? 1 : 0;
-        FlattenMacRomanTypography(w.WordText, token, static_cast<u32>(length), w.FirstLigaturePos,
-                                  w.SecondLigaturePos, dropBlanks);
-        if (TextEquals(w.WordText, "...")) {
-            w.WordText.data[0] = kEllipsisByte;
-            w.WordText.data[1] = 0;
-        } else if (length > 1 && (token.data[0] == ':' || token.data[0] == ';')) {
-            w.WordText.data[1] = 0;  // a smiley reads as its first sign
-        }
-    }
-    w.ReadingCount = 0;
-    ClearReadingCodes(w);
-    w.ReadingMarks[0] = 0;
-    w.ClauseNumber = 0;
-    w.LigatureMode = 0;
-    w.StartOffset = startOffset;
-    w.EndOffset = startOffset + static_cast<u32>(length) - 1;
-    ++gWordCount;
+    WriteWordRecord(gWords[gWordCount], token, length, startOffset, plain);
     return endFlag;
 }
 

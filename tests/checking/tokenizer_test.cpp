@@ -1,6 +1,10 @@
 // Sentence ends and the tokens the sentence word table receives.
 #include "checking/tokenizer.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "paragraph_fixture.h"
 
 using namespace paragraph_fixture;
@@ -186,6 +190,76 @@ TEST_F(TokenizerTest, WordRecordTextsAreTheTokenOverAnyOldBytes) {
             EXPECT_EQ(gWords[0].EndOffset, static_cast<u32>(length) - 1) << t;
         }
     }
+}
+
+// A word of plain letters read the short way when nothing waits for it
+// leaves the flags, the result and the test a period after it owes as the
+// whole classification does, for every distinct token of the test texts
+// and a few of set lengths, in both languages, with and without dashes,
+// whatever abbreviation test the token before owed.
+TEST_F(TokenizerTest, PlainWordClassifiesAsTheWholeTest) {
+    std::set<std::string> tokens = {"I", "a", "A", "y", "to", "Mr", std::string(34, 'k'), std::string(35, 'k')};
+    const std::filesystem::path texts = std::filesystem::path(KRZ_TEST_DATA_DIR) / "text";
+    for (const auto& entry : std::filesystem::directory_iterator(texts)) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        BoundedString s = ViewOf(text.c_str());
+        u16 stateCount = 0;
+        const AutomatonState* automaton = TokenAutomatonFor(0, stateCount);
+        i32 pos = 0, first = 0, last = 0;
+        while (RunTokenAutomaton(automaton, stateCount, s, pos, static_cast<i32>(text.size()), first, last) != 0) {
+            const size_t n = std::min<size_t>(static_cast<size_t>(last - first + 1), kMaxTokenLength);
+            tokens.insert(text.substr(static_cast<size_t>(first), n));
+            pos = last + 1;
+        }
+    }
+    const u16 savedLanguage = gCheckingLanguage;
+    std::string period = ".";
+    u32 plainTokens = 0;
+    for (const std::string& t : tokens) {
+        const i32 length = static_cast<i32>(t.size());
+        const bool plain = IsPlainLetterText(reinterpret_cast<const u8*>(t.data()), static_cast<u32>(length));
+        plainTokens += plain ? 1 : 0;
+        std::string bytes = t;
+        BoundedString token = ViewOf(bytes.c_str());
+        for (const u16 language : {u16{0}, u16{3}}) {
+            gCheckingLanguage = language;
+            for (u32 state = 0; state < 2 * 2 * 3 * 4 * 2; ++state) {
+                const u16 lineBreak = state % 2, dash = state / 2 % 2, end = state / 4 % 3,
+                          owed = state / 12 % 4, dashMode = state / 48 % 2;
+                const auto set = [&] {
+                    ResetSentenceState();
+                    gLineBreakPending = lineBreak;
+                    gDashPending = dash;
+                    gSentenceEndPending = end;
+                    gAbbreviationPending = owed;
+                };
+                set();
+                u16 fastFlag = 9;
+                const u16 fast = ClassifyPlainWordBoundary(token, length, fastFlag, dashMode);
+                const bool eligible = plain && lineBreak == 0 && end == 0 && (dashMode == 0 || dash == 0);
+                ASSERT_EQ(fast != 0, eligible) << t << " state " << state;
+                if (!eligible) continue;
+                const u16 fastState[] = {fast,        fastFlag,           gLineBreakPending,
+                                         gDashPending, gSentenceEndPending, gAbbreviationPending};
+                u16 periodFlag = 0;
+                const u16 fastPeriod = ClassifySentenceBoundary(ViewOf(period.c_str()), 1, periodFlag, dashMode);
+                set();
+                u16 slowFlag = 9;
+                const u16 slow = ClassifySentenceBoundary(token, 0, slowFlag, dashMode);
+                const u16 slowState[] = {slow,        slowFlag,           gLineBreakPending,
+                                         gDashPending, gSentenceEndPending, gAbbreviationPending};
+                for (int k = 0; k < 6; ++k)
+                    ASSERT_EQ(fastState[k], slowState[k]) << t << " state " << state << " value " << k;
+                u16 slowPeriodFlag = 0;
+                ASSERT_EQ(fastPeriod, ClassifySentenceBoundary(ViewOf(period.c_str()), 1, slowPeriodFlag, dashMode))
+                    << t << " state " << state;
+                ASSERT_EQ(periodFlag, slowPeriodFlag) << t;
+            }
+        }
+    }
+    gCheckingLanguage = savedLanguage;
+    EXPECT_GT(plainTokens, 1000u);
 }
 
 TEST_F(TokenizerTest, TokensBeyondTheTableAreDroppedAndTheSentenceStillEnds) {
