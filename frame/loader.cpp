@@ -150,11 +150,13 @@ SectionIndexStatus ReadSectionIndex(bool french, const u8* data, u32 size, const
     const u64 slots = ReadU32(data + 20);
     const u64 entries = ReadU32(data + 24);
     const u64 lists = kSectionIndexHeaderBytes + sections * kSectionIndexSectionBytes + slots * 2 + entries;
-    if (lists + 8 + kKeyFilterSections > size) return kSectionIndexOtherFormat;
+    if (lists + kKeyFilterHeaderBytes + kKeyFilterSections > size) return kSectionIndexOtherFormat;
     const u64 words = ReadU32(data + lists);
     const u64 pairs = ReadU32(data + lists + 4);
-    if ((pairs & (pairs - 1)) != 0 || (words != 0) != (pairs != 0) ||
-        lists + 8 + kKeyFilterSections + pairs + words * 8 != size)
+    const u64 wordPairs = ReadU32(data + lists + 8);
+    if ((pairs & (pairs - 1)) != 0 || (words != 0) != (pairs != 0) || (wordPairs & (wordPairs - 1)) != 0 ||
+        (words == 0 && wordPairs != 0) ||
+        lists + kKeyFilterHeaderBytes + kKeyFilterSections + pairs + words * 8 + wordPairs * 8 != size)
         return kSectionIndexOtherFormat;
     const BoundedString& body = french ? gFrenchDictBody : gEnglishDictBody;
     if (ReadU32(data + 8) != body.count || prefix == nullptr ||
@@ -167,11 +169,13 @@ SectionIndexStatus ReadSectionIndex(bool french, const u8* data, u32 size, const
     v.entries = v.slots + slots * 2;
     v.entryBytes = static_cast<u32>(entries);
     if (words != 0) {
-        v.filterLevels = data + lists + 8;
+        v.filterLevels = data + lists + kKeyFilterHeaderBytes;
         v.filterPairs = v.filterLevels + kKeyFilterSections;
         v.filterPairCount = static_cast<u32>(pairs);
         v.filterWords = v.filterPairs + pairs;
         v.filterWordCount = static_cast<u32>(words);
+        v.filterWordPairs = v.filterWords + words * 8;
+        v.filterWordPairCount = static_cast<u32>(wordPairs);
     }
     return kSectionIndexInstalled;
 }

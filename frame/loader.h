@@ -116,13 +116,15 @@ u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u3
 //   E entry bytes: the entries of every list, 3 bytes each (their layout
 //     in morphology/section_index.h), 3 more for each run one opens;
 //   the key filter of the reserved sections: u32 words W (0: none), u32
-//     pair places P (a power of two), 16 section bytes (one per section
-//     0..14, then the one of the openings of all of them read in the
-//     word's own bytes), P pair bytes, W words of 8 bytes, little-endian
-//     (their layout in morphology/section_index.h).
+//     pair places P (a power of two), u32 word-pair places Q (a power of
+//     two, or 0), 16 section bytes (one per section 0..14, then the one of
+//     the openings of all of them read in the word's own bytes), P pair
+//     bytes, W words of 8 bytes, little-endian, Q word-pair rows of 8
+//     bytes (their layout in morphology/section_index.h).
 inline constexpr u8 kSectionIndexMagic[4] = {'K', 'R', 'Z', 'I'};
 inline constexpr u16 kSectionIndexVersion = 8;
 inline constexpr u32 kKeyFilterSections = 16;
+inline constexpr u32 kKeyFilterHeaderBytes = 12;
 inline constexpr u32 kSectionIndexHeaderBytes = 28;
 inline constexpr u32 kSectionIndexSectionBytes = 12;
 inline constexpr u8 kSectionIndexed = 1;        // section flag: its lists are indexed
@@ -141,6 +143,8 @@ struct SectionIndexView {
     u32 filterPairCount = 0;
     const u8* filterWords = nullptr;
     u32 filterWordCount = 0;
+    const u8* filterWordPairs = nullptr;  // rows of 8 bytes
+    u32 filterWordPairCount = 0;
     DictStamp dict;  // the dictionary it belongs to: the language's body, the install count
 };
 // [0] English, [1] French.

@@ -117,7 +117,6 @@ constexpr u32 kSectionPlaceParts[kLastReservedSection + 1] = {
     KeyFilterSectionPart(0), KeyFilterSectionPart(1), KeyFilterSectionPart(2), KeyFilterSectionPart(3),
     KeyFilterSectionPart(4), KeyFilterSectionPart(5), KeyFilterSectionPart(6), KeyFilterSectionPart(7),
     KeyFilterSectionPart(8), KeyFilterSectionPart(9), KeyFilterSectionPart(10)};
-constexpr u32 kWordPlacePart = KeyFilterSectionPart(kKeyFilterWordOpenings);
 static_assert(kLastReservedSection < kKeyFilterWordOpenings);
 
 }  // namespace
@@ -233,11 +232,8 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
     bool refusedAsWord = false;
     if (w.length >= 2 && (held >> kKeyFilterWordOpenings & 1u) != 0) {
         const u32 n = w.length - 2;
-        refusedAsWord = KeyFilterLevelsRefuse(
-            *v, kKeyFilterWordOpenings, text,
-            pairs[KeyFilterPlace(kWordPlacePart, KeyFilterPairPart(text & 0xFF, (text >> 8) & 0xFF), places)] &
-                KeyFilterReachedLevels(n),
-            KeyFilterRowOf(n));
+        refusedAsWord =
+            KeyFilterLevelsRefuse(*v, kKeyFilterWordOpenings, text, KeyFilterWordLevels(*v, text, n), KeyFilterRowOf(n));
     }
     const u32 two = asked & kTwoBytePrefixSections;
     if (two != 0 && w.length < 2) {

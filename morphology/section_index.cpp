@@ -59,7 +59,8 @@ void ReadyDictionaryInUse() {
     const SectionIndexView* v = IndexViewOfDictInUse();
     if (v == nullptr) return;
     // The filter, when there is one, closes the block.
-    const u8* end = v->filterWords != nullptr ? v->filterWords + 8 * v->filterWordCount : v->entries + v->entryBytes;
+    const u8* end = v->filterWords != nullptr ? v->filterWordPairs + 8 * v->filterWordPairCount
+                                              : v->entries + v->entryBytes;
     MakeReadResident(v->sections, static_cast<u32>(end - v->sections));
 }
 

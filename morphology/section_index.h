@@ -226,7 +226,8 @@ inline bool KeyMayOpenAny(const ListOpeners& o, const u8* rest, u32 n) {
 // And each opening that reads two bytes of the word or more is kept once
 // more as the word's own, under the section kKeyFilterWordOpenings: its
 // text is the word's bytes it reads (the pair, then the level's text), for
-// every reserved section at once. A word refused there can be spelt by no
+// every reserved section at once; its level and the letters left after it
+// are kept in the row of the word's first two bytes (KeyFilterWordLevels). A word refused there can be spelt by no
 // entry of any section but through an opening that reads fewer than two
 // of its bytes: only the levels of those (below the prefix's length less
 // two) are probed section by section.
@@ -367,6 +368,52 @@ inline u32 KeyFilterLevelsOf(const SectionIndexView& v, u32 section, u64 bytes, 
                                               v.filterPairCount)];
     }
     return levels & KeyFilterReachedLevels(n);
+}
+
+// The word's openings by the word's first two bytes: in the row of the
+// pair's place (KeyFilterPair under kKeyFilterWordOpenings among the
+// index's word-pair places), byte l holds the letters left after the
+// openings of level l (bit r for r, bit 7 for seven or more; every bit
+// at the longest level), those of pairs that share a place together.
+// The bit of each byte a word with n letters after its second reads: that
+// of what is left after the level, in each level the word reaches.
+inline constexpr u64 KeyFilterWordRowBits(u32 n) {
+    u64 bits = 0;
+    for (u32 l = 0; l <= kKeyFilterLongest && l <= n; ++l)
+        bits |= u64{1} << (8 * l + (l == kKeyFilterLongest ? 0 : n - l < 7 ? n - l : 7));
+    return bits;
+}
+struct KeyFilterWordRowTable {
+    u64 bits[kKeyFilterRows];
+};
+inline constexpr KeyFilterWordRowTable MakeKeyFilterWordRowTable() {
+    KeyFilterWordRowTable t{};
+    for (u32 n = 0; n < kKeyFilterRows; ++n) t.bits[n] = KeyFilterWordRowBits(n);
+    return t;
+}
+inline constexpr KeyFilterWordRowTable kKeyFilterWordRowBits = MakeKeyFilterWordRowTable();
+// The bytes of `row` that hold a set bit of `bits` (one at most in each),
+// as bit l for byte l.
+inline constexpr u32 KeyFilterRowLevels(u64 row, u64 bits) {
+    const u64 x = row & bits;
+    const u64 nonzero = ((x + 0x7F7F7F7F7F7F7F7Full) | x) & 0x8080808080808080ull;
+    return static_cast<u32>(((nonzero >> 7) * 0x0102040810204080ull) >> 56);
+}
+static_assert(KeyFilterRowLevels(~0ull, KeyFilterWordRowBits(3)) == 0xF &&
+              KeyFilterRowLevels(0x0000000000800100ull, KeyFilterWordRowBits(20)) == 0x4 &&
+              KeyFilterRowLevels(0x00FF000000000080ull, KeyFilterWordRowBits(20)) == 0x41);
+static_assert(KeyFilterWordRowBits(kKeyFilterRows - 1) == KeyFilterWordRowBits(kKeyFilterRows + 5));
+// The levels of the word's openings that may read a word whose first
+// eight bytes are `text` (the first in the low byte), with n letters after
+// its second: those its pair's row holds with what the word leaves.
+inline u32 KeyFilterWordLevels(const SectionIndexView& v, u64 text, u32 n) {
+    if (v.filterWordPairCount == 0) return 0;
+    u64 row;
+    std::memcpy(&row, v.filterWordPairs + 8 * KeyFilterPair(kKeyFilterWordOpenings, text & 0xFF, (text >> 8) & 0xFF,
+                                                               v.filterWordPairCount),
+                8);
+    if constexpr (std::endian::native == std::endian::big) row = __builtin_bswap64(row);
+    return KeyFilterRowLevels(row, kKeyFilterWordRowBits.bits[n < kKeyFilterRows ? n : kKeyFilterRows - 1]);
 }
 
 // KeyFilterRefuses in the index `v`, which holds a filter, for a section

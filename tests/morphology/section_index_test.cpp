@@ -117,7 +117,7 @@ Bytes WithoutKeyFilter(Bytes block) {
     };
     const size_t lists = kSectionIndexHeaderBytes + u32at(16) * kSectionIndexSectionBytes + u32at(20) * 2 + u32at(24);
     block.resize(lists);
-    block.resize(lists + 8 + kKeyFilterSections, 0);
+    block.resize(lists + kKeyFilterHeaderBytes + kKeyFilterSections, 0);
     return block;
 }
 
@@ -125,11 +125,11 @@ Bytes WithoutKeyFilter(Bytes block) {
 // of a section it holds, holding the sections of `held` alone (bit s for
 // section s).
 Bytes HoldingOnly(Bytes block, u32 held) {
-    const size_t lists = WithoutKeyFilter(block).size() - 8 - kKeyFilterSections;
+    const size_t lists = WithoutKeyFilter(block).size() - kKeyFilterHeaderBytes - kKeyFilterSections;
     const size_t places = static_cast<size_t>(block[lists + 4]) << 24 | static_cast<size_t>(block[lists + 5]) << 16 |
                           static_cast<size_t>(block[lists + 6]) << 8 | block[lists + 7];
-    for (u32 s = 0; s < kKeyFilterSections; ++s) block[lists + 8 + s] = (held >> s & 1u) != 0 ? kKeyFilterHeld : 0;
-    for (size_t i = lists + 8 + kKeyFilterSections + places; i < block.size(); ++i) block[i] = 0;
+    for (u32 s = 0; s < kKeyFilterSections; ++s) block[lists + kKeyFilterHeaderBytes + s] = (held >> s & 1u) != 0 ? kKeyFilterHeld : 0;
+    for (size_t i = lists + kKeyFilterHeaderBytes + kKeyFilterSections + places; i < block.size(); ++i) block[i] = 0;
     return block;
 }
 
@@ -234,12 +234,12 @@ struct Opening {
 };
 Bytes LettingThrough(const Bytes& block, const std::vector<Opening>& openings) {
     Bytes b = HoldingOnly(block, 0xFFFE);
-    const size_t lists = WithoutKeyFilter(block).size() - 8 - kKeyFilterSections;
+    const size_t lists = WithoutKeyFilter(block).size() - kKeyFilterHeaderBytes - kKeyFilterSections;
     const auto u32at = [&](size_t at) {
         return static_cast<u32>(b[at] << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3]);
     };
     const u32 words = u32at(lists), places = u32at(lists + 4);
-    u8* pairs = b.data() + lists + 8 + kKeyFilterSections;
+    u8* pairs = b.data() + lists + kKeyFilterHeaderBytes + kKeyFilterSections;
     u8* bits = pairs + places;
     for (const Opening& o : openings) {
         pairs[KeyFilterPair(o.section, o.bytes & 0xFF, (o.bytes >> 8) & 0xFF, places)] |= 1u << o.level;
@@ -308,9 +308,11 @@ TEST_F(SectionIndexTest, ABlockOfAnotherFormatOrDictionaryIsRefused) {
         {"more entries than it holds", kSectionIndexOtherFormat, [](Bytes& b, Bytes&) { b[24] = 0xFF; }},
         {"a filter without pair places", kSectionIndexOtherFormat,
          [](Bytes& b, Bytes&) {
-             const size_t places = WithoutKeyFilter(b).size() - kKeyFilterSections - 4;
+             const size_t places = WithoutKeyFilter(b).size() - kKeyFilterSections - kKeyFilterHeaderBytes + 4;
              for (size_t i = 0; i < 4; ++i) b[places + i] = 0;
          }},
+        {"more word-pair rows than it holds", kSectionIndexOtherFormat,
+         [](Bytes& b, Bytes&) { b[WithoutKeyFilter(b).size() - kKeyFilterSections - 2] ^= 0x40; }},
         {"another body", kSectionIndexOtherDictionary, [](Bytes& b, Bytes&) { b[11] ^= 1; }},
         {"another prefix index", kSectionIndexOtherDictionary, [](Bytes&, Bytes& p) { p[7] ^= 1; }},
     };

@@ -230,7 +230,9 @@ struct FilterOpenings {
     u8 levels = 0;  // of the pair in hand
     std::vector<u64> hashes;
     std::vector<u64> wordHashes;
-    std::map<u32, u8> wordLevels;
+    // By the word's first two bytes: byte l the letters left (bit r) after
+    // the openings of level l (KeyFilterWordPairRow).
+    std::map<u32, u64> wordLefts;
     // Under a prefix of more than two bytes, the levels of the openings
     // that read the word's first two bytes, by those bytes.
     std::map<u32, u8> wordPairLevels;
@@ -261,7 +263,8 @@ struct FilterOpenings {
         const u32 wordLeft = n >= kKeyFilterLongest ? 0xFFu : left;
         const u32 level =
             HashOpening(kKeyFilterWordOpenings, word[0], word[1], word + 2, wordLength - 2, wordLeft, wordHashes);
-        wordLevels[static_cast<u32>(word[0]) << 8 | word[1]] |= static_cast<u8>(1u << level);
+        const u64 lefts = level == kKeyFilterLongest ? 0xFFu : wordLeft & 0xFFu;
+        wordLefts[static_cast<u32>(word[0]) << 8 | word[1]] |= lefts << (8 * level);
     }
 };
 
@@ -398,7 +401,7 @@ void WriteKeyFilter(bool french, std::vector<u8>& out) {
         u8 levels;
     };
     std::vector<PairLevels> pairLevels;
-    std::map<u32, u8> wordLevels;  // of kKeyFilterWordOpenings, by pair
+    std::map<u32, u64> wordLefts;  // of kKeyFilterWordOpenings, by pair
     constexpr u32 kLastReserved = 10;
     static_assert(kLastReserved < kKeyFilterWordOpenings);
     for (u32 s = 1; s <= kLastReserved && s < gDictSectionCount && s < kKeyFilterSections; ++s) {
@@ -443,9 +446,15 @@ void WriteKeyFilter(bool french, std::vector<u8>& out) {
         if (french) continue;
         levels[kKeyFilterWordOpenings] = kKeyFilterHeld;
         hashes.insert(hashes.end(), o.wordHashes.begin(), o.wordHashes.end());
-        for (const auto& [pair, l] : o.wordLevels) wordLevels[pair] |= l;
+        for (const auto& [pair, l] : o.wordLefts) wordLefts[pair] |= l;
     }
-    for (const auto& [pair, l] : wordLevels) pairLevels.push_back({kKeyFilterWordOpenings, pair >> 8, pair & 0xFFu, l});
+    // About two pairs a place: those that share one take the levels of both.
+    u32 wordPlaces = 0;
+    if (!wordLefts.empty()) wordPlaces = 64;
+    while (wordPlaces != 0 && 2 * wordPlaces < wordLefts.size()) wordPlaces *= 2;
+    std::vector<u64> wordRows(wordPlaces, 0);
+    for (const auto& [pair, l] : wordLefts)
+        wordRows[KeyFilterPair(kKeyFilterWordOpenings, pair >> 8, pair & 0xFFu, wordPlaces)] |= l;
     // About four places a pair: few pairs share one.
     u32 places = 256;
     while (places < 4 * pairLevels.size()) places *= 2;
@@ -458,9 +467,12 @@ void WriteKeyFilter(bool french, std::vector<u8>& out) {
     for (const u64 h : hashes) bits[KeyFilterWord(h, words)] |= KeyFilterBits(h);
     PutU32(out, words);
     PutU32(out, places);
+    PutU32(out, wordPlaces);
     out.insert(out.end(), levels.begin(), levels.end());
     out.insert(out.end(), pairs.begin(), pairs.end());
     for (const u64 w : bits)
+        for (u32 i = 0; i < 8; ++i) out.push_back(static_cast<u8>(w >> (8 * i)));
+    for (const u64 w : wordRows)
         for (u32 i = 0; i < 8; ++i) out.push_back(static_cast<u8>(w >> (8 * i)));
 }
 
