@@ -809,12 +809,13 @@ void RunClauseGate(DispatchState& s) {
 // may say otherwise, or the preparation would rewrite them in ways that
 // reach other words (French numerals with "et", the -is shorthand).
 bool NoWordMayBeUnknown(u16 mode, i16& measure) {
-    if (mode == kModeScoring) return false;
+    // More words than records: the full preparation reads them.
+    if (mode == kModeScoring || gWordCount > static_cast<i32>(gWords.count)) return false;
     const bool english = gCheckingLanguage == 0;
     i32 m = gWordCount;
     bool modalBefore = false;  // the word before may be a modal (rule 53)
     for (i32 i = 0; i < gWordCount; ++i) {
-        const WordRecord& w = gWords[i];
+        const WordRecord& w = gWords.data[i];
         const i32 n = w.ReadingCount;
         if (n <= 0 || n > static_cast<i32>(kReadingSlots) || w.ReadingClasses.count < kReadingSlots ||
             w.ReadingFeatures.count < kReadingSlots || w.ReadingCategories.count < kReadingSlots ||

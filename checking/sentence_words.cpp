@@ -732,12 +732,37 @@ void ClearPairing() {
     gNextWordPairingB = 0;
 }
 
+}  // namespace
+
+u16 DropRepeatedReadings(u8* classes, u8* features, u8* marks, u32* lemmas, u8* categories, u16 n) {
+    for (u16 j = 1; j < n;) {
+        bool repeated = false;
+        for (u16 e = 0; e < j && !repeated; ++e) repeated = classes[e] == classes[j] && features[e] == features[j];
+        if (!repeated) {
+            ++j;
+            continue;
+        }
+        for (u16 k = j; k + 1 < n; ++k) {
+            classes[k] = classes[k + 1];
+            features[k] = features[k + 1];
+            marks[k] = marks[k + 1];
+            lemmas[k] = lemmas[k + 1];
+            categories[k] = categories[k + 1];
+        }
+        --n;
+    }
+    return n;
+}
+
+namespace {
+
 // Copies the analyses into the reading slots and drops repeated
-// (class, features) pairs.
-void CopyReadings(WordRecord& w) {
+// (class, features) pairs. Once a word, in the word's analysis.
+__attribute__((always_inline)) inline void CopyReadings(WordRecord& w) {
     u16 n = w.ReadingCount > kReadingSlots ? kReadingSlots : w.ReadingCount;
-    // A built record holds kReadingSlots readings, and the analysis tables
-    // at least as many: every index below n is in all of them.
+    // A built record holds kReadingSlots readings in each array, and the
+    // analysis tables at least as many: every index below n is in all of
+    // them.
     if (WordRecordBlock(w) != nullptr && gWordTagCodes.count >= kReadingSlots &&
         gWordAnalysisBytes.count >= kReadingSlots && gWordLemmaRefs.count >= kReadingSlots) {
         const u16* tags = gWordTagCodes.data;
@@ -753,13 +778,14 @@ void CopyReadings(WordRecord& w) {
             marks[j] = bytes[j];
             lemmas[j] = refs[j];
         }
-    } else {
-        for (u16 j = 0; j < n; ++j) {
-            w.ReadingClasses[j] = static_cast<u8>(gWordTagCodes[j] >> 8);
-            w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
-            w.ReadingMarks[j] = gWordAnalysisBytes[j];
-            w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
-        }
+        w.ReadingCount = n < 2 ? n : DropRepeatedReadings(classes, features, marks, lemmas, w.ReadingCategories.data, n);
+        return;
+    }
+    for (u16 j = 0; j < n; ++j) {
+        w.ReadingClasses[j] = static_cast<u8>(gWordTagCodes[j] >> 8);
+        w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
+        w.ReadingMarks[j] = gWordAnalysisBytes[j];
+        w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
     }
     for (u16 j = 1; j < n;) {
         bool repeated = false;
@@ -984,7 +1010,7 @@ bool StripQuote(WordRecord& w, u16& state, BoundedString& work) {
 }
 
 void ReportProperNoun(const Call& c, WordsStorage& st, i32 i, const WordRecord& w) {
-    if (c.callback == nullptr || w.ReadingCount != 1 || w.ReadingClasses[0] != '@' || w.WordCaseMode != 0) return;
+    if (c.callback == nullptr || w.ReadingCount != 1 || w.ReadingClasses.data[0] != '@' || w.WordCaseMode != 0) return;
     if (GetFirstLexForm(w.WordText, st.single, '@') == 0) return;
     if (st.single.FormCodes[3] != 0) return;
     Explain(kCodeProperNounCapital, i);
@@ -1263,8 +1289,9 @@ void CopyWorkString(BoundedString& dest, const BoundedString& same, const u8* p,
 
 void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     WordRecord& w = gWords[i];
-    gWordLemmaRefs[0] = 0;
-    if (w.ReadingCategories[0] == 10) {
+    // Index 0 is addressable in every array, empty ones too.
+    gWordLemmaRefs.data[0] = 0;
+    if (w.ReadingCategories.data[0] == 10) {
         ClearPairing();
         return;
     }

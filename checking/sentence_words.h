@@ -48,6 +48,11 @@ void ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback);
 // Removes word i from the table (later words move down one place).
 void RemoveSentenceWord(i32 i);
 
+// Drops repeated (class, features) pairs from the first n readings of the
+// five reading arrays, keeping each pair's first reading and the order of
+// the others; the count left.
+u16 DropRepeatedReadings(u8* classes, u8* features, u8* marks, u32* lemmas, u8* categories, u16 n);
+
 // The verb of a negative contraction written in small letters when it is no
 // cut of the word ("won't" is "will" and "not"); nullptr for the others
 // ("don't" is "do" and "not").

@@ -328,12 +328,6 @@ bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category) {
     }
 }
 
-bool ReadingMayBeModal(u8 cls, u8 mark) {
-    // IsVerbWithMark(.., 28, 33) on the derived reading: only a verb
-    // reading keeps a class of 128 or more.
-    return (cls >= 128 || cls == 45) && mark >= 28 && mark <= 33;
-}
-
 u8 DeriveSyntacticCode(i16 word, i16 reading) {
     const i32 i = word;
     const i32 j = reading;

@@ -20,5 +20,6 @@ u8 DeriveSyntacticCode(i16 word, i16 reading);
 bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category);
 // True when an English reading of class `cls` (remapped) and mark `mark`
 // may stand as the modal before a past participle (category 53 of the
-// word after it).
-bool ReadingMayBeModal(u8 cls, u8 mark);
+// word after it). IsVerbWithMark(.., 28, 33) on the derived reading: only
+// a verb reading keeps a class of 128 or more.
+inline bool ReadingMayBeModal(u8 cls, u8 mark) { return (cls >= 128 || cls == 45) && mark >= 28 && mark <= 33; }

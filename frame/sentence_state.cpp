@@ -1,7 +1,9 @@
 // Reset of the sentence state.
 #include "frame/sentence_state.h"
 
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "frame/records.h"
 #include "frame/tables.h"
@@ -91,28 +93,36 @@ namespace {
     ClearBuffer(w.SeparatorText);
 }
 
+// The plain fields from StartOffset to AmbiguityFlag as a clear leaves
+// them, written in one copy: every field zero but the three that mean
+// "none" with 65535.
+constexpr size_t kPlainRunAt = offsetof(WordRecord, StartOffset);
+constexpr size_t kPlainRunBytes = offsetof(WordRecord, AmbiguityFlag) + sizeof(u16) - kPlainRunAt;
+static_assert(std::is_standard_layout_v<WordRecord>);
+static_assert(offsetof(WordRecord, SpanFlag) >= kPlainRunAt + kPlainRunBytes);
+
+struct ClearPlainRun {
+    u8 bytes[kPlainRunBytes];
+};
+
+constexpr ClearPlainRun MakeClearPlainRun() {
+    ClearPlainRun r{};
+    for (const size_t at : {offsetof(WordRecord, LinkedWord), offsetof(WordRecord, FirstLigaturePos),
+                            offsetof(WordRecord, SecondLigaturePos)}) {
+        r.bytes[at - kPlainRunAt] = 0xFF;
+        r.bytes[at - kPlainRunAt + 1] = 0xFF;
+    }
+    return r;
+}
+
+constexpr ClearPlainRun kClearPlainRun = MakeClearPlainRun();
+
 inline void ClearRecord(WordRecord& w) {
     w.ReadingCount = 0;
     u8* block = WordRecordBlock(w);
     if (block != nullptr) ZeroWordRecordBlock(block);
     else ClearArrays(w);
-    // In the order of the record's fields, which lie together.
-    w.StartOffset = 0;
-    w.EndOffset = 0;
-    w.FunctionCode = 0;
-    w.LinkedWord = 65535;
-    w.OriginalIndex = 0;
-    w.SourceIndex = 0;
-    w.WordCaseMode = 0;
-    w.FirstLigaturePos = 65535;  // no ligature expanded
-    w.SecondLigaturePos = 65535;  // no ligature expanded
-    w.LigatureMode = 0;
-    w.QuoteFlags = 0;
-    w.CorrectionMark = 0;
-    w.GroupMark = 0;
-    w.ClauseNumber = 0;
-    w.PlainLetters = 0;
-    w.AmbiguityFlag = 0;
+    std::memcpy(reinterpret_cast<u8*>(&w) + kPlainRunAt, kClearPlainRun.bytes, kPlainRunBytes);
     w.SpanFlag = 0;
 }
 

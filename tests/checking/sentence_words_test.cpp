@@ -322,3 +322,46 @@ TEST_F(LexiconReplacementTest, LaterSentencesSeeTheLengthenedParagraph) {
 }
 
 }  // namespace
+
+// Readings of one (class, features) pair keep the first of them, with its
+// mark, lemma and category; the others keep their order.
+TEST(DropRepeatedReadingsTest, KeepsTheFirstReadingOfEachPair) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<u8, u8>> in;  // (class, features); mark j, lemma 100 + j, category 50 + j
+        std::vector<u8> kept;               // the indexes of `in` left, in order
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, {}},
+        {"one", {{'N', 1}}, {0}},
+        {"distinct", {{'N', 1}, {'N', 2}, {'V', 1}}, {0, 1, 2}},
+        {"adjacent", {{'N', 1}, {'N', 1}, {'V', 3}}, {0, 2}},
+        {"apart", {{'N', 1}, {'V', 3}, {'N', 1}, {'A', 0}}, {0, 1, 3}},
+        {"last", {{'N', 1}, {'V', 3}, {'V', 3}}, {0, 1}},
+        {"run", {{'N', 1}, {'N', 1}, {'N', 1}, {'N', 1}}, {0}},
+        {"two pairs", {{'A', 0}, {'B', 0}, {'A', 0}, {'B', 0}, {'C', 0}}, {0, 1, 4}},
+        {"full", {{1, 1}, {2, 2}, {1, 1}, {3, 3}, {2, 2}, {4, 4}, {3, 3}, {5, 5}}, {0, 1, 3, 5, 7}},
+    };
+    for (const Case& c : cases) {
+        u8 classes[kReadingSlots] = {}, features[kReadingSlots] = {}, marks[kReadingSlots] = {},
+           categories[kReadingSlots] = {};
+        u32 lemmas[kReadingSlots] = {};
+        const u16 n = static_cast<u16>(c.in.size());
+        for (u16 j = 0; j < n; ++j) {
+            classes[j] = c.in[j].first;
+            features[j] = c.in[j].second;
+            marks[j] = static_cast<u8>(j);
+            lemmas[j] = 100u + j;
+            categories[j] = static_cast<u8>(50 + j);
+        }
+        ASSERT_EQ(DropRepeatedReadings(classes, features, marks, lemmas, categories, n), c.kept.size()) << c.name;
+        for (size_t k = 0; k < c.kept.size(); ++k) {
+            const u8 j = c.kept[k];
+            EXPECT_EQ(classes[k], c.in[j].first) << c.name << " " << k;
+            EXPECT_EQ(features[k], c.in[j].second) << c.name << " " << k;
+            EXPECT_EQ(marks[k], j) << c.name << " " << k;
+            EXPECT_EQ(lemmas[k], 100u + j) << c.name << " " << k;
+            EXPECT_EQ(categories[k], 50 + j) << c.name << " " << k;
+        }
+    }
+}

@@ -105,7 +105,13 @@ TEST(Records, WholeRecordsAreClearedAndCopiedInRuns) {
     EXPECT_TRUE(IsClearWordRecord(saved.data[3]));  // past the run: untouched
 
     for (u32 i = 0; i < 3; ++i) {
-        ClearWordRecord(words.data[i]);
+        WordRecord& w = words.data[i];
+        // Every plain field away from its clear value.
+        w.EndOffset = w.OriginalIndex = w.SourceIndex = w.WordCaseMode = w.LigatureMode = 5;
+        w.FunctionCode = w.QuoteFlags = w.CorrectionMark = 6;
+        w.LinkedWord = w.FirstLigaturePos = w.SecondLigaturePos = 2;
+        w.GroupMark = w.ClauseNumber = w.PlainLetters = 1;
+        ClearWordRecord(w);
         EXPECT_TRUE(IsClearWordRecord(words.data[i])) << i;
     }
     CopyWordRecords(words.data, saved.data, 2);
