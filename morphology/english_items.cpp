@@ -388,7 +388,7 @@ struct ClosedWord {
     u8 length = 0;
     bool prefix = false;
     u8 row = 0;
-    u8 first = 0;  // the word's first two bytes, compared before the rest
+    u8 first = 0;  // the word's first and second bytes, compared before the rest
     u8 second = 0;
 };
 

@@ -405,9 +405,10 @@ static_assert(KeyFilterRowLevels(~0ull, KeyFilterWordRowBits(3)) == 0xF &&
 static_assert(KeyFilterWordRowBits(kKeyFilterRows - 1) == KeyFilterWordRowBits(kKeyFilterRows + 5));
 // The levels of the word's openings that may read a word whose first
 // eight bytes are `text` (the first in the low byte), with n letters after
-// its second: those its pair's row holds with what the word leaves.
+// its second: those its pair's row holds with what the word leaves. A
+// block without rows leaves every level the word reaches to be probed.
 inline u32 KeyFilterWordLevels(const SectionIndexView& v, u64 text, u32 n) {
-    if (v.filterWordPairCount == 0) return 0;
+    if (v.filterWordPairCount == 0) return KeyFilterReachedLevels(n);
     u64 row;
     std::memcpy(&row, v.filterWordPairs + 8 * KeyFilterPair(kKeyFilterWordOpenings, text & 0xFF, (text >> 8) & 0xFF,
                                                                v.filterWordPairCount),

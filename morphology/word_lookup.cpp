@@ -105,7 +105,6 @@ i32 ExpandLigatures(BoundedString& word, u32 length) {
     u32 ligatures = 0;
     for (u32 i = 0; i < length; ++i)
         if (word.data[i] == kLigatureAe || word.data[i] == kLigatureOe) ++ligatures;
-    if (ligatures == 0) return static_cast<i32>(length);
     const u32 expanded = length + ligatures;
     if (expanded > kMaxExpandedWordLength || expanded > word.count) return -1;
     if (expanded < word.count) word.data[expanded] = 0;

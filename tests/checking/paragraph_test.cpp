@@ -305,7 +305,12 @@ TEST_F(ParagraphRoadTest, ReopenedWalkGivesTheTextAndAZeroedRoom) {
         OpenParagraphWalk(w, text.c_str(), 0, c.spare, true);
         ASSERT_EQ(w.copy.count, c.length + c.spare) << c.length;
         EXPECT_EQ(w.copy.last, static_cast<i32>(c.length + c.spare) - 1);
-        EXPECT_EQ(w.copy.data == before, c.sameBlock) << c.length;
+        // A block made afresh may come back at the old address: its room
+        // tells it from one taken up.
+        if (c.sameBlock)
+            EXPECT_EQ(w.copy.data, before) << c.length;
+        else
+            EXPECT_EQ(w.copyRoom, c.length + c.spare) << c.length;
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(w.copy.data), c.length), text);
         u32 nonzero = 0;
         for (u32 i = c.length; i < w.copy.count; ++i) nonzero += w.copy.data[i] != 0 ? 1 : 0;

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "checking/dispatcher.h"
 #include "checking/sentence_check.h"

@@ -197,7 +197,10 @@ TEST_F(ItemRemaindersTest, PickedFrenchSlotsMatchAsTheirRowsSay) {
             const std::string ending(reinterpret_cast<const char*>(text), r);
             std::string changed = ending;
             changed.back() = static_cast<char>(changed.back() ^ 1);
-            for (const std::string& key : {"abcd" + ending, "abcd" + changed, ending.substr(1)}) {
+            const std::string shorterText = ending.substr(1);
+            const KeyText shorter = Key(shorterText);
+            EXPECT_FALSE(FrenchOpeningSlotMatches(model, t, shorter, r)) << "model " << model << " slot " << t;
+            for (const std::string& key : {"abcd" + ending, "abcd" + changed}) {
                 const KeyText k = Key(key);
                 if ((FrenchSlotsOfLengthOpening(model, r, k.At(k.length - r)) >> t & 1u) == 0) continue;
                 const bool expected = FrenchSlotMatches(model, t, k, r);

@@ -133,6 +133,17 @@ Bytes HoldingOnly(Bytes block, u32 held) {
     return block;
 }
 
+// The block without the rows of the word's openings kept by their first two
+// bytes (the last part of the block): the openings are still held.
+Bytes WithoutWordPairRows(Bytes block) {
+    const size_t lists = WithoutKeyFilter(block).size() - kKeyFilterHeaderBytes - kKeyFilterSections;
+    const size_t rows = static_cast<size_t>(block[lists + 8]) << 24 | static_cast<size_t>(block[lists + 9]) << 16 |
+                        static_cast<size_t>(block[lists + 10]) << 8 | block[lists + 11];
+    for (size_t i = lists + 8; i < lists + 12; ++i) block[i] = 0;
+    block.resize(block.size() - 8 * rows);
+    return block;
+}
+
 class SectionIndexTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -175,6 +186,7 @@ TEST_F(SectionIndexTest, TheKeyFilterLeavesEveryLookupAsTheWalksAlone) {
         {"holding no section", [](Bytes b) { return HoldingOnly(std::move(b), 0); }, true},
         {"holding the word's openings alone",
          [](Bytes b) { return HoldingOnly(std::move(b), 1u << kKeyFilterWordOpenings); }, true},
+        {"without the rows of the word's openings", WithoutWordPairRows, true},
     };
     for (const Language& l : kLanguages) {
         const std::vector<std::string> words = TextWords(l.french);
