@@ -50,10 +50,17 @@ std::string Cut(const Automaton& a, const char* text) {
     return out;
 }
 
+// A host setting the tokenizers' tables depend on.
+struct Setting {
+    u8 special;  // marked as invisible in words (0: none)
+    u16 macRoman;
+};
+
 class AutomataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedLanguage_ = gCheckingLanguage;
+        savedMode_ = gMacRomanMode;
         gCheckingLanguage = 3;
         SetDefaultSpaces();
         SetDefaultPunctSigns();
@@ -61,11 +68,20 @@ protected:
         ++gSettingsEdits;
     }
     void TearDown() override {
+        gMacRomanMode = savedMode_;
         std::memset(gSpecialChars.data, 0, gSpecialChars.count);
         ++gSettingsEdits;
         gCheckingLanguage = savedLanguage_;
     }
+    // Makes `setting` the host's, as a settings edit does.
+    static void Use(const Setting& setting) {
+        std::memset(gSpecialChars.data, 0, gSpecialChars.count);
+        if (setting.special != 0) gSpecialChars[setting.special] = 1;
+        gMacRomanMode = setting.macRoman;
+        ++gSettingsEdits;
+    }
     u16 savedLanguage_ = 0;
+    u16 savedMode_ = 0;
 };
 
 TEST_F(AutomataTest, TokenCutsOfTheParagraphAutomata) {
@@ -229,16 +245,8 @@ TEST_F(AutomataTest, TableRunnerCutsAsTheStateWalk) {
     }
     BoundedString s = ViewOf(text.c_str());
     const i32 end = static_cast<i32>(text.size());
-    const u16 savedMode = gMacRomanMode;
-    struct Setting {
-        u8 special;  // marked as invisible in words (0: none)
-        u16 macRoman;
-    };
     for (const Setting& setting : {Setting{0, 0}, Setting{'#', 0}, Setting{0, 1}, Setting{0xAD, 0}}) {
-        std::memset(gSpecialChars.data, 0, gSpecialChars.count);
-        if (setting.special != 0) gSpecialChars[setting.special] = 1;
-        gMacRomanMode = setting.macRoman;
-        ++gSettingsEdits;
+        Use(setting);
         for (const Automaton* a : {&kFrench, &kOther}) {
             for (i32 start = 0; start < end;) {
                 i32 first = 0, last = 0, wantFirst = 0, wantLast = 0;
@@ -252,8 +260,6 @@ TEST_F(AutomataTest, TableRunnerCutsAsTheStateWalk) {
             }
         }
     }
-    gMacRomanMode = savedMode;
-    ++gSettingsEdits;
 }
 
 // The one-pass reading of a word of ASCII letters gives the token the
@@ -275,17 +281,9 @@ TEST_F(AutomataTest, PlainWordReadsAsTheStateWalk) {
     }
     BoundedString s = ViewOf(text.c_str());
     const i32 end = static_cast<i32>(text.size());
-    const u16 savedMode = gMacRomanMode;
-    struct Setting {
-        u8 special;  // marked as invisible in words (0: none)
-        u16 macRoman;
-    };
     for (const Setting& setting : {Setting{0, 0}, Setting{'e', 0}, Setting{' ', 0}, Setting{0xC8, 0},
                                    Setting{0, 1}}) {
-        std::memset(gSpecialChars.data, 0, gSpecialChars.count);
-        if (setting.special != 0) gSpecialChars[setting.special] = 1;
-        gMacRomanMode = setting.macRoman;
-        ++gSettingsEdits;
+        Use(setting);
         u32 read = 0;
         for (const Automaton* a : {&kFrench, &kOther}) {
             for (i32 start = 0; start <= end; ++start) {
@@ -308,8 +306,6 @@ TEST_F(AutomataTest, PlainWordReadsAsTheStateWalk) {
         }
         EXPECT_GT(read, 0u) << "special " << int(setting.special);  // the reading is not left unused
     }
-    gMacRomanMode = savedMode;
-    ++gSettingsEdits;
 }
 
 // Small hand-made tables: a run that takes no marked character yields no
