@@ -28,6 +28,7 @@
 
 #include "checking/tokenizer.h"
 #include "frame/bounded_string.h"
+#include "frame/loader.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/report.h"
@@ -88,6 +89,10 @@ inline void ClearWord(WordRecord& w) {
     w.QuoteFlags = 0;
     w.CorrectionMark = 0;
     w.AmbiguityFlag = 0;
+    // Not known to be plain letters: the analysis reads the text as it
+    // reads a token the tokenizer did not classify, whatever an earlier
+    // sentence left in the record.
+    w.PlainLetters = 0;
     CopyCString(w.BaseText, "");
     CopyCString(w.LexiconForm, "");
 }
@@ -267,6 +272,10 @@ protected:
         savedUniq_ = gActiveLangUniq;
         gFrenchWordPass = 1;
         gActiveLangUniq = 0;
+        // The tests switch language by gCheckingLanguage alone, so both
+        // languages' tables must be there, whatever start an earlier test
+        // left (a start on French leaves the English ones empty).
+        if (gEnglishLoaded == 0) LoadEnglishData();
         gAnalysisMode = 0;
         // The category pair table as the loader fills it.
         std::memcpy(gCategoryPairTable.data, gCategoryPairSource.data, 361);
