@@ -84,6 +84,15 @@ struct IndexedList {
     u32 begin = 0;  // absolute body offset of the first entry
 };
 
+// The dictionary body as a walk reads it: DictBodyByte with the body's
+// place and size kept at hand instead of read again for every byte.
+struct BodyBytes {
+    const u8* data = nullptr;
+    u32 count = 0;
+    u8 At(u32 offset) const { return offset < count ? data[offset] : 0; }
+};
+inline BodyBytes DictBodyInUse() { return {gDictBody.data, gDictBody.count}; }
+
 // Reads the entries of a list in order; `start` is the absolute body offset
 // of the entry in hand.
 struct IndexedCursor {
@@ -151,9 +160,10 @@ struct IndexedCursor {
     }
     // True when the entry in hand has a tested stem that does not open with
     // `first`, whose code is `code`.
-    bool StemOpensOtherwise(u32 code, u8 first) const {
+    bool StemOpensOtherwise(u32 code, u8 first) const { return StemOpensOtherwise(DictBodyInUse(), code, first); }
+    bool StemOpensOtherwise(const BodyBytes& body, u32 code, u8 first) const {
         const u32 own = StemCode();
-        return own != 0 && (own != code || DictBodyByte(start) != first);
+        return own != 0 && (own != code || body.At(start) != first);
     }
 };
 
@@ -440,13 +450,13 @@ bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u
 // True when the entry in hand can spell a key whose bytes after the fourth
 // are `rest` (n bytes), and some item of it can read what the stem leaves.
 // The stem's first `checked` bytes are known to spell the key's.
-inline bool EntryMaySpell(const IndexedCursor& c, const u8* rest, u32 n, u32 checked) {
+inline bool EntryMaySpell(const IndexedCursor& c, const BodyBytes& body, const u8* rest, u32 n, u32 checked) {
     const u32 length = c.StemLength();
     if (length == kAlwaysWalked) return true;
     if (length > n) return false;
     const u32 left = n - length;
     if ((c.Remainders() >> (left < 7 ? left : 7) & 1u) == 0) return false;
     for (u32 i = checked; i < length; ++i)
-        if (DictBodyByte(c.start + i) != rest[i]) return false;
+        if (body.At(c.start + i) != rest[i]) return false;
     return true;
 }

@@ -63,12 +63,23 @@ u32 ItemRef(const EntryState& s, u32 p) {
     return s.variantPos >= 2 ? s.variantPos - 2 : 0;
 }
 
-void SetAnalysis(Walk& w, u16 index, u16 tag, u8 byte, u32 ref) {
+// SetAnalysis for a slot outside the walk record's marks or an array: the
+// clamped writes, kept out of the common path.
+[[gnu::noinline, gnu::cold]] void SetAnalysisClamped(Walk& w, u16 index, u16 tag, u8 byte, u32 ref) {
+    (*w.tags)[index] = tag;
+    gWordAnalysisBytes[index] = byte;
+    gWordLemmaRefs[index] = ref;
+    NoteSlotWrite(0, index, w.tags->last);
+    NoteSlotWrite(1, index, gWordAnalysisBytes.last);
+    NoteSlotWrite(2, index, gWordLemmaRefs.last);
+}
+
+inline void SetAnalysis(Walk& w, u16 index, u16 tag, u8 byte, u32 ref) {
     // A slot inside all three arrays and the walk record's marks: written
     // and marked without the clamps.
     BoundedArray<u16>& tags = *w.tags;
     const i32 i = index;
-    if (i < 32 && i <= tags.last && i <= gWordAnalysisBytes.last && i <= gWordLemmaRefs.last) {
+    if (i < 32 && i <= tags.last && i <= gWordAnalysisBytes.last && i <= gWordLemmaRefs.last) [[likely]] {
         tags.data[i] = tag;
         gWordAnalysisBytes.data[i] = byte;
         gWordLemmaRefs.data[i] = ref;
@@ -80,12 +91,7 @@ void SetAnalysis(Walk& w, u16 index, u16 tag, u8 byte, u32 ref) {
         }
         return;
     }
-    (*w.tags)[index] = tag;
-    gWordAnalysisBytes[index] = byte;
-    gWordLemmaRefs[index] = ref;
-    NoteSlotWrite(0, index, w.tags->last);
-    NoteSlotWrite(1, index, gWordAnalysisBytes.last);
-    NoteSlotWrite(2, index, gWordLemmaRefs.last);
+    SetAnalysisClamped(w, index, tag, byte, ref);
 }
 
 void SetLemmaRef(i32 index, u32 ref) {
@@ -563,7 +569,7 @@ bool AddFrenchModelForms(u32 model, EmptyStemOpeners& out) {
 
 // Lemma reference of the verb "be" (its first verb analysis), the slots left
 // as they were. A nested lookup cannot call back here.
-u32 BeVerbRef() {
+[[gnu::noinline]] u32 BeVerbRef() {
     ForgetSectionWalk();
     static bool busy = false;
     if (busy) return 0;
@@ -711,8 +717,9 @@ ItemOutcome WalkEntries(Walk& w, u32 from, u32 to, bool oneEntry = false, u32 kn
 // Walks the entry in hand when its stem may spell the key (its first
 // `checked` bytes are known to) and moves past it; true when the walk ends
 // there, with `out`.
-__attribute__((always_inline)) inline bool WalkIndexedEntry(Walk& w, IndexedCursor& c, const u8* rest, u32 n, u32 checked, ItemOutcome& out) {
-    const bool may = EntryMaySpell(c, rest, n, checked);
+__attribute__((always_inline)) inline bool WalkIndexedEntry(Walk& w, IndexedCursor& c, BodyBytes& body, const u8* rest, u32 n,
+                                                            u32 checked, ItemOutcome& out) {
+    const bool may = EntryMaySpell(c, body, rest, n, checked);
     const u32 start = c.start;
     const u32 length = c.StemLength();
     c.Next();
@@ -722,6 +729,8 @@ __attribute__((always_inline)) inline bool WalkIndexedEntry(Walk& w, IndexedCurs
     const u32 to = last ? w.listEnd : c.start;
     const u32 known = w.plainKey && length != kAlwaysWalked ? length : 0;
     out = WalkEntries(w, start, to, !last, known);
+    // The entry's items may look words up: the body is taken again.
+    body = DictBodyInUse();
     return out.endWalk;
 }
 
@@ -735,8 +744,9 @@ ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
     const u32 code = n != 0 ? StemCodeOf(first) : kNoStemCode;
     IndexedCursor c(indexed);
     ItemOutcome out;
+    BodyBytes body = DictBodyInUse();
     while (!c.Done()) {
-        if (c.StemOpensOtherwise(code, first)) {
+        if (c.StemOpensOtherwise(body, code, first)) {
             c.PassRun();
             continue;
         }
@@ -744,7 +754,7 @@ ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
         if (c.StemCode() != 0) {
             checked = 1;
             if (c.StemLength() >= 2) {
-                if (n < 2 || DictBodyByte(c.start + 1) != rest[1]) {
+                if (n < 2 || body.At(c.start + 1) != rest[1]) {
                     c.PassPairRun();
                     continue;
                 }
@@ -752,12 +762,12 @@ ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
                 // key's first two bytes are tested from their third byte on.
                 const u8* pairEnd = c.PairRunEnd();
                 do {
-                    if (WalkIndexedEntry(w, c, rest, n, 2, out)) return out;
+                    if (WalkIndexedEntry(w, c, body, rest, n, 2, out)) return out;
                 } while (!c.Done() && c.at < pairEnd);
                 continue;
             }
         }
-        if (WalkIndexedEntry(w, c, rest, n, checked, out)) return out;
+        if (WalkIndexedEntry(w, c, body, rest, n, checked, out)) return out;
     }
     return {};
 }
