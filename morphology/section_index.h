@@ -43,7 +43,17 @@ inline constexpr u32 kAlwaysWalked = 31;
 // The first byte of a tested stem folded to 1..31 (0 marks an entry whose
 // stem is not tested); a key with no letter after its fourth takes
 // kNoStemCode, which no stem has.
-inline constexpr u32 StemCodeOf(u8 b) { return b % 31u + 1u; }
+struct StemCodeTable {
+    u8 code[256];
+};
+inline constexpr StemCodeTable MakeStemCodeTable() {
+    StemCodeTable t{};
+    for (u32 b = 0; b < 256; ++b) t.code[b] = static_cast<u8>(b % 31u + 1u);
+    return t;
+}
+// Read from a table: every walk and every list test folds a byte.
+inline constexpr StemCodeTable kStemCodes = MakeStemCodeTable();
+inline constexpr u32 StemCodeOf(u8 b) { return kStemCodes.code[b]; }
 inline constexpr u32 kNoStemCode = 32;
 
 // One entry of an entry list, as the block holds it: three bytes.
