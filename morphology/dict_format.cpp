@@ -295,11 +295,13 @@ bool MatchFrenchEnding(u8 code, const KeyText& key, u32 r, EndingReading& out) {
 
 // ---- Verb endings --------------------------------------------------------------
 
+BoundedString* const kEndingListsByLength[10] = {&gEndings1, &gEndings2, &gEndings3, &gEndings4,
+                                                 &gEndings5, &gEndings6, &gEndings7, &gEndings8,
+                                                 &gEndings9, &gEndings10};
+
 namespace {
 
-BoundedString* const kCurrentEndingLists[10] = {&gEndings1, &gEndings2, &gEndings3, &gEndings4,
-                                                &gEndings5, &gEndings6, &gEndings7, &gEndings8,
-                                                &gEndings9, &gEndings10};
+BoundedString* const* const kCurrentEndingLists = kEndingListsByLength;
 constexpr u8 kNoFormMarker = '0';
 constexpr u8 kEmptyEndingMarker = '$';
 

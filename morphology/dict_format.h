@@ -176,6 +176,17 @@ bool MatchFrenchEnding(u8 code, const KeyText& key, u32 r, EndingReading& out);
 const u8* EndingText(u32 length, u32 index);
 // The same without the fault: null when the list has no such ending.
 const u8* HeldEndingText(u32 length, u32 index);
+// The current ending lists, by length less one.
+extern BoundedString* const kEndingListsByLength[10];
+// EndingText read in place when the list holds the ending: the lookups of
+// verb slots ask for one in every walk of a verb entry.
+inline const u8* EndingTextInPlace(u32 length, u32 index) {
+    if (length - 1u < 10u) {
+        const BoundedString& list = *kEndingListsByLength[length - 1];
+        if ((static_cast<u64>(index) + 1) * length <= list.count) return list.data + static_cast<u64>(index) * length;
+    }
+    return EndingText(length, index);
+}
 
 // True when slot `slot` of French model `model` ends the key with its last r
 // characters (r = 0: the slot's ending is the empty-ending marker "$").

@@ -763,7 +763,7 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
         const u32 length = whole ? row.EndingLengths.data[t] : row.EndingLengths[at];
         if (length != wanted) continue;
         const u32 index = whole ? row.EndingIndexes.data[t] : row.EndingIndexes[at];
-        const u8* text = EndingText(length, index);
+        const u8* text = EndingTextInPlace(length, index);
         if (text == nullptr) continue;
         if (r == 0) {
             if (text[0] == '$') return static_cast<i32>(t);
@@ -860,7 +860,7 @@ void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 ope
         if (model < gEnglishEndingRows.count) {
             const EnglishEndingRow& row = gEnglishEndingRows.data[model];
             const u32 length = row.EndingLengths[slot];
-            const u8* text = EndingText(length, row.EndingIndexes[slot]);
+            const u8* text = EndingTextInPlace(length, row.EndingIndexes[slot]);
             r = (length == 1 && text != nullptr && text[0] == '$') ? 0 : length;
         }
         const u8 byte = VerbReadingByte(key, model, slot, r);
