@@ -381,18 +381,21 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
         if (gActiveVariantB != 1) sections |= SectionBit(kSectionHyphen);
         if (n >= 4 && gActiveVariantA != 1) sections |= SectionBit(kSectionLong);
         through = ReservedSectionsLetThrough(l.reserved, sections);
-        if (n <= 3) walk(kSectionShort);
-        if (n == 3 || n == 4) walk(kSectionShortVerbs);
-        walk(kSectionAll3);
-        walk(kSectionAll4);
-        walk(kSectionAll5);
-        if (gActiveVariantB != 1) walk(kSectionHyphen);
-        // A four-letter word was walked in section 2 above.
-        if (EndsInEs(t)) walk(kSectionShortVerbs);
-        walk(kSectionCapital);
-        walk(kSectionNoElision);
+        // Most words are let through to none.
+        if (through != 0) {
+            if (n <= 3) walk(kSectionShort);
+            if (n == 3 || n == 4) walk(kSectionShortVerbs);
+            walk(kSectionAll3);
+            walk(kSectionAll4);
+            walk(kSectionAll5);
+            if (gActiveVariantB != 1) walk(kSectionHyphen);
+            // A four-letter word was walked in section 2 above.
+            if (EndsInEs(t)) walk(kSectionShortVerbs);
+            walk(kSectionCapital);
+            walk(kSectionNoElision);
+            if (n >= 4 && gActiveVariantA != 1) walk(kSectionLong);
+        }
         if (n >= 4) {
-            if (gActiveVariantA != 1) walk(kSectionLong);
             const i32 section = EnglishTwoLetterSection(t);
             if (section >= kEnglishSectionLimit) return 0;
             if (section > 0 && section < gDictSectionCount) {
@@ -527,14 +530,17 @@ void WalkFrenchPlain(const Lookup& l, u16 baseline) {
     if (ModeOperation(l.mode) != 33) sections |= SectionBit(kSectionNoElision);
     if (n >= 4) sections |= SectionBit(kSectionLong);
     const u32 through = ReservedSectionsLetThrough(l.reserved, sections);
-    if (n <= 3) WalkReservedLetThrough(l, through, kSectionShort);
-    if (n == 3 || n == 4) WalkReservedLetThrough(l, through, kSectionShortVerbs);
-    WalkReservedLetThrough(l, through, kSectionAll3);
-    WalkReservedLetThrough(l, through, kSectionAll4);
-    if (n > 1) WalkReservedLetThrough(l, through, kSectionAll5);
-    if (ModeOperation(l.mode) != 33) WalkReservedLetThrough(l, through, kSectionNoElision);
+    // Most words are let through to none.
+    if (through != 0) {
+        if (n <= 3) WalkReservedLetThrough(l, through, kSectionShort);
+        if (n == 3 || n == 4) WalkReservedLetThrough(l, through, kSectionShortVerbs);
+        WalkReservedLetThrough(l, through, kSectionAll3);
+        WalkReservedLetThrough(l, through, kSectionAll4);
+        if (n > 1) WalkReservedLetThrough(l, through, kSectionAll5);
+        if (ModeOperation(l.mode) != 33) WalkReservedLetThrough(l, through, kSectionNoElision);
+        if (n >= 4) WalkReservedLetThrough(l, through, kSectionLong);
+    }
     if (n >= 4) {
-        WalkReservedLetThrough(l, through, kSectionLong);
         const i32 section = TwoLetterSection(l.text);
         if (section < 0) return;  // no section can hold the word, nor can the lexicon
         WalkTwoLetterSection(l, section);
