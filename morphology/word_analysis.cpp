@@ -31,7 +31,9 @@ constexpr u32 kSlotCount = 16;
 bool IsApostrophe(u8 c) { return c == '\'' || c == kCurlyApostrophe; }
 
 // The saved word is call.length bytes long (Begin).
-void RestoreWord(AnalysisCall& call) { TextSet(*call.word, call.saved.bytes, call.length); }
+void RestoreWord(AnalysisCall& call) {
+    if (!call.asGiven) TextSet(*call.word, call.saved.bytes, call.length);
+}
 
 // Lexicon records hold the analysis in their code string.
 void AppendLexAnalysis(AnalysisCall& call, const FormEntry& e) {
@@ -394,14 +396,17 @@ Step FoundPlain(AnalysisCall& call, u16 found) {
     return ReturnWith(static_cast<i16>(found));
 }
 
-Step PlainLookup(AnalysisCall& call) {
+// `smallLetters`: the word is of the letters a..z only, so that it has no
+// "à" to mark, no ligature to spell out and no hyphen.
+Step PlainLookup(AnalysisCall& call, bool smallLetters = false) {
     BoundedString& w = *call.word;
     // For the marks and the first lookup (which may spell out a ligature
     // and so lengthen the word).
     const i32 n = WordLength(call);
-    const bool marked = MarkInnerAGraves(w, n);
+    const bool marked = !smallLetters && MarkInnerAGraves(w, n);
     *call.count = 0;
-    LookupWordForm(call.mode, w, n, gWordTagCodes, *call.count);
+    if (smallLetters) LookupSmallLetterWord(call.mode, w, n, gWordTagCodes, *call.count);
+    else LookupWordForm(call.mode, w, n, gWordTagCodes, *call.count);
     const u16 found = *call.count;
     if (marked) UnmarkWord(w);
     if (found > 0) return FoundPlain(call, found);
@@ -821,12 +826,39 @@ void Begin(AnalysisCall& call, i32 length) {
     call.capsAccents = gAccentsOnCapitals != 0;
 }
 
+// Whether the case analysis runs for the call.
+bool CaseToRead() { return gCaseMode == kCaseAsked || gVariantIndex == 2; }
+
+// The common word of a text: two small letters a..z or more, its case to
+// read, asked for its plain analysis or an operation whose steps before the
+// plain lookup are those of the plain analysis. The case analysis would
+// only set the case mode 0 and the length of its number part, and the
+// period, fixed-form and number steps find nothing in it: it goes to the
+// plain lookup at once.
+bool SmallLetterWord(const AnalysisCall& call) {
+    const u8 op = call.Operation();
+    if (!gAnalysisShortcuts || !CaseToRead() || call.length < 2 || (op >= 1 && op <= 31) || op == 48 || op == 49)
+        return false;
+    if (gCharClasses.count < 256 || !SmallAsciiLettersOfClassOne(gCharClasses.data)) return false;
+    const u32 n = static_cast<u32>(call.length);
+    return LeadingSmallAsciiLetters(call.word->data, n) == n;
+}
+
 Step Analyse(AnalysisCall& call) {
+    if (SmallLetterWord(call)) {
+        gCaseMode = 0;
+        call.numberPart = call.length;
+        // No step of the way from the plain lookup changes a byte of such a
+        // word: it is restored only where its terminator is not yet in place.
+        const BoundedString& w = *call.word;
+        call.asGiven = static_cast<u32>(call.length) < w.count && w.data[call.length] == 0;
+        return PlainLookup(call, true);
+    }
     if (!call.French()) {
         const Step s = ApplyPeriodAbbreviations(call);
         if (s.kind != StepKind::kGoOn) return s;
     }
-    if (gCaseMode == kCaseAsked || gVariantIndex == 2) {
+    if (CaseToRead()) {
         const Step s = CaseAnalysis(call);
         if (s.kind != StepKind::kGoOn) return s;
     } else if (gCaseMode == 1 && TextEquals(*call.word, "i")) {
@@ -861,6 +893,7 @@ Step Analyse(AnalysisCall& call) {
 }  // namespace
 
 u16 gSentenceInitialWord = 0;
+bool gAnalysisShortcuts = true;
 
 bool AnalysisCall::French() const { return gCheckingLanguage != 0; }
 

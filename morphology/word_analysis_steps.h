@@ -31,6 +31,7 @@ struct AnalysisCall {
     bool accentedCapital = false; // an accented capital was met
     bool hyphen = false;
     bool mode803 = false;
+    bool asGiven = false;         // the word stays as given: nothing to restore
 
     u8 Operation() const { return static_cast<u8>(mode & 0xFF); }
     bool French() const;

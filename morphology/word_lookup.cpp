@@ -55,6 +55,8 @@ struct Lookup {
     BoundedArray<u16>* tags = nullptr;
     u16* count = nullptr;
     KeyText text;
+    // The word holds no hyphen mark (known before the lookup).
+    bool hyphenFree = false;
     // The word behind room for a reserved section's prefix.
     mutable PlacedReservedWord reserved;
 };
@@ -92,8 +94,9 @@ i16 WalkTwoLetterSection(const Lookup& l, i32 section) {
     return LookupInDictSection(l.mode, static_cast<i16>(section), *l.word, l.text.length, *l.tags, *l.count);
 }
 
-bool HoldsHyphen(const KeyText& text) {
-    return text.length != 0 && std::memchr(text.bytes, kMarkHyphen, text.length) != nullptr;
+bool HoldsHyphen(const Lookup& l) {
+    const KeyText& text = l.text;
+    return !l.hyphenFree && text.length != 0 && std::memchr(text.bytes, kMarkHyphen, text.length) != nullptr;
 }
 
 // æ -> ae, œ -> oe in place; the length of the word then. -1 when the
@@ -412,7 +415,7 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
         }
     }
     i16 result = *l.count != baseline ? (answer >= 2 ? 2 : 1) : 0;
-    if (HoldsHyphen(t)) {
+    if (HoldsHyphen(l)) {
         const i16 h = LookupHyphenated(l, baseline);
         if (result == 0) result = h;
     }
@@ -432,7 +435,7 @@ i16 FirstAnswer(const Lookup& l, std::initializer_list<i16> sections) {
 
 i16 LookupForOperation(const Lookup& l) {
     const KeyText& t = l.text;
-    if (HoldsHyphen(t)) return LookupHyphenated(l, *l.count);
+    if (HoldsHyphen(l)) return LookupHyphenated(l, *l.count);
     const i16 caseMode = SignedCaseMode();
     if (caseMode >= 1 && caseMode <= 4) {
         u16 saved = 0;
@@ -770,7 +773,7 @@ i16 LookupPlain(const Lookup& l) {
     } else {
         WalkFrenchPlain(l, baseline);
     }
-    if (HoldsHyphen(t)) return LookupHyphenated(l, baseline);
+    if (HoldsHyphen(l)) return LookupHyphenated(l, baseline);
     return *l.count != baseline ? 1 : 0;
 }
 
@@ -796,9 +799,12 @@ i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& 
     return LookupWordForm(mode, word, GetStringLength(word), tags, count);
 }
 
-i16 LookupWordForm(u16 mode, BoundedString& word, i32 given, BoundedArray<u16>& tags, u16& count) {
-    const i32 length = ExpandLigatures(word, static_cast<u32>(given));
-    if (length <= 0) return 0;
+namespace {
+
+// The lookup of the word of `length` bytes (1 or more), its ligatures
+// spelt out.
+i16 LookupSpelledOut(u16 mode, BoundedString& word, i32 length, bool hyphenFree, BoundedArray<u16>& tags,
+                     u16& count) {
     Lookup l;
     l.mode = mode;
     l.word = &word;
@@ -806,8 +812,22 @@ i16 LookupWordForm(u16 mode, BoundedString& word, i32 given, BoundedArray<u16>& 
     l.count = &count;
     l.text.bytes = word.data;
     l.text.length = static_cast<u32>(length);
+    l.hyphenFree = hyphenFree;
     PlaceReservedWord(l.reserved, l.text.bytes, l.text.length);
     return IsPlainLookup(mode) ? LookupPlain(l) : LookupForOperation(l);
+}
+
+}  // namespace
+
+i16 LookupWordForm(u16 mode, BoundedString& word, i32 given, BoundedArray<u16>& tags, u16& count) {
+    const i32 length = ExpandLigatures(word, static_cast<u32>(given));
+    if (length <= 0) return 0;
+    return LookupSpelledOut(mode, word, length, false, tags, count);
+}
+
+i16 LookupSmallLetterWord(u16 mode, BoundedString& word, i32 length, BoundedArray<u16>& tags, u16& count) {
+    if (length <= 0) return 0;
+    return LookupSpelledOut(mode, word, length, true, tags, count);
 }
 
 u32 LookupWordSlotPreserving(BoundedString& word, i16 i) {
