@@ -829,27 +829,43 @@ void Begin(AnalysisCall& call, i32 length) {
 // Whether the case analysis runs for the call.
 bool CaseToRead() { return gCaseMode == kCaseAsked || gVariantIndex == 2; }
 
-// The common word of a text: two small letters a..z or more, its case to
-// read, asked for its plain analysis or an operation whose steps before the
-// plain lookup are those of the plain analysis. The case analysis would
-// only set the case mode 0 and the length of its number part, and the
-// period, fixed-form and number steps find nothing in it: it goes to the
-// plain lookup at once.
-bool SmallLetterWord(const AnalysisCall& call) {
+// The common word of a text: two small letters or more, its case to read,
+// asked for its plain analysis or an operation whose steps before the plain
+// lookup are those of the plain analysis. Its bytes are the letters a..z
+// (kSmallAscii) or those and bytes above 127 of the small letters' class
+// but the curly apostrophe (kSmallLetters): the case analysis would only
+// set the case mode 0 and the length of its number part, and the period,
+// fixed-form and number steps find nothing in it, so it goes to the plain
+// lookup at once.
+enum class SmallWord : u8 { kNone, kSmallLetters, kSmallAscii };
+
+SmallWord SmallLetterWord(const AnalysisCall& call) {
     const u8 op = call.Operation();
     if (!gAnalysisShortcuts || !CaseToRead() || call.length < 2 || (op >= 1 && op <= 31) || op == 48 || op == 49)
-        return false;
-    if (gCharClasses.count < 256 || !SmallAsciiLettersOfClassOne(gCharClasses.data)) return false;
+        return SmallWord::kNone;
+    const u8* cls = gCharClasses.data;
+    if (gCharClasses.count < 256 || !SmallAsciiLettersOfClassOne(cls)) return SmallWord::kNone;
+    const u8* text = call.word->data;
     const u32 n = static_cast<u32>(call.length);
-    return LeadingSmallAsciiLetters(call.word->data, n) == n;
+    u32 i = LeadingSmallAsciiLetters(text, n);
+    if (i == n) return SmallWord::kSmallAscii;
+    for (; i < n; ++i) {
+        const u8 c = text[i];
+        const bool small = c >= 0x80 ? cls[c] == 1 && c != kCurlyApostrophe : c >= 'a' && c <= 'z';
+        if (!small) return SmallWord::kNone;
+    }
+    return SmallWord::kSmallLetters;
 }
 
 Step Analyse(AnalysisCall& call) {
-    if (SmallLetterWord(call)) {
+    const SmallWord small = SmallLetterWord(call);
+    if (small != SmallWord::kNone) {
         gCaseMode = 0;
         call.numberPart = call.length;
-        // No step of the way from the plain lookup changes a byte of such a
-        // word: it is restored only where its terminator is not yet in place.
+        if (small == SmallWord::kSmallLetters) return PlainLookup(call);
+        // No step of the way from the plain lookup changes a byte of a word
+        // of the letters a..z: it is restored only where its terminator is
+        // not yet in place.
         const BoundedString& w = *call.word;
         call.asGiven = static_cast<u32>(call.length) < w.count && w.data[call.length] == 0;
         return PlainLookup(call, true);

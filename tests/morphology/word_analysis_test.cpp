@@ -16,6 +16,7 @@
 
 #include "frame/bounded_string.h"
 #include "frame/loader.h"
+#include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/report.h"
@@ -465,6 +466,30 @@ std::string AnalyseFrom(const std::string& text, u16 mode, bool shortcuts, Strin
     return state;
 }
 
+// The Mac Roman byte of a code point; 0 for none.
+u8 MacRomanOf(u32 cp) {
+    if (cp < 0x80) return static_cast<u8>(cp);
+    for (u32 i = 0; i < 128; ++i)
+        if (mac_roman_literal::kMacRomanCodePoints[i] == cp) return static_cast<u8>(0x80 + i);
+    return 0;
+}
+
+// The text in Mac Roman, a character it has no byte for as a blank.
+std::string MacRomanText(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t more = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        u32 cp = more == 0 ? b : b & (0x3Fu >> more);
+        ++i;
+        for (std::size_t k = 0; k < more && i < utf8.size(); ++k, ++i)
+            cp = cp << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
+        const u8 c = MacRomanOf(cp);
+        out += c == 0 ? ' ' : static_cast<char>(c);
+    }
+    return out;
+}
+
 // The words of the sample texts as written and in small letters, with
 // words of every length around the longest the analysis reads.
 std::vector<std::string> SampleWords(bool french) {
@@ -474,7 +499,8 @@ std::vector<std::string> SampleWords(bool french) {
                                    : std::vector<const char*>{"austen_pride_en.txt", "kjv_ruth_jonah_en.txt",
                                                               "morris_nowhere_en.txt"}) {
         std::ifstream in(std::string(KRZ_TEST_DATA_DIR) + "/text/" + name, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text =
+            MacRomanText(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
         std::string w;
         for (const char c : text + " ") {
             const unsigned char u = static_cast<unsigned char>(c);
@@ -485,7 +511,7 @@ std::vector<std::string> SampleWords(bool french) {
             if (!w.empty() && w.size() <= 40) {
                 words.insert(w);
                 std::string lower = w;
-                for (char& l : lower) l = static_cast<char>(std::tolower(static_cast<unsigned char>(l)));
+                for (char& l : lower) l = static_cast<char>(ToLowerMacRoman(static_cast<u8>(l)));
                 words.insert(lower);
             }
             w.clear();
