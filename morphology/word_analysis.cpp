@@ -30,10 +30,13 @@ constexpr u32 kSlotCount = 16;
 
 bool IsApostrophe(u8 c) { return c == '\'' || c == kCurlyApostrophe; }
 
-// The saved word is call.length bytes long (Begin).
+// The saved word is call.length bytes long (Analyse).
 void RestoreWord(AnalysisCall& call) {
     if (!call.asGiven) TextSet(*call.word, call.saved.bytes, call.length);
 }
+
+// The word as given: a word that stays as given is not saved.
+const BoundedString& SavedWord(const AnalysisCall& call) { return call.asGiven ? *call.word : call.saved.s; }
 
 // Lexicon records hold the analysis in their code string.
 void AppendLexAnalysis(AnalysisCall& call, const FormEntry& e) {
@@ -417,7 +420,7 @@ Step PlainLookup(AnalysisCall& call, bool smallLetters = false) {
         return ReturnWith((call.French() && plainClass) || EnglishAfterAn(call) ? 1 : kNoVowelSound);
     }
     if (gCaseMode == 0 && KnownInOtherForm(call)) return ReturnWith(0);
-    if (!call.French()) return ReturnWith(Respelled(call, call.saved.s, false) ? 1 : 0);
+    if (!call.French()) return ReturnWith(Respelled(call, SavedWord(call), false) ? 1 : 0);
     if (LookupInto(call, w, 832) == 0) return ReturnWith(0);
     return ReturnWith((gWordTagCodes[0] >> 8) == 0x10 ? 1 : kNoVowelSound);
 }
@@ -716,8 +719,9 @@ bool IsFunctionWord(const BoundedString& w) {
 }
 
 i16 FinalLexiconForm(AnalysisCall& call, i16 result) {
-    if (IsFunctionWord(call.saved.s)) return result;
-    if (!call.saved.Is("cet") && GetFirstLexForm(call.saved.s, LexEntry(), kLexClassProperNoun) != 0)
+    const BoundedString& saved = SavedWord(call);
+    if (IsFunctionWord(saved)) return result;
+    if (!TextEquals(saved, "cet") && GetFirstLexForm(saved, LexEntry(), kLexClassProperNoun) != 0)
         AppendLexAnalysis(call, LexEntry());
     if (*call.count > 0 && result == 0) result = 1;
     return result;
@@ -820,7 +824,6 @@ void Begin(AnalysisCall& call, i32 length) {
         w.data[kWordMaxLength] = 0;
         length = static_cast<i32>(kWordMaxLength);
     }
-    call.saved.Set(w.data, length);
     call.length = length;
     call.first = length > 0 ? w.data[0] : 0;
     call.capsAccents = gAccentsOnCapitals != 0;
@@ -862,14 +865,19 @@ Step Analyse(AnalysisCall& call) {
     if (small != SmallWord::kNone) {
         gCaseMode = 0;
         call.numberPart = call.length;
-        if (small == SmallWord::kSmallLetters) return PlainLookup(call);
+        if (small == SmallWord::kSmallLetters) {
+            call.saved.Set(call.word->data, call.length);
+            return PlainLookup(call);
+        }
         // No step of the way from the plain lookup changes a byte of a word
-        // of the letters a..z: it is restored only where its terminator is
-        // not yet in place.
+        // of the letters a..z: it is saved and restored only where its
+        // terminator is not yet in place.
         const BoundedString& w = *call.word;
         call.asGiven = static_cast<u32>(call.length) < w.count && w.data[call.length] == 0;
+        if (!call.asGiven) call.saved.Set(w.data, call.length);
         return PlainLookup(call, true);
     }
+    call.saved.Set(call.word->data, call.length);
     if (!call.French()) {
         const Step s = ApplyPeriodAbbreviations(call);
         if (s.kind != StepKind::kGoOn) return s;
