@@ -258,7 +258,7 @@ constexpr std::array<u8, 256> kEnglishLetterIndex = [] {
                                           : kNoEnglishLetter;
     return index;
 }();
-i32 EnglishTwoLetterSection(const KeyText& text) {
+[[gnu::always_inline]] inline i32 EnglishTwoLetterSection(const KeyText& text) {
     const u32 r = kEnglishLetterIndex[text.At(0)];
     const u32 c = kEnglishLetterIndex[text.At(1)];
     if (r == kNoEnglishLetter || c == kNoEnglishLetter) return -1;
