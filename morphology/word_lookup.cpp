@@ -814,7 +814,11 @@ i16 LookupSpelledOut(u16 mode, BoundedString& word, i32 length, bool hyphenFree,
     l.text.length = static_cast<u32>(length);
     l.hyphenFree = hyphenFree;
     PlaceReservedWord(l.reserved, l.text.bytes, l.text.length);
-    return IsPlainLookup(mode) ? LookupPlain(l) : LookupForOperation(l);
+    if (!IsPlainLookup(mode)) return LookupForOperation(l);
+    // An English word without capitals (the common case) goes to the
+    // English sections at once: the capitalised-word steps pass it by.
+    if (gCaseMode == 0 && gCheckingLanguage == 0) return LookupEnglishPlain(l, count);
+    return LookupPlain(l);
 }
 
 }  // namespace
