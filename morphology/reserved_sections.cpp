@@ -45,19 +45,50 @@ i16 WalkReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength, c
     return LookupInDictSection(mode, section, key, prefixLength + n, tags, count);
 }
 
-void PlaceReservedWord(PlacedReservedWord& w, const u8* text, u32 n) {
-    w.length = n;
+namespace {
+
+// The placed word's bytes behind the room, copied there at the first need.
+const u8* CopiedWord(PlacedReservedWord& w) {
+    u8* to = w.bytes + kReservedPrefixRoom;
+    if (w.copied) return to;
+    w.copied = true;
+    const u32 n = w.length;
     // A word that no prefix leaves room for is never walked.
-    if (n + 1 > kKeyCapacity) return;
-    if (n > 0) std::memcpy(w.bytes + kReservedPrefixRoom, text, n);
-    w.bytes[kReservedPrefixRoom + n] = 0;
+    if (n + 1 > kKeyCapacity) return to;
+    if (n > 0) std::memcpy(to, w.text, n);
+    to[n] = 0;
+    return to;
 }
 
-namespace {
+// The word's first eight bytes, the first in the low byte, 0 past its
+// end (the filter reads no byte past the key).
+u64 FirstEightBytes(const PlacedReservedWord& w) {
+    const u8* p = w.text;
+    const u32 n = w.length;
+    u64 v = 0;
+    if (n >= 8) {
+        std::memcpy(&v, p, 8);
+        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+        return v;
+    }
+    if (n >= 4) {
+        u32 head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        if constexpr (std::endian::native == std::endian::big) {
+            head = __builtin_bswap32(head);
+            tail = __builtin_bswap32(tail);
+        }
+        return u64{head} | u64{tail} << (8 * (n - 4));
+    }
+    for (u32 i = 0; i < n; ++i) v |= u64{p[i]} << (8 * i);
+    return v;
+}
 
 // The placed word's key under `prefix` (prefixLength bytes, at most the
 // room before the word), written in place.
 u8* PlacePrefix(PlacedReservedWord& w, const u8* prefix, u32 prefixLength) {
+    CopiedWord(w);
     u8* bytes = w.bytes + kReservedPrefixRoom - prefixLength;
     for (u32 i = 0; i < prefixLength; ++i) bytes[i] = prefix[i];
     return bytes;
@@ -76,7 +107,7 @@ i16 WalkPlacedReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLen
     const u32 n = w.length;
     if (prefixLength + n + 1 > kKeyCapacity) return 0;
     if (prefixLength > kReservedPrefixRoom)
-        return WalkReservedKey(mode, section, prefix, prefixLength, w.bytes + kReservedPrefixRoom, n, tags, count);
+        return WalkReservedKey(mode, section, prefix, prefixLength, CopiedWord(w), n, tags, count);
     const u8* bytes = PlacePrefix(w, prefix, prefixLength);
     if (Refused(section, bytes, prefixLength + n)) return 0;
     return WalkPlacedKey(mode, section, bytes, prefixLength + n, tags, count);
@@ -222,9 +253,7 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
     u32 through = sections & ~asked;
     // The key's bytes from its third are the prefix's from its third, then
     // the word's: the word's first eight bytes moved up behind them.
-    u64 text;
-    std::memcpy(&text, w.bytes + kReservedPrefixRoom, 8);
-    if constexpr (std::endian::native == std::endian::big) text = __builtin_bswap64(text);
+    const u64 text = FirstEightBytes(w);
     const u8* pairs = v->filterPairs;
     const u32 places = v->filterPairCount;
     // A word of two bytes or more that the word's openings refuse is left

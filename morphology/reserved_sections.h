@@ -41,13 +41,21 @@ i16 WalkReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength, c
 
 // A word placed once behind room for the longest prefix, for a lookup that
 // walks several reserved sections: each walk writes its prefix in front of
-// it instead of copying the word again.
+// it instead of copying the word again. Most words walk none (the key
+// filter refuses them): the word is copied there only when the first walk
+// needs it, and its text must stay as it is until the lookup ends.
 inline constexpr u32 kReservedPrefixRoom = 4;
 struct PlacedReservedWord {
     u8 bytes[kReservedPrefixRoom + kReservedKeyCapacity];
     u32 length = 0;
+    const u8* text = nullptr;  // the word's own bytes
+    bool copied = false;       // they stand behind the room
 };
-void PlaceReservedWord(PlacedReservedWord& w, const u8* text, u32 n);
+inline void PlaceReservedWord(PlacedReservedWord& w, const u8* text, u32 n) {
+    w.length = n;
+    w.text = text;
+    w.copied = false;
+}
 // WalkReservedKey for the placed word.
 i16 WalkPlacedReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLength,
                           PlacedReservedWord& w, BoundedArray<u16>& tags, u16& count);

@@ -30,8 +30,13 @@ constexpr u32 kSlotCount = 16;
 
 bool IsApostrophe(u8 c) { return c == '\'' || c == kCurlyApostrophe; }
 
-// The saved word is call.length bytes long (Begin).
-void RestoreWord(AnalysisCall& call) { TextSet(*call.word, call.saved.bytes, call.length); }
+// The saved word is call.length bytes long (Analyse).
+void RestoreWord(AnalysisCall& call) {
+    if (!call.asGiven) TextSet(*call.word, call.saved.bytes, call.length);
+}
+
+// The word as given: a word that stays as given is not saved.
+const BoundedString& SavedWord(const AnalysisCall& call) { return call.asGiven ? *call.word : call.saved.s; }
 
 // Lexicon records hold the analysis in their code string.
 void AppendLexAnalysis(AnalysisCall& call, const FormEntry& e) {
@@ -394,14 +399,17 @@ Step FoundPlain(AnalysisCall& call, u16 found) {
     return ReturnWith(static_cast<i16>(found));
 }
 
-Step PlainLookup(AnalysisCall& call) {
+// `smallLetters`: the word is of the letters a..z only, so that it has no
+// "à" to mark, no ligature to spell out and no hyphen.
+Step PlainLookup(AnalysisCall& call, bool smallLetters = false) {
     BoundedString& w = *call.word;
     // For the marks and the first lookup (which may spell out a ligature
     // and so lengthen the word).
     const i32 n = WordLength(call);
-    const bool marked = MarkInnerAGraves(w, n);
+    const bool marked = !smallLetters && MarkInnerAGraves(w, n);
     *call.count = 0;
-    LookupWordForm(call.mode, w, n, gWordTagCodes, *call.count);
+    if (smallLetters) LookupSmallLetterWord(call.mode, w, n, gWordTagCodes, *call.count);
+    else LookupWordForm(call.mode, w, n, gWordTagCodes, *call.count);
     const u16 found = *call.count;
     if (marked) UnmarkWord(w);
     if (found > 0) return FoundPlain(call, found);
@@ -412,7 +420,7 @@ Step PlainLookup(AnalysisCall& call) {
         return ReturnWith((call.French() && plainClass) || EnglishAfterAn(call) ? 1 : kNoVowelSound);
     }
     if (gCaseMode == 0 && KnownInOtherForm(call)) return ReturnWith(0);
-    if (!call.French()) return ReturnWith(Respelled(call, call.saved.s, false) ? 1 : 0);
+    if (!call.French()) return ReturnWith(Respelled(call, SavedWord(call), false) ? 1 : 0);
     if (LookupInto(call, w, 832) == 0) return ReturnWith(0);
     return ReturnWith((gWordTagCodes[0] >> 8) == 0x10 ? 1 : kNoVowelSound);
 }
@@ -711,8 +719,9 @@ bool IsFunctionWord(const BoundedString& w) {
 }
 
 i16 FinalLexiconForm(AnalysisCall& call, i16 result) {
-    if (IsFunctionWord(call.saved.s)) return result;
-    if (!call.saved.Is("cet") && GetFirstLexForm(call.saved.s, LexEntry(), kLexClassProperNoun) != 0)
+    const BoundedString& saved = SavedWord(call);
+    if (IsFunctionWord(saved)) return result;
+    if (!TextEquals(saved, "cet") && GetFirstLexForm(saved, LexEntry(), kLexClassProperNoun) != 0)
         AppendLexAnalysis(call, LexEntry());
     if (*call.count > 0 && result == 0) result = 1;
     return result;
@@ -815,18 +824,65 @@ void Begin(AnalysisCall& call, i32 length) {
         w.data[kWordMaxLength] = 0;
         length = static_cast<i32>(kWordMaxLength);
     }
-    call.saved.Set(w.data, length);
     call.length = length;
     call.first = length > 0 ? w.data[0] : 0;
     call.capsAccents = gAccentsOnCapitals != 0;
 }
 
+// Whether the case analysis runs for the call.
+bool CaseToRead() { return gCaseMode == kCaseAsked || gVariantIndex == 2; }
+
+// The common word of a text: two small letters or more, its case to read,
+// asked for its plain analysis or an operation whose steps before the plain
+// lookup are those of the plain analysis. Its bytes are the letters a..z
+// (kSmallAscii) or those and bytes above 127 of the small letters' class
+// but the curly apostrophe (kSmallLetters): the case analysis would only
+// set the case mode 0 and the length of its number part, and the period,
+// fixed-form and number steps find nothing in it, so it goes to the plain
+// lookup at once.
+enum class SmallWord : u8 { kNone, kSmallLetters, kSmallAscii };
+
+SmallWord SmallLetterWord(const AnalysisCall& call) {
+    const u8 op = call.Operation();
+    if (!gAnalysisShortcuts || !CaseToRead() || call.length < 2 || (op >= 1 && op <= 31) || op == 48 || op == 49)
+        return SmallWord::kNone;
+    const u8* cls = gCharClasses.data;
+    if (gCharClasses.count < 256 || !SmallAsciiLettersOfClassOne(cls)) return SmallWord::kNone;
+    const u8* text = call.word->data;
+    const u32 n = static_cast<u32>(call.length);
+    u32 i = LeadingSmallAsciiLetters(text, n);
+    if (i == n) return SmallWord::kSmallAscii;
+    for (; i < n; ++i) {
+        const u8 c = text[i];
+        const bool small = c >= 0x80 ? cls[c] == 1 && c != kCurlyApostrophe : c >= 'a' && c <= 'z';
+        if (!small) return SmallWord::kNone;
+    }
+    return SmallWord::kSmallLetters;
+}
+
 Step Analyse(AnalysisCall& call) {
+    const SmallWord small = SmallLetterWord(call);
+    if (small != SmallWord::kNone) {
+        gCaseMode = 0;
+        call.numberPart = call.length;
+        if (small == SmallWord::kSmallLetters) {
+            call.saved.Set(call.word->data, call.length);
+            return PlainLookup(call);
+        }
+        // No step of the way from the plain lookup changes a byte of a word
+        // of the letters a..z: it is saved and restored only where its
+        // terminator is not yet in place.
+        const BoundedString& w = *call.word;
+        call.asGiven = static_cast<u32>(call.length) < w.count && w.data[call.length] == 0;
+        if (!call.asGiven) call.saved.Set(w.data, call.length);
+        return PlainLookup(call, true);
+    }
+    call.saved.Set(call.word->data, call.length);
     if (!call.French()) {
         const Step s = ApplyPeriodAbbreviations(call);
         if (s.kind != StepKind::kGoOn) return s;
     }
-    if (gCaseMode == kCaseAsked || gVariantIndex == 2) {
+    if (CaseToRead()) {
         const Step s = CaseAnalysis(call);
         if (s.kind != StepKind::kGoOn) return s;
     } else if (gCaseMode == 1 && TextEquals(*call.word, "i")) {
@@ -861,6 +917,7 @@ Step Analyse(AnalysisCall& call) {
 }  // namespace
 
 u16 gSentenceInitialWord = 0;
+bool gAnalysisShortcuts = true;
 
 bool AnalysisCall::French() const { return gCheckingLanguage != 0; }
 

@@ -33,6 +33,11 @@ inline constexpr u16 kLaterSentenceWord = 3;
 inline constexpr u16 kLaterWordAfterArticle = 4;
 extern u16 gSentenceInitialWord;
 
+// The analysis takes a shorter way for the common case (a word of small
+// letters a..z) where it gives what the general steps give; false sends
+// every word through the general steps, as the tests that compare both do.
+extern bool gAnalysisShortcuts;
+
 // Analyses `word` under the mode (language << 8 | operation): 0 English,
 // 800 French, 803 the current checking language; operations 5 and 7 fill
 // `slots` with spelling suggestions; 48 and 49 are the vowel-sound probes

@@ -16,7 +16,7 @@ struct AnalysisCall {
     BoundedString* word = nullptr;  // the caller's word, used as the work string
     u16* count = nullptr;
     StringList* slots = nullptr;
-    Work36 saved;   // the word as given
+    Work36 saved;   // the word as given (not for a word that stays so: SavedWord)
     Work36 marked;  // the word after the case analysis, with its marks
     Work36 work;    // scratch for one attempt
     i32 length = 0;       // of the saved word, at most 35
@@ -31,6 +31,7 @@ struct AnalysisCall {
     bool accentedCapital = false; // an accented capital was met
     bool hyphen = false;
     bool mode803 = false;
+    bool asGiven = false;         // the word stays as given: nothing to restore
 
     u8 Operation() const { return static_cast<u8>(mode & 0xFF); }
     bool French() const;

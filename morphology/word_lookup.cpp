@@ -55,6 +55,8 @@ struct Lookup {
     BoundedArray<u16>* tags = nullptr;
     u16* count = nullptr;
     KeyText text;
+    // The word holds no hyphen mark (known before the lookup).
+    bool hyphenFree = false;
     // The word behind room for a reserved section's prefix.
     mutable PlacedReservedWord reserved;
 };
@@ -92,8 +94,9 @@ i16 WalkTwoLetterSection(const Lookup& l, i32 section) {
     return LookupInDictSection(l.mode, static_cast<i16>(section), *l.word, l.text.length, *l.tags, *l.count);
 }
 
-bool HoldsHyphen(const KeyText& text) {
-    return text.length != 0 && std::memchr(text.bytes, kMarkHyphen, text.length) != nullptr;
+bool HoldsHyphen(const Lookup& l) {
+    const KeyText& text = l.text;
+    return !l.hyphenFree && text.length != 0 && std::memchr(text.bytes, kMarkHyphen, text.length) != nullptr;
 }
 
 // æ -> ae, œ -> oe in place; the length of the word then. -1 when the
@@ -255,7 +258,7 @@ constexpr std::array<u8, 256> kEnglishLetterIndex = [] {
                                           : kNoEnglishLetter;
     return index;
 }();
-i32 EnglishTwoLetterSection(const KeyText& text) {
+[[gnu::always_inline]] inline i32 EnglishTwoLetterSection(const KeyText& text) {
     const u32 r = kEnglishLetterIndex[text.At(0)];
     const u32 c = kEnglishLetterIndex[text.At(1)];
     if (r == kNoEnglishLetter || c == kNoEnglishLetter) return -1;
@@ -381,18 +384,21 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
         if (gActiveVariantB != 1) sections |= SectionBit(kSectionHyphen);
         if (n >= 4 && gActiveVariantA != 1) sections |= SectionBit(kSectionLong);
         through = ReservedSectionsLetThrough(l.reserved, sections);
-        if (n <= 3) walk(kSectionShort);
-        if (n == 3 || n == 4) walk(kSectionShortVerbs);
-        walk(kSectionAll3);
-        walk(kSectionAll4);
-        walk(kSectionAll5);
-        if (gActiveVariantB != 1) walk(kSectionHyphen);
-        // A four-letter word was walked in section 2 above.
-        if (EndsInEs(t)) walk(kSectionShortVerbs);
-        walk(kSectionCapital);
-        walk(kSectionNoElision);
+        // Most words are let through to none.
+        if (through != 0) {
+            if (n <= 3) walk(kSectionShort);
+            if (n == 3 || n == 4) walk(kSectionShortVerbs);
+            walk(kSectionAll3);
+            walk(kSectionAll4);
+            walk(kSectionAll5);
+            if (gActiveVariantB != 1) walk(kSectionHyphen);
+            // A four-letter word was walked in section 2 above.
+            if (EndsInEs(t)) walk(kSectionShortVerbs);
+            walk(kSectionCapital);
+            walk(kSectionNoElision);
+            if (n >= 4 && gActiveVariantA != 1) walk(kSectionLong);
+        }
         if (n >= 4) {
-            if (gActiveVariantA != 1) walk(kSectionLong);
             const i32 section = EnglishTwoLetterSection(t);
             if (section >= kEnglishSectionLimit) return 0;
             if (section > 0 && section < gDictSectionCount) {
@@ -409,7 +415,7 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
         }
     }
     i16 result = *l.count != baseline ? (answer >= 2 ? 2 : 1) : 0;
-    if (HoldsHyphen(t)) {
+    if (HoldsHyphen(l)) {
         const i16 h = LookupHyphenated(l, baseline);
         if (result == 0) result = h;
     }
@@ -429,7 +435,7 @@ i16 FirstAnswer(const Lookup& l, std::initializer_list<i16> sections) {
 
 i16 LookupForOperation(const Lookup& l) {
     const KeyText& t = l.text;
-    if (HoldsHyphen(t)) return LookupHyphenated(l, *l.count);
+    if (HoldsHyphen(l)) return LookupHyphenated(l, *l.count);
     const i16 caseMode = SignedCaseMode();
     if (caseMode >= 1 && caseMode <= 4) {
         u16 saved = 0;
@@ -527,14 +533,17 @@ void WalkFrenchPlain(const Lookup& l, u16 baseline) {
     if (ModeOperation(l.mode) != 33) sections |= SectionBit(kSectionNoElision);
     if (n >= 4) sections |= SectionBit(kSectionLong);
     const u32 through = ReservedSectionsLetThrough(l.reserved, sections);
-    if (n <= 3) WalkReservedLetThrough(l, through, kSectionShort);
-    if (n == 3 || n == 4) WalkReservedLetThrough(l, through, kSectionShortVerbs);
-    WalkReservedLetThrough(l, through, kSectionAll3);
-    WalkReservedLetThrough(l, through, kSectionAll4);
-    if (n > 1) WalkReservedLetThrough(l, through, kSectionAll5);
-    if (ModeOperation(l.mode) != 33) WalkReservedLetThrough(l, through, kSectionNoElision);
+    // Most words are let through to none.
+    if (through != 0) {
+        if (n <= 3) WalkReservedLetThrough(l, through, kSectionShort);
+        if (n == 3 || n == 4) WalkReservedLetThrough(l, through, kSectionShortVerbs);
+        WalkReservedLetThrough(l, through, kSectionAll3);
+        WalkReservedLetThrough(l, through, kSectionAll4);
+        if (n > 1) WalkReservedLetThrough(l, through, kSectionAll5);
+        if (ModeOperation(l.mode) != 33) WalkReservedLetThrough(l, through, kSectionNoElision);
+        if (n >= 4) WalkReservedLetThrough(l, through, kSectionLong);
+    }
     if (n >= 4) {
-        WalkReservedLetThrough(l, through, kSectionLong);
         const i32 section = TwoLetterSection(l.text);
         if (section < 0) return;  // no section can hold the word, nor can the lexicon
         WalkTwoLetterSection(l, section);
@@ -764,7 +773,7 @@ i16 LookupPlain(const Lookup& l) {
     } else {
         WalkFrenchPlain(l, baseline);
     }
-    if (HoldsHyphen(t)) return LookupHyphenated(l, baseline);
+    if (HoldsHyphen(l)) return LookupHyphenated(l, baseline);
     return *l.count != baseline ? 1 : 0;
 }
 
@@ -790,9 +799,12 @@ i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& 
     return LookupWordForm(mode, word, GetStringLength(word), tags, count);
 }
 
-i16 LookupWordForm(u16 mode, BoundedString& word, i32 given, BoundedArray<u16>& tags, u16& count) {
-    const i32 length = ExpandLigatures(word, static_cast<u32>(given));
-    if (length <= 0) return 0;
+namespace {
+
+// The lookup of the word of `length` bytes (1 or more), its ligatures
+// spelt out.
+i16 LookupSpelledOut(u16 mode, BoundedString& word, i32 length, bool hyphenFree, BoundedArray<u16>& tags,
+                     u16& count) {
     Lookup l;
     l.mode = mode;
     l.word = &word;
@@ -800,8 +812,26 @@ i16 LookupWordForm(u16 mode, BoundedString& word, i32 given, BoundedArray<u16>& 
     l.count = &count;
     l.text.bytes = word.data;
     l.text.length = static_cast<u32>(length);
+    l.hyphenFree = hyphenFree;
     PlaceReservedWord(l.reserved, l.text.bytes, l.text.length);
-    return IsPlainLookup(mode) ? LookupPlain(l) : LookupForOperation(l);
+    if (!IsPlainLookup(mode)) return LookupForOperation(l);
+    // An English word without capitals (the common case) goes to the
+    // English sections at once: the capitalised-word steps pass it by.
+    if (gCaseMode == 0 && gCheckingLanguage == 0) return LookupEnglishPlain(l, count);
+    return LookupPlain(l);
+}
+
+}  // namespace
+
+i16 LookupWordForm(u16 mode, BoundedString& word, i32 given, BoundedArray<u16>& tags, u16& count) {
+    const i32 length = ExpandLigatures(word, static_cast<u32>(given));
+    if (length <= 0) return 0;
+    return LookupSpelledOut(mode, word, length, false, tags, count);
+}
+
+i16 LookupSmallLetterWord(u16 mode, BoundedString& word, i32 length, BoundedArray<u16>& tags, u16& count) {
+    if (length <= 0) return 0;
+    return LookupSpelledOut(mode, word, length, true, tags, count);
 }
 
 u32 LookupWordSlotPreserving(BoundedString& word, i16 i) {

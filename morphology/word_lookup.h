@@ -30,6 +30,9 @@ inline constexpr u32 kMaxExpandedWordLength = 30;
 i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& count);
 // The same for a word the caller has measured: `length` bytes.
 i16 LookupWordForm(u16 mode, BoundedString& word, i32 length, BoundedArray<u16>& tags, u16& count);
+// The same for a word of `length` (1 or more) small letters a..z only: no
+// ligature to spell out, no hyphen to look for.
+i16 LookupSmallLetterWord(u16 mode, BoundedString& word, i32 length, BoundedArray<u16>& tags, u16& count);
 
 // Whether the plain lookup's last walk of the capital section, made for a
 // capitalised word under the tables, dictionary and case mode in use now,

@@ -9,11 +9,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "frame/bounded_string.h"
 #include "frame/loader.h"
+#include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/report.h"
@@ -412,6 +415,136 @@ TEST_F(WordAnalysisLexiconTest, LexiconWordsAreAnalysed) {
     // ...but never to a function word.
     Add("l'", 64, {0x40, 0x04, 0});
     EXPECT_EQ(Analyse(kFrench, "l'").tags, (Tags{0x6344, 0x7C44}));
+}
+
+// ---- The common word's shorter way --------------------------------------------------------
+
+// Everything an analysis may write: its answer and count, the word's buffer,
+// the work strings, the analysis slots and the globals it leaves.
+std::string AnalysisState(i16 result, u16 count, const BoundedString& word, const StringList& slots) {
+    std::ostringstream o;
+    o << result << " " << count << " " << gCaseMode << " " << gFoundInLexicon << " " << gErrorDetail << " "
+      << int{gErrorVariant} << " |";
+    const auto bytes = [&o](const u8* p, u32 n) {
+        for (u32 i = 0; i < n; ++i) o << " " << int{p[i]};
+        o << " |";
+    };
+    bytes(word.data, word.count);
+    for (u32 k = 0; k < slots.count; ++k) bytes(slots.data[k].data, slots.data[k].count);
+    bytes(gLookupWorkString.data, gLookupWorkString.count);
+    for (u32 i = 0; i < 20; ++i) o << " " << gWordTagCodes[i] << "/" << int{gWordAnalysisBytes[i]} << "/" << gWordLemmaRefs[i];
+    return o.str();
+}
+
+// The state the analysis of `text` leaves from one same start, with the
+// shorter ways of the common word taken or not.
+std::string AnalyseFrom(const std::string& text, u16 mode, bool shortcuts, StringList& slots, i32 cut = 0) {
+    BoundedString w;
+    w.Allocate(48);
+    std::memset(w.data, 0x5A, w.count);
+    std::memcpy(w.data, text.data(), std::min<std::size_t>(text.size(), 47));
+    w.data[std::min<std::size_t>(text.size(), 47)] = 0;
+    for (u32 k = 0; k < slots.count; ++k) std::memset(slots.data[k].data, 0x61 + k, slots.data[k].count - 1);
+    std::memset(gLookupWorkString.data, 0x71, gLookupWorkString.count - 1);
+    for (u32 i = 0; i < 20; ++i) {
+        gWordTagCodes[i] = static_cast<u16>(0x7700 + i);
+        gWordAnalysisBytes[i] = static_cast<u8>(0xE0 + i);
+        gWordLemmaRefs[i] = 0x10000 + i;
+    }
+    gCaseMode = kCaseAsked;
+    gFoundInLexicon = 0;
+    gErrorDetail = 9;
+    gErrorVariant = 0;
+    gAnalysisShortcuts = shortcuts;
+    u16 count = 0;
+    // `cut`: the word is given shorter than its text, by that many bytes.
+    const i16 result = cut == 0 ? AnalyseWordForms(mode, w, count, slots)
+                                : AnalyseWordForms(mode, w, GetStringLength(w) - cut, count, slots);
+    gAnalysisShortcuts = true;
+    const std::string state = AnalysisState(result, count, w, slots);
+    w.Release();
+    return state;
+}
+
+// The Mac Roman byte of a code point; 0 for none.
+u8 MacRomanOf(u32 cp) {
+    if (cp < 0x80) return static_cast<u8>(cp);
+    for (u32 i = 0; i < 128; ++i)
+        if (mac_roman_literal::kMacRomanCodePoints[i] == cp) return static_cast<u8>(0x80 + i);
+    return 0;
+}
+
+// The text in Mac Roman, a character it has no byte for as a blank.
+std::string MacRomanText(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t more = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        u32 cp = more == 0 ? b : b & (0x3Fu >> more);
+        ++i;
+        for (std::size_t k = 0; k < more && i < utf8.size(); ++k, ++i)
+            cp = cp << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
+        const u8 c = MacRomanOf(cp);
+        out += c == 0 ? ' ' : static_cast<char>(c);
+    }
+    return out;
+}
+
+// The words of the sample texts as written and in small letters, with
+// words of every length around the longest the analysis reads.
+std::vector<std::string> SampleWords(bool french) {
+    std::set<std::string> words = {"a", "an", "up", "co", "zz", "ab", "qu", std::string(34, 'e'),
+                                   std::string(35, 'e'), std::string(36, 'e'), std::string(40, 's')};
+    for (const char* name : french ? std::vector<const char*>{"hugo_miserables_fr.txt", "ligthart_entre_nous_fr.txt"}
+                                   : std::vector<const char*>{"austen_pride_en.txt", "kjv_ruth_jonah_en.txt",
+                                                              "morris_nowhere_en.txt"}) {
+        std::ifstream in(std::string(KRZ_TEST_DATA_DIR) + "/text/" + name, std::ios::binary);
+        const std::string text =
+            MacRomanText(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        std::string w;
+        for (const char c : text + " ") {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (u >= 128 || std::isalpha(u) || c == '-' || c == '\'' || c == '.') {
+                w += c;
+                continue;
+            }
+            if (!w.empty() && w.size() <= 40) {
+                words.insert(w);
+                std::string lower = w;
+                for (char& l : lower) l = static_cast<char>(ToLowerMacRoman(static_cast<u8>(l)));
+                words.insert(lower);
+            }
+            w.clear();
+        }
+    }
+    return {words.begin(), words.end()};
+}
+
+TEST_F(WordAnalysisTest, TheCommonWordsShorterWayLeavesWhatTheGeneralStepsLeave) {
+    // Every word of the samples under the plain modes, the mode of the
+    // checking language, the vowel-sound probes and their second stage, and
+    // a mode of no operation of its own, in both languages.
+    const struct {
+        u16 language;
+        std::vector<u16> modes;
+    } cases[] = {{kEnglish, {0, 803, 33, 34, 48, 49, 40}}, {kFrench, {800, 801, 802, 803, 816, 817, 832, 0}}};
+    u32 smallLetterWords = 0;
+    for (const auto& c : cases) {
+        SelectLanguageTables(c.language);
+        for (const std::string& w : SampleWords(c.language == kFrench)) {
+            smallLetterWords += w.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+            for (const u16 mode : c.modes) {
+                const std::string general = AnalyseFrom(w, mode, false, slots);
+                ASSERT_EQ(AnalyseFrom(w, mode, true, slots), general) << c.language << " " << mode << " " << w;
+            }
+            // Given shorter than its text: the word comes back cut.
+            if (w.size() < 3) continue;
+            const std::string general = AnalyseFrom(w, c.modes[0], false, slots, 1);
+            ASSERT_EQ(AnalyseFrom(w, c.modes[0], true, slots, 1), general) << c.language << " cut " << w;
+        }
+    }
+    // The samples hold many words of small letters (the shorter way is taken).
+    EXPECT_GT(smallLetterWords, 1000u);
 }
 
 // ---- Bounds ----------------------------------------------------------------------------
