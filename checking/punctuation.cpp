@@ -4,6 +4,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "checking/abbreviations.h"
 #include "checking/explanation.h"
@@ -580,6 +583,17 @@ u64 QuoteCandidates(const u8* p) {
     return (v | zero) & kHighs;
 }
 
+#if defined(__SSE2__)
+// The same for the sixteen bytes at p, one bit a byte (the lowest for the
+// first), and exact: the quotes and the bytes above 0x7F.
+u32 QuoteCandidates16(const u8* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i quotes =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
+    return static_cast<u32>(_mm_movemask_epi8(_mm_or_si128(v, quotes)));
+}
+#endif
+
 }  // namespace
 
 void PairParagraphQuotes(const BoundedString& text) { PairParagraphQuotes(text, GetStringLength(text)); }
@@ -618,9 +632,14 @@ void PairParagraphQuotes(const BoundedString& text, i32 n) {
             default: break;
         }
     };
-    // Eight bytes at a time, only the bytes that may be quotes are read
-    // (an accented letter is one; the lowest mark first).
+    // Sixteen or eight bytes at a time, only the bytes that may be quotes
+    // are read (an accented letter is one; the lowest mark first).
     i32 k = 0;
+#if defined(__SSE2__)
+    for (; k + 16 <= n; k += 16)
+        for (u32 marks = QuoteCandidates16(text.data + k); marks != 0; marks &= marks - 1)
+            pair(k + std::countr_zero(marks));
+#endif
     for (; k + 8 <= n; k += 8)
         for (u64 marks = QuoteCandidates(text.data + k); marks != 0; marks &= marks - 1)
             pair(k + static_cast<i32>(static_cast<u32>(std::countr_zero(marks)) >> 3));

@@ -242,7 +242,7 @@ TEST(QuotePairingTest, QuotationFoundAtEveryShift) {
                              {" d\x8Et\x8E ", "\x88", 0, 0, " et \x88 plus t\x8Et"}};
     for (const Marks& m : marks) {
         for (const Quoted& d : quoted) {
-            for (u32 shift = 0; shift < 9; ++shift) {
+            for (u32 shift = 0; shift < 17; ++shift) {
                 SCOPED_TRACE(std::string(m.name) + " around " + d.inner + " shifted by " + std::to_string(shift));
                 std::string text(shift, 'x');
                 text += d.before;
