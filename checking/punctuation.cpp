@@ -2,7 +2,11 @@
 #include "checking/punctuation.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "checking/abbreviations.h"
 #include "checking/explanation.h"
@@ -564,7 +568,10 @@ namespace {
 
 // Whether the eight bytes at p may hold a quote: every quote is a straight
 // one or a byte past ASCII, so eight plain bytes are passed in one test.
-bool MayHoldQuote(const u8* p) {
+// The high bit of every byte of the eight at p that may be a quote: every
+// quote is marked, and so are the other bytes above 0x7F (and a few more
+// by the borrow of the test).
+u64 QuoteCandidates(const u8* p) {
     u64 v = 0;
     std::memcpy(&v, p, sizeof v);
     constexpr u64 kOnes = 0x0101010101010101ull;
@@ -573,8 +580,19 @@ bool MayHoldQuote(const u8* p) {
     const u64 singles = v ^ (kOnes * '\'');
     // A byte of `doubles` or `singles` is 0 where the quote stands.
     const u64 zero = ((doubles - kOnes) & ~doubles) | ((singles - kOnes) & ~singles);
-    return ((v | zero) & kHighs) != 0;
+    return (v | zero) & kHighs;
 }
+
+#if defined(__SSE2__)
+// The same for the sixteen bytes at p, one bit a byte (the lowest for the
+// first), and exact: the quotes and the bytes above 0x7F.
+u32 QuoteCandidates16(const u8* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i quotes =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
+    return static_cast<u32>(_mm_movemask_epi8(_mm_or_si128(v, quotes)));
+}
+#endif
 
 }  // namespace
 
@@ -597,29 +615,35 @@ void PairParagraphQuotes(const BoundedString& text, i32 n) {
             quote[c] = true;
         return quote;
     }();
+    // The quote at k, in the order of the text.
+    const auto pair = [&](i32 k) {
+        const u8 c = text.data[k];
+        if (!kQuote[c]) return;
+        const u8 before = k > 0 ? text.data[k - 1] : ' ';
+        const u8 after = k + 1 < n ? text.data[k + 1] : ' ';
+        const u32 at = static_cast<u32>(k);
+        switch (c) {
+            case '"': case kOpenGuillemet: case kCloseGuillemet: case kOpenDouble: case kCloseDouble: case kLowDouble:
+                PairDouble(text, q, doubles, at, c, before, after);
+                break;
+            case '\'': case kOpenSingle: case kCloseSingle: case kLowSingle:
+                PairSingle(text, q, singles, at, c, before, after);
+                break;
+            default: break;
+        }
+    };
+    // Sixteen or eight bytes at a time, only the bytes that may be quotes
+    // are read (an accented letter is one; the lowest mark first).
     i32 k = 0;
-    while (k < n) {
-        if (k + 8 <= n && !MayHoldQuote(text.data + k)) {
-            k += 8;
-            continue;
-        }
-        for (const i32 stop = k + 8 < n ? k + 8 : n; k < stop; ++k) {
-            const u8 c = text.data[k];
-            if (!kQuote[c]) continue;
-            const u8 before = k > 0 ? text.data[k - 1] : ' ';
-            const u8 after = k + 1 < n ? text.data[k + 1] : ' ';
-            const u32 at = static_cast<u32>(k);
-            switch (c) {
-                case '"': case kOpenGuillemet: case kCloseGuillemet: case kOpenDouble: case kCloseDouble: case kLowDouble:
-                    PairDouble(text, q, doubles, at, c, before, after);
-                    break;
-                case '\'': case kOpenSingle: case kCloseSingle: case kLowSingle:
-                    PairSingle(text, q, singles, at, c, before, after);
-                    break;
-                default: break;
-            }
-        }
-    }
+#if defined(__SSE2__)
+    for (; k + 16 <= n; k += 16)
+        for (u32 marks = QuoteCandidates16(text.data + k); marks != 0; marks &= marks - 1)
+            pair(k + std::countr_zero(marks));
+#endif
+    for (; k + 8 <= n; k += 8)
+        for (u64 marks = QuoteCandidates(text.data + k); marks != 0; marks &= marks - 1)
+            pair(k + static_cast<i32>(static_cast<u32>(std::countr_zero(marks)) >> 3));
+    for (; k < n; ++k) pair(k);
     const u32 end = n > 0 ? static_cast<u32>(n - 1) : 0;
     LeaveOpen(q, doubles, kStrayDoubleQuote, end);
     LeaveOpen(q, singles, kStraySingleQuote, end);

@@ -287,11 +287,27 @@ struct SentenceArguments {
     i32 focusWord;
 };
 
+// Words of the sentence the table holds (indices below both the word
+// count and the table's count).
+u16 HeldWordCount() {
+    const i32 n = gWordCount < static_cast<i32>(gWords.count) ? gWordCount : static_cast<i32>(gWords.count);
+    return static_cast<u16>(n < 0 ? 0 : n > 0xFFFF ? 0xFFFF : n);
+}
+
 // Restores table A (unless the table still holds it: `fresh`) and analyses
 // the words under combination v.
 void AnalyseCombination(const SentenceArguments& a, DriverStorage& st, u16 v, bool fresh = false) {
     if (!fresh) RestoreTableA(st);
-    for (u16 i = 0; i < gWordCount; ++i) {
+    // The words the table holds are written in place; a count past the
+    // table writes its last record, as an index past it reads.
+    const u16 held = HeldWordCount();
+    WordRecord* words = gWords.data;
+    for (u16 i = 0; i < held; ++i) {
+        words[i].OriginalIndex = i;
+        words[i].SourceIndex = i;
+        words[i].CorrectionMark = 0;
+    }
+    for (u16 i = held; i < gWordCount; ++i) {
         gWords[i].OriginalIndex = i;
         gWords[i].SourceIndex = i;
         gWords[i].CorrectionMark = 0;
@@ -314,7 +330,11 @@ void AnalyseCombination(const SentenceArguments& a, DriverStorage& st, u16 v, bo
 // 16 bits (16 or more give 0: only the first combination is tried).
 u16 CombinationCount() {
     u16 n = 1;
-    for (u16 i = 0; i < gWordCount; ++i) {
+    const u16 held = HeldWordCount();
+    for (u16 i = 0; i < held; ++i) {
+        if (gWords.data[i].AmbiguityFlag != 0) n = static_cast<u16>(n * 2);
+    }
+    for (u16 i = held; i < gWordCount; ++i) {
         if (gWords[i].AmbiguityFlag != 0) n = static_cast<u16>(n * 2);
     }
     return n;

@@ -413,6 +413,14 @@ void RemoveLoneSymbolsAndIgnoredCharacters(WordMergeCallback merge) {
     }
 }
 
+// Whether every word the table holds is of plain letters.
+bool AllWordsPlain() {
+    const WordRecord* words = gWords.data;
+    for (i32 i = 0, n = HeldWords(); i < n; ++i)
+        if (words[i].PlainLetters == 0) return false;
+    return true;
+}
+
 // ---- French words spelt with an apostrophe --------------------------------------
 
 // The French tokens end at an apostrophe; a word whose whole spelling holds
@@ -1287,6 +1295,15 @@ void CopyWorkString(BoundedString& dest, const BoundedString& same, const u8* p,
     CopyBytesToString(dest, p, n);
 }
 
+// Whether a word's text and the work strings are all blocks of
+// kWordBlockBytes, so that CopyWordBlock copies the text as CopyBytesToString
+// into the analysed text would, cut as the work string cuts it.
+bool WordBlockCopies(const BoundedString& text, const WordsStorage& st) {
+    constexpr i32 kLast = static_cast<i32>(kWordBlockBytes) - 1;
+    return text.valid != 0 && text.count == kWordBlockBytes && st.firstAnalysed.count == kWordBlockBytes &&
+           st.firstAnalysed.last == kLast && st.work.last == kLast;
+}
+
 void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     WordRecord& w = gWords[i];
     // Index 0 is addressable in every array, empty ones too.
@@ -1300,9 +1317,13 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     // The word as it now reads, measured once for its copies and its
     // analysis (again only after a quote is stripped from it). A word of
     // plain letters holds no quote to strip: its text is read as it stands.
-    i32 n = GetStringLength(w.WordText);
-    if (n > st.work.last) n = st.work.last;
     const bool plain = w.PlainLetters != 0;
+    // A plain word in a record of work-string size is measured and copied
+    // to the analysed text in one pass over its block (as below, the copy
+    // of the text as measured).
+    const bool block = plain && WordBlockCopies(w.WordText, st);
+    i32 n = block ? CopyWordBlock(st.firstAnalysed.data, w.WordText.data) : GetStringLength(w.WordText);
+    if (n > st.work.last) n = st.work.last;
     if (!plain) CopyBytesToString(st.work, w.WordText.data, n);
     const u8* text = plain ? w.WordText.data : st.work.data;
     u16 r = 0;
@@ -1316,7 +1337,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
                 return;
             }
         }
-        CopyBytesToString(st.firstAnalysed, text, n);
+        if (!block) CopyBytesToString(st.firstAnalysed, text, n);
         // The analysis may rewrite the word it is given (a capitalised word
         // comes back lowered): the word keeps its text as written.
         CopyWorkString(st.lowered, st.firstAnalysed, text, n);
@@ -1447,9 +1468,13 @@ void AnalyseSentenceWords(BoundedString& text, u32 /*option*/, u16 plainUnknownR
         MatchLexiconAbbreviations(text, c.callback, mergeCallback, suggestionMode, suggestionWord);
     }
     ReplaceUrlTokens(text, mergeCallback);
-    RemoveLoneSymbolsAndIgnoredCharacters(mergeCallback);
-    if (gCheckingLanguage == 0) ExpandContractions(combination, st);
-    else JoinApostropheWords(st, mergeCallback);
+    // The next steps pass over every word of plain letters: a sentence of
+    // such words alone is left as it is.
+    if (!AllWordsPlain()) {
+        RemoveLoneSymbolsAndIgnoredCharacters(mergeCallback);
+        if (gCheckingLanguage == 0) ExpandContractions(combination, st);
+        else JoinApostropheWords(st, mergeCallback);
+    }
     for (i32 i = 0; i < gWordCount; ++i) AnalyseWord(c, st, i);
     if (gWordCount > 0 && gWords[0].ReadingCategories[0] == 27) {
         RemoveSentenceWord(0);

@@ -576,19 +576,41 @@ bool JoinsSignBefore(const WordRecord& previous, const BoundedString& token, i32
     return length == 1 && RepeatsAsOneSign(token.data[0]) && before.data[0] == token.data[0];
 }
 
+// Whether a plain word's texts are written from one block (see
+// WritePlainBlock).
+bool FitsPlainBlock(const WordRecord& w, i32 length) {
+    return length < static_cast<i32>(kWordCapacity) && w.SeparatorText.count == kWordCapacity &&
+           w.WordText.count == kWordCapacity;
+}
+
+// Plain letters flatten to themselves: both texts are the token,
+// zero-filled, written from one block.
+[[gnu::always_inline]] inline void WritePlainBlock(WordRecord& w, const BoundedString& token, i32 length) {
+    u8 bytes[kWordCapacity] = {};
+    CopyFewBytes(bytes, token.data, static_cast<u32>(length));
+    std::memcpy(w.SeparatorText.data, bytes, kWordCapacity);
+    std::memcpy(w.WordText.data, bytes, kWordCapacity);
+    w.FirstLigaturePos = kNoLigaturePos;
+    w.SecondLigaturePos = kNoLigaturePos;
+}
+
+// What every record written gets after its texts; counts it.
+[[gnu::always_inline]] inline void FinishWordRecord(WordRecord& w, i32 length, u32 startOffset) {
+    w.ReadingCount = 0;
+    ClearReadingCodes(w);
+    w.ReadingMarks[0] = 0;
+    w.ClauseNumber = 0;
+    w.LigatureMode = 0;
+    w.StartOffset = startOffset;
+    w.EndOffset = startOffset + static_cast<u32>(length) - 1;
+    ++gWordCount;
+}
+
 // Writes the token to the next word record, w, and counts it.
 void WriteWordRecord(WordRecord& w, const BoundedString& token, i32 length, u32 startOffset, bool plain) {
     w.PlainLetters = plain ? 1 : 0;
-    if (plain && length < static_cast<i32>(kWordCapacity) && w.SeparatorText.count == kWordCapacity &&
-        w.WordText.count == kWordCapacity) {
-        // Plain letters flatten to themselves: both texts are the token,
-        // zero-filled, written from one block.
-        u8 bytes[kWordCapacity] = {};
-        std::memcpy(bytes, token.data, static_cast<size_t>(length));
-        std::memcpy(w.SeparatorText.data, bytes, kWordCapacity);
-        std::memcpy(w.WordText.data, bytes, kWordCapacity);
-        w.FirstLigaturePos = kNoLigaturePos;
-        w.SecondLigaturePos = kNoLigaturePos;
+    if (plain && FitsPlainBlock(w, length)) {
+        WritePlainBlock(w, token, length);
     } else if (plain && w.WordText.data != nullptr && length <= w.WordText.last) {
         WriteTokenText(w.SeparatorText, token.data, length);
         std::memcpy(w.WordText.data, token.data, static_cast<size_t>(length));
@@ -609,46 +631,16 @@ void WriteWordRecord(WordRecord& w, const BoundedString& token, i32 length, u32 
             w.WordText.data[1] = 0;  // a smiley reads as its first sign
         }
     }
-    w.ReadingCount = 0;
-    ClearReadingCodes(w);
-    w.ReadingMarks[0] = 0;
-    w.ClauseNumber = 0;
-    w.LigatureMode = 0;
-    w.StartOffset = startOffset;
-    w.EndOffset = startOffset + static_cast<u32>(length) - 1;
-    ++gWordCount;
+    FinishWordRecord(w, length, startOffset);
 }
 
-}  // namespace
-
-u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMode) {
-    return AppendSentenceToken(token, GetStringLength(token), startOffset, dashMode);
-}
-
-u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
-                        bool plainLetters) {
+// AppendSentenceToken for any token but a plain word nothing waits for.
+[[gnu::noinline]] u16 AppendOtherToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
+                                       bool plain) {
     WordRecord* previous = gWordCount > 0 ? &gWords[gWordCount - 1] : nullptr;
     const u16 adjacent = previous != nullptr && previous->EndOffset + 1 == startOffset ? 1 : 0;
     u16 endFlag = 0;
-    // The token is measured once, for its class, its flattening and its
-    // record. A word token is written to the next record, which keeps it
-    // for the test a period after it may owe (the table full: no record).
     const i32 record = gWordCount < kMaxSentenceWords ? static_cast<i32>(gWordCount) : -1;
-    // A word of plain letters is marked once here: the class needs no
-    // search of it for a dot, and the passes before the analysis (dropped
-    // characters, lone signs, quotes, contractions) pass it without reading
-    // its text again. A cut text keeps the mark: it is the token's first
-    // letters.
-    const bool plain = plainLetters || IsPlainLetterText(token.data, static_cast<u32>(length));
-    // Most words are plain letters after a word: no earlier mark waits
-    // for them, and they read as nothing but a word (no sign joins the
-    // one before, no dash).
-    if (plain && length > 0 && NothingPendingBeforeWord(dashMode)) {
-        ClassifyPlainWord(token, length, endFlag, dashMode, record);
-        if (record < 0) return endFlag;
-        WriteWordRecord(gWords[record], token, length, startOffset, true);
-        return endFlag;
-    }
     const u16 r = ClassifyToken(token, length, adjacent, endFlag, dashMode, record, plain);
     if (r == kBoundaryNewSentence) return kTokenStartsSentence;
     if (r == kBoundaryAbbreviation) {
@@ -671,6 +663,43 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
         return endFlag;
     }
     WriteWordRecord(gWords[gWordCount], token, length, startOffset, plain);
+    return endFlag;
+}
+
+}  // namespace
+
+u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMode) {
+    return AppendSentenceToken(token, GetStringLength(token), startOffset, dashMode);
+}
+
+u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
+                        bool plainLetters) {
+    // A word of plain letters is marked once here: the class needs no
+    // search of it for a dot, and the passes before the analysis (dropped
+    // characters, lone signs, quotes, contractions) pass it without reading
+    // its text again. A cut text keeps the mark: it is the token's first
+    // letters.
+    const bool plain = plainLetters || IsPlainLetterText(token.data, static_cast<u32>(length));
+    // Most words are plain letters after a word: no earlier mark waits
+    // for them, and they read as nothing but a word (no sign joins the
+    // one before, no dash). The token is measured once, for its class, its
+    // flattening and its record. A word token is written to the next
+    // record, which keeps it for the test a period after it may owe (the
+    // table full: no record).
+    if (!plain || length <= 0 || !NothingPendingBeforeWord(dashMode))
+        return AppendOtherToken(token, length, startOffset, dashMode, plain);
+    u16 endFlag = 0;
+    const i32 record = gWordCount < kMaxSentenceWords ? static_cast<i32>(gWordCount) : -1;
+    ClassifyPlainWord(token, length, endFlag, dashMode, record);
+    if (record < 0) return endFlag;
+    WordRecord& w = gWords[record];
+    if (!FitsPlainBlock(w, length)) {
+        WriteWordRecord(w, token, length, startOffset, true);
+        return endFlag;
+    }
+    w.PlainLetters = 1;
+    WritePlainBlock(w, token, length);
+    FinishWordRecord(w, length, startOffset);
     return endFlag;
 }
 

@@ -3,6 +3,7 @@
 // as empty (length, search), compare equal, or leave the target unchanged
 // (append, copy, substring copy); copies are cut to the target's capacity.
 #pragma once
+#include <bit>
 #include <cstring>
 
 #include "frame/bounded_array.h"
@@ -24,6 +25,63 @@ void CopyCString(BoundedString& dest, const char* text);
 // The same for n bytes at p (appended: one byte b).
 void AppendBytesToString(BoundedString& dest, const u8* p, i32 n);
 void CopyBytesToString(BoundedString& dest, const u8* p, i32 n);
+
+// Copies the text of a block of kWordBlockBytes bytes into another such
+// block and returns its length: the bytes before `from`'s first 0, at most
+// kWordBlockBytes - 1, then zeros to the block's end. For strings of that
+// count (last one less) it is CopyBytesToString(to, from, length) with the
+// length GetStringLength measures, cut as the copy cuts it; it reads the
+// block eight bytes at a time and calls nothing.
+inline constexpr u32 kWordBlockBytes = 36;
+inline i32 CopyWordBlock(u8* to, const u8* from) {
+    static_assert(kWordBlockBytes == 36, "four words of eight bytes and one of four");
+    constexpr u64 kOnes = 0x0101010101010101ull;
+    u64 w[4];
+    u32 tail = 0;
+    std::memcpy(w, from, 32);
+    std::memcpy(&tail, from + 32, 4);
+    // The first word holding a zero keeps its bytes below the zero (the
+    // lowest mark of the test is exact) and the words after it are zeros.
+    for (u32 k = 0; k < 4; ++k) {
+        const u64 zero = (w[k] - kOnes) & ~w[k] & 0x80 * kOnes;
+        if (zero == 0) continue;
+        const u64 below = zero & (~zero + 1);
+        w[k] &= (below >> 7) - 1;
+        for (u32 j = k + 1; j < 4; ++j) w[j] = 0;
+        std::memcpy(to, w, 32);
+        std::memset(to + 32, 0, 4);
+        return static_cast<i32>(8 * k + (static_cast<u32>(std::countr_zero(below)) >> 3));
+    }
+    const u32 zero = (tail - 0x01010101u) & ~tail & 0x80808080u;
+    // No zero at all: the text is cut to the block's last byte but one.
+    const u32 below = zero == 0 ? 0x80000000u : zero & (~zero + 1);
+    tail &= (below >> 7) - 1;
+    std::memcpy(to, w, 32);
+    std::memcpy(to + 32, &tail, 4);
+    return static_cast<i32>(32 + (static_cast<u32>(std::countr_zero(below)) >> 3));
+}
+
+// Copies n bytes, n below kWordBlockBytes, in a few wide moves that read
+// and write nothing outside the n bytes (std::memcpy for so few bytes is a
+// call).
+inline void CopyFewBytes(u8* to, const u8* from, u32 n) {
+    static_assert(kWordBlockBytes <= 40, "four moves and the last reach 40 bytes");
+    const auto move8 = [to, from](u32 at) { std::memcpy(to + at, from + at, 8); };
+    if (n >= 8) {
+        move8(0);
+        if (n >= 16) move8(8);
+        if (n >= 24) move8(16);
+        if (n >= 32) move8(24);
+        move8(n - 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
 
 // Writes s and its terminator into a host buffer of `size` bytes; a text
 // that does not fit exports as an empty string (nothing when size is 0).

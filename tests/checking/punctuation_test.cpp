@@ -223,30 +223,42 @@ TEST_F(PunctTest, TableLimitAndRange) {
 namespace {
 
 // A quotation is found wherever its marks fall among the bytes the pairing
-// passes over in runs: each kind of mark, shifted over every place of a run.
+// passes over in runs: each kind of mark, shifted over every place of a run,
+// around words and around one accented letter (both marks and the letter
+// then share a run, and the accented letters around them are no quotes).
 TEST(QuotePairingTest, QuotationFoundAtEveryShift) {
     struct Marks {
         const char* name;
         u8 open, close;
     };
     const Marks marks[] = {{"straight", '"', '"'}, {"guillemets", 0xC7, 0xC8}, {"curly", 0xD2, 0xD3}};
+    struct Quoted {
+        const char* before;  // the text before the open mark, after the shift
+        const char* inner;
+        u32 inside, span;    // a span inside the quotation, from its first byte
+        const char* after;
+    };
+    const Quoted quoted[] = {{" said ", "one two three", 4, 2, " and then more words here"},
+                             {" d\x8Et\x8E ", "\x88", 0, 0, " et \x88 plus t\x8Et"}};
     for (const Marks& m : marks) {
-        for (u32 shift = 0; shift < 9; ++shift) {
-            SCOPED_TRACE(std::string(m.name) + " shifted by " + std::to_string(shift));
-            std::string text(shift, 'x');
-            text += " said ";
-            text += static_cast<char>(m.open);
-            const u32 inside = static_cast<u32>(text.size()) + 4;
-            text += "one two three";
-            text += static_cast<char>(m.close);
-            const u32 after = static_cast<u32>(text.size()) + 5;
-            text += " and then more words here";
-            WorkText<64> copy;
-            copy.Set(text.c_str());
-            PairParagraphQuotes(copy.s, static_cast<i32>(text.size()));
-            EXPECT_TRUE(InReportedSpeech(inside, inside + 2));
-            EXPECT_FALSE(InReportedSpeech(after, after + 3));
-            EXPECT_EQ(StrayQuoteBetween(0, static_cast<u32>(text.size()) - 1), 0);
+        for (const Quoted& d : quoted) {
+            for (u32 shift = 0; shift < 17; ++shift) {
+                SCOPED_TRACE(std::string(m.name) + " around " + d.inner + " shifted by " + std::to_string(shift));
+                std::string text(shift, 'x');
+                text += d.before;
+                text += static_cast<char>(m.open);
+                const u32 inside = static_cast<u32>(text.size()) + d.inside;
+                text += d.inner;
+                text += static_cast<char>(m.close);
+                const u32 after = static_cast<u32>(text.size()) + 5;
+                text += d.after;
+                WorkText<64> copy;
+                copy.Set(text.c_str());
+                PairParagraphQuotes(copy.s, static_cast<i32>(text.size()));
+                EXPECT_TRUE(InReportedSpeech(inside, inside + d.span));
+                EXPECT_FALSE(InReportedSpeech(after, after + 3));
+                EXPECT_EQ(StrayQuoteBetween(0, static_cast<u32>(text.size()) - 1), 0);
+            }
         }
     }
     ForgetParagraphQuotes();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "frame/bounded_string.h"
@@ -316,4 +317,44 @@ TEST(BoundedString, PackedCaselessTextMatchesWordsInEitherCase) {
     view.View(raw, 3);
     EXPECT_EQ(PackedCaselessText(view, 5), 'h' | u64{'i'} << 8 | u64{'s'} << 16);
     EXPECT_EQ(PackedCaselessText(BoundedString{}, 5), 0u);
+}
+
+// A block copy gives what the measured copy gives, whatever lies past the
+// text in either block: every length of text, with stale bytes or zeros
+// behind it, and a block with no terminator.
+TEST(BoundedString, WordBlockCopyIsTheMeasuredCopy) {
+    for (u32 length = 0; length <= kWordBlockBytes; ++length) {
+        for (const u8 behind : {u8{0}, u8{'q'}, u8{0xFF}}) {
+            SCOPED_TRACE(testing::Message() << "length " << length << " behind " << int{behind});
+            BoundedString from = Make(kWordBlockBytes, "");
+            for (u32 k = 0; k < kWordBlockBytes; ++k)
+                from.data[k] = k < length ? static_cast<u8>('a' + k % 26) : k == length ? 0 : behind;
+            BoundedString measured = Make(kWordBlockBytes, "");
+            BoundedString copied = Make(kWordBlockBytes, "");
+            std::memset(measured.data, 'x', kWordBlockBytes);
+            std::memset(copied.data, 'x', kWordBlockBytes);
+            i32 n = GetStringLength(from);
+            if (n > measured.last) n = measured.last;
+            CopyBytesToString(measured, from.data, n);
+            EXPECT_EQ(CopyWordBlock(copied.data, from.data), n);
+            EXPECT_EQ(std::memcmp(copied.data, measured.data, kWordBlockBytes), 0);
+        }
+    }
+}
+
+// A short copy writes exactly its n bytes; the source is a block of n
+// bytes alone, so that a sanitizer build sees any read past it.
+TEST(BoundedString, FewBytesCopyWritesItsBytesAlone) {
+    for (u32 n = 0; n < kWordBlockBytes; ++n) {
+        SCOPED_TRACE(testing::Message() << "n " << n);
+        std::unique_ptr<u8[]> from(new u8[n == 0 ? 1 : n]);
+        for (u32 k = 0; k < n; ++k) from[k] = static_cast<u8>('A' + k);
+        u8 to[kWordBlockBytes + 16];
+        std::memset(to, 'x', sizeof to);
+        CopyFewBytes(to + 8, from.get(), n);
+        for (u32 k = 0; k < sizeof to; ++k) {
+            const bool inside = k >= 8 && k < 8 + n;
+            ASSERT_EQ(to[k], inside ? static_cast<u8>('A' + (k - 8)) : u8{'x'}) << k;
+        }
+    }
 }
