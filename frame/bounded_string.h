@@ -130,11 +130,15 @@ inline u32 ReadBigEndian32(const u8* p) {
 // ---- Work texts ---------------------------------------------------------------
 // A fixed text that lives on the stack (a view on its own bytes), so that
 // working strings are built without touching the heap.
+// Unfilled: for a text every reader of which finds it written first (the
+// bytes are left as the stack had them).
+struct Unfilled {};
 template <u32 N>
 struct WorkText {
-    u8 bytes[N] = {};
+    u8 bytes[N];
     BoundedString s;
-    WorkText() { s.View(bytes, N); }
+    WorkText() : bytes() { s.View(bytes, N); }
+    explicit WorkText(Unfilled) { s.View(bytes, N); }
     WorkText(const WorkText&) = delete;
     WorkText& operator=(const WorkText&) = delete;
     // The text helpers below, on this text (Set is TextSet).

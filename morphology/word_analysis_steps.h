@@ -16,9 +16,12 @@ struct AnalysisCall {
     BoundedString* word = nullptr;  // the caller's word, used as the work string
     u16* count = nullptr;
     StringList* slots = nullptr;
-    Work36 saved;   // the word as given (not for a word that stays so: SavedWord)
-    Work36 marked;  // the word after the case analysis, with its marks
-    Work36 work;    // scratch for one attempt
+    // Each is written before it is read: the word is saved before any step
+    // runs, marked by the punctuation path before the steps after it, and
+    // the scratch set at the start of each attempt.
+    Work36 saved{Unfilled{}};   // the word as given (not for a word that stays so: SavedWord)
+    Work36 marked{Unfilled{}};  // the word after the case analysis, with its marks
+    Work36 work{Unfilled{}};    // scratch for one attempt
     i32 length = 0;       // of the saved word, at most 35
     u8 first = 0;         // its first character
     i32 numberPart = 0;   // length of the number part (case analysis)

@@ -436,8 +436,17 @@ std::string AnalysisState(i16 result, u16 count, const BoundedString& word, cons
     return o.str();
 }
 
+// Fills the stack below the caller with `byte`: the analysis called next
+// finds it in every byte of its frame it reads before writing.
+[[gnu::noinline]] void SmearStack(u8 byte) {
+    volatile u8 below[16384];
+    for (volatile u8& b : below) b = byte;
+}
+
 // The state the analysis of `text` leaves from one same start, with the
-// shorter ways of the common word taken or not.
+// shorter ways of the common word taken or not. The two ways run over
+// stacks of other bytes, so that a byte of the call's record read before it
+// is written shows as a difference.
 std::string AnalyseFrom(const std::string& text, u16 mode, bool shortcuts, StringList& slots, i32 cut = 0) {
     BoundedString w;
     w.Allocate(48);
@@ -457,6 +466,7 @@ std::string AnalyseFrom(const std::string& text, u16 mode, bool shortcuts, Strin
     gErrorVariant = 0;
     gAnalysisShortcuts = shortcuts;
     u16 count = 0;
+    SmearStack(shortcuts ? 0 : 0xA5);
     // `cut`: the word is given shorter than its text, by that many bytes.
     const i16 result = cut == 0 ? AnalyseWordForms(mode, w, count, slots)
                                 : AnalyseWordForms(mode, w, GetStringLength(w) - cut, count, slots);
