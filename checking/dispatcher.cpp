@@ -847,9 +847,11 @@ RuleCode FindNoUnknownWord(u16 mode, i16 measure) {
     s.mode = mode;
     gClauseMark = 0;
     gSentenceMeasure = measure;
-    // No word qualifies before the preparation either: the rule only takes
-    // its start.
-    return RuleUnknownWord(s);
+    // No word qualifies before the preparation either (a word of category
+    // 32 or a nameless one is one ReadingMayBeUnknown stops at, whatever its
+    // category), and none is marked for correction: the rule only takes its
+    // start.
+    return StartUnknownWordRule(s);
 }
 
 RuleCode FindNextUnknownWord(u16 mode) {

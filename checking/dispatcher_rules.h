@@ -49,6 +49,9 @@ bool IsPossessiveDeterminer(i32 k);
 
 // Word rules; each returns its code when it fires, else 0.
 RuleCode RuleUnknownWord(DispatchState& s);
+// What RuleUnknownWord does to the state on a table where no word
+// qualifies as unknown (and none is marked for correction): it returns 0.
+RuleCode StartUnknownWordRule(const DispatchState& s);
 // Makes the word rules' working storage at start-up rather than in the
 // first sentence.
 void ReadyWordRuleStorage();

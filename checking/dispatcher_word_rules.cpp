@@ -792,6 +792,12 @@ bool IsPossessiveDeterminer(i32 k) {
     return false;
 }
 
+RuleCode StartUnknownWordRule(const DispatchState& s) {
+    if (s.mode != kModeScoring && (gErrorVariant == 'A' || gErrorVariant == 'B')) gErrorVariant = 0;
+    if (gLastRule == 0) gReportedForeignRun = {};
+    return 0;
+}
+
 RuleCode RuleUnknownWord(DispatchState& s) {
     if (s.mode != kModeScoring && (gErrorVariant == 'A' || gErrorVariant == 'B')) gErrorVariant = 0;
     if (gLastRule > kCodeUnknownWord) return 0;

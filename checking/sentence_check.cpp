@@ -188,6 +188,7 @@ void LeaveWordCount(DriverStorage& st) {
 // Whether a straight or curly apostrophe lies between the words of the
 // sentence, in `text`.
 bool SentenceTextHoldsApostrophe(const BoundedString& text) {
+    if (KeptTextLacksAddressSigns(text)) return false;
     const u32 length = static_cast<u32>(ParagraphTextLength(text));
     const WordRecord* words = gWords.data;
     const i32 n = gWordCount < static_cast<i32>(gWords.count) ? gWordCount : static_cast<i32>(gWords.count);

@@ -2,6 +2,9 @@
 #include "checking/sentence_words.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "checking/abbreviations.h"
 #include "checking/explanation.h"
@@ -16,6 +19,7 @@
 #include "lexicon/lex_lookup.h"
 #include "lexicon/lex_store.h"
 #include "morphology/sound_starts.h"
+#include "morphology/word_marks.h"
 #include "morphology/word_analysis.h"
 #include "morphology/word_lookup.h"
 #include "morphology/word_memo.h"
@@ -112,6 +116,9 @@ void ShiftLaterWords(i32 i, i32 delta) {
 // The paragraph's working copy and its length (see KeepParagraphText).
 const u8* gKeptText = nullptr;
 i32 gKeptTextLength = 0;
+// The copy holds none of the signs an address or an apostrophe is made of
+// (see KeptTextLacksAddressSigns); a rewrite of the copy drops the answer.
+bool gKeptTextSignless = false;
 
 // Writes the replacement over the word in the text, moving what follows.
 // false when the text would not keep room for its terminator.
@@ -127,7 +134,10 @@ bool RewriteText(BoundedString& text, const WordRecord& w, const BoundedString& 
     std::memmove(after + d, after, static_cast<size_t>(tail));
     text.data[length + d] = 0;
     std::memcpy(text.data + w.StartOffset, replacement.data, static_cast<size_t>(r));
-    if (text.data == gKeptText) gKeptTextLength = length + d;
+    if (text.data == gKeptText) {
+        gKeptTextLength = length + d;
+        gKeptTextSignless = false;
+    }
     return true;
 }
 
@@ -1388,9 +1398,55 @@ void RemoveSentenceWord(i32 i) {
     ClearWordRecord(gWords[gWordCount]);
 }
 
+namespace {
+
+// Whether one of the n bytes from p is '@', '/', '.' or an apostrophe,
+// straight or curly.
+bool HoldsAddressSign(const u8* p, u32 n) {
+    u32 k = 0;
+#if defined(__SSE2__)
+    const __m128i at = _mm_set1_epi8('@');
+    const __m128i slash = _mm_set1_epi8('/');
+    const __m128i dot = _mm_set1_epi8('.');
+    const __m128i straight = _mm_set1_epi8('\'');
+    const __m128i curly = _mm_set1_epi8(static_cast<char>(kCurlyApostrophe));
+    const auto holds = [&](u32 from) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from));
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, at), _mm_cmpeq_epi8(v, slash)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, dot), _mm_cmpeq_epi8(v, straight))),
+            _mm_cmpeq_epi8(v, curly));
+        return _mm_movemask_epi8(hit) != 0;
+    };
+    if (n >= 16) {
+        for (; k + 16 <= n; k += 16)
+            if (holds(k)) return true;
+        // The last bytes in one run that ends with the text.
+        return k < n && holds(n - 16);
+    }
+#endif
+    for (; k < n; ++k) {
+        const u8 c = p[k];
+        if (c == '@' || c == '/' || c == '.' || c == '\'' || c == kCurlyApostrophe) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void KeepParagraphText(const BoundedString* text, i32 length) {
     gKeptText = text != nullptr ? text->data : nullptr;
     gKeptTextLength = text == nullptr ? 0 : length >= 0 ? length : GetStringLength(*text);
+    gKeptTextSignless = text != nullptr && !HoldsAddressSign(gKeptText, static_cast<u32>(gKeptTextLength));
+}
+
+bool KeptTextLacksAddressSigns(const BoundedString& text) {
+    if (!gKeptTextSignless || text.data != gKeptText) return false;
+#ifndef NDEBUG
+    // Checked builds: the copy changed behind the kept answer's back.
+    if (HoldsAddressSign(gKeptText, static_cast<u32>(GetStringLength(text)))) __builtin_trap();
+#endif
+    return true;
 }
 
 i32 ParagraphTextLength(const BoundedString& text) {
@@ -1405,7 +1461,7 @@ i32 ParagraphTextLength(const BoundedString& text) {
 // An address holds an "@", two periods apart from a final one or the two
 // slashes of a path: a sentence whose words span none is passed at once.
 bool MayHoldAddress(const BoundedString& text) {
-    if (gWordCount == 0) return false;
+    if (gWordCount == 0 || KeptTextLacksAddressSigns(text)) return false;
     const u32 length = static_cast<u32>(ParagraphTextLength(text));
     const WordRecord* words = gWords.data;
     const i32 held = HeldWords();

@@ -40,6 +40,10 @@ void KeepParagraphText(const BoundedString* text, i32 length = -1);
 // Length of `text` up to its terminator: the kept one for the paragraph's
 // working copy, measured for any other text.
 i32 ParagraphTextLength(const BoundedString& text);
+// True when `text` is the kept copy and holds no '@', '/', '.' nor
+// apostrophe (straight or curly): no sentence of it holds an address or an
+// apostrophe. Measured when the copy is kept; a rewrite of it answers false.
+bool KeptTextLacksAddressSigns(const BoundedString& text);
 
 // Turns every address-like chunk (two dots or more, or an "@") of the runs
 // of words between single tokens into one "<URL>" token.

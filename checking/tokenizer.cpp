@@ -703,6 +703,21 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     return endFlag;
 }
 
+namespace {
+
+// The pseudo-word's text: a record's block of kWordBlockBytes bytes gets
+// it in a few wide stores, any other string as CopyCString writes it.
+void WriteFinalPeriod(BoundedString& text) {
+    static constexpr u8 kPeriodBlock[kWordBlockBytes] = {'.'};
+    if (text.valid != 0 && text.count == kWordBlockBytes && text.last >= 1) {
+        std::memcpy(text.data, kPeriodBlock, kWordBlockBytes);
+        return;
+    }
+    CopyCString(text, ".");
+}
+
+}  // namespace
+
 void InspectSentenceEnd() {
     gSentenceEndWord = 0;
     if (gWordCount == 0) return;
@@ -711,7 +726,7 @@ void InspectSentenceEnd() {
     // A full table gets no pseudo-word: it would be word 129.
     if (gWordCount >= kMaxSentenceWords) return;
     WordRecord& w = gWords[gWordCount];
-    CopyCString(w.WordText, ".");
+    WriteFinalPeriod(w.WordText);
     w.ReadingCount = 1;
     ClearReadingCodes(w);
     w.ReadingCategories[0] = 20;

@@ -150,6 +150,40 @@ TEST_F(DispatcherTest, UnknownWords) {
     EXPECT_EQ(AnalyseAndCheckSentence(2), 0);
 }
 
+// The unknown-word step alone, as the spelling check runs it: a sentence
+// of known words takes the short way (no preparation of the readings), any
+// other the full one, and both name the same first unknown word. A nameless
+// word (class '@', no features) is the rule's own test, whatever its
+// category.
+TEST_F(DispatcherTest, UnknownWordStepOnKnownAndUnknownWords) {
+    struct Case {
+        u16 language;
+        const char* sentence;
+        bool known;  // the short way is taken
+        RuleCode code;
+        i16 pos;
+    };
+    const Case cases[] = {
+        {0, "He/U read/#128 the/c book ./", true, 0, 0},
+        {0, "He/U read/#128 the/c xqzw/#0 ./", false, 1, 3},
+        {0, "He/U read/#128 the/c Xqzw/@.0.5 ./", false, 1, 3},
+        {0, "Xqzw/@.0.20 read/#128 ./", false, 1, 0},
+        {3, "Il/U lit/#128.24 le/d livre ./", true, 0, 0},
+        {3, "Il/U lit/#128.24 le/d Xqzw/@.0.5 ./", false, 1, 3},
+        {3, "Il/U lit/#128.24 xqzw/#0 ./", false, 1, 2},
+    };
+    for (const Case& c : cases) {
+        gCheckingLanguage = c.language;
+        Build(c.sentence);
+        i16 measure = 0;
+        EXPECT_EQ(NoWordMayBeUnknown(0, measure), c.known) << c.sentence;
+        StartSeries();
+        gErrorVariant = 0;
+        EXPECT_EQ(FindNextUnknownWord(0), c.code) << c.sentence;
+        if (c.code != 0) EXPECT_EQ(gLastErrorPos, c.pos) << c.sentence;
+    }
+}
+
 TEST_F(DispatcherTest, FrenchLigatures) {
     gCheckingLanguage = 3;
     struct Case {

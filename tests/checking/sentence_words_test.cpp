@@ -217,6 +217,36 @@ TEST_F(SentenceWordsTest, AddressesBecomeOneToken) {
     }
 }
 
+// The kept paragraph copy is measured once for the signs of an address and
+// of an apostrophe: each sign is seen at every place of a wide run and of
+// the bytes after the last one; a copy without them, and only the kept one,
+// answers that no sentence of it holds one.
+TEST_F(SentenceWordsTest, KeptTextSeesEveryAddressSign) {
+    const u8 signs[] = {'@', '/', '.', '\'', 0xD5};
+    for (u32 length = 0; length <= 40; ++length) {
+        std::string plain(length, 'a');
+        CopyCString(text_, plain.c_str());
+        KeepParagraphText(&text_);
+        EXPECT_TRUE(KeptTextLacksAddressSigns(text_)) << length;
+        for (u32 at = 0; at < length; ++at) {
+            for (u8 sign : signs) {
+                text_.data[at] = sign;
+                KeepParagraphText(&text_);
+                EXPECT_FALSE(KeptTextLacksAddressSigns(text_)) << length << " " << at << " " << int(sign);
+                text_.data[at] = 'a';
+            }
+        }
+    }
+    BoundedString other;
+    other.Allocate(8);
+    CopyCString(other, "abc");
+    CopyCString(text_, "abc");
+    KeepParagraphText(&text_);
+    EXPECT_FALSE(KeptTextLacksAddressSigns(other));
+    KeepParagraphText(nullptr);
+    EXPECT_FALSE(KeptTextLacksAddressSigns(text_));
+}
+
 TEST_F(SentenceWordsTest, QuotesAreStrippedFromUnknownWords) {
     gCheckingLanguage = 3;
     Analyse("'xqzwv' \"xqzwv\" \"xqzwv 'xqzwv");

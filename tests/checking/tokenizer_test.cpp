@@ -275,10 +275,14 @@ TEST_F(TokenizerTest, TokensBeyondTheTableAreDroppedAndTheSentenceStillEnds) {
 
 TEST_F(TokenizerTest, SentenceEndInspectionAddsAPeriodOnlyWhenMissingAndRoomLeft) {
     Sentences("Il dort");
+    // Old bytes in the record's text are all overwritten.
+    BoundedString& period = gWords[2].WordText;
+    std::memset(period.data, 'x', period.count);
     InspectSentenceEnd();
     ASSERT_EQ(gWordCount, 3);
     EXPECT_EQ(gSentenceEndWord, 2);
     EXPECT_EQ(WordTextOf(2), ".");
+    for (u32 k = 1; k < period.count; ++k) EXPECT_EQ(period.data[k], 0) << k;
     EXPECT_EQ(gWords[2].ReadingCategories[0], 20);
 
     Sentences("Il dort ?");
