@@ -178,9 +178,11 @@ TEST_F(DispatcherTest, UnknownWordStepOnKnownAndUnknownWords) {
         i16 measure = 0;
         EXPECT_EQ(NoWordMayBeUnknown(0, measure), c.known) << c.sentence;
         StartSeries();
-        gErrorVariant = 0;
+        // A variant the step leaves behind ('A', 'B') is cleared either way.
+        gErrorVariant = 'A';
         EXPECT_EQ(FindNextUnknownWord(0), c.code) << c.sentence;
         if (c.code != 0) EXPECT_EQ(gLastErrorPos, c.pos) << c.sentence;
+        if (c.code == 0) EXPECT_EQ(gErrorVariant, 0) << c.sentence;
     }
 }
 

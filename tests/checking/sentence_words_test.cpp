@@ -327,6 +327,24 @@ TEST_F(LexiconReplacementTest, AppliedAndReportedOncePerSentence) {
     EXPECT_EQ(replacements, 1u);
 }
 
+// A replacement that writes an address sign into a paragraph kept as
+// having none drops that answer: the address steps read the copy again.
+TEST_F(LexiconReplacementTest, ARewriteOfTheKeptParagraphDropsItsSignlessAnswer) {
+    gCheckingLanguage = 0;
+    ASSERT_EQ(lexicon_fixture::ScratchLexicon::AddReplacement("site", "x.y.com"), 0);
+    const std::string sentence = "We like site a lot";
+    paragraph_fixture::Sentences(sentence.c_str());
+    BoundedString text;
+    text.Allocate(100);
+    CopyCString(text, sentence.c_str());
+    KeepParagraphText(&text);
+    ASSERT_TRUE(KeptTextLacksAddressSigns(text));
+    CheckSentence(text, 1, 1, 0, 1, RecordHit, nullptr, 0, 1, 0, 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(text.data), "We like x.y.com a lot");
+    EXPECT_FALSE(KeptTextLacksAddressSigns(text));
+    KeepParagraphText(nullptr);
+}
+
 TEST_F(LexiconReplacementTest, NeedsRoomForTheTerminator) {
     gCheckingLanguage = 3;
     // "thx." grows by 3: 7 bytes and the terminator.

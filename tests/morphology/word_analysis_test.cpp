@@ -509,6 +509,7 @@ std::vector<std::string> SampleWords(bool french) {
                                    : std::vector<const char*>{"austen_pride_en.txt", "kjv_ruth_jonah_en.txt",
                                                               "morris_nowhere_en.txt"}) {
         std::ifstream in(std::string(KRZ_TEST_DATA_DIR) + "/text/" + name, std::ios::binary);
+        if (!in) ADD_FAILURE() << "sample text missing: " << name;
         const std::string text =
             MacRomanText(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
         std::string w;
