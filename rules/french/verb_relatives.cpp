@@ -208,9 +208,14 @@ void OtherRelative(i32 s, i32 w, VerbFindings& f) {
     if (Cat(w + 1) != 10 && NounLike(p) && !governed) {
         const SegmentRecord& r = Seg(s);
         const SegmentRecord& q = Seg(p);
-        if (Opposite(r.Gender, q.Gender) || Opposite(r.Number, q.Number)) {
+        const bool gender = Opposite(r.Gender, q.Gender);
+        const bool number = Opposite(r.Number, q.Number);
+        if (gender || number) {
             RuleReport x = french_agreement::ReportFromGlobals(kCodeQualifierAgreement, w);
             x.extent = q.Gender == 0 ? q.Number : FormCode(p);
+            // What disagrees, as the explanation tells it: 1 the gender,
+            // 2 the number, 3 both.
+            x.detail = static_cast<u16>((gender ? 1 : 0) + (number ? 2 : 0));
             x.gender = r.Gender;
             x.number = r.Number;
             x.variant = 'X';

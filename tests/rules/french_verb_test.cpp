@@ -127,7 +127,13 @@ TEST_F(FrenchVerbTest, RelativeDisagreements) {
     // determiner-like word (category 8) in a clause of kind 23.
     const char* words = "la/d.36.7 maison/A.36.10 duquel/I.20.5 il/].23.1 parle/#224.1.14 ./";
     const char* segments = "24:0-1 2/1/3, 23:2-2, 24:3-3 1/1/3, 14:4-4, 20:5-5";
-    EXPECT_EQ(Dispatch(words, segments), (std::vector<Hit>{{41, 2, 'X', 0, 3}}));
+    // The detail says what disagrees: 1 the gender, 2 the number.
+    EXPECT_EQ(Dispatch(words, segments), (std::vector<Hit>{{41, 2, 'X', 1, 3}}));
+    const std::vector<Hit> number = Dispatch("le/d.20.7 onglet/A.20.10 desquels/I.24.5 il/].23.1 parle/#224.1.14 ./",
+                                            "24:0-1 1/1/3, 23:2-2, 24:3-3 1/1/3, 14:4-4, 20:5-5");
+    ASSERT_EQ(number.size(), 1u);
+    EXPECT_EQ(number[0].code, 41);
+    EXPECT_EQ(number[0].detail, 2);
     Build(words);
     Segments(segments);
     u16 out = 0;
@@ -165,7 +171,7 @@ TEST_F(FrenchVerbTest, SmallestFindingOfACallWins) {
     // call, with no letter of its own (not the 41's 'X').
     EXPECT_EQ(Dispatch("la/d.36.7 maison/A.36.10 duquel/I.20.5 il/].23.1 se/[.0.2 mangé/#192.2.11.1 ./",
                        "24:0-1 2/1/3, 23:2-2, 24:3-3 1/1/3, 26:4-4, 11:5-5, 20:6-6"),
-              (std::vector<Hit>{{41, 2, 'X', 0, 3}, {47, 5, 0, 3, 0}}));
+              (std::vector<Hit>{{41, 2, 'X', 1, 3}, {47, 5, 0, 3, 0}}));
     // Two participles: the earlier first.
     EXPECT_EQ(Dispatch("elle/^.36.1 a/#194.14.14.17 mangée/#192.4.11.1 et/#0.0.16 bue/#192.4.11.1 ./",
                        "24:0-0 2/1/3, 14:1-1 0/1/3, 11:2-2 2/1/3, 16:3-3, 11:4-4 2/1/3, 20:5-5"),
