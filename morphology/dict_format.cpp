@@ -301,22 +301,14 @@ BoundedString* const kEndingListsByLength[10] = {&gEndings1, &gEndings2, &gEndin
 
 namespace {
 
-BoundedString* const* const kCurrentEndingLists = kEndingListsByLength;
 constexpr u8 kNoFormMarker = '0';
 constexpr u8 kEmptyEndingMarker = '$';
 
 }  // namespace
 
-const u8* HeldEndingText(u32 length, u32 index) {
-    if (length < 1 || length > 10) return nullptr;
-    const BoundedString& list = *kCurrentEndingLists[length - 1];
-    if ((static_cast<u64>(index) + 1) * length > list.count) return nullptr;
-    return list.data + static_cast<u64>(index) * length;
-}
-
 const u8* EndingText(u32 length, u32 index) {
     if (length < 1 || length > 10) return nullptr;
-    const BoundedString& list = *kCurrentEndingLists[length - 1];
+    const BoundedString& list = *kEndingListsByLength[length - 1];
     if (static_cast<u64>(index + 1) * length > list.count) {
         ReportDictFault(kDictFaultEnding);
         return nullptr;
@@ -362,7 +354,7 @@ u32 OpenerBit(u8 b) { return 1u << (b & 31u); }
 
 bool OpenersHold(u32 length) {
     const SlotOpenerTable& o = gSlotOpeners;
-    const BoundedString& list = *kCurrentEndingLists[length - 1];
+    const BoundedString& list = *kEndingListsByLength[length - 1];
     return o.rows == gSlotLengths.rows && o.installCount == gSlotLengths.installCount &&
            o.bits.count == gSlotLengths.bits.count && o.lists[length - 1] == list.data &&
            o.listCounts[length - 1] == list.count;
@@ -394,8 +386,8 @@ void DeriveSlotOpeners() {
     o.rows = t.rows;
     o.installCount = t.installCount;
     for (u32 l = 0; l < 10; ++l) {
-        o.lists[l] = kCurrentEndingLists[l]->data;
-        o.listCounts[l] = kCurrentEndingLists[l]->count;
+        o.lists[l] = kEndingListsByLength[l]->data;
+        o.listCounts[l] = kEndingListsByLength[l]->count;
     }
     o.bits.Allocate(t.count * kSlotLengths);
     o.firsts.Allocate(t.count * kFrenchSlotCount);
@@ -411,7 +403,7 @@ void DeriveSlotOpeners() {
         for (u32 slot = 0; slot < kFrenchSlotCount; ++slot) {
             const u32 length = row.lengths[slot];
             if (length < 1 || length >= kSlotLengths) continue;
-            const BoundedString& list = *kCurrentEndingLists[length - 1];
+            const BoundedString& list = *kEndingListsByLength[length - 1];
             const u64 index = row.indexes[slot];
             const bool held = (index + 1) * length <= list.count;
             bits[length] |= held ? OpenerBit(list.data[index * length]) : ~0u;

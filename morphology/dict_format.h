@@ -174,17 +174,21 @@ bool MatchFrenchEnding(u8 code, const KeyText& key, u32 r, EndingReading& out);
 // Text of ending `index` of the current ending list of `length` (1..10)
 // characters; null when the list has no such ending (a fault).
 const u8* EndingText(u32 length, u32 index);
-// The same without the fault: null when the list has no such ending.
-const u8* HeldEndingText(u32 length, u32 index);
 // The current ending lists, by length less one.
 extern BoundedString* const kEndingListsByLength[10];
-// EndingText read in place when the list holds the ending: the lookups of
-// verb slots ask for one in every walk of a verb entry.
+// The same as EndingText without the fault: null when the list has no such
+// ending. Read in line: the lookups of verb slots ask for one in every walk
+// of a verb entry.
+inline const u8* HeldEndingText(u32 length, u32 index) {
+    if (length - 1u >= 10u) return nullptr;
+    const BoundedString& list = *kEndingListsByLength[length - 1];
+    if ((static_cast<u64>(index) + 1) * length > list.count) return nullptr;
+    return list.data + static_cast<u64>(index) * length;
+}
+// EndingText read in place when the list holds the ending; a missing one
+// is still reported as a fault.
 inline const u8* EndingTextInPlace(u32 length, u32 index) {
-    if (length - 1u < 10u) {
-        const BoundedString& list = *kEndingListsByLength[length - 1];
-        if ((static_cast<u64>(index) + 1) * length <= list.count) return list.data + static_cast<u64>(index) * length;
-    }
+    if (const u8* text = HeldEndingText(length, index)) return text;
     return EndingText(length, index);
 }
 
