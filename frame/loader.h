@@ -108,7 +108,7 @@ u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u3
 //     block, u32 sections S, u32 list slots K, u32 entry bytes E;
 //   S section records of 12 bytes: u32 where its entries begin in the
 //     entry bytes, u32 number of its first list slot, u16 its lists N, u8
-//     bytes of its third-letter index, u8 flags;
+//     bytes of its third-letter index, u8 flags (kSectionIndexed...);
 //   K u16 list slots: an indexed section takes N + 1 of them, where each of
 //     its lists begins in the entry bytes, counted from the section's
 //     entries, then where they end (a list of no entries is read byte by
@@ -129,6 +129,9 @@ inline constexpr u32 kSectionIndexHeaderBytes = 28;
 inline constexpr u32 kSectionIndexSectionBytes = 12;
 inline constexpr u8 kSectionIndexed = 1;        // section flag: its lists are indexed
 inline constexpr u8 kSectionSortedThirds = 2;   // its third letters rise strictly
+// Each third letter's fourth letters rise strictly, and every record of
+// the section's letter indexes opens its list without a fault.
+inline constexpr u8 kSectionSortedFourths = 4;
 
 // The section index of one language's dictionary, viewed in place.
 struct SectionIndexView {

@@ -117,10 +117,10 @@ ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs, u32 listEnd)
     return o;
 }
 
-bool FindIndexedList(i16 section, const DictSectionSpan&, const EntryListSpan& list, IndexedList& out) {
-    const SectionIndexView* v = nullptr;
-    const u8* r = SectionRecord(section, v);
-    if (r == nullptr) return false;
+namespace {
+
+// FindIndexedList in index `v`, whose record of the list's section is `r`.
+bool IndexedListIn(const SectionIndexView* v, const u8* r, const EntryListSpan& list, IndexedList& out) {
     const u32 thirdSize = r[10];
     if (list.record < thirdSize) return false;
     const u32 k = (list.record - thirdSize) / 3;
@@ -136,4 +136,62 @@ bool FindIndexedList(i16 section, const DictSectionSpan&, const EntryListSpan& l
     out.bytes = next - first;
     out.begin = list.begin;
     return true;
+}
+
+// The record of `letter` among the records of three bytes in [from, to)
+// of the section that starts at `s`, whose letters rise strictly: its
+// section offset in `at`; false when none holds it.
+inline bool HalveLetterRecords(const BodyBytes& body, u32 s, u32 from, u32 to, u8 letter, u32& at) {
+    u32 low = 0;
+    u32 high = (to - from) / 3u;  // records [low, high) are left
+    while (low < high) {
+        const u32 mid = (low + high) / 2;
+        const u8 b = body.At(s + from + mid * 3);
+        if (b == letter) {
+            at = from + mid * 3;
+            return true;
+        }
+        if (b < letter) low = mid + 1;
+        else high = mid;
+    }
+    return false;
+}
+
+inline u32 BodyU16(const BodyBytes& body, u32 offset) {
+    return static_cast<u32>(body.At(offset)) << 8 | body.At(offset + 1);
+}
+
+}  // namespace
+
+bool FindIndexedList(i16 section, const DictSectionSpan&, const EntryListSpan& list, IndexedList& out) {
+    const SectionIndexView* v = nullptr;
+    const u8* r = SectionRecord(section, v);
+    return r != nullptr && IndexedListIn(v, r, list, out);
+}
+
+SoleList FindSoleEntryList(i16 section, const DictSectionSpan& span, u8 third, u8 fourth, EntryListSpan& list,
+                           IndexedList& indexed) {
+    const SectionIndexView* v = nullptr;
+    const u8* r = SectionRecord(section, v);
+    constexpr u8 kSorted = kSectionSortedThirds | kSectionSortedFourths;
+    if (r == nullptr || (r[11] & kSorted) != kSorted) return SoleList::kUnknown;
+    // The letter indexes were found sound when the index was written: the
+    // header, and the records, read without the checks of the scan.
+    const BodyBytes body = DictBodyInUse();
+    const u32 s = span.start;
+    const u32 n = r[10];
+    u32 j = 0;
+    if (!HalveLetterRecords(body, s, 0, n, third, j)) return SoleList::kNone;
+    const u32 listsBegin = BodyU16(body, s + n + 1);
+    const u32 a = BodyU16(body, s + j + 1);
+    const u32 b = j + 3 < n ? BodyU16(body, s + j + 4) : listsBegin;
+    u32 e = 0;
+    if (!HalveLetterRecords(body, s, a, b, fourth, e)) return SoleList::kNone;
+    // EntryListAt, its list found sound.
+    list.begin = s + BodyU16(body, s + e + 1);
+    list.end = s + (e + 3 < listsBegin ? BodyU16(body, s + e + 4) : span.length);
+    list.record = e;
+    indexed = IndexedList{};
+    IndexedListIn(v, r, list, indexed);
+    return SoleList::kFound;
 }

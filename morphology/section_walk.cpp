@@ -858,6 +858,20 @@ i16 WalkFromLookup(const void* context, u16 mode, i16 section, const BoundedStri
     return w.french ? 0 : w.englishAnswer;
 }
 
+// Keeps the pair's one list, indexed as `indexed`, as `single` with its
+// openers.
+void KeepSingleList(i16 section, const EntryListSpan& list, const IndexedList& indexed, KnownEntryLists& known) {
+    const u8* base = IndexEntriesOfDictInUse();
+    if (base == nullptr ||
+        !known.SetList(list.begin, list.end, static_cast<u32>(indexed.entries - base), indexed.bytes))
+        return;
+    known.SetFlag(KnownEntryLists::kSingle);
+    // A list of a reserved section serves every word that opens with the
+    // same letters, which pays for reading all its entries once; a list of
+    // a two-letter section serves few words of a text.
+    known.SetOpeners(IndexedListOpeners(indexed, section <= kSectionCapitals, list.end));
+}
+
 // What the key's third and fourth letters open in the section: `may` is
 // false when they open no entry list (or the section or key cannot be
 // walked: the walk finds nothing then); `fault` when reading the first list
@@ -868,25 +882,26 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
     const u16 last = gDictLastFault;
     known = KnownEntryLists{};
     DictSectionSpan span;
-    EntryListCursor cursor;
     EntryListSpan list;
-    if (GetDictSection(section, span) && k.length >= 4 && OpenSectionEntryLists(section, span, k.At(2), k.At(3), cursor) &&
-        NextEntryList(cursor, list))
+    IndexedList indexed;
+    const bool open = GetDictSection(section, span) && k.length >= 4;
+    const SoleList sole = open ? FindSoleEntryList(section, span, k.At(2), k.At(3), list, indexed) : SoleList::kUnknown;
+    if (sole != SoleList::kUnknown) {
+        if (sole == SoleList::kFound) {
+            known.SetFlag(KnownEntryLists::kMay);
+            if (indexed.entries != nullptr) KeepSingleList(section, list, indexed, known);
+        }
+        return;
+    }
+    EntryListCursor cursor;
+    if (open && OpenSectionEntryLists(section, span, k.At(2), k.At(3), cursor) && NextEntryList(cursor, list))
         known.SetFlag(KnownEntryLists::kMay);
     if (gDictFaultCount != faults) known.SetFlag(KnownEntryLists::kFault);
     if (known.May() && !known.Fault()) {
         EntryListSpan more;
-        IndexedList indexed;
         const bool single = !NextEntryList(cursor, more) && gDictFaultCount == faults &&
                             FindIndexedList(section, span, list, indexed);
-        const u8* base = IndexEntriesOfDictInUse();
-        if (single && base != nullptr && known.SetList(list.begin, list.end, static_cast<u32>(indexed.entries - base), indexed.bytes)) {
-            known.SetFlag(KnownEntryLists::kSingle);
-            // A list of a reserved section serves every word that opens with
-            // the same letters, which pays for reading all its entries once;
-            // a list of a two-letter section serves few words of a text.
-            known.SetOpeners(IndexedListOpeners(indexed, section <= kSectionCapitals, list.end));
-        }
+        if (single) KeepSingleList(section, list, indexed, known);
     }
     gDictFaultCount = faults;
     gDictLastFault = last;

@@ -172,6 +172,63 @@ TEST_F(SectionIndexTest, TheIndexedWalkGivesWhatTheWalkOfEveryByteGives) {
     }
 }
 
+// What the scan of the letter indexes finds for a pair of a section: its
+// lists (the first kept) and whether it met a fault.
+struct Scanned {
+    u32 lists = 0;
+    EntryListSpan first;
+    bool fault = false;
+};
+Scanned Scan(const DictSectionSpan& span, u8 third, u8 fourth) {
+    Scanned out;
+    const u32 faults = gDictFaultCount;
+    EntryListCursor cursor;
+    EntryListSpan list;
+    if (OpenEntryLists(span, third, fourth, cursor))
+        while (NextEntryList(cursor, list))
+            if (out.lists++ == 0) out.first = list;
+    out.fault = gDictFaultCount != faults;
+    return out;
+}
+
+TEST_F(SectionIndexTest, TheHalvedLetterIndexesFindWhatTheScanFinds) {
+    for (const Language& l : kLanguages) {
+        Start(l);
+        for (u32 section = 1; section < gDictSectionCount; ++section) {
+            DictSectionSpan span;
+            ASSERT_TRUE(GetDictSection(static_cast<i32>(section), span)) << section;
+            // Every third letter the section holds, and the bytes beside
+            // them, with every fourth byte.
+            std::set<u8> thirds;
+            const u32 n = span.length >= 3 ? DictBodyByte(span.start + 2) : 0;
+            for (u32 j = 0; j < n; j += 3)
+                for (int d = -1; d <= 1; ++d) thirds.insert(static_cast<u8>(DictBodyByte(span.start + j) + d));
+            for (const u8 third : thirds)
+                for (u32 fourth = 0; fourth < 256; ++fourth) {
+                    EntryListSpan list;
+                    IndexedList indexed;
+                    const SoleList sole = FindSoleEntryList(static_cast<i16>(section), span, third,
+                                                            static_cast<u8>(fourth), list, indexed);
+                    // The built-in dictionaries' letter indexes all rise.
+                    ASSERT_NE(sole, SoleList::kUnknown) << l.french << " " << section;
+                    const Scanned scan = Scan(span, third, static_cast<u8>(fourth));
+                    ASSERT_FALSE(scan.fault) << section;
+                    ASSERT_EQ(sole == SoleList::kFound, scan.lists != 0) << section << " " << third << " " << fourth;
+                    ASSERT_LE(scan.lists, 1u) << section << " " << third << " " << fourth;
+                    if (sole != SoleList::kFound) continue;
+                    EXPECT_EQ(list.begin, scan.first.begin) << section << " " << third << " " << fourth;
+                    EXPECT_EQ(list.end, scan.first.end) << section << " " << third << " " << fourth;
+                    EXPECT_EQ(list.record, scan.first.record) << section << " " << third << " " << fourth;
+                    IndexedList found;
+                    const bool held = FindIndexedList(static_cast<i16>(section), span, scan.first, found);
+                    EXPECT_EQ(indexed.entries, held ? found.entries : nullptr) << section;
+                    EXPECT_EQ(indexed.bytes, held ? found.bytes : 0u) << section;
+                    EXPECT_EQ(indexed.begin, held ? found.begin : 0u) << section;
+                }
+        }
+    }
+}
+
 TEST_F(SectionIndexTest, TheKeyFilterLeavesEveryLookupAsTheWalksAlone) {
     // Blocks under which every reserved section is walked: one without a
     // filter, and filters that would refuse every key but hold no section,

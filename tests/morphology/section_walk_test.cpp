@@ -8,6 +8,7 @@
 #include "frame/mac_roman_literal.h"
 #include "frame/tables.h"
 #include "morphology/dict_format.h"
+#include "morphology/section_index.h"
 #include "morphology/section_walk.h"
 #include "tests/morphology/test_dictionary.h"
 
@@ -392,6 +393,45 @@ TEST(FrenchEndings, CodesByRemainder) {
             EXPECT_EQ(e.number, c.number) << c.key << " " << int(c.code);
             EXPECT_EQ(e.gender, c.gender) << c.key << " " << int(c.code);
         }
+    }
+}
+
+// A lookup halves the fourth letters of a section only where the index says
+// that they rise strictly; where they fall or repeat, the lists are scanned,
+// and every list the pair opens is read.
+TEST_F(DictionaryTest, FourthLettersHalvedOnlyWhereTheyRise) {
+    const struct {
+        const char* what;
+        const char* keys[2];  // the lists, in the section's order
+        bool repeat;          // the second list's fourth letter made the first's
+        bool halved;
+        u16 found;  // analyses of "zzabc", "zzacd" and "zzabd"
+    } cases[] = {
+        {"rising", {"zzab", "zzac"}, false, true, 2},
+        {"falling", {"zzac", "zzab"}, false, false, 2},
+        {"repeated", {"zzab", "zzac"}, true, false, 2},
+    };
+    for (const auto& c : cases) {
+        TestDictionary d;
+        d.Pair('z', 'z', kZz);
+        d.Add(kZz, c.keys[0], {std::string(c.keys[0]) == "zzab" ? u8{'c'} : u8{'d'}, 27, 208});
+        d.Add(kZz, c.keys[1], {std::string(c.keys[1]) == "zzab" ? u8{'c'} : u8{'d'}, 27, 208});
+        d.Build();
+        // One third letter, then two fourth letters: the second's record.
+        if (c.repeat) d.body()[d.Offset(kZz, "zzab", 0) - 3] = 'b';
+        d.Apply();
+        ClearDictFaults();
+        const SectionIndexView* v = IndexViewOfDictInUse();
+        ASSERT_NE(v, nullptr) << c.what;
+        EXPECT_EQ((v->sections[kZz * kSectionIndexSectionBytes + 11] & kSectionSortedFourths) != 0, c.halved)
+            << c.what;
+        u16 count = 0;
+        for (const char* word : {"zzabc", "zzacd", "zzabd"}) {
+            BoundedString key = Word(word);
+            LookupInDictSection(kPlain, kZz, key, gWordTagCodes, count);
+        }
+        EXPECT_EQ(count, c.found) << c.what;
+        EXPECT_EQ(gDictFaultCount, 0u) << c.what;
     }
 }
 

@@ -181,7 +181,27 @@ struct SectionLists {
     u32 listsBegin = 0;
     u32 listCount = 0;
     bool sortedThirds = false;
+    bool sortedFourths = false;
 };
+
+// True when the fourth letters of each third letter of the section rise
+// strictly and every record of its letter indexes reads without a fault:
+// a lookup may then halve the fourth letters and take the one list it
+// finds as the pair's only one.
+bool SortedFourths(const DictSectionSpan& span, u32 n, u32 listsBegin) {
+    const u32 s = span.start;
+    for (u32 j = 0; j < n; j += 3) {
+        const u32 a = DictBodyU16(s + j + 1);
+        const u32 b = j + 3 < n ? DictBodyU16(s + j + 4) : listsBegin;
+        if (a < n || a > b || b > listsBegin || (a - n) % 3 != 0 || (b - n) % 3 != 0) return false;
+        for (u32 e = a; e < b; e += 3) {
+            EntryListSpan list;
+            if (!EntryListAt(s, span.length, listsBegin, e, list)) return false;
+            if (e > a && DictBodyByte(s + e) <= DictBodyByte(s + e - 3)) return false;
+        }
+    }
+    return true;
+}
 
 // The section's index header: false when it has no lists to index.
 bool ReadSectionHeader(const DictSectionSpan& span, SectionLists& x) {
@@ -197,6 +217,7 @@ bool ReadSectionHeader(const DictSectionSpan& span, SectionLists& x) {
     x.sortedThirds = true;
     for (u32 j = 3; j < n; j += 3)
         if (DictBodyByte(s + j) <= DictBodyByte(s + j - 3)) x.sortedThirds = false;
+    x.sortedFourths = SortedFourths(span, n, listsBegin);
     return true;
 }
 
@@ -491,8 +512,10 @@ std::vector<u8> WriteSectionIndex(const std::vector<u8>& prefixIndex) {
         PutU32(sections, slotNumber);
         PutU16(sections, indexed ? x.listCount : 0);
         sections.push_back(static_cast<u8>(indexed ? x.thirdSize : 0));
-        sections.push_back(static_cast<u8>(!indexed ? 0 : x.sortedThirds ? kSectionIndexed | kSectionSortedThirds
-                                                                          : kSectionIndexed));
+        u32 flags = indexed ? kSectionIndexed : 0u;
+        if (indexed && x.sortedThirds) flags |= kSectionSortedThirds;
+        if (indexed && x.sortedFourths) flags |= kSectionSortedFourths;
+        sections.push_back(static_cast<u8>(flags));
         if (!indexed) continue;
         for (u32 k = 0; k <= x.listCount; ++k) {
             const u32 at = static_cast<u32>(entries.size()) - base;
