@@ -170,7 +170,7 @@ bool FindIndexedList(i16 section, const DictSectionSpan&, const EntryListSpan& l
 }
 
 SoleList FindSoleEntryList(i16 section, const DictSectionSpan& span, u8 third, u8 fourth, EntryListSpan& list,
-                           IndexedList& indexed) {
+                           IndexedList& indexed, const u8*& base) {
     const SectionIndexView* v = nullptr;
     const u8* r = SectionRecord(section, v);
     constexpr u8 kSorted = kSectionSortedThirds | kSectionSortedFourths;
@@ -193,5 +193,6 @@ SoleList FindSoleEntryList(i16 section, const DictSectionSpan& span, u8 third, u
     list.record = e;
     indexed = IndexedList{};
     IndexedListIn(v, r, list, indexed);
+    base = v->entries;
     return SoleList::kFound;
 }

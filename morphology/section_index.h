@@ -462,11 +462,12 @@ bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u
 // says that they rise strictly and read without a fault (the scan of
 // OpenSectionEntryLists and NextEntryList would find that list and no
 // other, and no fault). kFound: `list` is it, and `indexed` its indexed
-// entries (`entries` null when the index leaves it out); kUnknown: the
-// index cannot tell, the scan must.
+// entries (`entries` null when the index leaves it out) among the index's
+// entries, which start at `base`; kUnknown: the index cannot tell, the
+// scan must.
 enum class SoleList : u8 { kUnknown, kNone, kFound };
 SoleList FindSoleEntryList(i16 section, const DictSectionSpan& span, u8 third, u8 fourth, EntryListSpan& list,
-                           IndexedList& indexed);
+                           IndexedList& indexed, const u8*& base);
 
 // True when the entry in hand can spell a key whose bytes after the fourth
 // are `rest` (n bytes), and some item of it can read what the stem leaves.

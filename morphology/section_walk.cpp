@@ -858,10 +858,10 @@ i16 WalkFromLookup(const void* context, u16 mode, i16 section, const BoundedStri
     return w.french ? 0 : w.englishAnswer;
 }
 
-// Keeps the pair's one list, indexed as `indexed`, as `single` with its
-// openers.
-void KeepSingleList(i16 section, const EntryListSpan& list, const IndexedList& indexed, KnownEntryLists& known) {
-    const u8* base = IndexEntriesOfDictInUse();
+// Keeps the pair's one list, indexed as `indexed` in the index entries that
+// start at `base`, as `single` with its openers.
+void KeepSingleList(i16 section, const EntryListSpan& list, const IndexedList& indexed, const u8* base,
+                    KnownEntryLists& known) {
     if (base == nullptr ||
         !known.SetList(list.begin, list.end, static_cast<u32>(indexed.entries - base), indexed.bytes))
         return;
@@ -885,11 +885,13 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
     EntryListSpan list;
     IndexedList indexed;
     const bool open = GetDictSection(section, span) && k.length >= 4;
-    const SoleList sole = open ? FindSoleEntryList(section, span, k.At(2), k.At(3), list, indexed) : SoleList::kUnknown;
+    const u8* base = nullptr;
+    const SoleList sole =
+        open ? FindSoleEntryList(section, span, k.At(2), k.At(3), list, indexed, base) : SoleList::kUnknown;
     if (sole != SoleList::kUnknown) {
         if (sole == SoleList::kFound) {
             known.SetFlag(KnownEntryLists::kMay);
-            if (indexed.entries != nullptr) KeepSingleList(section, list, indexed, known);
+            if (indexed.entries != nullptr) KeepSingleList(section, list, indexed, base, known);
         }
         return;
     }
@@ -901,7 +903,7 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
         EntryListSpan more;
         const bool single = !NextEntryList(cursor, more) && gDictFaultCount == faults &&
                             FindIndexedList(section, span, list, indexed);
-        if (single) KeepSingleList(section, list, indexed, known);
+        if (single) KeepSingleList(section, list, indexed, IndexEntriesOfDictInUse(), known);
     }
     gDictFaultCount = faults;
     gDictLastFault = last;

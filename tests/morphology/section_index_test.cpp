@@ -207,8 +207,9 @@ TEST_F(SectionIndexTest, TheHalvedLetterIndexesFindWhatTheScanFinds) {
                 for (u32 fourth = 0; fourth < 256; ++fourth) {
                     EntryListSpan list;
                     IndexedList indexed;
+                    const u8* base = nullptr;
                     const SoleList sole = FindSoleEntryList(static_cast<i16>(section), span, third,
-                                                            static_cast<u8>(fourth), list, indexed);
+                                                            static_cast<u8>(fourth), list, indexed, base);
                     // The built-in dictionaries' letter indexes all rise.
                     ASSERT_NE(sole, SoleList::kUnknown) << l.french << " " << section;
                     const Scanned scan = Scan(span, third, static_cast<u8>(fourth));
@@ -216,6 +217,7 @@ TEST_F(SectionIndexTest, TheHalvedLetterIndexesFindWhatTheScanFinds) {
                     ASSERT_EQ(sole == SoleList::kFound, scan.lists != 0) << section << " " << third << " " << fourth;
                     ASSERT_LE(scan.lists, 1u) << section << " " << third << " " << fourth;
                     if (sole != SoleList::kFound) continue;
+                    EXPECT_EQ(base, IndexViewOfDictInUse()->entries) << section;
                     EXPECT_EQ(list.begin, scan.first.begin) << section << " " << third << " " << fourth;
                     EXPECT_EQ(list.end, scan.first.end) << section << " " << third << " " << fourth;
                     EXPECT_EQ(list.record, scan.first.record) << section << " " << third << " " << fourth;
