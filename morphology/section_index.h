@@ -135,17 +135,24 @@ struct IndexedCursor {
         }
         PassSpan(at + kIndexedEntryBytes);
     }
+    // The header of the run of stems sharing their first two bytes that the
+    // entry in hand opens (the first header of two bytes); null when it
+    // opens none.
+    const u8* PairHeader() const {
+        if (!OpensRun()) return nullptr;
+        const u8* r = at + kIndexedEntryBytes;
+        if ((r[0] & ~kRunHeaderMore) == 2) return r;
+        if ((r[0] & kRunHeaderMore) == 0) return nullptr;
+        r += kRunHeaderBytes;
+        return (r[0] & ~kRunHeaderMore) == 2 ? r : nullptr;
+    }
     // Passes by the entry in hand, whose stem's second byte the key does
     // not spell, and the run of stems sharing its first two bytes that it
     // opens.
     void PassPairRun() {
-        const u32 n = Headers();
-        for (u32 h = 0; h < n; ++h) {
-            const u8* r = at + kIndexedEntryBytes + kRunHeaderBytes * h;
-            if ((r[0] & ~kRunHeaderMore) == 2) {
-                PassSpan(r);
-                return;
-            }
+        if (const u8* r = PairHeader()) {
+            PassSpan(r);
+            return;
         }
         Next();
     }
@@ -154,12 +161,8 @@ struct IndexedCursor {
     // entry when it opens none.
     const u8* PairRunEnd() const {
         const u32 bytes = Bytes();
-        const u32 n = Headers();
-        for (u32 h = 0; h < n; ++h) {
-            const u8* r = at + kIndexedEntryBytes + kRunHeaderBytes * h;
-            if ((r[0] & ~kRunHeaderMore) == 2) return at + (r[1] > bytes ? r[1] : bytes);
-        }
-        return at + bytes;
+        const u8* r = PairHeader();
+        return at + (r != nullptr && r[1] > bytes ? r[1] : bytes);
     }
     // A run's span reaches past the entry's own bytes (a block that says
     // otherwise is still read to its end).
