@@ -1198,9 +1198,13 @@ constexpr u64 PackedWord(const char* text) {
 // Constitution"): a capital there marks a title or an institution written
 // with the common word, and a name of the dictionary's does not take the
 // article ("the Army", but "Pike said", "the Bank of America", "the New
-// York Times" keep their names).
+// York Times" keep their names). A word of plain letters opening with a
+// small letter reads alike after an article and elsewhere: the word before
+// is not looked at.
 bool CommonWordAfterArticle(i32 i) {
     if (gCheckingLanguage != 0 || i < 1) return false;
+    const WordRecord& w = gWords[i];
+    if (w.PlainLetters != 0 && static_cast<u8>(w.WordText.data[0] - 'a') < 26) return false;
     static constexpr u64 kArticles[] = {PackedWord("the"), PackedWord("a"),   PackedWord("an"),
                                         PackedWord("my"),  PackedWord("your"), PackedWord("his"),
                                         PackedWord("its"), PackedWord("our"), PackedWord("their")};
