@@ -1169,6 +1169,8 @@ bool ClosesOnPrevious(i32 k) {
 // or the punctuation right before it holds an opening quote.
 bool OpensSentence(i32 i) {
     for (i32 k = i - 1; k >= 0; --k) {
+        // A word of plain letters is a word (mostly the one before).
+        if (gWords[k].PlainLetters != 0) return false;
         const BoundedString& t = gWords[k].WordText;
         if (!TextIsOneByte(t) || IsWordByte(t.data[0])) return false;
         if (IsOpeningQuote(t.data[0])) return !ClosesOnPrevious(k);
