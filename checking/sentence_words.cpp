@@ -62,10 +62,17 @@ struct WordsStorage {
     BoundedString firstWord;
     BoundedString secondWord;
     BoundedString accented;
+    // work, firstAnalysed and lowered are all blocks of kWorkBytes, as
+    // allocated (WorkBlock): the words' analysis copies them whole.
+    bool blocks = false;
     // Replacements written into the text by the first analysis of the
     // sentence: per word, whether one was applied.
     u8 replaced[kMaxWords] = {};
 };
+
+bool WorkBlock(const BoundedString& s) {
+    return s.valid != 0 && s.data != nullptr && s.count == kWorkBytes && s.last == static_cast<i32>(kWorkBytes) - 1;
+}
 
 WordsStorage& Storage() {
     static WordsStorage s;
@@ -80,6 +87,7 @@ WordsStorage& Storage() {
         s.firstWord.Allocate(36);
         s.secondWord.Allocate(36);
         s.accented.Allocate(36);
+        s.blocks = WorkBlock(s.work) && WorkBlock(s.firstAnalysed) && WorkBlock(s.lowered);
     }
     return s;
 }
@@ -1320,9 +1328,8 @@ void CopyWorkString(BoundedString& dest, const BoundedString& same, const u8* p,
 // kWordBlockBytes, so that CopyWordBlock copies the text as CopyBytesToString
 // into the analysed text would, cut as the work string cuts it.
 bool WordBlockCopies(const BoundedString& text, const WordsStorage& st) {
-    constexpr i32 kLast = static_cast<i32>(kWordBlockBytes) - 1;
-    return text.valid != 0 && text.count == kWordBlockBytes && st.firstAnalysed.count == kWordBlockBytes &&
-           st.firstAnalysed.last == kLast && st.work.last == kLast;
+    static_assert(kWordBlockBytes == kWorkBytes);
+    return st.blocks && text.valid != 0 && text.count == kWordBlockBytes;
 }
 
 void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
@@ -1361,7 +1368,8 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         if (!block) CopyBytesToString(st.firstAnalysed, text, n);
         // The analysis may rewrite the word it is given (a capitalised word
         // comes back lowered): the word keeps its text as written.
-        CopyWorkString(st.lowered, st.firstAnalysed, text, n);
+        if (st.blocks) std::memcpy(st.lowered.data, st.firstAnalysed.data, kWorkBytes);
+        else CopyWorkString(st.lowered, st.firstAnalysed, text, n);
         gCaseMode = 65535;
         gFoundInLexicon = 0;
         u16 count = 0;
