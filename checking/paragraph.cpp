@@ -374,9 +374,8 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
     return true;
 }
 
-}  // namespace
-
-u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
+// ReadWalkToken, in line in the sentence's loop: once a token.
+[[gnu::always_inline]] inline u16 ReadToken(ParagraphWalk& w, i32& first, i32& last) {
     first = last = 0;
     // Most tokens are words of ASCII letters, read in one pass (2: their
     // letters are plain); any other is cut by the whole automaton.
@@ -399,10 +398,14 @@ u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
     return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0, plain);
 }
 
+}  // namespace
+
+u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) { return ReadToken(w, first, last); }
+
 bool CollectSentence(ParagraphWalk& w, bool trackOffset) {
     for (;;) {
         i32 first = 0, last = 0;
-        const u16 r = ReadWalkToken(w, first, last);
+        const u16 r = ReadToken(w, first, last);
         if (r == kNoWalkToken) return false;
         if (r == kTokenStartsSentence) return true;
         w.finalMark = r == 1;

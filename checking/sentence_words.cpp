@@ -42,6 +42,11 @@ constexpr u16 kMaxWords = 128;
 // table. Loops bounded by it read the words straight from the table.
 i32 HeldWords() { return gWordCount <= gWords.count ? gWordCount : static_cast<i32>(gWords.count); }
 
+// Word i of the table, read straight where the table holds it; any other
+// index as the table's clamp reads it. The words' analysis reads its
+// neighbours so for every word.
+inline WordRecord& WordAt(i32 i) { return static_cast<u32>(i) < gWords.count ? gWords.data[i] : gWords[i]; }
+
 // Bytes of the work strings of the words' analysis.
 constexpr u32 kWorkBytes = 36;
 
@@ -57,10 +62,17 @@ struct WordsStorage {
     BoundedString firstWord;
     BoundedString secondWord;
     BoundedString accented;
+    // work, firstAnalysed and lowered are all blocks of kWorkBytes, as
+    // allocated (WorkBlock): the words' analysis copies them whole.
+    bool blocks = false;
     // Replacements written into the text by the first analysis of the
     // sentence: per word, whether one was applied.
     u8 replaced[kMaxWords] = {};
 };
+
+bool WorkBlock(const BoundedString& s) {
+    return s.valid != 0 && s.data != nullptr && s.count == kWorkBytes && s.last == static_cast<i32>(kWorkBytes) - 1;
+}
 
 WordsStorage& Storage() {
     static WordsStorage s;
@@ -75,6 +87,7 @@ WordsStorage& Storage() {
         s.firstWord.Allocate(36);
         s.secondWord.Allocate(36);
         s.accented.Allocate(36);
+        s.blocks = WorkBlock(s.work) && WorkBlock(s.firstAnalysed) && WorkBlock(s.lowered);
     }
     return s;
 }
@@ -1036,12 +1049,12 @@ void ReportProperNoun(const Call& c, WordsStorage& st, i32 i, const WordRecord& 
     c.callback(i, i, kCodeProperNounCapital, 0, 0, gExplanationText, count, st.list, 0);
 }
 
-bool WordIs(i32 i, const char* text) { return CompareWordText(gWords[i].WordText, text) == kCompareEqual; }
+bool WordIs(i32 i, const char* text) { return CompareWordText(WordAt(i).WordText, text) == kCompareEqual; }
 
 // A French word before which the full form stands: a numeral ("de un à
 // cent"), "oui", "ouate".
 bool TakesFullForm(i32 i) {
-    const WordRecord& w = gWords[i];
+    const WordRecord& w = WordAt(i);
     for (i32 j = 0; j < w.ReadingCount && j < static_cast<i32>(kReadingSlots); ++j)
         if (w.ReadingClasses[j] == 'R' || w.ReadingClasses[j] == 'S') return true;
     return french_agreement::KeepsFullFormBefore(w.WordText);
@@ -1052,7 +1065,7 @@ bool TakesFullForm(i32 i) {
 bool StandsBeforeObjectPronoun(i32 k) {
     static constexpr const char* kWords[] = {"il",   "elle", "on",    "je",  "tu", "nous",
                                              "vous", "ils",  "elles", "qui", "ne"};
-    if (gWords[k].ReadingCategories[0] == 1) return true;
+    if (WordAt(k).ReadingCategories[0] == 1) return true;
     for (const char* w : kWords) {
         if (rules::IsAnyCase(k, w)) return true;
     }
@@ -1064,11 +1077,11 @@ bool StandsBeforeObjectPronoun(i32 k) {
 // "ne" stands before the article, whatever its case ("Il le a.": the object
 // pronoun before "a").
 bool NamesLetter(i32 i) {
-    if (!TextIsOneByte(gWords[i].WordText) || i == 0) return false;
+    if (!TextIsOneByte(WordAt(i).WordText) || i == 0) return false;
     if (!rules::IsAnyCase(i - 1, "de") && !rules::IsAnyCase(i - 1, "le") && !rules::IsAnyCase(i - 1, "la")) return false;
     if (i >= 2 && StandsBeforeObjectPronoun(i - 2)) return false;
     if (i + 1 >= gWordCount) return true;
-    const BoundedString& next = gWords[i + 1].WordText;
+    const BoundedString& next = WordAt(i + 1).WordText;
     return !IsWordByte(next.data[0]) || CompareWordText(next, MR("à")) == kCompareEqual;
 }
 
@@ -1076,9 +1089,9 @@ bool NamesLetter(i32 i) {
 // their sound: a word opening a quotation ("de “en”"), "à" except after
 // "que" and its compounds ("ce à quoi", but "qu'à"), a letter.
 bool KeepsFullFormInContext(i32 i) {
-    if ((gWords[i].QuoteFlags & 1) != 0) return true;
-    if (i > 0 && CompareWordText(gWords[i].WordText, MR("à")) == kCompareEqual) {
-        const BoundedString& p = gWords[i - 1].WordText;
+    if ((WordAt(i).QuoteFlags & 1) != 0) return true;
+    if (i > 0 && CompareWordText(WordAt(i).WordText, MR("à")) == kCompareEqual) {
+        const BoundedString& p = WordAt(i - 1).WordText;
         const i32 n = GetStringLength(p);
         return !(n >= 3 && p.data[n - 3] == 'q' && p.data[n - 2] == 'u' && p.data[n - 1] == 'e');
     }
@@ -1092,7 +1105,7 @@ bool KeepsFullFormInContext(i32 i) {
 // NPC", "a npm").
 void PairUnknownCapitals(i32 i) {
     if (gCheckingLanguage != 0 || (gNextWordPairingA == 0 && gNextWordPairingB == 0)) return;
-    const BoundedString& t = gWords[i].WordText;
+    const BoundedString& t = WordAt(i).WordText;
     i32 n = GetStringLength(t);
     if (n > 0 && t.data[n - 1] == '.') --n;  // the sentence's last word
     if (n < 2) return;
@@ -1140,7 +1153,7 @@ void CheckPairing(WordsStorage& st, i32 i, u16 r) {
     if (r == 48) gNextWordPairingB = 1;
     // A French word quoted as a mention stands for itself: it takes no form
     // of the word after its closing quote ("le mot « ma » est féminin").
-    if (!english && i > 0 && gWords[i - 1].QuoteFlags < 8192 && (gWords[i - 1].QuoteFlags & 2) != 0) mode = 0xFFFF;
+    if (!english && i > 0 && WordAt(i - 1).QuoteFlags < 8192 && (WordAt(i - 1).QuoteFlags & 2) != 0) mode = 0xFFFF;
     if (mode != 0xFFFF) {
         gFoundInLexicon = 0;
         gCaseMode = 65535;
@@ -1161,7 +1174,7 @@ bool IsOpeningQuote(u8 c) { return c == 0xC7 || c == 0xD2 || c == '"'; }
 // quotation ('"I was there," Griffin said'): the word after it goes on
 // with the sentence.
 bool ClosesOnPrevious(i32 k) {
-    return k > 0 && gWords[k].WordText.data[0] == '"' && gWords[k - 1].EndOffset + 1 == gWords[k].StartOffset;
+    return k > 0 && WordAt(k).WordText.data[0] == '"' && WordAt(k - 1).EndOffset + 1 == WordAt(k).StartOffset;
 }
 
 // Word i opens the sentence or a quotation inside it ("Il dit : « Va ...")
@@ -1169,7 +1182,9 @@ bool ClosesOnPrevious(i32 k) {
 // or the punctuation right before it holds an opening quote.
 bool OpensSentence(i32 i) {
     for (i32 k = i - 1; k >= 0; --k) {
-        const BoundedString& t = gWords[k].WordText;
+        // A word of plain letters is a word (mostly the one before).
+        if (WordAt(k).PlainLetters != 0) return false;
+        const BoundedString& t = WordAt(k).WordText;
         if (!TextIsOneByte(t) || IsWordByte(t.data[0])) return false;
         if (IsOpeningQuote(t.data[0])) return !ClosesOnPrevious(k);
     }
@@ -1182,7 +1197,7 @@ bool OpensSentence(i32 i) {
 // amis").
 bool FrenchTitleBeforeName(i32 i) {
     if (gCheckingLanguage == 0 || i + 1 >= gWordCount) return false;
-    return IsUpperMacRoman(gWords[i + 1].WordText.data[0]) != 0;
+    return IsUpperMacRoman(WordAt(i + 1).WordText.data[0]) != 0;
 }
 
 // A word of at most five letters as one number, its first byte the lowest:
@@ -1198,19 +1213,23 @@ constexpr u64 PackedWord(const char* text) {
 // Constitution"): a capital there marks a title or an institution written
 // with the common word, and a name of the dictionary's does not take the
 // article ("the Army", but "Pike said", "the Bank of America", "the New
-// York Times" keep their names).
+// York Times" keep their names). A word of plain letters opening with a
+// small letter reads alike after an article and elsewhere: the word before
+// is not looked at.
 bool CommonWordAfterArticle(i32 i) {
     if (gCheckingLanguage != 0 || i < 1) return false;
+    const WordRecord& w = WordAt(i);
+    if (w.PlainLetters != 0 && static_cast<u8>(w.WordText.data[0] - 'a') < 26) return false;
     static constexpr u64 kArticles[] = {PackedWord("the"), PackedWord("a"),   PackedWord("an"),
                                         PackedWord("my"),  PackedWord("your"), PackedWord("his"),
                                         PackedWord("its"), PackedWord("our"), PackedWord("their")};
     // The word before, in either case, of no more than an article's length.
-    const u64 lower = PackedCaselessText(gWords[i - 1].WordText, 5);
+    const u64 lower = PackedCaselessText(WordAt(i - 1).WordText, 5);
     if (lower == 0) return false;
     bool article = false;
     for (const u64 a : kArticles) article = article || lower == a;
     if (!article) return false;
-    return i + 1 >= gWordCount || IsUpperMacRoman(gWords[i + 1].WordText.data[0]) == 0;
+    return i + 1 >= gWordCount || IsUpperMacRoman(WordAt(i + 1).WordText.data[0]) == 0;
 }
 
 // A word written in capitals (and in French a single capital letter, the
@@ -1224,7 +1243,7 @@ bool CommonWordAfterArticle(i32 i) {
 // does for the rules.
 bool FunctionWordAfterColon(const WordRecord& w, const BoundedString& lowered, i32 i) {
     if (gCheckingLanguage == 0 || w.WordCaseMode != 1 || i < 1) return false;
-    const BoundedString& before = gWords[i - 1].WordText;
+    const BoundedString& before = WordAt(i - 1).WordText;
     if (!TextIsOneByte(before) || before.data[0] != ':') return false;
     for (u32 k = 0; k < gFrenchFunctionWords.count; ++k)
         if (TextEquals(lowered, reinterpret_cast<const char*>(gFrenchFunctionWords.data[k].data))) return true;
@@ -1242,7 +1261,7 @@ bool ReadsLowered(const WordRecord& w) {
 // Otherwise r as the analysis gave it.
 u16 ArticleOpeningSentence(i32 i, u16 r, bool opens) {
     if (gCheckingLanguage != 0 || r == 48 || r == 49 || !opens) return r;
-    const BoundedString& t = gWords[i].WordText;
+    const BoundedString& t = WordAt(i).WordText;
     // The text may already read in lower case (ReadsLowered).
     const u8 a = static_cast<u8>(t.data[0] | 0x20);
     if (TextIsOneByte(t) && a == 'a') return 49;
@@ -1309,13 +1328,12 @@ void CopyWorkString(BoundedString& dest, const BoundedString& same, const u8* p,
 // kWordBlockBytes, so that CopyWordBlock copies the text as CopyBytesToString
 // into the analysed text would, cut as the work string cuts it.
 bool WordBlockCopies(const BoundedString& text, const WordsStorage& st) {
-    constexpr i32 kLast = static_cast<i32>(kWordBlockBytes) - 1;
-    return text.valid != 0 && text.count == kWordBlockBytes && st.firstAnalysed.count == kWordBlockBytes &&
-           st.firstAnalysed.last == kLast && st.work.last == kLast;
+    static_assert(kWordBlockBytes == kWorkBytes);
+    return st.blocks && text.valid != 0 && text.count == kWordBlockBytes;
 }
 
 void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
-    WordRecord& w = gWords[i];
+    WordRecord& w = WordAt(i);
     // Index 0 is addressable in every array, empty ones too.
     gWordLemmaRefs.data[0] = 0;
     if (w.ReadingCategories.data[0] == 10) {
@@ -1350,7 +1368,8 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         if (!block) CopyBytesToString(st.firstAnalysed, text, n);
         // The analysis may rewrite the word it is given (a capitalised word
         // comes back lowered): the word keeps its text as written.
-        CopyWorkString(st.lowered, st.firstAnalysed, text, n);
+        if (st.blocks) std::memcpy(st.lowered.data, st.firstAnalysed.data, kWorkBytes);
+        else CopyWorkString(st.lowered, st.firstAnalysed, text, n);
         gCaseMode = 65535;
         gFoundInLexicon = 0;
         u16 count = 0;

@@ -285,13 +285,6 @@ u8 PronounCode(i32 i, u8 c, u8 k0) {
     }
 }
 
-// What the derivation does with a reading of each class, as far as an
-// unknown reading goes: kept known whatever its features (closed classes,
-// verbs, the classes of a known code), kept known in English only (class
-// 45, an English verb), known unless nameless (letter classes), or known
-// unless its category is 0 (the rest).
-enum ClassFate : u8 { kFateKnown, kFateEnglishVerb, kFateNamed, kFateCategory };
-
 constexpr ClassFate FateOf(u8 cls) {
     if (ClosedClassCode(cls) != 0xFF || cls >= 128) return kFateKnown;
     if (cls == 45) return kFateEnglishVerb;
@@ -300,33 +293,16 @@ constexpr ClassFate FateOf(u8 cls) {
     return kFateCategory;
 }
 
-struct ClassFates {
-    u8 fate[256];
-};
-
 constexpr ClassFates MakeClassFates() {
     ClassFates t{};
     for (u32 c = 0; c < 256; ++c) t.fate[c] = FateOf(static_cast<u8>(c));
     return t;
 }
 
-constexpr ClassFates kClassFates = MakeClassFates();
-
 }  // namespace
 
-bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category) {
-    if (category == 32) return true;
-    const bool nameless = cls == '@' && features == 0;
-    // Categories 20 and 21 are kept as they are, and so is the class.
-    if (category == 20 || category == 21) return nameless;
-    switch (kClassFates.fate[cls]) {
-        case kFateKnown: return false;
-        // A verb keeps a verb class, or becomes an adjective ('B').
-        case kFateEnglishVerb: return gCheckingLanguage != 0 && category == 0;
-        case kFateNamed: return nameless;
-        default: return category == 0;
-    }
-}
+constexpr ClassFates kClassFates = MakeClassFates();
+
 
 u8 DeriveSyntacticCode(i16 word, i16 reading) {
     const i32 i = word;

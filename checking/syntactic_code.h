@@ -4,6 +4,7 @@
 // decides them; the French -is shorthand (features 55) is split into a
 // participle reading and five conjugated readings.
 #pragma once
+#include "frame/settings.h"
 #include "frame/types.h"
 
 // Category codes: 0 none, 1 subject pronoun ... 18 adverb-like; 32 a letter
@@ -11,13 +12,37 @@
 // after a modal. Writes the output class and features into reading j.
 u8 DeriveSyntacticCode(i16 word, i16 reading);
 
+// What the derivation does with a reading of each class, as far as an
+// unknown reading goes: kept known whatever its features (closed classes,
+// verbs, the classes of a known code), kept known in English only (class
+// 45, an English verb), known unless nameless (letter classes), or known
+// unless its category is 0 (the rest).
+enum ClassFate : u8 { kFateKnown, kFateEnglishVerb, kFateNamed, kFateCategory };
+struct ClassFates {
+    u8 fate[256];
+};
+extern const ClassFates kClassFates;
+
 // False when a reading of class `cls` (the class the rules read: English
 // classes remapped), features `features` and category `category`
 // (before its derivation) surely comes out of DeriveSyntacticCode neither
 // with category 32 nor as class '@' with features 0, and its category is
 // not 32 before the derivation either. Whatever the words around it: it
 // does not make its word an unknown one. True when the reading may.
-bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category);
+// In line: the test runs on every word of a sentence before its check.
+inline bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category) {
+    if (category == 32) return true;
+    const bool nameless = cls == '@' && features == 0;
+    // Categories 20 and 21 are kept as they are, and so is the class.
+    if (category == 20 || category == 21) return nameless;
+    switch (kClassFates.fate[cls]) {
+        case kFateKnown: return false;
+        // A verb keeps a verb class, or becomes an adjective ('B').
+        case kFateEnglishVerb: return gCheckingLanguage != 0 && category == 0;
+        case kFateNamed: return nameless;
+        default: return category == 0;
+    }
+}
 // True when an English reading of class `cls` (remapped) and mark `mark`
 // may stand as the modal before a past participle (category 53 of the
 // word after it). IsVerbWithMark(.., 28, 33) on the derived reading: only

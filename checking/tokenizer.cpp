@@ -536,8 +536,9 @@ void ClearFirstReadings(BoundedArray<u8>& codes) {
     else std::memset(codes.data, 0, codes.count);
 }
 
-// The class, feature and category codes of a record's readings, zeroed.
-void ClearReadingCodes(WordRecord& w) {
+// The class, feature and category codes of a record's readings, zeroed
+// (in line: a few stores for every word).
+[[gnu::always_inline]] inline void ClearReadingCodes(WordRecord& w) {
     ClearFirstReadings(w.ReadingClasses);
     ClearFirstReadings(w.ReadingFeatures);
     ClearFirstReadings(w.ReadingCategories);

@@ -551,7 +551,7 @@ namespace {
 // Length of the run of ASCII letters at text[pos, end): eight bytes at a
 // time (as IsPlainLetterText tests them), the first byte that is no letter
 // found from the lowest flagged byte, where no borrow or carry reaches.
-i32 LetterRunEnd(const u8* text, i32 pos, i32 end) {
+[[gnu::always_inline]] inline i32 LetterRunEnd(const u8* text, i32 pos, i32 end) {
     constexpr u64 kOnes = 0x0101010101010101ull;
     constexpr u64 kHigh = 0x8080808080808080ull;
     for (; pos + 8 <= end; pos += 8) {
@@ -567,8 +567,12 @@ i32 LetterRunEnd(const u8* text, i32 pos, i32 end) {
 
 }  // namespace
 
-u16 RunPlainWord(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start, i32 end,
-                 i32& first, i32& last) {
+namespace {
+
+// RunPlainWord on any table: made again after a settings edit, its
+// columns filled as they are met.
+[[gnu::noinline]] u16 RunPlainWordFilling(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
+                                          i32 start, i32 end, i32& first, i32& last) {
     AutomatonTable* t = TokenTable(automaton, stateCount);
     if (t == nullptr || t->letterState == 0 || text.valid == 0 || start < 0) return 0;
     if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
@@ -588,6 +592,44 @@ u16 RunPlainWord(const AutomatonState* automaton, u16 stateCount, const BoundedS
         if (step != 0 && (step & kStepEnds) == 0 && pos + 1 < end &&
             StepOf(*t, automaton, stateCount, step & kStepNext, bytes[pos + 1]) != 0)
             return 0;
+    }
+    first = from;
+    last = pos - 1;
+    return t->lettersVisible ? 2 : 1;
+}
+
+}  // namespace
+
+// The same on a table checked since the last settings edit, whose columns
+// for the bytes read are filled: no call, so that nothing is saved on the
+// way in. Anything else goes the whole way at once.
+u16 RunPlainWord(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start, i32 end,
+                 i32& first, i32& last) {
+    const AutomatonTable* t = automaton == gFrenchTokenAutomaton  ? &gTokenTables[0]
+                              : automaton == gOtherTokenAutomaton ? &gTokenTables[1]
+                                                                  : nullptr;
+    if (t == nullptr || t->automaton != automaton || t->stateCount != stateCount ||
+        t->settingsEdits != gSettingsEdits)
+        return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
+    if (t->letterState == 0 || text.valid == 0 || start < 0) return 0;
+    if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
+    const u8* bytes = text.data;
+    i32 pos = start;
+    if (t->blankPassed)
+        while (pos < end && bytes[pos] == ' ') ++pos;
+    if (pos >= end || !IsAsciiLetter(bytes[pos])) return 0;
+    const i32 from = pos;
+    pos = LetterRunEnd(bytes, pos, end);
+    if (pos < end) {
+        const u8 step = t->stepAt[t->letterState][bytes[pos]];
+        if (step == kColumnUnfilled) return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
+        if ((step & kStepMarks) != 0) return 0;
+        if (step != 0 && (step & kStepEnds) == 0 && pos + 1 < end) {
+            const u8 next = t->stepAt[step & kStepNext][bytes[pos + 1]];
+            if (next == kColumnUnfilled)
+                return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
+            if (next != 0) return 0;
+        }
     }
     first = from;
     last = pos - 1;

@@ -7,7 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,8 +20,12 @@
 #include "checking/sentence_check.h"
 #include "frame/sentence_state.h"
 #include "frame/settings.h"
+#include "frame/tables.h"
+#include "krzlib.h"
 #include "lexicon/lex_lookup.h"
 #include "lexicon/lex_records.h"
+#include "morphology/word_analysis.h"
+#include "morphology/word_lookup.h"
 #include "lexicon_fixture.h"
 #include "paragraph_fixture.h"
 #include "word_table_fixture.h"
@@ -414,4 +423,55 @@ TEST(DropRepeatedReadingsTest, KeepsTheFirstReadingOfEachPair) {
             EXPECT_EQ(categories[k], 50 + j) << c.name << " " << k;
         }
     }
+}
+
+// A later word of plain letters opening with a small letter is not told
+// whether an article stands before it: it must read alike either way. Every
+// such word of the English sample texts, and a few with a capital further
+// on, under both settings; a capitalised word after an article ("the
+// Army") shows the setting is seen at all.
+TEST(SmallInitialWordTest, ReadsAlikeAfterAnArticleAndElsewhere) {
+    while (gInitCount != 0) KRZEnd();
+    KRZInit(0, 1);
+    KRZSetLanguage(0);
+    StringList slots;
+    InitByteMatrix(slots, 16, 36);
+    const auto read = [&slots](const std::string& word, u16 initial) {
+        BoundedString s;
+        s.Allocate(36);
+        std::memcpy(s.data, word.data(), std::min<size_t>(word.size(), 35));
+        gCaseMode = 65535;
+        gFoundInLexicon = 0;
+        gSentenceInitialWord = initial;
+        u16 count = 0;
+        const i16 r = AnalyseWordForms(0, s, GetStringLength(s), count, slots);
+        gSentenceInitialWord = 0;
+        std::string out = std::to_string(r) + " " + reinterpret_cast<const char*>(s.data) + " case " +
+                          std::to_string(gCaseMode) + " lexicon " + std::to_string(gFoundInLexicon) + ":";
+        for (u16 j = 0; j < count && j < kAnalysisSlots; ++j)
+            out += " " + std::to_string(gWordTagCodes[j]) + "/" + std::to_string(gWordAnalysisBytes[j]) + "/" +
+                   std::to_string(gWordLemmaRefs[j]);
+        return out;
+    };
+    std::set<std::string> words = {"army", "city", "iPhone", "eBay", "mcCarthy", "theArmy", "x", "an",
+                                   std::string(35, 'b')};
+    const std::filesystem::path texts = std::filesystem::path(KRZ_TEST_DATA_DIR) / "text";
+    for (const auto& entry : std::filesystem::directory_iterator(texts)) {
+        if (entry.path().filename().string().find("_en.txt") == std::string::npos) continue;
+        std::ifstream in(entry.path());
+        std::string w;
+        for (char ch; in.get(ch);) {
+            if (std::isalpha(static_cast<unsigned char>(ch)) != 0) {
+                w += ch;
+                continue;
+            }
+            if (!w.empty() && w[0] >= 'a' && w[0] <= 'z' && w.size() < 36) words.insert(w);
+            w.clear();
+        }
+    }
+    ASSERT_GT(words.size(), 1000u);
+    for (const std::string& w : words)
+        ASSERT_EQ(read(w, kLaterWordAfterArticle), read(w, kLaterSentenceWord)) << w;
+    EXPECT_NE(read("Army", kLaterWordAfterArticle), read("Army", kLaterSentenceWord));
+    KRZEnd();
 }
