@@ -206,6 +206,35 @@ FilterMemo& FilterMemoOf(const SectionIndexView& v) {
     return *m;
 }
 
+// The filter of the dictionary in use and its memo, found again only when
+// the dictionary in use or an installed index changed: every lookup asks.
+// A dictionary without a filter is not kept (it is asked seldom).
+struct FilterInUse {
+    DictStamp dict;
+    u32 installs = 0;
+    const SectionIndexView* view = nullptr;
+    FilterMemo* memo = nullptr;
+};
+FilterInUse gFilterInUse;
+
+[[gnu::noinline]] const FilterInUse* FindFilterInUse() {
+    FilterInUse& f = gFilterInUse;
+    f.view = nullptr;
+    const SectionIndexView* v = IndexViewOfDictInUse();
+    if (v == nullptr || v->filterLevels == nullptr) return nullptr;
+    f.memo = &FilterMemoOf(*v);
+    f.dict = CurrentDictStamp();
+    f.installs = gSectionIndexInstallCount;
+    f.view = v;
+    return &f;
+}
+
+inline const FilterInUse* FilterOfDictInUse() {
+    const FilterInUse& f = gFilterInUse;
+    if (f.view != nullptr && f.installs == gSectionIndexInstallCount && f.dict == CurrentDictStamp()) return &f;
+    return FindFilterInUse();
+}
+
 }  // namespace
 
 namespace {
@@ -244,9 +273,10 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
     // of four bytes or more (a word of two letters or more behind any
     // prefix; a shorter word is asked section by section).
     constexpr u32 kFiltered = ((2u << kLastReservedSection) - 1) & ~1u;
-    const SectionIndexView* v = IndexViewOfDictInUse();
-    if (v == nullptr || v->filterLevels == nullptr) return sections;
-    FilterMemo& memo = FilterMemoOf(*v);
+    const FilterInUse* in = FilterOfDictInUse();
+    if (in == nullptr) return sections;
+    const SectionIndexView* v = in->view;
+    FilterMemo& memo = *in->memo;
     const u32 held = memo.held;
     // A section the filter does not hold is walked.
     const u32 asked = sections & kFiltered & held;

@@ -14,6 +14,8 @@
 
 SectionWalkWrites* gSectionWalkWrites = nullptr;
 u32 gSectionMemoPauses = 0;
+u32 gSectionMemoPassings = 0;
+u32 gSectionMemoLearnings = 0;
 
 namespace {
 
@@ -223,6 +225,7 @@ void KeepOutcome(Memo& m, u32& place, u32 high, u32 slot, const SectionWalkWrite
 
 i16 RememberedSectionWalk(SectionWalkFn walk, const void* context, u16 mode, i16 section, const BoundedString& key,
                           u32 keyLength, BoundedArray<u16>& tags, u16& count) {
+    if (gSectionMemoPassings != 0 && gSectionWalkWrites == nullptr) return walk(context, mode, section, key, tags, count);
     const u32 length = keyLength;
     const bool fits = length > 0 && length <= kKeyBytes && tags.last >= 0 && tags.last < 256;
     Memo& m = TheMemo();
@@ -232,7 +235,8 @@ i16 RememberedSectionWalk(SectionWalkFn walk, const void* context, u16 mode, i16
     // walked under need no check.
     u32 hash = 0;
     const bool asked = fits && gSectionMemoPauses == 0 &&
-                       !m.asked.FirstAsking(hash = Hash(mode, section, count, key.data, length));
+                       (!m.asked.FirstAsking(hash = Hash(mode, section, count, key.data, length)) ||
+                        gSectionMemoLearnings != 0);
     Tables* t = nullptr;
     u32* place = nullptr;
     u32 stamp = 0;

@@ -62,6 +62,33 @@ struct SectionMemoPause {
     SectionMemoPause& operator=(const SectionMemoPause&) = delete;
 };
 
+// The word memo (word_memo.h) knows more of a walk's question than the walk
+// does. While it analyses a question asked for the first time, walks that
+// no outer walk records pass the memo by, neither asked nor marked: most
+// such words are never asked again. While it learns a question at its
+// second asking, every walk is kept at its first asking, as the marks of
+// the word's first asking would have had it.
+extern u32 gSectionMemoPassings;
+extern u32 gSectionMemoLearnings;
+struct SectionMemoPassing {
+    SectionMemoPassing() { ++gSectionMemoPassings; }
+    ~SectionMemoPassing() { --gSectionMemoPassings; }
+    SectionMemoPassing(const SectionMemoPassing&) = delete;
+    SectionMemoPassing& operator=(const SectionMemoPassing&) = delete;
+};
+// For a question whose first asking passed the memo by (`on`).
+struct SectionMemoLearning {
+    bool on;
+    explicit SectionMemoLearning(bool passedBy) : on(passedBy) {
+        if (on) ++gSectionMemoLearnings;
+    }
+    ~SectionMemoLearning() {
+        if (on) --gSectionMemoLearnings;
+    }
+    SectionMemoLearning(const SectionMemoLearning&) = delete;
+    SectionMemoLearning& operator=(const SectionMemoLearning&) = delete;
+};
+
 // The walk function behind the memo; `context` is what its caller found
 // for it, handed through unread.
 using SectionWalkFn = i16 (*)(const void* context, u16 mode, i16 section, const BoundedString& key,

@@ -8,6 +8,7 @@
 #include "frame/bounded_string.h"
 #include "frame/report.h"
 #include "frame/resources.h"
+#include "frame/settings.h"
 #include "frame/tables.h"
 #include "morphology/answer_context.h"
 #include "morphology/asked_questions.h"
@@ -337,6 +338,12 @@ bool PlacesFit(const StringList& slots) {
            gLookupWorkString.count == kStringBytes;
 }
 
+// Whether the walks of a question asked for the first time pass the walk
+// memo by. An English word's walks are its own: words of other spellings
+// seldom ask them. A French word's are asked again under its elided and
+// capitalised forms, which the walk memo answers.
+bool PassesWalkMemoBy() { return gCheckingLanguage == 0; }
+
 struct BusyGuard {
     BusyGuard() { gBusy = true; }
     ~BusyGuard() { gBusy = false; }
@@ -472,7 +479,11 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
     // set). Its answer does not depend on the memo, so the context is
     // compared only on the way to the entries: a mark left from another
     // context merely lets its question reach them one asking early.
-    if (m.asked.FirstAsking(hash)) return Analyse(q, word, count, slots);
+    if (m.asked.FirstAsking(hash)) {
+        if (!PassesWalkMemoBy()) return Analyse(q, word, count, slots);
+        const SectionMemoPassing passing;
+        return Analyse(q, word, count, slots);
+    }
     if (m.stamp == 0 || !AnswerContextIs(m.context)) {
         m.context = CurrentAnswerContext();
         Forget(m);
@@ -511,7 +522,11 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
         MakeRunResident(m.entries, w.entry);
     }
     Entry& e = m.entries[w.entry];
-    const i16 answer = AnalyseAndKeep(m, q, where, word, count, slots, e);
+    i16 answer;
+    {
+        const SectionMemoLearning learning(PassesWalkMemoBy());
+        answer = AnalyseAndKeep(m, q, where, word, count, slots, e);
+    }
     w.hash = hash;
     // A way whose analysis was not kept is the first to take again.
     w.used = static_cast<u16>(e.stamp != 0 ? ++m.clock : m.clock - 0xFFFEu);

@@ -109,4 +109,48 @@ TEST_F(SectionMemoTest, TheQuestionIncludesTheIncomingCountAndTheSection) {
     EXPECT_EQ(g.runs, 2);
 }
 
+TEST_F(SectionMemoTest, APassingWalkIsWalkedEveryTimeAndALearningOneIsKeptAtOnce) {
+    // Four askings of one question under each scope: a passing one walks at
+    // every asking, a learning one keeps the walk at its first, and both
+    // hand back what the walk wrote.
+    enum class Scope { kPassing, kLearning, kLearningOff };
+    const struct {
+        const char* key;
+        Scope scope;
+        int runs;
+    } cases[] = {
+        {"memoffff", Scope::kPassing, 4},
+        {"memogggg", Scope::kLearning, 1},
+        {"memohhhh", Scope::kLearningOff, 2},
+    };
+    BoundedArray<u16> tags;
+    tags.Allocate(8);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        FakeWalk f{Kind::kWrites, 0x4321, 0x65, 3};
+        const BoundedString key = Word(c.key);
+        for (int asking = 0; asking < 4; ++asking) {
+            tags.data[1] = 0;
+            gWordAnalysisBytes.data[1] = 0;
+            u16 count = 1;
+            i16 answer = 0;
+            if (c.scope == Scope::kPassing) {
+                const SectionMemoPassing passing;
+                answer = RememberedSectionWalk(Walk, &f, 800, 21, key, 8, tags, count);
+            } else {
+                const SectionMemoLearning learning(c.scope == Scope::kLearning);
+                answer = RememberedSectionWalk(Walk, &f, 800, 21, key, 8, tags, count);
+            }
+            EXPECT_EQ(answer, 3);
+            EXPECT_EQ(count, 3);
+            EXPECT_EQ(tags.data[1], 0x4321);
+            EXPECT_EQ(gWordAnalysisBytes.data[1], 0x65);
+            EXPECT_EQ(gSectionWalkWrites, nullptr);
+        }
+        EXPECT_EQ(f.runs, c.runs);
+        EXPECT_EQ(gSectionMemoPassings, 0u);
+        EXPECT_EQ(gSectionMemoLearnings, 0u);
+    }
+}
+
 }  // namespace
