@@ -175,21 +175,28 @@ SoleList FindSoleEntryList(i16 section, const DictSectionSpan& span, u8 third, u
     const u8* r = SectionRecord(section, v);
     constexpr u8 kSorted = kSectionSortedThirds | kSectionSortedFourths;
     if (r == nullptr || (r[11] & kSorted) != kSorted) return SoleList::kUnknown;
-    // The letter indexes were found sound when the index was written: the
-    // header, and the records, read without the checks of the scan.
+    // The letter indexes were found sound when the index was written, but
+    // the body may have been damaged since: every offset read is held to the
+    // bounds the scan checks, and one out of them leaves the pair to the
+    // scan, which reports the fault.
     const BodyBytes body = DictBodyInUse();
     const u32 s = span.start;
     const u32 n = r[10];
+    if (n == 0 || n % 3 != 0 || n + 3 > span.length || body.At(s + 2) != n) return SoleList::kUnknown;
+    const u32 listsBegin = BodyU16(body, s + n + 1);
+    if (listsBegin < n + 3 || listsBegin > span.length || (listsBegin - n) % 3 != 0) return SoleList::kUnknown;
     u32 j = 0;
     if (!HalveLetterRecords(body, s, 0, n, third, j)) return SoleList::kNone;
-    const u32 listsBegin = BodyU16(body, s + n + 1);
     const u32 a = BodyU16(body, s + j + 1);
     const u32 b = j + 3 < n ? BodyU16(body, s + j + 4) : listsBegin;
+    if (a < n || a > b || b > listsBegin || (a - n) % 3 != 0 || (b - n) % 3 != 0) return SoleList::kUnknown;
     u32 e = 0;
     if (!HalveLetterRecords(body, s, a, b, fourth, e)) return SoleList::kNone;
-    // EntryListAt, its list found sound.
-    list.begin = s + BodyU16(body, s + e + 1);
-    list.end = s + (e + 3 < listsBegin ? BodyU16(body, s + e + 4) : span.length);
+    const u32 begin = BodyU16(body, s + e + 1);
+    const u32 end = e + 3 < listsBegin ? BodyU16(body, s + e + 4) : span.length;
+    if (begin < listsBegin || begin > end || end > span.length) return SoleList::kUnknown;
+    list.begin = s + begin;
+    list.end = s + end;
     list.record = e;
     indexed = IndexedList{};
     IndexedListIn(v, r, list, indexed);

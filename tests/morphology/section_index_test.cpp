@@ -231,6 +231,69 @@ TEST_F(SectionIndexTest, TheHalvedLetterIndexesFindWhatTheScanFinds) {
     }
 }
 
+// A body damaged after its index was written: the index still vouches for
+// the letter indexes, but an offset out of the scan's bounds leaves the pair
+// to the scan, which reports the fault, as it did before there was a halving.
+TEST_F(SectionIndexTest, ABodyDamagedUnderItsIndexLeavesThePairToTheScan) {
+    Start(kLanguages[0]);
+    // The first section whose first pair the halving finds.
+    DictSectionSpan span;
+    i16 section = 1;
+    u8 third = 0, fourth = 0;
+    for (;; ++section) {
+        ASSERT_LT(static_cast<u32>(section), gDictSectionCount);
+        ASSERT_TRUE(GetDictSection(section, span));
+        if (span.length < 3 || DictBodyByte(span.start + 2) == 0) continue;
+        third = DictBodyByte(span.start);
+        fourth = DictBodyByte(span.start + DictBodyU16(span.start + 1));
+        EntryListSpan list;
+        IndexedList indexed;
+        const u8* base = nullptr;
+        if (FindSoleEntryList(section, span, third, fourth, list, indexed, base) == SoleList::kFound) break;
+    }
+    const u32 s = span.start;
+    const u32 n = DictBodyByte(s + 2);
+    const u32 a = DictBodyU16(s + 1);  // the first third letter's fourth letters
+    const struct {
+        const char* what;
+        u32 at;  // body offset of the byte damaged
+        u8 value;
+    } cases[] = {
+        {"size of the third-letter index", s + 2, static_cast<u8>(n + 1)},
+        {"start of the lists", s + n + 1, 0xFF},
+        {"fourth letters of the third letter", s + 1, 0xFF},
+        {"start of the list", s + a + 1, 0xFF},
+    };
+    // The built-in body is read-only: the damage is made to a copy put in
+    // its place, under the built-in index installed again for the copy.
+    std::vector<u8> copy(gDictBody.data, gDictBody.data + gDictBody.count);
+    struct BodyInPlace {
+        u8* held;
+        ~BodyInPlace() {
+            gDictBody.data = gEnglishDictBody.data = held;
+            Start(kLanguages[0]);
+        }
+    } restore{gDictBody.data};
+    gDictBody.data = gEnglishDictBody.data = copy.data();
+    const Bytes block = Embedded(kLanguages[0].index);
+    const Bytes prefix = Embedded(kLanguages[0].prefix);
+    ASSERT_EQ(InstallSectionIndex(false, block.data(), static_cast<u32>(block.size()), prefix.data(),
+                                  static_cast<u32>(prefix.size())),
+              kSectionIndexInstalled);
+    for (const auto& c : cases) {
+        EntryListSpan list;
+        IndexedList indexed;
+        const u8* base = nullptr;
+        ASSERT_EQ(FindSoleEntryList(section, span, third, fourth, list, indexed, base), SoleList::kFound) << c.what;
+        ASSERT_FALSE(Scan(span, third, fourth).fault) << c.what;
+        const u8 kept = copy[c.at];
+        copy[c.at] = c.value;
+        EXPECT_EQ(FindSoleEntryList(section, span, third, fourth, list, indexed, base), SoleList::kUnknown) << c.what;
+        EXPECT_TRUE(Scan(span, third, fourth).fault) << c.what;
+        copy[c.at] = kept;
+    }
+}
+
 TEST_F(SectionIndexTest, TheKeyFilterLeavesEveryLookupAsTheWalksAlone) {
     // Blocks under which every reserved section is walked: one without a
     // filter, and filters that would refuse every key but hold no section,
