@@ -392,3 +392,26 @@ TEST_F(EnglishRoundTrip, BlocksKeepTheFormatLimits) {
 }
 
 }  // namespace
+
+// In an inflection operation (5 and up) a verb reading is written at the
+// count without raising it: the reading after it, if any, takes its place.
+TEST_F(EnglishRoundTrip, OperationsLeaveVerbReadingsUncounted) {
+    const struct {
+        const char* word;
+        u16 mode;
+        std::vector<u16> counted;
+        u16 first;  // the first slot after the lookup
+    } cases[] = {
+        {"walked", 5, {}, 0x8003},           {"walked", 6, {}, 0x8003},
+        {"went", 5, {}, 0x8003},             {"walks", 5, {0x3908}, 0x3908},
+        {"walking", 6, {0x4D04}, 0x4D04},    {"walked", kModeEnglishPlain, {0x8003}, 0x8003},
+        {"walks", kModeEnglishPlain, {0x8001, 0x3908}, 0x8001},
+    };
+    for (const auto& c : cases) {
+        gWordTagCodes[0] = 0x1111;
+        const Found f = Lookup(c.word, 0, c.mode);
+        EXPECT_EQ(f.result, 1) << c.word << " " << c.mode;
+        EXPECT_EQ(f.tags, c.counted) << c.word << " " << c.mode;
+        EXPECT_EQ(gWordTagCodes[0], c.first) << c.word << " " << c.mode;
+    }
+}
