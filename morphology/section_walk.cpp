@@ -646,8 +646,14 @@ ItemOutcome ReadEnglishEndingItem(Walk& w, const EntryState& s, u32 p) {
         return {};
     const u8 variant = s.variantArmed ? kIsVariantByte
                        : p + 2 < w.listEnd && DictBodyByte(p + 2) == kMarkVariant ? kHasVariantByte : 0;
+    const u8 c = DictBodyByte(p + 1);
+    if (const u16 tag = EnglishPlainNounTag(c, number, abbreviation, variant)) {
+        AppendAnalysis(w, tag, code, ItemRef(s, p));
+        w.englishAnswer = static_cast<i16>(s.kind + 1);
+        return {};
+    }
     EnglishItemResult r;
-    ReadEnglishClassByte(w.key, DictBodyByte(p + 1), code, number, abbreviation, variant, r);
+    ReadEnglishClassByte(w.key, c, code, number, abbreviation, variant, r);
     ApplyEnglishResult(w, r, ItemRef(s, p));
     w.englishAnswer = static_cast<i16>((r.kind != 0 ? r.kind : s.kind) + 1);
     return {};
