@@ -604,7 +604,7 @@ bool AddFrenchModelForms(u32 model, EmptyStemOpeners& out) {
 
 // Writes what an English item gives (see EnglishItemResult), with lemma
 // reference `ref` (or that of "be").
-void ApplyEnglishResult(Walk& w, const EnglishItemResult& r, u32 ref) {
+[[gnu::noinline]] void ApplyEnglishWrites(Walk& w, const EnglishItemResult& r, u32 ref) {
     // The lemma of "are": looked up before anything is written (the
     // lookup of "be" uses the same slots).
     u32 be = 0;
@@ -625,6 +625,19 @@ void ApplyEnglishResult(Walk& w, const EnglishItemResult& r, u32 ref) {
     if (r.setCount >= 0) *w.count = static_cast<u16>(first + static_cast<u32>(r.setCount));
 }
 
+// True when the item gives one reading appended at the count with its own
+// lemma reference, as most do: what ApplyEnglishWrites does then is one
+// append.
+inline bool IsOneAppend(const EnglishItemResult& r) {
+    const EnglishWrite& e = r.writes[0];
+    return r.n == 1 && !r.fromStart && r.setCount < 0 && e.index == kEnglishAppend && !e.beRef && !e.keepCount;
+}
+
+inline void ApplyEnglishResult(Walk& w, const EnglishItemResult& r, u32 ref) {
+    if (IsOneAppend(r)) AppendAnalysis(w, r.writes[0].tag, r.writes[0].byte, ref);
+    else ApplyEnglishWrites(w, r, ref);
+}
+
 ItemOutcome ReadEnglishEndingItem(Walk& w, const EntryState& s, u32 p) {
     const u8 code = DictBodyByte(p);
     u8 number = 0;
@@ -633,8 +646,14 @@ ItemOutcome ReadEnglishEndingItem(Walk& w, const EntryState& s, u32 p) {
         return {};
     const u8 variant = s.variantArmed ? kIsVariantByte
                        : p + 2 < w.listEnd && DictBodyByte(p + 2) == kMarkVariant ? kHasVariantByte : 0;
+    const u8 c = DictBodyByte(p + 1);
+    if (const u16 tag = EnglishPlainNounTag(c, number, abbreviation, variant)) {
+        AppendAnalysis(w, tag, code, ItemRef(s, p));
+        w.englishAnswer = static_cast<i16>(s.kind + 1);
+        return {};
+    }
     EnglishItemResult r;
-    ReadEnglishClassByte(w.key, DictBodyByte(p + 1), code, number, abbreviation, variant, r);
+    ReadEnglishClassByte(w.key, c, code, number, abbreviation, variant, r);
     ApplyEnglishResult(w, r, ItemRef(s, p));
     w.englishAnswer = static_cast<i16>((r.kind != 0 ? r.kind : s.kind) + 1);
     return {};

@@ -89,6 +89,14 @@ bool MatchEnglishEnding(u8 code, bool modified, const KeyText& key, u32 r, u8& n
 void ReadEnglishClassByte(const KeyText& key, u8 c, u8 code, u8 number, bool abbreviation, u8 variant,
                           EnglishItemResult& out);
 
+// The one reading ReadEnglishClassByte gives an item of a plain noun (class
+// byte 'A', no abbreviation, no variant): its tag, appended at the count
+// with the ending byte as its analysis byte; 0 for any other item, which
+// takes the full reader.
+inline constexpr u16 EnglishPlainNounTag(u8 c, u8 number, bool abbreviation, u8 variant) {
+    return c == 'A' && !abbreviation && variant == 0 ? static_cast<u16>(0x3900u | ((4u * number) & 0xFFu)) : 0;
+}
+
 // Readings of an English verb item (model number without its flag bit,
 // flags byte) matched at slot `slot` (0 base, 1 -s, 2 -ing, 3 past,
 // 4 past participle) for `operation` (the mode's low byte). A flags byte

@@ -392,3 +392,62 @@ TEST_F(EnglishRoundTrip, BlocksKeepTheFormatLimits) {
 }
 
 }  // namespace
+
+// In an inflection operation (5 and up) a verb reading is written at the
+// count without raising it: the reading after it, if any, takes its place.
+TEST_F(EnglishRoundTrip, OperationsLeaveVerbReadingsUncounted) {
+    const struct {
+        const char* word;
+        u16 mode;
+        std::vector<u16> counted;
+        u16 first;  // the first slot after the lookup
+    } cases[] = {
+        {"walked", 5, {}, 0x8003},           {"walked", 6, {}, 0x8003},
+        {"went", 5, {}, 0x8003},             {"walks", 5, {0x3908}, 0x3908},
+        {"walking", 6, {0x4D04}, 0x4D04},    {"walked", kModeEnglishPlain, {0x8003}, 0x8003},
+        {"walks", kModeEnglishPlain, {0x8001, 0x3908}, 0x8001},
+    };
+    for (const auto& c : cases) {
+        gWordTagCodes[0] = 0x1111;
+        const Found f = Lookup(c.word, 0, c.mode);
+        EXPECT_EQ(f.result, 1) << c.word << " " << c.mode;
+        EXPECT_EQ(f.tags, c.counted) << c.word << " " << c.mode;
+        EXPECT_EQ(gWordTagCodes[0], c.first) << c.word << " " << c.mode;
+    }
+}
+
+// The walk writes a plain noun item's reading without the full class reader:
+// wherever it does, the full reader gives that one reading, appended with
+// the ending byte, whatever the key, class byte, number, variant or code.
+TEST_F(EnglishRoundTrip, PlainNounReadingIsWhatTheClassReaderGives) {
+    const char* const keys[] = {"house", "houses", "other", "side", "sides", "only", "are", "were",
+                                "yours", "species", "ma", "id", "times", "x"};
+    u32 fast = 0;
+    for (const char* text : keys) {
+        const KeyText key{reinterpret_cast<const u8*>(text), static_cast<u32>(std::strlen(text))};
+        for (u32 c = 0; c < 256; ++c)
+            for (u8 number = 0; number <= 3; ++number)
+                for (bool abbreviation : {false, true})
+                    for (u8 variant : {u8{0}, u8{128}, u8{129}})
+                        for (u32 code : {0u, 27u, 30u, 32u, 64u, 0xA0u, 0xFEu}) {
+                            const u16 tag = EnglishPlainNounTag(static_cast<u8>(c), number, abbreviation, variant);
+                            if (tag == 0) continue;
+                            ++fast;
+                            EnglishItemResult r;
+                            ReadEnglishClassByte(key, static_cast<u8>(c), static_cast<u8>(code), number, abbreviation,
+                                                 variant, r);
+                            SCOPED_TRACE(std::string(text) + " class " + std::to_string(c) + " number " +
+                                         std::to_string(number) + " variant " + std::to_string(variant));
+                            ASSERT_EQ(r.n, 1);
+                            EXPECT_FALSE(r.fromStart);
+                            EXPECT_EQ(r.setCount, -1);
+                            EXPECT_EQ(r.kind, 0);
+                            EXPECT_EQ(r.writes[0].tag, tag);
+                            EXPECT_EQ(r.writes[0].byte, code);
+                            EXPECT_EQ(r.writes[0].index, kEnglishAppend);
+                            EXPECT_FALSE(r.writes[0].beRef);
+                            EXPECT_FALSE(r.writes[0].keepCount);
+                        }
+    }
+    EXPECT_NE(fast, 0u);  // the plain noun items do take the short way
+}
