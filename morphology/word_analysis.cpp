@@ -399,20 +399,9 @@ Step FoundPlain(AnalysisCall& call, u16 found) {
     return ReturnWith(static_cast<i16>(found));
 }
 
-// `smallLetters`: the word is of the letters a..z only, so that it has no
-// "à" to mark, no ligature to spell out and no hyphen.
-Step PlainLookup(AnalysisCall& call, bool smallLetters = false) {
+// The steps after a plain lookup that found nothing.
+Step PlainLookupMissed(AnalysisCall& call) {
     BoundedString& w = *call.word;
-    // For the marks and the first lookup (which may spell out a ligature
-    // and so lengthen the word).
-    const i32 n = WordLength(call);
-    const bool marked = !smallLetters && MarkInnerAGraves(w, n);
-    *call.count = 0;
-    if (smallLetters) LookupSmallLetterWord(call.mode, w, n, gWordTagCodes, *call.count);
-    else LookupWordForm(call.mode, w, n, gWordTagCodes, *call.count);
-    const u16 found = *call.count;
-    if (marked) UnmarkWord(w);
-    if (found > 0) return FoundPlain(call, found);
     const u8 op = call.Operation();
     if (op == 33 || op == 34) {
         if (LookupInto(call, w, call.French() ? 832 : 0) == 0) return ReturnWith(0);
@@ -423,6 +412,40 @@ Step PlainLookup(AnalysisCall& call, bool smallLetters = false) {
     if (!call.French()) return ReturnWith(Respelled(call, SavedWord(call), false) ? 1 : 0);
     if (LookupInto(call, w, 832) == 0) return ReturnWith(0);
     return ReturnWith((gWordTagCodes[0] >> 8) == 0x10 ? 1 : kNoVowelSound);
+}
+
+Step PlainLookup(AnalysisCall& call) {
+    BoundedString& w = *call.word;
+    // For the marks and the first lookup (which may spell out a ligature
+    // and so lengthen the word).
+    const i32 n = WordLength(call);
+    const bool marked = MarkInnerAGraves(w, n);
+    *call.count = 0;
+    LookupWordForm(call.mode, w, n, gWordTagCodes, *call.count);
+    const u16 found = *call.count;
+    if (marked) UnmarkWord(w);
+    if (found > 0) return FoundPlain(call, found);
+    return PlainLookupMissed(call);
+}
+
+// PlainLookup for a word of the letters a..z on the common word's shorter
+// way (SmallLetterWord): no final period was cut, there is no "à" to mark,
+// no ligature to spell out and no hyphen. FoundPlain's English tests are
+// read off the length first: a word of two letters or more is never "a",
+// and one of three or more holds three letters before any terminator, so
+// it is not "an" either.
+Step SmallAsciiLookup(AnalysisCall& call) {
+    *call.count = 0;
+    LookupSmallLetterWord(call.mode, *call.word, call.length, gWordTagCodes, *call.count);
+    const u16 found = *call.count;
+    if (found == 0) return PlainLookupMissed(call);
+    if (call.French() || call.length == 2) return FoundPlain(call, found);
+    if (gWordAnalysisBytes[0] == '@' && gWordTagCodes[0] < 0x8000) {
+        gCaseMode = kCaseMissingPeriod;
+        *call.count = 0;
+        return ReturnWith(0);
+    }
+    return ReturnWith(static_cast<i16>(found));
 }
 
 // ---- Steps 9 and 10: apostrophes and hyphens ---------------------------------------------
@@ -875,7 +898,7 @@ Step Analyse(AnalysisCall& call) {
         const BoundedString& w = *call.word;
         call.asGiven = static_cast<u32>(call.length) < w.count && w.data[call.length] == 0;
         if (!call.asGiven) call.saved.Set(w.data, call.length);
-        return PlainLookup(call, true);
+        return SmallAsciiLookup(call);
     }
     call.saved.Set(call.word->data, call.length);
     if (!call.French()) {

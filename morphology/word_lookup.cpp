@@ -801,11 +801,10 @@ i16 LookupWordForm(u16 mode, BoundedString& word, BoundedArray<u16>& tags, u16& 
 
 namespace {
 
-// The lookup of the word of `length` bytes (1 or more), its ligatures
-// spelt out.
-i16 LookupSpelledOut(u16 mode, BoundedString& word, i32 length, bool hyphenFree, BoundedArray<u16>& tags,
-                     u16& count) {
-    Lookup l;
+// The lookup record of the word of `length` bytes, placed behind room for
+// a reserved section's prefix.
+void PlaceLookup(Lookup& l, u16 mode, BoundedString& word, i32 length, bool hyphenFree, BoundedArray<u16>& tags,
+                 u16& count) {
     l.mode = mode;
     l.word = &word;
     l.tags = &tags;
@@ -814,9 +813,19 @@ i16 LookupSpelledOut(u16 mode, BoundedString& word, i32 length, bool hyphenFree,
     l.text.length = static_cast<u32>(length);
     l.hyphenFree = hyphenFree;
     PlaceReservedWord(l.reserved, l.text.bytes, l.text.length);
+}
+
+// An English word without capitals (the common case) goes to the English
+// sections at once: the capitalised-word steps pass it by.
+bool EnglishPlainAtOnce(u16 mode) { return gCaseMode == 0 && gCheckingLanguage == 0 && IsPlainLookup(mode); }
+
+// The lookup of the word of `length` bytes (1 or more), its ligatures
+// spelt out.
+i16 LookupSpelledOut(u16 mode, BoundedString& word, i32 length, bool hyphenFree, BoundedArray<u16>& tags,
+                     u16& count) {
+    Lookup l;
+    PlaceLookup(l, mode, word, length, hyphenFree, tags, count);
     if (!IsPlainLookup(mode)) return LookupForOperation(l);
-    // An English word without capitals (the common case) goes to the
-    // English sections at once: the capitalised-word steps pass it by.
     if (gCaseMode == 0 && gCheckingLanguage == 0) return LookupEnglishPlain(l, count);
     return LookupPlain(l);
 }
@@ -831,7 +840,11 @@ i16 LookupWordForm(u16 mode, BoundedString& word, i32 given, BoundedArray<u16>& 
 
 i16 LookupSmallLetterWord(u16 mode, BoundedString& word, i32 length, BoundedArray<u16>& tags, u16& count) {
     if (length <= 0) return 0;
-    return LookupSpelledOut(mode, word, length, true, tags, count);
+    // The common English word: the way of LookupSpelledOut in line.
+    if (!EnglishPlainAtOnce(mode)) return LookupSpelledOut(mode, word, length, true, tags, count);
+    Lookup l;
+    PlaceLookup(l, mode, word, length, true, tags, count);
+    return LookupEnglishPlain(l, count);
 }
 
 u32 LookupWordSlotPreserving(BoundedString& word, i16 i) {
