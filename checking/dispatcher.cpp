@@ -75,16 +75,7 @@ void AnalyseWordAgain(DispatcherStorage& st, i32 i) {
 
 }  // namespace
 
-u8 RemapEnglishClass(u8 c) {
-    switch (c) {
-        case '8': return 'B';
-        case '9': return 'A';
-        case ':': return 20;
-        case ';': return 128;
-        case '7': return 'C';
-        default: return c;
-    }
-}
+u8 RemapEnglishClass(u8 c) { return EnglishRuleClass(c); }
 
 namespace {
 
@@ -812,6 +803,7 @@ bool NoWordMayBeUnknown(u16 mode, i16& measure) {
     // More words than records: the full preparation reads them.
     if (mode == kModeScoring || gWordCount > static_cast<i32>(gWords.count)) return false;
     const bool english = gCheckingLanguage == 0;
+    const u8* kinds = kFirstReadingKinds.kind[english ? 0 : 1];
     i32 m = gWordCount;
     bool modalBefore = false;  // the word before may be a modal (rule 53)
     for (i32 i = 0; i < gWordCount; ++i) {
@@ -824,18 +816,20 @@ bool NoWordMayBeUnknown(u16 mode, i16& measure) {
         const u8* classes = w.ReadingClasses.data;
         const u8* features = w.ReadingFeatures.data;
         const u8* categories = w.ReadingCategories.data;
-        const u8 first = english ? RemapEnglishClass(classes[0]) : classes[0];
-        if (ReadingMayBeUnknown(first, features[0], categories[0])) return false;
+        const u8 kind = kinds[classes[0]];
+        if (StoredReadingMayBeUnknown(kind, features[0], categories[0])) return false;
+        const bool counted = (kind & kFirstClass20) == 0;
         if (!english && WordFirstByte(i) == 'e' && WordIs(i, "et")) return false;
         for (i32 j = 0; j < n; ++j) {
             const u8 k = categories[j];
             if (k == 53) return false;
             if (!english && classes[j] >= 128 && features[j] == 55) return false;
-            if ((k == 20 || k == 21) && first != 20) --m;
+            if ((k == 20 || k == 21) && counted) --m;
         }
         if (english) {
             if (modalBefore) return false;
-            modalBefore = ReadingMayBeModal(first, w.ReadingMarks.data[0]);
+            const u8 mark = w.ReadingMarks.data[0];
+            modalBefore = (kind & kFirstModalClass) != 0 && mark >= 28 && mark <= 33;
         }
     }
     measure = static_cast<i16>(m);

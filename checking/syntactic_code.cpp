@@ -303,6 +303,32 @@ constexpr ClassFates MakeClassFates() {
 
 constexpr ClassFates kClassFates = MakeClassFates();
 
+namespace {
+
+constexpr u8 FirstKindOf(u8 cls, bool english) {
+    const ClassFate fate = FateOf(cls);
+    u8 kind = 0;
+    if (fate == kFateCategory || (fate == kFateEnglishVerb && !english)) kind |= kFirstUnknownIfCategory0;
+    if (fate == kFateNamed) kind |= kFirstUnknownIfNameless;
+    if (cls == '@') kind |= kFirstNamed;
+    if (cls == 20) kind |= kFirstClass20;
+    if (cls >= 128 || cls == 45) kind |= kFirstModalClass;
+    return kind;
+}
+
+constexpr FirstReadingKinds MakeFirstReadingKinds() {
+    FirstReadingKinds t{};
+    for (u32 c = 0; c < 256; ++c) {
+        t.kind[0][c] = FirstKindOf(EnglishRuleClass(static_cast<u8>(c)), true);
+        t.kind[1][c] = FirstKindOf(static_cast<u8>(c), false);
+    }
+    return t;
+}
+
+}  // namespace
+
+constexpr FirstReadingKinds kFirstReadingKinds = MakeFirstReadingKinds();
+
 
 u8 DeriveSyntacticCode(i16 word, i16 reading) {
     const i32 i = word;

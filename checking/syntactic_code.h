@@ -48,3 +48,39 @@ inline bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category) {
 // word after it). IsVerbWithMark(.., 28, 33) on the derived reading: only
 // a verb reading keeps a class of 128 or more.
 inline bool ReadingMayBeModal(u8 cls, u8 mark) { return (cls >= 128 || cls == 45) && mark >= 28 && mark <= 33; }
+
+// The class the English rules read for a stored class (RemapEnglishClass).
+constexpr u8 EnglishRuleClass(u8 c) {
+    switch (c) {
+        case '8': return 'B';
+        case '9': return 'A';
+        case ':': return 20;
+        case ';': return 128;
+        case '7': return 'C';
+        default: return c;
+    }
+}
+
+// What the known-sentence test reads of a word's first reading, found once
+// per stored class and language (0 English, 1 French; English classes are
+// remapped first) instead of for every word.
+enum FirstReadingKind : u8 {
+    kFirstUnknownIfCategory0 = 1,  // may be unknown when its category is 0
+    kFirstUnknownIfNameless = 2,   // may be unknown when nameless
+    kFirstNamed = 4,               // the class read is '@'
+    kFirstClass20 = 8,             // the class read is 20
+    kFirstModalClass = 16,         // the class test of ReadingMayBeModal holds
+};
+struct FirstReadingKinds {
+    u8 kind[2][256];
+};
+extern const FirstReadingKinds kFirstReadingKinds;
+
+// ReadingMayBeUnknown of a reading whose stored class has kind `kind`.
+inline bool StoredReadingMayBeUnknown(u8 kind, u8 features, u8 category) {
+    if (category == 32) return true;
+    const bool nameless = (kind & kFirstNamed) != 0 && features == 0;
+    if (category == 20 || category == 21) return nameless;
+    return ((kind & kFirstUnknownIfCategory0) != 0 && category == 0) ||
+           ((kind & kFirstUnknownIfNameless) != 0 && nameless);
+}

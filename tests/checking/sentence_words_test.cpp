@@ -26,6 +26,7 @@
 #include "lexicon/lex_records.h"
 #include "morphology/word_analysis.h"
 #include "morphology/word_lookup.h"
+#include "tests/frame/clamp_guard.h"
 #include "lexicon_fixture.h"
 #include "paragraph_fixture.h"
 #include "word_table_fixture.h"
@@ -144,6 +145,34 @@ TEST_F(SentenceWordsTest, ContractionsStopAtAFullTable) {
     Analyse(words + "don't");
     EXPECT_EQ(gWordCount, 128);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(gWords[127].WordText.data)), "don't");
+}
+
+// More words than records: the words past the table read and write its
+// last record, as any index past a table does (each access a counted
+// clamp), and leave the memory past the table alone; the words the table
+// holds read as they do in a table that holds them all.
+TEST_F(SentenceWordsTest, WordsPastTheTableTakeItsLastRecord) {
+    gCheckingLanguage = 0;
+    const std::string notation = "the cat sat on mats";
+    Analyse(notation);
+    const std::string first = word_table::Readings(0), second = word_table::Readings(1);
+    Build(notation);
+    CopyCString(text_, "the cat sat on mats");
+    const std::string beyond = word_table::Readings(3);
+    const u32 count = gWords.count;
+    const i32 last = gWords.last;
+    gWords.count = 3;
+    gWords.last = 2;
+    TakeClamps();
+    AnalyseSentenceWords(text_, 0, 1, 0, RecordHit, RecordMerge, 1, 0, 0);
+    const u32 clamps = TakeClamps();
+    gWords.count = count;
+    gWords.last = last;
+    EXPECT_GT(clamps, 0u);
+    EXPECT_EQ(word_table::Readings(0), first);
+    EXPECT_EQ(word_table::Readings(1), second);
+    EXPECT_EQ(word_table::Readings(3), beyond);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(gWords[3].WordText.data)), "on");
 }
 
 TEST_F(SentenceWordsTest, FrenchWordsKeepTheirApostrophes) {

@@ -115,4 +115,31 @@ TEST_F(SyntacticCodeTest, ReadingsSaidKnownDeriveAsKnown) {
     EXPECT_EQ(DeriveSyntacticCode(1, 0), 53);
 }
 
+// The kinds of a stored class, found once per language, answer as the
+// tests on the class the rules read: every class, features byte and
+// category, and every mark for the modal's test.
+TEST_F(SyntacticCodeTest, FirstReadingKindsAnswerAsTheClassTests) {
+    for (u16 language : {u16{0}, u16{3}}) {
+        gCheckingLanguage = language;
+        const u8* kinds = kFirstReadingKinds.kind[language == 0 ? 0 : 1];
+        for (u32 stored = 0; stored < 256; ++stored) {
+            const u8 kind = kinds[stored];
+            const u8 cls = language == 0 ? EnglishRuleClass(static_cast<u8>(stored)) : static_cast<u8>(stored);
+            EXPECT_EQ((kind & kFirstClass20) != 0, cls == 20) << language << " " << stored;
+            for (u32 mark = 0; mark < 256; ++mark)
+                ASSERT_EQ((kind & kFirstModalClass) != 0 && mark >= 28 && mark <= 33,
+                          ReadingMayBeModal(cls, static_cast<u8>(mark)))
+                    << language << " " << stored << " " << mark;
+            for (u32 category = 0; category < 256; ++category)
+                for (u8 features : {u8{0}, u8{1}, u8{55}})
+                    ASSERT_EQ(StoredReadingMayBeUnknown(kind, features, static_cast<u8>(category)),
+                              ReadingMayBeUnknown(cls, features, static_cast<u8>(category)))
+                        << language << " " << stored << " " << +features << " " << category;
+        }
+    }
+    // The remap itself, on the classes it moves and one it keeps.
+    const u8 remapped[][2] = {{'8', 'B'}, {'9', 'A'}, {':', 20}, {';', 128}, {'7', 'C'}, {'@', '@'}};
+    for (const auto& r : remapped) EXPECT_EQ(EnglishRuleClass(r[0]), r[1]) << r[0];
+}
+
 }  // namespace
