@@ -10,6 +10,7 @@
 #include "analysis/xml_escape.h"
 #include "checking/correction_common.h"
 #include "checking/explanation.h"
+#include "checking/syntactic_code.h"
 #include "checking/word_access.h"
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
@@ -224,17 +225,6 @@ bool InterrogativeContext(i32 w) {
     return WordCategory(w - 1) == 21;
 }
 
-u8 EnglishClass(u8 c) {
-    switch (c) {
-        case '8': return 'B';
-        case '9': return 'A';
-        case ':': return 20;
-        case ';': return 128;
-        case '7': return 'C';
-        default: return c;
-    }
-}
-
 u16 ProperNounCategory(const WordRecord& word, u8 f, u16 plain) {
     if (word.WordCaseMode >= 3) return f > 0 ? 21 : 22;
     if (f == 0) return word.WordCaseMode >= 1 ? 23 : 24;
@@ -282,7 +272,7 @@ u16 LowClassCategory(u8 c) {
 
 u16 CategoryOfReading(const Rendering& r, u8 cls, u8 features, const DescribedReadings& list) {
     if (list.category != 0xFFFF) return list.category;
-    const u8 c = FrenchText() ? cls : EnglishClass(cls);
+    const u8 c = FrenchText() ? cls : EnglishRuleClass(cls);
     if (c >= 128 || c == '-') return 1;
     u16 category = c >= 38 ? LetterCategory(r, c, features) : LowClassCategory(c);
     if (c == 0 && features == 0) {

@@ -569,16 +569,20 @@ namespace {
 
 namespace {
 
-// RunPlainWord on any table: made again after a settings edit, its
-// columns filled as they are met.
-[[gnu::noinline]] u16 RunPlainWordFilling(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
-                                          i32 start, i32 end, i32& first, i32& last) {
-    AutomatonTable* t = TokenTable(automaton, stateCount);
-    if (t == nullptr || t->letterState == 0 || text.valid == 0 || start < 0) return 0;
+// What ReadPlainWord gives when a column it needs is not filled yet.
+constexpr i32 kPlainWordUnfilled = -1;
+
+// RunPlainWord on table `t`, whose step for a state and a byte `stepAt`
+// gives (kColumnUnfilled for a column not filled yet, which gives the word
+// up: kPlainWordUnfilled).
+template <typename StepAt>
+[[gnu::always_inline]] inline i32 ReadPlainWord(const AutomatonTable& t, const BoundedString& text, i32 start, i32 end,
+                                               i32& first, i32& last, StepAt stepAt) {
+    if (t.letterState == 0 || text.valid == 0 || start < 0) return 0;
     if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
     const u8* bytes = text.data;
     i32 pos = start;
-    if (t->blankPassed)
+    if (t.blankPassed)
         while (pos < end && bytes[pos] == ' ') ++pos;
     if (pos >= end || !IsAsciiLetter(bytes[pos])) return 0;
     const i32 from = pos;
@@ -587,15 +591,29 @@ namespace {
     // byte the state has no step for, or one taken unmarked (the blank
     // after a word) followed by a byte its state has none for.
     if (pos < end) {
-        const u8 step = StepOf(*t, automaton, stateCount, t->letterState, bytes[pos]);
+        const u8 step = stepAt(t.letterState, bytes[pos]);
+        if (step == kColumnUnfilled) return kPlainWordUnfilled;
         if ((step & kStepMarks) != 0) return 0;
-        if (step != 0 && (step & kStepEnds) == 0 && pos + 1 < end &&
-            StepOf(*t, automaton, stateCount, step & kStepNext, bytes[pos + 1]) != 0)
-            return 0;
+        if (step != 0 && (step & kStepEnds) == 0 && pos + 1 < end) {
+            const u8 next = stepAt(step & kStepNext, bytes[pos + 1]);
+            if (next == kColumnUnfilled) return kPlainWordUnfilled;
+            if (next != 0) return 0;
+        }
     }
     first = from;
     last = pos - 1;
-    return t->lettersVisible ? 2 : 1;
+    return t.lettersVisible ? 2 : 1;
+}
+
+// RunPlainWord on any table: made again after a settings edit, its
+// columns filled as they are met.
+[[gnu::noinline]] u16 RunPlainWordFilling(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
+                                          i32 start, i32 end, i32& first, i32& last) {
+    AutomatonTable* t = TokenTable(automaton, stateCount);
+    if (t == nullptr) return 0;
+    const i32 r = ReadPlainWord(*t, text, start, end, first, last,
+                                [&](u32 state, u8 c) { return StepOf(*t, automaton, stateCount, state, c); });
+    return static_cast<u16>(r < 0 ? 0 : r);
 }
 
 }  // namespace
@@ -611,29 +629,10 @@ u16 RunPlainWord(const AutomatonState* automaton, u16 stateCount, const BoundedS
     if (t == nullptr || t->automaton != automaton || t->stateCount != stateCount ||
         t->settingsEdits != gSettingsEdits)
         return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
-    if (t->letterState == 0 || text.valid == 0 || start < 0) return 0;
-    if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
-    const u8* bytes = text.data;
-    i32 pos = start;
-    if (t->blankPassed)
-        while (pos < end && bytes[pos] == ' ') ++pos;
-    if (pos >= end || !IsAsciiLetter(bytes[pos])) return 0;
-    const i32 from = pos;
-    pos = LetterRunEnd(bytes, pos, end);
-    if (pos < end) {
-        const u8 step = t->stepAt[t->letterState][bytes[pos]];
-        if (step == kColumnUnfilled) return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
-        if ((step & kStepMarks) != 0) return 0;
-        if (step != 0 && (step & kStepEnds) == 0 && pos + 1 < end) {
-            const u8 next = t->stepAt[step & kStepNext][bytes[pos + 1]];
-            if (next == kColumnUnfilled)
-                return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
-            if (next != 0) return 0;
-        }
-    }
-    first = from;
-    last = pos - 1;
-    return t->lettersVisible ? 2 : 1;
+    const i32 r =
+        ReadPlainWord(*t, text, start, end, first, last, [t](u32 state, u8 c) { return t->stepAt[state][c]; });
+    if (r == kPlainWordUnfilled) return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
+    return static_cast<u16>(r);
 }
 
 u16 RunCharAutomatonOnString(const AutomatonState* automaton, u16 stateCount,

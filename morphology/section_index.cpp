@@ -175,10 +175,12 @@ SoleList FindSoleEntryList(i16 section, const DictSectionSpan& span, u8 third, u
     const u8* r = SectionRecord(section, v);
     constexpr u8 kSorted = kSectionSortedThirds | kSectionSortedFourths;
     if (r == nullptr || (r[11] & kSorted) != kSorted) return SoleList::kUnknown;
-    // The letter indexes were found sound when the index was written, but
-    // the body may have been damaged since: every offset read is held to the
-    // bounds the scan checks, and one out of them leaves the pair to the
-    // scan, which reports the fault.
+    // The letter indexes were found sound, their letters rising, when the
+    // index was written. Should the body have been damaged since, every
+    // offset read is still held to the bounds the scan checks, and one out
+    // of them leaves the pair to the scan, which reports the fault; letters
+    // no longer rising are not seen here (only a scan of every record
+    // would see them), but they lead to no read outside the section.
     const BodyBytes body = DictBodyInUse();
     const u32 s = span.start;
     const u32 n = r[10];

@@ -233,7 +233,7 @@ TEST_F(SectionIndexTest, TheHalvedLetterIndexesFindWhatTheScanFinds) {
 
 // A body damaged after its index was written: the index still vouches for
 // the letter indexes, but an offset out of the scan's bounds leaves the pair
-// to the scan, which reports the fault, as it did before there was a halving.
+// to the scan, which reports the fault.
 TEST_F(SectionIndexTest, ABodyDamagedUnderItsIndexLeavesThePairToTheScan) {
     Start(kLanguages[0]);
     // The first section whose first pair the halving finds.
