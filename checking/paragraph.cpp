@@ -375,8 +375,7 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
 }
 
 // ReadWalkToken, in line in the sentence's loop: once a token.
-// `clear`: the records from the word count on are clear (CollectSentence).
-[[gnu::always_inline]] inline u16 ReadToken(ParagraphWalk& w, i32& first, i32& last, bool clear) {
+[[gnu::always_inline]] inline u16 ReadToken(ParagraphWalk& w, i32& first, i32& last) {
     first = last = 0;
     // Most tokens are words of ASCII letters, read in one pass (2: their
     // letters are plain); any other is cut by the whole automaton.
@@ -396,19 +395,17 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
     w.token.last = n - 1;
     w.lastEnd = last;
     if (!plain && PeriodEndsText(w, first, last)) SettleFinalPeriod();
-    return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0, plain, clear);
+    return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0, plain);
 }
 
 }  // namespace
 
-u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) { return ReadToken(w, first, last, false); }
+u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) { return ReadToken(w, first, last); }
 
 bool CollectSentence(ParagraphWalk& w, bool trackOffset) {
     for (;;) {
         i32 first = 0, last = 0;
-        // Every walk resets the table before it collects a sentence, and
-        // only the tokenizer writes it meanwhile, each record once, in order.
-        const u16 r = ReadToken(w, first, last, true);
+        const u16 r = ReadToken(w, first, last);
         if (r == kNoWalkToken) return false;
         if (r == kTokenStartsSentence) return true;
         w.finalMark = r == 1;

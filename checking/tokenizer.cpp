@@ -607,22 +607,6 @@ bool FitsPlainBlock(const WordRecord& w, i32 length) {
     ++gWordCount;
 }
 
-// FinishWordRecord after WritePlainBlock on a clear record: every field
-// they write but the texts' bytes, the mark and the offsets already holds
-// what they would write, and the texts their zeros past the token.
-[[gnu::always_inline]] inline void WriteClearPlainRecord(WordRecord& w, const BoundedString& token, i32 length,
-                                                         u32 startOffset) {
-#ifndef NDEBUG
-    if (!IsClearWordRecord(w)) __builtin_trap();
-#endif
-    w.PlainLetters = 1;
-    CopyFewBytes(w.SeparatorText.data, token.data, static_cast<u32>(length));
-    CopyFewBytes(w.WordText.data, token.data, static_cast<u32>(length));
-    w.StartOffset = startOffset;
-    w.EndOffset = startOffset + static_cast<u32>(length) - 1;
-    ++gWordCount;
-}
-
 // Writes the token to the next word record, w, and counts it.
 void WriteWordRecord(WordRecord& w, const BoundedString& token, i32 length, u32 startOffset, bool plain) {
     w.PlainLetters = plain ? 1 : 0;
@@ -690,7 +674,7 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
 }
 
 u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
-                        bool plainLetters, bool clearRecords) {
+                        bool plainLetters) {
     // A word of plain letters is marked once here: the class needs no
     // search of it for a dot, and the passes before the analysis (dropped
     // characters, lone signs, quotes, contractions) pass it without reading
@@ -712,10 +696,6 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     WordRecord& w = gWords[record];
     if (!FitsPlainBlock(w, length)) {
         WriteWordRecord(w, token, length, startOffset, true);
-        return endFlag;
-    }
-    if (clearRecords && static_cast<u32>(record) < gWords.count) {
-        WriteClearPlainRecord(w, token, length, startOffset);
         return endFlag;
     }
     w.PlainLetters = 1;

@@ -74,11 +74,9 @@ void SettleFinalPeriod();
 u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMode);
 // The same for a token the caller has measured: `length` bytes;
 // plainLetters: the caller knows them to be plain letters
-// (IsPlainLetterText), else they are tested here. clearRecords: the records
-// from the word count on are clear (the walk of a sentence just after the
-// table's reset), so that a plain word's record takes only its own bytes.
+// (IsPlainLetterText), else they are tested here.
 u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
-                        bool plainLetters = false, bool clearRecords = false);
+                        bool plainLetters = false);
 
 // Gives the sentence a final mark: appends a "." pseudo-word unless the last
 // word is '.', '!', '?' or the ellipsis, and sets gSentenceEndWord. A full

@@ -1,13 +1,10 @@
 // Sentence ends and the tokens the sentence word table receives.
 #include "checking/tokenizer.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "checking/paragraph.h"
-#include "frame/sentence_state.h"
 #include "paragraph_fixture.h"
 
 using namespace paragraph_fixture;
@@ -358,87 +355,6 @@ TEST_F(TokenizerTest, CompareWithCandidateTakesQuotesOff) {
         EXPECT_EQ(flags, c.flags) << c.text;
         EXPECT_STREQ(reinterpret_cast<const char*>(text.data), c.left) << c.text;
     }
-}
-
-// The walk writes a plain word's record on a record its reset cleared with
-// its own bytes alone: every record of every sentence of the test texts
-// comes out as the whole write leaves it over a record whose fields the
-// tokenizer writes hold other bytes (but the bytes past another word's
-// text), in both languages.
-TEST_F(TokenizerTest, ClearRecordsTakeTheWordsAsTheWholeWrite) {
-    const auto same = [](const WordRecord& a, const WordRecord& b) {
-        const auto bytes = [](const auto& x, const auto& y) {
-            return x.count == y.count && std::memcmp(x.data, y.data, x.count * sizeof(*x.data)) == 0;
-        };
-        // A plain word's text is zero-filled to the end; the flattening of
-        // another writes its text and terminator only.
-        const auto text = [&bytes](const WordRecord& x, const WordRecord& y) {
-            if (x.PlainLetters != 0) return bytes(x.WordText, y.WordText);
-            return std::strcmp(reinterpret_cast<const char*>(x.WordText.data),
-                               reinterpret_cast<const char*>(y.WordText.data)) == 0;
-        };
-        return a.ReadingCount == b.ReadingCount && bytes(a.ReadingClasses, b.ReadingClasses) &&
-               bytes(a.ReadingFeatures, b.ReadingFeatures) && bytes(a.ReadingCategories, b.ReadingCategories) &&
-               bytes(a.ReadingMarks, b.ReadingMarks) && text(a, b) &&
-               bytes(a.SeparatorText, b.SeparatorText) && a.StartOffset == b.StartOffset &&
-               a.EndOffset == b.EndOffset && a.ClauseNumber == b.ClauseNumber && a.PlainLetters == b.PlainLetters &&
-               a.FirstLigaturePos == b.FirstLigaturePos && a.SecondLigaturePos == b.SecondLigaturePos &&
-               a.LigatureMode == b.LigatureMode && IsClearWordRecord(a) == IsClearWordRecord(b);
-    };
-    // Other bytes in every field the tokenizer writes.
-    const auto soil = [] {
-        for (u32 i = 0; i < gWords.count; ++i) {
-            WordRecord& r = gWords.data[i];
-            r.ReadingCount = 3;
-            for (auto* codes : {&r.ReadingClasses, &r.ReadingFeatures, &r.ReadingCategories})
-                std::memset(codes->data, 7, std::min<u32>(codes->count, kReadingSlots));
-            r.ReadingMarks.data[0] = 7;
-            std::memset(r.WordText.data, 'x', r.WordText.count);
-            std::memset(r.SeparatorText.data, 'y', r.SeparatorText.count);
-            r.ClauseNumber = 5;
-            r.LigatureMode = 2;
-            r.PlainLetters = 1;
-            r.FirstLigaturePos = r.SecondLigaturePos = 9;
-            r.StartOffset = r.EndOffset = 77;
-        }
-    };
-    BoundedArray<WordRecord> walked;
-    CreateWordRecordArray(walked, gWords.count);
-    u32 sentences = 0;
-    const std::filesystem::path texts = std::filesystem::path(KRZ_TEST_DATA_DIR) / "text";
-    for (const auto& entry : std::filesystem::directory_iterator(texts)) {
-        if (entry.path().extension() != ".txt") continue;
-        gCheckingLanguage = entry.path().stem().string().ends_with("_fr") ? 3 : 0;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            ParagraphWalk fast, whole;
-            OpenParagraphWalk(fast, line.c_str(), 0, 1, false);
-            OpenParagraphWalk(whole, line.c_str(), 0, 1, false);
-            for (bool more = true; more;) {
-                ResetSentenceState();
-                more = CollectSentence(fast, false);
-                const u16 count = gWordCount;
-                CopyWordRecords(walked.data, gWords.data, count);
-                // The same sentence over soiled records, each token written whole.
-                ResetSentenceState();
-                soil();
-                for (;;) {
-                    i32 first = 0, last = 0;
-                    const u16 r = ReadWalkToken(whole, first, last);
-                    if (r == kNoWalkToken || r == kTokenStartsSentence) break;
-                    whole.position = static_cast<u32>(last) + 1;
-                }
-                ASSERT_EQ(gWordCount, count) << line;
-                for (u32 i = 0; i < count; ++i) ASSERT_TRUE(same(gWords.data[i], walked.data[i])) << line << " " << i;
-                ++sentences;
-                if (count == 0) break;
-                ASSERT_EQ(whole.position, fast.position) << line;
-            }
-            ResetSentenceState();
-        }
-    }
-    EXPECT_GT(sentences, 500u);
 }
 
 }  // namespace
