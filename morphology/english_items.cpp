@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr u8 kClassNoun = '9';
+constexpr u8 kClassNoun = kEnglishNounClass;
 constexpr u8 kClassAdjective = '8';
 constexpr u16 kTagAbbreviation = 0x1C00;
 constexpr u16 kTagAdverb = 0x3A00;

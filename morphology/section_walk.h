@@ -93,8 +93,11 @@ void ReadEnglishClassByte(const KeyText& key, u8 c, u8 code, u8 number, bool abb
 // byte 'A', no abbreviation, no variant): its tag, appended at the count
 // with the ending byte as its analysis byte; 0 for any other item, which
 // takes the full reader.
+inline constexpr u8 kEnglishNounClass = '9';  // the class of a noun's readings
 inline constexpr u16 EnglishPlainNounTag(u8 c, u8 number, bool abbreviation, u8 variant) {
-    return c == 'A' && !abbreviation && variant == 0 ? static_cast<u16>(0x3900u | ((4u * number) & 0xFFu)) : 0;
+    return c == 'A' && !abbreviation && variant == 0
+               ? static_cast<u16>(kEnglishNounClass << 8 | ((4u * number) & 0xFFu))
+               : 0;
 }
 
 // Readings of an English verb item (model number without its flag bit,

@@ -374,6 +374,13 @@ bool KnownInOtherForm(AnalysisCall& call) {
     return true;
 }
 
+// An abbreviation met without its period: not taken as a word.
+Step WithoutItsPeriod(AnalysisCall& call) {
+    gCaseMode = kCaseMissingPeriod;
+    *call.count = 0;
+    return ReturnWith(0);
+}
+
 Step FoundPlain(AnalysisCall& call, u16 found) {
     const u16 tag = gWordTagCodes[0];
     if (!call.French()) {
@@ -383,9 +390,7 @@ Step FoundPlain(AnalysisCall& call, u16 found) {
         if (gWordAnalysisBytes[0] == '@') {
             if (call.trailingPeriod) return Success(1);
             if (tag < 0x8000) {
-                gCaseMode = kCaseMissingPeriod;
-                *call.count = 0;
-                return ReturnWith(0);
+                return WithoutItsPeriod(call);
             }
         } else if (call.trailingPeriod) {
             return ToRoman();
@@ -441,9 +446,7 @@ Step SmallAsciiLookup(AnalysisCall& call) {
     if (found == 0) return PlainLookupMissed(call);
     if (call.French() || call.length == 2) return FoundPlain(call, found);
     if (gWordAnalysisBytes[0] == '@' && gWordTagCodes[0] < 0x8000) {
-        gCaseMode = kCaseMissingPeriod;
-        *call.count = 0;
-        return ReturnWith(0);
+        return WithoutItsPeriod(call);
     }
     return ReturnWith(static_cast<i16>(found));
 }
@@ -564,9 +567,7 @@ Step EnglishCapitalised(AnalysisCall& call) {
         if (gWordAnalysisBytes[0] == '@') {
             if (call.trailingPeriod) return Success(1);
             if (gWordTagCodes[0] < 0x8000) {
-                gCaseMode = kCaseMissingPeriod;
-                *call.count = 0;
-                return ReturnWith(0);
+                return WithoutItsPeriod(call);
             }
         }
         return Success(static_cast<i16>(NameOfCapitalisedNoun(call, found)));

@@ -186,6 +186,35 @@ TEST_F(DispatcherTest, UnknownWordStepOnKnownAndUnknownWords) {
     }
 }
 
+// The known-sentence test reads its language's row of first-reading kinds:
+// the English classes remapped, a verb class that may be unknown in French
+// alone, the readings of categories 20 and 21 left out of the measure unless
+// the first reading's class is 20, and a modal before a past participle.
+TEST_F(DispatcherTest, KnownSentenceTestReadsItsLanguagesClasses) {
+    struct Case {
+        u16 language;
+        const char* sentence;
+        bool known;
+        i16 measure;  // when known
+    };
+    const Case cases[] = {
+        {0, "He/U ate/#45 ./", true, 2},  // the period's reading is not measured
+        {3, "Il/U mange/#45 ./", false, 0},      // category 0 of a verb class: may be unknown in French
+        {0, "He/U it/U.0.20 ./", true, 1},       // nor is one of category 20
+        {0, "He/U it/:.0.20 ./", true, 2},       // ':' reads as class 20: measured all the same
+        {0, "He/U it/9.0.20 ./", true, 1},       // '9' reads as a noun
+        {0, "He/U may/#128.0.0.30 go/#128 ./", false, 0},  // a modal before another word
+        {0, "He/U may/#128.0.0.27 go/#128 ./", true, 3},
+    };
+    for (const Case& c : cases) {
+        gCheckingLanguage = c.language;
+        Build(c.sentence);
+        i16 measure = -1;
+        EXPECT_EQ(NoWordMayBeUnknown(0, measure), c.known) << c.sentence;
+        if (c.known) EXPECT_EQ(measure, c.measure) << c.sentence;
+    }
+}
+
 TEST_F(DispatcherTest, FrenchLigatures) {
     gCheckingLanguage = 3;
     struct Case {
