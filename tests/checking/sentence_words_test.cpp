@@ -18,6 +18,7 @@
 
 #include "checking/dispatcher.h"
 #include "checking/sentence_check.h"
+#include "frame/loader.h"
 #include "frame/sentence_state.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
@@ -152,7 +153,9 @@ TEST_F(SentenceWordsTest, ContractionsStopAtAFullTable) {
 // clamp), and leave the memory past the table alone; the words the table
 // holds read as they do in a table that holds them all.
 TEST_F(SentenceWordsTest, WordsPastTheTableTakeItsLastRecord) {
-    gCheckingLanguage = 0;
+    // The readings are compared, so the English dictionary must be the one
+    // in use, whatever language an earlier test left selected.
+    SelectLanguageTables(0);
     const std::string notation = "the cat sat on mats";
     Analyse(notation);
     const std::string first = word_table::Readings(0), second = word_table::Readings(1);
