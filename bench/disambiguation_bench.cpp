@@ -28,7 +28,7 @@ RuleCode Capture(u16 /*mode*/) {
     if (gTables.size() > 4000) return 0;
     for (i32 i = 0; i < gWordCount; ++i) {
         WordRecord& w = gWords[i];
-        for (i32 r = 0; r < w.ReadingCount && r < 8; ++r) w.ReadingClasses[r] = RemapEnglishClass(w.ReadingClasses[r]);
+        for (i32 r = 0; r < w.ReadingCount && r < 8; ++r) w.ReadingClasses[r] = EnglishRuleClass(w.ReadingClasses[r]);
         for (i32 r = 0; r < w.ReadingCount && r < 8; ++r)
             w.ReadingCategories[r] = DeriveSyntacticCode(static_cast<i16>(i), static_cast<i16>(r));
     }

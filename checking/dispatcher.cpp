@@ -75,8 +75,6 @@ void AnalyseWordAgain(DispatcherStorage& st, i32 i) {
 
 }  // namespace
 
-u8 RemapEnglishClass(u8 c) { return EnglishRuleClass(c); }
-
 namespace {
 
 void ScoreVerbForm(i32 i) {
@@ -252,9 +250,9 @@ bool PrepareReadings(DispatchState& s, DispatcherStorage& st) {
             // Below kReadingSlots every index is in a built record's array.
             if (w.ReadingClasses.count >= kReadingSlots) {
                 u8* classes = w.ReadingClasses.data;
-                for (i32 j = 0; j < n; ++j) classes[j] = RemapEnglishClass(classes[j]);
+                for (i32 j = 0; j < n; ++j) classes[j] = EnglishRuleClass(classes[j]);
             } else {
-                for (i32 j = 0; j < n; ++j) w.ReadingClasses[j] = RemapEnglishClass(w.ReadingClasses[j]);
+                for (i32 j = 0; j < n; ++j) w.ReadingClasses[j] = EnglishRuleClass(w.ReadingClasses[j]);
             }
         }
         if (s.mode == kModeScoring) ScoreVerbForm(i);

@@ -27,10 +27,6 @@ bool NoWordMayBeUnknown(u16 mode, i16& measure);
 // the table as it stands.
 RuleCode FindNoUnknownWord(u16 mode, i16 measure);
 
-// The class letter the English rules read for a class of the English
-// dictionary (its open classes are written as digits there).
-u8 RemapEnglishClass(u8 c);
-
 // Test seam: when set, AnalyseAndCheckSentence returns what the hook
 // returns and runs nothing else. Only tests set it.
 using DispatcherHook = RuleCode (*)(u16 mode);

@@ -329,7 +329,6 @@ constexpr FirstReadingKinds MakeFirstReadingKinds() {
 
 constexpr FirstReadingKinds kFirstReadingKinds = MakeFirstReadingKinds();
 
-
 u8 DeriveSyntacticCode(i16 word, i16 reading) {
     const i32 i = word;
     const i32 j = reading;

@@ -49,7 +49,8 @@ inline bool ReadingMayBeUnknown(u8 cls, u8 features, u8 category) {
 // a verb reading keeps a class of 128 or more.
 inline bool ReadingMayBeModal(u8 cls, u8 mark) { return (cls >= 128 || cls == 45) && mark >= 28 && mark <= 33; }
 
-// The class the English rules read for a stored class (RemapEnglishClass).
+// The class letter the English rules read for a class of the English
+// dictionary (its open classes are written as digits there).
 constexpr u8 EnglishRuleClass(u8 c) {
     switch (c) {
         case '8': return 'B';

@@ -344,7 +344,7 @@ void TakeAnalysedReadings(i32 i, u16 count) {
     WordRecord& w = gWords[i];
     w.ReadingCount = count;
     for (u16 j = 0; j < count; ++j) {
-        w.ReadingClasses[j] = RemapEnglishClass(static_cast<u8>(gWordTagCodes[j] >> 8));
+        w.ReadingClasses[j] = EnglishRuleClass(static_cast<u8>(gWordTagCodes[j] >> 8));
         w.ReadingFeatures[j] = static_cast<u8>(gWordTagCodes[j] & 0xFF);
         w.ReadingMarks[j] = gWordAnalysisBytes[j];
         w.ReadingLemmaRefs[j] = gWordLemmaRefs[j];
@@ -454,7 +454,7 @@ void ReadBareNegation(i32 i, const char* verb) {
     if (count > kReadingSlots) count = kReadingSlots;
     u16 kept = 0;
     for (u16 j = 0; j < count; ++j) {
-        if (!IsVerbClass(RemapEnglishClass(static_cast<u8>(gWordTagCodes[j] >> 8)))) continue;
+        if (!IsVerbClass(EnglishRuleClass(static_cast<u8>(gWordTagCodes[j] >> 8)))) continue;
         gWordTagCodes[kept] = gWordTagCodes[j];
         gWordAnalysisBytes[kept] = gWordAnalysisBytes[j];
         gWordLemmaRefs[kept] = gWordLemmaRefs[j];

@@ -826,7 +826,7 @@ i16 LookupSpelledOut(u16 mode, BoundedString& word, i32 length, bool hyphenFree,
     Lookup l;
     PlaceLookup(l, mode, word, length, hyphenFree, tags, count);
     if (!IsPlainLookup(mode)) return LookupForOperation(l);
-    if (gCaseMode == 0 && gCheckingLanguage == 0) return LookupEnglishPlain(l, count);
+    if (EnglishPlainAtOnce(mode)) return LookupEnglishPlain(l, count);
     return LookupPlain(l);
 }
 
