@@ -62,7 +62,7 @@ const u8* CopiedWord(PlacedReservedWord& w) {
 
 // The word's first eight bytes, the first in the low byte, 0 past its
 // end (the filter reads no byte past the key).
-u64 FirstEightBytes(const PlacedReservedWord& w) {
+[[gnu::always_inline]] inline u64 FirstEightBytes(const PlacedReservedWord& w) {
     const u8* p = w.text;
     const u32 n = w.length;
     u64 v = 0;
