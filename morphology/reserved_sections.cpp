@@ -62,7 +62,7 @@ const u8* CopiedWord(PlacedReservedWord& w) {
 
 // The word's first eight bytes, the first in the low byte, 0 past its
 // end (the filter reads no byte past the key).
-u64 FirstEightBytes(const PlacedReservedWord& w) {
+[[gnu::always_inline]] inline u64 FirstEightBytes(const PlacedReservedWord& w) {
     const u8* p = w.text;
     const u32 n = w.length;
     u64 v = 0;
@@ -175,6 +175,12 @@ constexpr bool LowLevelsAlikeFromTheLastLength() {
 }
 static_assert(LowLevelsAlikeFromTheLastLength());
 
+// The pairs of the letters a..z.
+constexpr u32 kSmallPairs = 26 * 26;
+constexpr u8 kOpeningsKnown = 0x80;
+constexpr u8 kOpeningsLetThrough = 0x01;
+static_assert(kKeyFilterLongest < 7);
+
 // What the filter of an index holds, read again only when an index is
 // installed; one for each language's filter.
 struct FilterMemo {
@@ -187,6 +193,10 @@ struct FilterMemo {
     // kLowKnown once found, with the sections whose prefix has more than
     // two bytes that the low levels let the key through.
     u16 low[256][kLowLengths];
+    // By the word's first two bytes, letters a..z, and its row of the
+    // word's openings (KeyFilterRowOf): what the openings of level 0, which
+    // read those two bytes alone, say (WordOpeningsOfPair); 0 until found.
+    u8 openings[kSmallPairs][kKeyFilterRows];
 };
 FilterMemo gFilterMemos[2];
 u32 gLastFilterMemo = 0;
@@ -243,9 +253,7 @@ namespace {
 // their key's pair below the prefix's length less two let through, for
 // the word of `length` bytes whose first eight are `text`: the sections
 // a word refused as a word may be spelt in.
-u32 LowLevelsLetThrough(FilterMemo& m, const SectionIndexView& v, u64 text, u32 length) {
-    u16& known = m.low[text & 0xFF][length < kLowLengths ? length : kLowLengths - 1];
-    if ((known & kLowKnown) != 0) return known & ~kLowKnown;
+[[gnu::noinline]] u32 FindLowLevels(u16& known, const SectionIndexView& v, u64 text, u32 length) {
     u32 through = 0;
     for (u32 left = ~kTwoBytePrefixSections & ((2u << kLastReservedSection) - 2); left != 0; left &= left - 1) {
         const u32 section = static_cast<u32>(__builtin_ctz(left));
@@ -264,57 +272,69 @@ u32 LowLevelsLetThrough(FilterMemo& m, const SectionIndexView& v, u64 text, u32 
     known = static_cast<u16>(through | kLowKnown);
     return through;
 }
+u32 LowLevelsLetThrough(FilterMemo& m, const SectionIndexView& v, u64 text, u32 length) {
+    u16& known = m.low[text & 0xFF][length < kLowLengths ? length : kLowLengths - 1];
+    if ((known & kLowKnown) != 0) return known & ~kLowKnown;
+    return FindLowLevels(known, v, text, length);
+}
+
+// What the word's openings of level 0 say of a word whose first eight
+// bytes are `text`, with n letters after its second: kOpeningsLetThrough
+// when they let it through, else the levels above 0 left to probe (none:
+// the word is refused), with kOpeningsKnown. Both read the first two
+// bytes and the row of n alone.
+[[gnu::noinline]] u8 WordOpeningsOfPair(const SectionIndexView& v, u64 text, u32 n) {
+    const u32 levels = KeyFilterWordLevels(v, text, n);
+    if ((levels & 1u) != 0 &&
+        !KeyFilterLevelsRefuse(v, kKeyFilterWordOpenings, text, 1u, KeyFilterRowOf(n)))
+        return kOpeningsKnown | kOpeningsLetThrough;
+    return static_cast<u8>(kOpeningsKnown | (levels & ~1u));
+}
+
+// Whether the word's openings refuse the word of n + 2 bytes whose first
+// eight are `text`. For a word opening with two letters a..z the probe of
+// level 0 and the row are read from the memo, found once.
+[[gnu::always_inline]] inline bool RefusedAsWord(FilterMemo& m, const SectionIndexView& v, u64 text, u32 n) {
+    const u32 first = static_cast<u32>(text & 0xFF) - 'a';
+    const u32 second = static_cast<u32>(text >> 8 & 0xFF) - 'a';
+    const KeyFilterLevelRow& row = KeyFilterRowOf(n);
+    if (first >= 26 || second >= 26 || !gReservedFilterShortcut)
+        return KeyFilterLevelsRefuse(v, kKeyFilterWordOpenings, text, KeyFilterWordLevels(v, text, n), row);
+    u8& known = m.openings[first * 26 + second][n < kKeyFilterRows ? n : kKeyFilterRows - 1];
+    if (known == 0) known = WordOpeningsOfPair(v, text, n);
+    if ((known & kOpeningsLetThrough) != 0) return false;
+    return KeyFilterLevelsRefuse(v, kKeyFilterWordOpenings, text, known & ~kOpeningsKnown, row);
+}
 
 }  // namespace
 
-u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
-    static_assert(kLastReservedSection < kKeyFilterSections && kKeyFilterSections <= 32);
-    // The sections the filter can answer for: every reserved one, its key
-    // of four bytes or more (a word of two letters or more behind any
-    // prefix; a shorter word is asked section by section).
-    constexpr u32 kFiltered = ((2u << kLastReservedSection) - 1) & ~1u;
-    const FilterInUse* in = FilterOfDictInUse();
-    if (in == nullptr) return sections;
-    const SectionIndexView* v = in->view;
-    FilterMemo& memo = *in->memo;
-    const u32 held = memo.held;
-    // A section the filter does not hold is walked.
-    const u32 asked = sections & kFiltered & held;
+bool gReservedFilterShortcut = true;
+
+namespace {
+
+// ReservedSectionsLetThrough for a word its openings did not refuse as a
+// word: the sections `asked` of `sections` probed one by one.
+[[gnu::always_inline]] inline u32 SectionBySection(const SectionIndexView& v, const PlacedReservedWord& w, u64 text,
+                                                 u32 sections, u32 asked) {
     u32 through = sections & ~asked;
-    // The key's bytes from its third are the prefix's from its third, then
-    // the word's: the word's first eight bytes moved up behind them.
-    const u64 text = FirstEightBytes(w);
-    const u8* pairs = v->filterPairs;
-    const u32 places = v->filterPairCount;
-    // A word of two bytes or more that the word's openings refuse is left
-    // to each section's openings of fewer of its bytes.
-    bool refusedAsWord = false;
-    if (w.length >= 2 && (held >> kKeyFilterWordOpenings & 1u) != 0) {
-        const u32 n = w.length - 2;
-        refusedAsWord =
-            KeyFilterLevelsRefuse(*v, kKeyFilterWordOpenings, text, KeyFilterWordLevels(*v, text, n), KeyFilterRowOf(n));
-    }
     const u32 two = asked & kTwoBytePrefixSections;
     if (two != 0 && w.length < 2) {
         through |= two;
-    } else if (two != 0 && !refusedAsWord) {
+    } else if (two != 0) {
         // Under a prefix of two bytes the key is the prefix and the word: the
         // sections of such a prefix share its bytes, its pair, the levels it
-        // reaches and its row. (Every opening of these reads two bytes of the
-        // word or more: a word refused as a word is refused by them all.)
+        // reaches and its row.
         const u32 n = w.length - 2;
         const u32 pairPart = KeyFilterPairPart(text & 0xFF, (text >> 8) & 0xFF);
         const u32 reached = KeyFilterReachedLevels(n);
         const KeyFilterLevelRow& row = KeyFilterRowOf(n);
         for (u32 left = two; left != 0; left &= left - 1) {
             const u32 section = static_cast<u32>(__builtin_ctz(left));
-            if (!KeyFilterLevelsRefuse(*v, section, text,
-                                       pairs[KeyFilterPlace(kSectionPlaceParts[section], pairPart, places)] & reached,
-                                       row))
+            const u32 place = KeyFilterPlace(kSectionPlaceParts[section], pairPart, v.filterPairCount);
+            if (!KeyFilterLevelsRefuse(v, section, text, v.filterPairs[place] & reached, row))
                 through |= 1u << section;
         }
     }
-    if (refusedAsWord) return through | (LowLevelsLetThrough(memo, *v, text, w.length) & asked);
     for (u32 left = asked & ~kTwoBytePrefixSections; left != 0; left &= left - 1) {
         const u32 section = static_cast<u32>(__builtin_ctz(left));
         const u32 prefixLength = kReservedKeyPrefixLengths[section];
@@ -325,10 +345,56 @@ u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) {
         }
         const u64 bytes = text << (8 * (prefixLength - 2)) | kPrefixTails[section];
         const u32 n = length - 4;
-        if (!KeyFilterLevelsRefuse(*v, section, bytes, KeyFilterLevelsOf(*v, section, bytes, n), KeyFilterRowOf(n)))
+        if (!KeyFilterLevelsRefuse(v, section, bytes, KeyFilterLevelsOf(v, section, bytes, n), KeyFilterRowOf(n)))
             through |= 1u << section;
     }
     return through;
+}
+[[gnu::noinline]] u32 LetThroughSectionBySection(const SectionIndexView& v, const PlacedReservedWord& w, u64 text,
+                                                 u32 sections, u32 asked) {
+    return SectionBySection(v, w, text, sections, asked);
+}
+
+}  // namespace
+
+namespace {
+
+// ReservedSectionsLetThrough, the probes section by section inline or out
+// of line: out of line, the refusal of a word by its openings keeps a
+// short frame.
+template <bool kOutOfLine>
+[[gnu::always_inline]] inline u32 LetThrough(const PlacedReservedWord& w, u32 sections) {
+    static_assert(kLastReservedSection < kKeyFilterSections && kKeyFilterSections <= 32);
+    // The sections the filter can answer for: every reserved one, its key
+    // of four bytes or more (a word of two letters or more behind any
+    // prefix; a shorter word is asked section by section).
+    constexpr u32 kFiltered = ((2u << kLastReservedSection) - 1) & ~1u;
+    const FilterInUse* in = FilterOfDictInUse();
+    if (in == nullptr) return sections;
+    const SectionIndexView& v = *in->view;
+    FilterMemo& memo = *in->memo;
+    const u32 held = memo.held;
+    // A section the filter does not hold is walked.
+    const u32 asked = sections & kFiltered & held;
+    // The key's bytes from its third are the prefix's from its third, then
+    // the word's: the word's first eight bytes moved up behind them.
+    const u64 text = FirstEightBytes(w);
+    // A word of two bytes or more that the word's openings refuse is left to
+    // each section's openings of fewer of its bytes. (Every opening under a
+    // prefix of two bytes reads two bytes of the word or more: such a word
+    // is refused by them all.)
+    if (w.length >= 2 && (held >> kKeyFilterWordOpenings & 1u) != 0 && RefusedAsWord(memo, v, text, w.length - 2))
+        return (sections & ~asked) | (LowLevelsLetThrough(memo, v, text, w.length) & asked);
+    if constexpr (kOutOfLine) return LetThroughSectionBySection(v, w, text, sections, asked);
+    return SectionBySection(v, w, text, sections, asked);
+}
+
+}  // namespace
+
+u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections) { return LetThrough<false>(w, sections); }
+
+u32 ReservedSectionsMostlyRefused(const PlacedReservedWord& w, u32 sections) {
+    return LetThrough<true>(w, sections);
 }
 
 i16 WalkLetThroughReservedKey(u16 mode, i16 section, PlacedReservedWord& w, BoundedArray<u16>& tags,

@@ -66,6 +66,14 @@ i16 WalkPlacedReservedKey(u16 mode, i16 section, const u8* prefix, u32 prefixLen
 // that asks several sections reads the filter for them at once, then
 // walks those left with WalkLetThroughReservedKey.
 u32 ReservedSectionsLetThrough(const PlacedReservedWord& w, u32 sections);
+// ReservedSectionsLetThrough for a lookup whose words the filter mostly
+// refuses by the word's own openings (the English dictionary's): the
+// sections, shorter for such a word, longer for the others.
+u32 ReservedSectionsMostlyRefused(const PlacedReservedWord& w, u32 sections);
+// Whether ReservedSectionsLetThrough reads what the filter says of a
+// word's first two letters from what it found of them before (on by
+// default; off, it probes every word anew: the same sections).
+extern bool gReservedFilterShortcut;
 // WalkPlacedReservedKey under the section's own prefix, for a section that
 // ReservedSectionsLetThrough let the word through in the same dictionary.
 i16 WalkLetThroughReservedKey(u16 mode, i16 section, PlacedReservedWord& w, BoundedArray<u16>& tags,

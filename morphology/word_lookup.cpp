@@ -383,7 +383,7 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
         if (n == 3 || n == 4 || EndsInEs(t)) sections |= SectionBit(kSectionShortVerbs);
         if (gActiveVariantB != 1) sections |= SectionBit(kSectionHyphen);
         if (n >= 4 && gActiveVariantA != 1) sections |= SectionBit(kSectionLong);
-        through = ReservedSectionsLetThrough(l.reserved, sections);
+        through = ReservedSectionsMostlyRefused(l.reserved, sections);
         // Most words are let through to none.
         if (through != 0) {
             if (n <= 3) walk(kSectionShort);

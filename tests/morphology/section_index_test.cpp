@@ -427,6 +427,51 @@ TEST_F(SectionIndexTest, WhatIsKeptOfTheFilterBetweenWordsIsWhatItReadsAnew) {
     }
 }
 
+// Words of every two-byte opening: each pair of bytes with letters after
+// it, of every length from 2 to 17 for the pairs of letters a..z and of a
+// length picked by the pair for the others.
+std::vector<std::string> EveryOpening() {
+    const std::string after = "eaionrstlcuhdmpgybfwkvxzjq";
+    std::vector<std::string> words;
+    for (u32 first = 1; first < 256; ++first)
+        for (u32 second = 1; second < 256; ++second) {
+            const std::string pair = {static_cast<char>(first), static_cast<char>(second)};
+            const bool small = first >= 'a' && first <= 'z' && second >= 'a' && second <= 'z';
+            for (u32 n = small ? 0 : (first * 7 + second) % 16; n < 16; n += small ? 1 : 16)
+                words.push_back(pair + after.substr((first + second) % 10, n));
+        }
+    return words;
+}
+
+TEST_F(SectionIndexTest, WhatTheFilterKeepsOfAWordsFirstTwoLettersIsWhatItsProbesSay) {
+    // Each word probed anew, then read from what was kept of the words before
+    // it, by the lookups of both languages, then read once more.
+    for (const Language& l : kLanguages) {
+        std::vector<std::string> words = TextWords(l.french);
+        const std::vector<std::string> openings = EveryOpening();
+        words.insert(words.end(), openings.begin(), openings.end());
+        Start(l);
+        const auto each = [&](u32 (*through)(const PlacedReservedWord&, u32)) {
+            std::vector<u32> out;
+            for (const std::string& word : words) {
+                PlacedReservedWord w;
+                PlaceReservedWord(w, reinterpret_cast<const u8*>(word.data()), static_cast<u32>(word.size()));
+                out.push_back(through(w, 0x7FE));
+            }
+            return out;
+        };
+        gReservedFilterShortcut = false;
+        const std::vector<u32> probed = each(ReservedSectionsLetThrough);
+        gReservedFilterShortcut = true;
+        EXPECT_NE(std::count(probed.begin(), probed.end(), 0u), static_cast<long>(probed.size())) << l.french;
+        for (auto* through : {ReservedSectionsMostlyRefused, ReservedSectionsLetThrough, ReservedSectionsMostlyRefused}) {
+            const std::vector<u32> kept = each(through);
+            for (size_t i = 0; i < words.size(); ++i)
+                ASSERT_EQ(kept[i], probed[i]) << l.french << " " << words[i];
+        }
+    }
+}
+
 TEST_F(SectionIndexTest, ABlockOfAnotherFormatOrDictionaryIsRefused) {
     const struct {
         const char* what;
