@@ -75,11 +75,21 @@ inline constexpr u32 kNoStemCode = 32;
 // same two bytes: a key that the first entry's stem cannot open passes
 // the whole run. A marked entry is followed by the headers of the runs it
 // opens, the wider first, three bytes each: the stem bytes the run shares
-// (1 or 2), with kRunHeaderMore when another header follows; the index
+// (1 or 2), with kRunHeaderMore when another header follows and
+// kRunHeaderLast when the run is the last its key may open; the index
 // bytes of the run, from the entry's first byte; its body bytes.
+//
+// The last run: after a run of one byte so marked, the list holds no
+// untested entry and no tested stem opening with that byte; after a run of
+// two bytes so marked, the run of one byte around it holds no stem of one
+// byte and none opening with those two bytes. A key the run opens passes
+// every entry there, so its walk leaves them unread. A block without the
+// marks reads them all, with the same answers.
 inline constexpr u32 kMaxEntrySize = 31;
 inline constexpr u32 kIndexedEntryBytes = 3;
 inline constexpr u32 kRunHeaderBytes = 3;
+inline constexpr u8 kRunHeaderShared = 0x03;
+inline constexpr u8 kRunHeaderLast = 0x40;
 inline constexpr u8 kRunHeaderMore = 0x80;
 inline void PackIndexedEntry(u8* out, u32 stemCode, u32 size, bool opensRun, u32 stemLength, u8 remainders) {
     out[0] = static_cast<u8>(stemCode | (size & 7u) << 5);
@@ -141,10 +151,18 @@ struct IndexedCursor {
     const u8* PairHeader() const {
         if (!OpensRun()) return nullptr;
         const u8* r = at + kIndexedEntryBytes;
-        if ((r[0] & ~kRunHeaderMore) == 2) return r;
+        if ((r[0] & kRunHeaderShared) == 2) return r;
         if ((r[0] & kRunHeaderMore) == 0) return nullptr;
         r += kRunHeaderBytes;
-        return (r[0] & ~kRunHeaderMore) == 2 ? r : nullptr;
+        return (r[0] & kRunHeaderShared) == 2 ? r : nullptr;
+    }
+    // The header of the run of stems sharing their first byte that the
+    // entry in hand opens; null when it opens none (the entry is single,
+    // or inside such a run).
+    const u8* FirstByteHeader() const {
+        if (!OpensRun()) return nullptr;
+        const u8* r = at + kIndexedEntryBytes;
+        return (r[0] & kRunHeaderShared) == 1 ? r : nullptr;
     }
     // Passes by the entry in hand, whose stem's second byte the key does
     // not spell, and the run of stems sharing its first two bytes that it
@@ -156,13 +174,11 @@ struct IndexedCursor {
         }
         Next();
     }
-    // Where the run of stems sharing their first two bytes that the entry
-    // in hand opens ends in the index (as PassPairRun passes it); the next
-    // entry when it opens none.
-    const u8* PairRunEnd() const {
+    // Where the run of `header` (one the entry in hand opens) ends in the
+    // index, as PassSpan passes it; the next entry when `header` is null.
+    const u8* RunEnd(const u8* header) const {
         const u32 bytes = Bytes();
-        const u8* r = PairHeader();
-        return at + (r != nullptr && r[1] > bytes ? r[1] : bytes);
+        return at + (header != nullptr && header[1] > bytes ? header[1] : bytes);
     }
     // A run's span reaches past the entry's own bytes (a block that says
     // otherwise is still read to its end).

@@ -753,6 +753,38 @@ __attribute__((always_inline)) inline bool WalkIndexedEntry(Walk& w, IndexedCurs
     return out.endWalk;
 }
 
+// Walks the entries from the one in hand, whose stem opens with the key's
+// first byte, to `end`: that entry alone, or the run of such stems it
+// opens. True when the walk ends there, with `out`.
+__attribute__((always_inline)) inline bool WalkFirstByteRun(Walk& w, IndexedCursor& c, const IndexedCursor& end,
+                                                            BodyBytes& body, const u8* rest, u32 n,
+                                                            ItemOutcome& out) {
+    while (c.at < end.at) {
+        if (c.StemLength() < 2) {
+            if (WalkIndexedEntry(w, c, body, rest, n, 1, out)) return true;
+            continue;
+        }
+        if (n < 2 || body.At(c.start + 1) != rest[1]) {
+            c.PassPairRun();
+            continue;
+        }
+        // The entries up to the end of the run of stems sharing the key's
+        // first two bytes are tested from their third byte on.
+        const u8* pair = c.PairHeader();
+        const u8* pairEnd = c.RunEnd(pair);
+        do {
+            if (WalkIndexedEntry(w, c, body, rest, n, 2, out)) return true;
+        } while (!c.Done() && c.at < pairEnd);
+        // The last run of these two bytes: the key may open nothing else
+        // up to the end.
+        if (pair != nullptr && (pair[0] & kRunHeaderLast) != 0) {
+            c = end;
+            return false;
+        }
+    }
+    return false;
+}
+
 // Reads the indexed entries of the list that ends at w.listEnd: only those
 // whose stem can spell the key.
 ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
@@ -769,24 +801,23 @@ ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
             c.PassRun();
             continue;
         }
-        u32 checked = 0;
-        if (c.StemCode() != 0) {
-            checked = 1;
-            if (c.StemLength() >= 2) {
-                if (n < 2 || body.At(c.start + 1) != rest[1]) {
-                    c.PassPairRun();
-                    continue;
-                }
-                // The entries up to the end of the run of stems sharing the
-                // key's first two bytes are tested from their third byte on.
-                const u8* pairEnd = c.PairRunEnd();
-                do {
-                    if (WalkIndexedEntry(w, c, body, rest, n, 2, out)) return out;
-                } while (!c.Done() && c.at < pairEnd);
-                continue;
-            }
+        if (c.StemCode() == 0) {
+            if (WalkIndexedEntry(w, c, body, rest, n, 0, out)) return out;
+            continue;
         }
-        if (WalkIndexedEntry(w, c, body, rest, n, checked, out)) return out;
+        // Inside a run of stems opening with the key's first byte, every
+        // entry opens with it.
+        const u8* run = c.FirstByteHeader();
+        IndexedCursor end = c;
+        if (run != nullptr) {
+            end.at = c.RunEnd(run);
+            end.start = c.start + run[2];
+        } else {
+            end.Next();
+        }
+        if (WalkFirstByteRun(w, c, end, body, rest, n, out)) return out;
+        // The last run the key may open: nothing after it gives anything.
+        if (run != nullptr && (run[0] & kRunHeaderLast) != 0) return {};
     }
     return {};
 }

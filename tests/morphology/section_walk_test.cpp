@@ -3,6 +3,8 @@
 // sections.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "frame/mac_roman_literal.h"
@@ -431,6 +433,67 @@ TEST_F(DictionaryTest, FourthLettersHalvedOnlyWhereTheyRise) {
             LookupInDictSection(kPlain, kZz, key, gWordTagCodes, count);
         }
         EXPECT_EQ(count, c.found) << c.what;
+        EXPECT_EQ(gDictFaultCount, 0u) << c.what;
+    }
+}
+
+// A walk stops after the last run of stems its key may open, and passes
+// the rest of a run of one byte after the last run of two bytes it opens:
+// whatever a list holds after them, every key finds what the walk of every
+// byte finds. Each list's stems (one item each, after "zzab"), in order.
+TEST_F(DictionaryTest, TheWalkLeavesOnlyWhatItsKeyCannotOpen) {
+    const struct {
+        const char* what;
+        std::vector<std::string> stems;  // "*" at the end: the item reads a last "z"
+    } cases[] = {
+        {"the run of c is the last", {"ca", "cb", "cc", "cd", "da", "db"}},
+        {"c again after another byte", {"ca", "cb", "cc", "cd", "da", "ce"}},
+        {"c again alone", {"ca", "cb", "cc", "da", "c"}},
+        {"an empty stem after the run", {"za", "zb", "zc", "zd", "da", "*"}},
+        {"pairs, the last first", {"caa", "cab", "cba", "cbb", "cbc", "da"}},
+        {"a pair again in its run", {"caa", "cab", "cba", "cbb", "cac", "da"}},
+        {"a stem of one byte after the pairs", {"cza", "czb", "cba", "cbb", "c*", "da"}},
+        {"a pair again in a later run", {"caa", "cab", "cba", "cbb", "da", "cac", "cad"}},
+    };
+    for (const auto& c : cases) {
+        TestDictionary d;
+        d.Pair('z', 'z', kZz);
+        u8 item = 208;
+        for (const std::string& stem : c.stems) {
+            const bool last = stem.back() == '*';
+            Bytes entry(stem.begin(), stem.end() - (last ? 1 : 0));
+            entry.insert(entry.end(), {last ? u8{26} : u8{27}, item});
+            item = item == 208 ? 211 : 208;
+            d.Add(kZz, "zzab", entry);
+        }
+        // Every opening of every stem, alone and with a letter after it.
+        std::set<std::string> keys;
+        for (const std::string& stem : c.stems) {
+            const std::string letters = stem.substr(0, stem.find('*'));
+            for (size_t l = 0; l <= letters.size(); ++l)
+                for (char x = 'a' - 1; x <= 'z'; ++x)
+                    keys.insert("zzab" + letters.substr(0, l) + (x < 'a' ? std::string() : std::string(1, x)));
+        }
+        const auto lookups = [&] {
+            std::vector<std::string> out;
+            for (const std::string& key : keys) {
+                BoundedString k = Word(key);
+                u16 count = 0;
+                const i16 r = LookupInDictSection(kPlain, kZz, k, gWordTagCodes, count);
+                std::string s = key + ":" + std::to_string(r);
+                for (u16 i = 0; i < count; ++i) s += " " + std::to_string(gWordTagCodes[i]);
+                out.push_back(s);
+            }
+            return out;
+        };
+        d.Install();
+        ASSERT_NE(IndexViewOfDictInUse(), nullptr) << c.what;
+        const std::vector<std::string> indexed = lookups();
+        d.Apply();
+        ASSERT_EQ(InstallSectionIndex(true, nullptr, 0, d.index().data(), static_cast<u32>(d.index().size())),
+                  kSectionIndexAbsent);
+        ASSERT_EQ(IndexViewOfDictInUse(), nullptr) << c.what;
+        EXPECT_EQ(indexed, lookups()) << c.what;
         EXPECT_EQ(gDictFaultCount, 0u) << c.what;
     }
 }

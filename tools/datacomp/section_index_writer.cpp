@@ -133,6 +133,21 @@ u32 MarkRuns(const std::vector<Entry>& entries, size_t from, size_t to, std::vec
     return bytes;
 }
 
+// True when the run of `shared` bytes that entry k opens is the last its
+// key may open: no entry of [end, to) can open with its bytes, nor with its
+// one byte when `shared` is 2, nor is untested when it is 1 (to: the end
+// of the list for a run of one byte, of the run of one byte around it for
+// a run of two).
+bool LastRunOfItsKey(const std::vector<Entry>& entries, size_t k, u32 shared, size_t end, size_t to) {
+    const Entry& run = entries[k];
+    for (size_t j = end; j < to; ++j) {
+        const Entry& e = entries[j];
+        if (!TestedStem(e) || (shared == 1 && e.stem0 == run.stem0)) return false;
+        if (shared == 2 && (e.stemLength < 2 || ShareOpening(run, e, 2))) return false;
+    }
+    return true;
+}
+
 // The entries packed as the block holds them (section_index.h), appended to
 // `out`; false when an entry is too long to be packed (the list is then
 // read byte by byte). Runs are cut so that their index and body bytes fit
@@ -155,6 +170,7 @@ bool PackEntries(const std::vector<Entry>& entries, u32 listEnd, std::vector<u8>
         }
         i = to;
     }
+    size_t runEnd = 0;  // the end of the run of one byte in hand
     for (size_t k = 0; k < n; ++k) {
         const Entry& e = entries[k];
         u8 packed[kIndexedEntryBytes];
@@ -168,7 +184,10 @@ bool PackEntries(const std::vector<Entry>& entries, u32 listEnd, std::vector<u8>
                 bytes += kIndexedEntryBytes + kRunHeaderBytes * static_cast<u32>(runs[j].size());
                 body += sizes[j];
             }
-            out.push_back(static_cast<u8>(r.shared | (h + 1 < runs[k].size() ? kRunHeaderMore : 0u)));
+            if (r.shared == 1) runEnd = r.end;
+            const bool last = LastRunOfItsKey(entries, k, r.shared, r.end, r.shared == 1 ? n : runEnd);
+            out.push_back(static_cast<u8>(r.shared | (last ? kRunHeaderLast : 0u) |
+                                          (h + 1 < runs[k].size() ? kRunHeaderMore : 0u)));
             out.push_back(static_cast<u8>(bytes));
             out.push_back(static_cast<u8>(body));
         }
