@@ -787,6 +787,44 @@ void RunClauseGate(DispatchState& s) {
     }
 }
 
+// NoWordMayBeUnknown's pass over the words, its language's tests alone.
+template <bool kEnglish>
+bool NoWordOfLanguageMayBeUnknown(i16& measure) {
+    const u8* kinds = kFirstReadingKinds.kind[kEnglish ? 0 : 1];
+    const i32 count = gWordCount;
+    const WordRecord* words = gWords.data;
+    i32 m = count;
+    bool modalBefore = false;  // the word before may be a modal (rule 53)
+    for (i32 i = 0; i < count; ++i) {
+        const WordRecord& w = words[i];
+        const i32 n = w.ReadingCount;
+        if (n <= 0 || n > static_cast<i32>(kReadingSlots) || w.ReadingClasses.count < kReadingSlots ||
+            w.ReadingFeatures.count < kReadingSlots || w.ReadingCategories.count < kReadingSlots ||
+            w.ReadingMarks.count < kReadingSlots || w.CorrectionMark == 1)
+            return false;
+        const u8* classes = w.ReadingClasses.data;
+        const u8* features = w.ReadingFeatures.data;
+        const u8* categories = w.ReadingCategories.data;
+        const u8 kind = kinds[classes[0]];
+        if (StoredReadingMayBeUnknown(kind, features[0], categories[0])) return false;
+        const bool counted = (kind & kFirstClass20) == 0;
+        if (!kEnglish && WordFirstByte(i) == 'e' && WordIs(i, "et")) return false;
+        for (i32 j = 0; j < n; ++j) {
+            const u8 k = categories[j];
+            if (k == 53) return false;
+            if (!kEnglish && classes[j] >= 128 && features[j] == 55) return false;
+            if ((k == 20 || k == 21) && counted) --m;
+        }
+        if (kEnglish) {
+            if (modalBefore) return false;
+            const u8 mark = w.ReadingMarks.data[0];
+            modalBefore = (kind & kFirstModalClass) != 0 && mark >= 28 && mark <= 33;
+        }
+    }
+    measure = static_cast<i16>(m);
+    return true;
+}
+
 }  // namespace
 
 // True (for mode 0 or a variant index) when the preparation
@@ -800,38 +838,8 @@ void RunClauseGate(DispatchState& s) {
 bool NoWordMayBeUnknown(u16 mode, i16& measure) {
     // More words than records: the full preparation reads them.
     if (mode == kModeScoring || gWordCount > static_cast<i32>(gWords.count)) return false;
-    const bool english = gCheckingLanguage == 0;
-    const u8* kinds = kFirstReadingKinds.kind[english ? 0 : 1];
-    i32 m = gWordCount;
-    bool modalBefore = false;  // the word before may be a modal (rule 53)
-    for (i32 i = 0; i < gWordCount; ++i) {
-        const WordRecord& w = gWords.data[i];
-        const i32 n = w.ReadingCount;
-        if (n <= 0 || n > static_cast<i32>(kReadingSlots) || w.ReadingClasses.count < kReadingSlots ||
-            w.ReadingFeatures.count < kReadingSlots || w.ReadingCategories.count < kReadingSlots ||
-            w.ReadingMarks.count < kReadingSlots || w.CorrectionMark == 1)
-            return false;
-        const u8* classes = w.ReadingClasses.data;
-        const u8* features = w.ReadingFeatures.data;
-        const u8* categories = w.ReadingCategories.data;
-        const u8 kind = kinds[classes[0]];
-        if (StoredReadingMayBeUnknown(kind, features[0], categories[0])) return false;
-        const bool counted = (kind & kFirstClass20) == 0;
-        if (!english && WordFirstByte(i) == 'e' && WordIs(i, "et")) return false;
-        for (i32 j = 0; j < n; ++j) {
-            const u8 k = categories[j];
-            if (k == 53) return false;
-            if (!english && classes[j] >= 128 && features[j] == 55) return false;
-            if ((k == 20 || k == 21) && counted) --m;
-        }
-        if (english) {
-            if (modalBefore) return false;
-            const u8 mark = w.ReadingMarks.data[0];
-            modalBefore = (kind & kFirstModalClass) != 0 && mark >= 28 && mark <= 33;
-        }
-    }
-    measure = static_cast<i16>(m);
-    return true;
+    return gCheckingLanguage == 0 ? NoWordOfLanguageMayBeUnknown<true>(measure)
+                                  : NoWordOfLanguageMayBeUnknown<false>(measure);
 }
 
 RuleCode FindNoUnknownWord(u16 mode, i16 measure) {

@@ -10,6 +10,7 @@
 #include "checking/explanation.h"
 #include "frame/automata.h"
 #include "frame/bounded_string.h"
+#include "frame/word_block.h"
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
@@ -135,7 +136,8 @@ bool gKeptTextSignless = false;
 
 // Writes the replacement over the word in the text, moving what follows.
 // false when the text would not keep room for its terminator.
-bool RewriteText(BoundedString& text, const WordRecord& w, const BoundedString& replacement) {
+[[gnu::noinline, gnu::cold]] bool RewriteText(BoundedString& text, const WordRecord& w,
+                                              const BoundedString& replacement) {
     const i32 length = ParagraphTextLength(text);
     const i32 l = static_cast<i32>(w.EndOffset - w.StartOffset + 1);
     const i32 r = GetStringLength(replacement);
@@ -304,8 +306,8 @@ bool PathCharacter(u8 c) {
 
 // Handles the chunks of the run of words first..last; returns how many
 // words the run lost.
-i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 first, i32 last,
-                     WordMergeCallback merge) {
+[[gnu::noinline, gnu::cold]] i32 ReplaceUrlsInRun(const BoundedString& text, const SpaceMarks& spaces, i32 first,
+                                                  i32 last, WordMergeCallback merge) {
     const u32 begin = gWords[first].StartOffset;
     const u32 end = gWords[last].EndOffset;
     const u32 length = static_cast<u32>(ParagraphTextLength(text));
@@ -415,7 +417,7 @@ bool EmphasisUnderscore(i32 i) {
 // Drops the lone symbols, the words invisible throughout and the emphasis
 // underscores, and the invisible characters of the words that stay: each
 // word is measured once for both (neither reads another word's text).
-void RemoveLoneSymbolsAndIgnoredCharacters(WordMergeCallback merge) {
+[[gnu::noinline]] void RemoveLoneSymbolsAndIgnoredCharacters(WordMergeCallback merge) {
     for (i32 i = 0; i < HeldWords();) {
         // Plain letters are no symbol, hold no invisible character and
         // stand in no emphasis underscore (their written token is the word).
@@ -453,7 +455,7 @@ void ShiftLigature(u16& pos, u16 by) {
     if (pos != kNoLigaturePos) pos = static_cast<u16>(pos + by);
 }
 
-void JoinApostropheWords(WordsStorage& st, WordMergeCallback merge) {
+[[gnu::noinline]] void JoinApostropheWords(WordsStorage& st, WordMergeCallback merge) {
     // A word measured as the second of a pair carries its length to the
     // next pair (-1: not measured). A word of plain letters opens no pair:
     // it ends in no apostrophe.
@@ -650,7 +652,7 @@ void AddQuotes(BoundedString& s, const BoundedString& from, i32 at, i32 count, b
 
 // Splits contractions in two words; the double quotes around one stay with
 // its parts ("Won't gives "will and not).
-void ExpandContractions(i16 combination, WordsStorage& st) {
+[[gnu::noinline]] void ExpandContractions(i16 combination, WordsStorage& st) {
     i32 ambiguousSeen = 0;
     for (i32 i = 0; i < HeldWords(); ++i) {
         WordRecord& w = gWords.data[i];
@@ -728,7 +730,7 @@ bool IsWordByte(u8 c) {
     }
 }
 
-void SetPunctuationReading(WordRecord& w) {
+[[gnu::noinline]] void SetPunctuationReading(WordRecord& w) {
     const u8 c = w.WordText.data[0];
     w.ReadingMarks[0] = 0;
     if (c <= 32) return;
@@ -880,7 +882,7 @@ u8 LastCharacterCode(const BoundedString& t) {
     }
 }
 
-void GiveUnknownReading(const Call& c, WordRecord& w) {
+[[gnu::noinline]] void GiveUnknownReading(const Call& c, WordRecord& w) {
     ClearPairing();
     w.ReadingCount = 1;
     w.ReadingFeatures[0] = 0;
@@ -902,7 +904,7 @@ void GiveUnknownReading(const Call& c, WordRecord& w) {
 
 // An English title of address, with or without its period ("Mr.", "Mrs",
 // "Dr."), or a title written in full, as written before a name.
-bool IsEnglishTitle(const BoundedString& t) {
+[[gnu::noinline, gnu::cold]] bool IsEnglishTitle(const BoundedString& t) {
     static const char* const kTitles[] = {"Mr",  "Mrs", "Ms",  "Messrs", "Mmes", "Dr",   "Prof",   "Rev",
                                           "Revd", "Hon", "Capt", "Col",  "Sgt",  "Lt",   "Gov",    "Sen",
                                           "Miss", "Mister", "Sir", "Dame", "Lady", "Lord", nullptr};
@@ -932,7 +934,7 @@ bool NamedByTitle(i32 i, const WordRecord& w) {
 }
 
 // The reading the dictionary gives a name: a proper noun, singular.
-void ReadAsName(WordRecord& w) {
+[[gnu::noinline, gnu::cold]] void ReadAsName(WordRecord& w) {
     w.ReadingCount = 1;
     w.ReadingClasses[0] = '@';
     w.ReadingFeatures[0] = 4;
@@ -944,7 +946,7 @@ void ReadAsName(WordRecord& w) {
 // A French title of address before a name gives the name its gender
 // ("M. Rose", "Madame Martin"), whatever the dictionary gives a first name
 // or a common word spelt the same: 1 masculine, 2 feminine, else 0.
-u8 FrenchTitleGender(i32 i) {
+[[gnu::noinline, gnu::cold]] u8 FrenchTitleGender(i32 i) {
     if (gCheckingLanguage == 0 || i == 0) return 0;
     static const char* const kMen[] = {"M.", "MM.", "Monsieur", "Messieurs", nullptr};
     static const char* const kWomen[] = {"Mme", "Mme.", "Mmes", "Madame", "Mesdames", "Mlle", "Mlle.",
@@ -981,7 +983,7 @@ bool IsQuoteSpace(u8 c) { return c == ' ' || c == kNbsp; }
 // Strips one more quote from the work string; false when the word is
 // unknown. A double quote goes with the spaces between it and the word
 // (French quotes are spaced).
-bool StripQuote(WordRecord& w, u16& state, BoundedString& work) {
+[[gnu::noinline]] bool StripQuote(WordRecord& w, u16& state, BoundedString& work) {
     w.ReadingCategories[0] = 0;
     i32 n = GetStringLength(work);
     auto dropFirst = [&]() {
@@ -1040,8 +1042,10 @@ bool StripQuote(WordRecord& w, u16& state, BoundedString& work) {
     return false;
 }
 
-void ReportProperNoun(const Call& c, WordsStorage& st, i32 i, const WordRecord& w) {
-    if (c.callback == nullptr || w.ReadingCount != 1 || w.ReadingClasses.data[0] != '@' || w.WordCaseMode != 0) return;
+// The proper-noun finding of such a word when the lexicon holds it (see
+// ReportProperNoun).
+[[gnu::noinline, gnu::cold]] void ReportLexiconProperNoun(const Call& c, WordsStorage& st, i32 i,
+                                                     const WordRecord& w) {
     if (GetFirstLexForm(w.WordText, st.single, '@') == 0) return;
     if (st.single.FormCodes[3] != 0) return;
     Explain(kCodeProperNounCapital, i);
@@ -1049,11 +1053,18 @@ void ReportProperNoun(const Call& c, WordsStorage& st, i32 i, const WordRecord& 
     c.callback(i, i, kCodeProperNounCapital, 0, 0, gExplanationText, count, st.list, 0);
 }
 
+// A word read as one proper noun and written in small letters: the
+// lexicon is asked whether it writes it with a capital.
+void ReportProperNoun(const Call& c, WordsStorage& st, i32 i, const WordRecord& w) {
+    if (c.callback == nullptr || w.ReadingCount != 1 || w.ReadingClasses.data[0] != '@' || w.WordCaseMode != 0) return;
+    ReportLexiconProperNoun(c, st, i, w);
+}
+
 bool WordIs(i32 i, const char* text) { return CompareWordText(WordAt(i).WordText, text) == kCompareEqual; }
 
 // A French word before which the full form stands: a numeral ("de un à
 // cent"), "oui", "ouate".
-bool TakesFullForm(i32 i) {
+[[gnu::noinline, gnu::cold]] bool TakesFullForm(i32 i) {
     const WordRecord& w = WordAt(i);
     for (i32 j = 0; j < w.ReadingCount && j < static_cast<i32>(kReadingSlots); ++j)
         if (w.ReadingClasses[j] == 'R' || w.ReadingClasses[j] == 'S') return true;
@@ -1088,7 +1099,7 @@ bool NamesLetter(i32 i) {
 // The French words before which the form before stays whole whatever
 // their sound: a word opening a quotation ("de “en”"), "à" except after
 // "que" and its compounds ("ce à quoi", but "qu'à"), a letter.
-bool KeepsFullFormInContext(i32 i) {
+[[gnu::noinline, gnu::cold]] bool KeepsFullFormInContext(i32 i) {
     if ((WordAt(i).QuoteFlags & 1) != 0) return true;
     if (i > 0 && CompareWordText(WordAt(i).WordText, MR("à")) == kCompareEqual) {
         const BoundedString& p = WordAt(i - 1).WordText;
@@ -1103,7 +1114,7 @@ bool KeepsFullFormInContext(i32 i) {
 // without a vowel letter ("npm"), after "a" or "an": an initialism, whose
 // sound the sound-start list or its first letter's name gives ("a MP", "an
 // NPC", "a npm").
-void PairUnknownCapitals(i32 i) {
+[[gnu::noinline]] void PairUnknownCapitals(i32 i) {
     if (gCheckingLanguage != 0 || (gNextWordPairingA == 0 && gNextWordPairingB == 0)) return;
     const BoundedString& t = WordAt(i).WordText;
     i32 n = GetStringLength(t);
@@ -1139,6 +1150,25 @@ bool SuchAnOne(i32 i) {
     return i >= 2 && WordIs(i, "one") && WordIs(i - 1, "an") && (WordIs(i - 2, "such") || WordIs(i - 2, "Such"));
 }
 
+// The word after "a" or "an" read in the article's pairing `mode` (0xFFFF:
+// none), and the finding of a pairing the analysis (r) or that reading
+// gives (52).
+[[gnu::noinline]] void PairWithArticle(WordsStorage& st, i32 i, u16 r, u16 mode) {
+    const bool english = gCheckingLanguage == 0;
+    if (mode != 0xFFFF) {
+        gFoundInLexicon = 0;
+        gCaseMode = 65535;
+        u16 count = 0;
+        r = static_cast<u16>(RememberedWordAnalysis(mode, st.firstAnalysed, count, st.workStrings));
+    }
+    if (r != 52) return;
+    const u8 first = st.firstAnalysed.data[0];
+    if (!english && (first == 'Y' || TakesFullForm(i) || KeepsFullFormInContext(i))) return;
+    if (english && (first == '1' || first == '8')) return;
+    if (english && SuchAnOne(i)) return;
+    gVariantIndex = static_cast<u16>(128 + i);
+}
+
 void CheckPairing(WordsStorage& st, i32 i, u16 r) {
     const bool english = gCheckingLanguage == 0;
     u16 mode = 0xFFFF;
@@ -1154,18 +1184,7 @@ void CheckPairing(WordsStorage& st, i32 i, u16 r) {
     // A French word quoted as a mention stands for itself: it takes no form
     // of the word after its closing quote ("le mot « ma » est féminin").
     if (!english && i > 0 && WordAt(i - 1).QuoteFlags < 8192 && (WordAt(i - 1).QuoteFlags & 2) != 0) mode = 0xFFFF;
-    if (mode != 0xFFFF) {
-        gFoundInLexicon = 0;
-        gCaseMode = 65535;
-        u16 count = 0;
-        r = static_cast<u16>(RememberedWordAnalysis(mode, st.firstAnalysed, count, st.workStrings));
-    }
-    if (r != 52) return;
-    const u8 first = st.firstAnalysed.data[0];
-    if (!english && (first == 'Y' || TakesFullForm(i) || KeepsFullFormInContext(i))) return;
-    if (english && (first == '1' || first == '8')) return;
-    if (english && SuchAnOne(i)) return;
-    gVariantIndex = static_cast<u16>(128 + i);
+    if (mode != 0xFFFF || r == 52) PairWithArticle(st, i, r, mode);
 }
 
 bool IsOpeningQuote(u8 c) { return c == 0xC7 || c == 0xD2 || c == '"'; }
@@ -1274,8 +1293,7 @@ u16 ArticleOpeningSentence(i32 i, u16 r, bool opens) {
 // "é" ("EST-IL UTILISE" for "utilisé"). When the word reads only as a
 // verb, the readings of that spelling that it lacks join its own; a noun
 // reading keeps the word as it stands ("ENVIE").
-void AddAccentedEndingReadings(WordsStorage& st, WordRecord& w) {
-    if (gCheckingLanguage == 0 || gAccentsOnCapitals != 0 || w.WordCaseMode != 3) return;
+[[gnu::noinline, gnu::cold]] void AddAccentedReadings(WordsStorage& st, WordRecord& w) {
     for (u16 r = 0; r < w.ReadingCount && r < kReadingSlots; ++r)
         if (w.ReadingClasses[r] < 128) return;
     const BoundedString& written = st.firstAnalysed;
@@ -1313,6 +1331,13 @@ void AddAccentedEndingReadings(WordsStorage& st, WordRecord& w) {
     w.ReadingCount = have;
 }
 
+// AddAccentedReadings for a French word in capitals where capitals drop
+// their accents.
+void AddAccentedEndingReadings(WordsStorage& st, WordRecord& w) {
+    if (gCheckingLanguage == 0 || gAccentsOnCapitals != 0 || w.WordCaseMode != 3) return;
+    AddAccentedReadings(st, w);
+}
+
 // The n bytes at p into dest, as `same` holds them already: a copy of the
 // whole buffer when both have the work strings' size (a copy pads the
 // buffer with zeros, so both buffers end the same).
@@ -1347,10 +1372,11 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
     // plain letters holds no quote to strip: its text is read as it stands.
     const bool plain = w.PlainLetters != 0;
     // A plain word in a record of work-string size is measured and copied
-    // to the analysed text in one pass over its block (as below, the copy
-    // of the text as measured).
+    // to the analysed text and the one given to the analysis in one pass
+    // over its block (as below, the copies of the text as measured).
     const bool block = plain && WordBlockCopies(w.WordText, st);
-    i32 n = block ? CopyWordBlock(st.firstAnalysed.data, w.WordText.data) : GetStringLength(w.WordText);
+    i32 n = block ? CopyWordBlockTwice(st.firstAnalysed.data, st.lowered.data, w.WordText.data)
+                  : GetStringLength(w.WordText);
     if (n > st.work.last) n = st.work.last;
     if (!plain) CopyBytesToString(st.work, w.WordText.data, n);
     const u8* text = plain ? w.WordText.data : st.work.data;
@@ -1365,11 +1391,13 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
                 return;
             }
         }
-        if (!block) CopyBytesToString(st.firstAnalysed, text, n);
         // The analysis may rewrite the word it is given (a capitalised word
         // comes back lowered): the word keeps its text as written.
-        if (st.blocks) std::memcpy(st.lowered.data, st.firstAnalysed.data, kWorkBytes);
-        else CopyWorkString(st.lowered, st.firstAnalysed, text, n);
+        if (!block) {
+            CopyBytesToString(st.firstAnalysed, text, n);
+            if (st.blocks) std::memcpy(st.lowered.data, st.firstAnalysed.data, kWorkBytes);
+            else CopyWorkString(st.lowered, st.firstAnalysed, text, n);
+        }
         gCaseMode = 65535;
         gFoundInLexicon = 0;
         u16 count = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/bounded_string.h"
+#include "frame/word_block.h"
 #include "frame/tables.h"
 
 namespace {
@@ -323,21 +324,34 @@ TEST(BoundedString, PackedCaselessTextMatchesWordsInEitherCase) {
 // text in either block: every length of text, with stale bytes or zeros
 // behind it, and a block with no terminator.
 TEST(BoundedString, WordBlockCopyIsTheMeasuredCopy) {
+    // Behind the terminator: zeros, letters, a byte the zero test may mark
+    // falsely (1) and bytes of the high half; the text of small letters or
+    // of accented ones (high bit set).
     for (u32 length = 0; length <= kWordBlockBytes; ++length) {
-        for (const u8 behind : {u8{0}, u8{'q'}, u8{0xFF}}) {
-            SCOPED_TRACE(testing::Message() << "length " << length << " behind " << int{behind});
-            BoundedString from = Make(kWordBlockBytes, "");
-            for (u32 k = 0; k < kWordBlockBytes; ++k)
-                from.data[k] = k < length ? static_cast<u8>('a' + k % 26) : k == length ? 0 : behind;
-            BoundedString measured = Make(kWordBlockBytes, "");
-            BoundedString copied = Make(kWordBlockBytes, "");
-            std::memset(measured.data, 'x', kWordBlockBytes);
-            std::memset(copied.data, 'x', kWordBlockBytes);
-            i32 n = GetStringLength(from);
-            if (n > measured.last) n = measured.last;
-            CopyBytesToString(measured, from.data, n);
-            EXPECT_EQ(CopyWordBlock(copied.data, from.data), n);
-            EXPECT_EQ(std::memcmp(copied.data, measured.data, kWordBlockBytes), 0);
+        for (const u8 behind : {u8{0}, u8{'q'}, u8{0xFF}, u8{1}, u8{0x80}}) {
+            for (const u8 base : {u8{'a'}, u8{0x87}}) {
+                SCOPED_TRACE(testing::Message() << "length " << length << " behind " << int{behind} << " base "
+                                                << int{base});
+                BoundedString from = Make(kWordBlockBytes, "");
+                for (u32 k = 0; k < kWordBlockBytes; ++k)
+                    from.data[k] = k < length ? static_cast<u8>(base + k % 26) : k == length ? 0 : behind;
+                BoundedString measured = Make(kWordBlockBytes, "");
+                BoundedString copied = Make(kWordBlockBytes, "");
+                BoundedString twice = Make(kWordBlockBytes, "");
+                BoundedString second = Make(kWordBlockBytes, "");
+                std::memset(measured.data, 'x', kWordBlockBytes);
+                std::memset(copied.data, 'x', kWordBlockBytes);
+                std::memset(twice.data, 'x', kWordBlockBytes);
+                std::memset(second.data, 'y', kWordBlockBytes);
+                i32 n = GetStringLength(from);
+                if (n > measured.last) n = measured.last;
+                CopyBytesToString(measured, from.data, n);
+                EXPECT_EQ(CopyWordBlock(copied.data, from.data), n);
+                EXPECT_EQ(std::memcmp(copied.data, measured.data, kWordBlockBytes), 0);
+                EXPECT_EQ(CopyWordBlockTwice(twice.data, second.data, from.data), n);
+                EXPECT_EQ(std::memcmp(twice.data, measured.data, kWordBlockBytes), 0);
+                EXPECT_EQ(std::memcmp(second.data, measured.data, kWordBlockBytes), 0);
+            }
         }
     }
 }
