@@ -1,5 +1,6 @@
 // Spelling speed against hunspell and nuspell on the same text, run by hand:
-// our spelling check of each line as a paragraph, without suggestions (the
+// our spelling check (the shared library a host loads) of each line as a
+// paragraph, without suggestions (the
 // others only accept or reject a word) and with them (as `krzcheck spell`
 // checks), and the word-by-word check of both other spellers
 // through their libraries on the words of the same lines, so that no
