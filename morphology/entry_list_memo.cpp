@@ -10,29 +10,23 @@ constexpr u32 kSlots = 32768;  // a power of two, places named by u16
 constexpr u32 kTables = 4;    // sets of tables told apart at once
 
 // A slot names its tables by a number (0: empty); the numbers of the last
-// sets of tables seen are kept beside. Most pairs of a text open no list in
-// the section asked, and their answer is all zeros: a slot takes a record of
-// its answer only when it first keeps one that is not (0: none), and keeps
-// that record for the answers that take its place after.
-struct Slot {
+// sets of tables seen are kept beside. A slot holds its question and its
+// answer in 32 bytes, so that a question asked before reads one line of
+// them after its place.
+struct alignas(32) Slot {
     u16 tables = 0;
     i16 section = 0;
     u8 third = 0;
     u8 fourth = 0;
-    u16 record = 0;
+    KnownEntryLists known;
 };
-static_assert(sizeof(Slot) == 8);
-
-bool Empty(const KnownEntryLists& known) {
-    return known.pairs == 0 && known.firsts == 0 && known.beginAndFlags == 0 && known.entriesAndEmpty == 0 &&
-           known.listBytes == 0 && known.indexedBytes == 0;
-}
+static_assert(sizeof(Slot) == 32);
 
 // A question takes the place of its hash; a place names its slot (0: none
-// yet). Slots and records are handed out in order as they are first needed,
-// so that the pages a process touches grow with what it keeps (a run of
-// pages at a time: MakeRunResident); slot 0 and
-// record 0 are never handed out, so one place may go without a slot.
+// yet). Slots are handed out in order as they are first needed, so that
+// the pages a process touches grow with what it keeps (a run of pages at a
+// time: MakeRunResident); slot 0 is never handed out, so one place may go
+// without a slot.
 struct Memo {
     DictStamp stamps[kTables];
     u32 indexInstalls[kTables] = {};  // gSectionIndexInstallCount with the stamp
@@ -40,10 +34,8 @@ struct Memo {
     u16 last = 0;                     // the last number given
     u32 lastFound = 0;          // the index of the set TablesNumber last found
     u32 slotsGiven = 0;         // slots 1 to slotsGiven are taken
-    u32 recordsGiven = 0;       // records 1 to recordsGiven are taken
     u16 places[kSlots] = {};
     Slot slots[kSlots];
-    KnownEntryLists records[kSlots];  // at most one a slot
 };
 
 Memo gMemo;
@@ -98,7 +90,7 @@ bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& kno
     if (s.tables == 0 || s.section != section || s.third != third || s.fourth != fourth ||
         s.tables != TablesNumber())
         return false;
-    known = s.record != 0 ? gMemo.records[s.record] : KnownEntryLists{};
+    known = s.known;
     return true;
 }
 
@@ -114,17 +106,11 @@ void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& kno
     s.section = section;
     s.third = third;
     s.fourth = fourth;
-    if (s.record == 0) {
-        if (Empty(known)) return;
-        s.record = static_cast<u16>(++gMemo.recordsGiven);
-        MakeRunResident(gMemo.records, s.record);
-    }
-    gMemo.records[s.record] = known;
+    s.known = known;
 }
 
 void ReadyEntryListMemo() {
-    // The header, the places and the first runs of slots and records.
+    // The header, the places and the first run of slots.
     MakeResident(&gMemo, static_cast<u32>(reinterpret_cast<u8*>(&gMemo.slots[0]) - reinterpret_cast<u8*>(&gMemo)));
     MakeRunResident(gMemo.slots, 0);
-    MakeRunResident(gMemo.records, 0);
 }
