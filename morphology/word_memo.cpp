@@ -197,6 +197,18 @@ struct Question {
     const u8* word;
 };
 
+// The question of a word of 1 to kWordBytes bytes, from the globals the
+// analysis reads on entry.
+Question QuestionOf(u16 mode, const BoundedString& word, u32 length) {
+    return Question{mode,
+                    gCaseMode,
+                    gFoundInLexicon,
+                    static_cast<u8>((gVariantIndex == 2 ? 1 : 0) | ((gSentenceInitialWord & 7) << 1)),
+                    static_cast<u8>(length),
+                    static_cast<u8>(word.count < kWordSpan ? word.count : kWordSpan),
+                    word.data};
+}
+
 // The word is mixed in eight bytes at a time, its last bytes as one number
 // (read as eight bytes with those past the word masked off, when the
 // buffer holds them).
@@ -462,18 +474,19 @@ namespace {
 
 // A question asked once is analysed plainly, its ways unread (a remembered
 // question was asked before under this stamp, so its mark is set).
-i16 AnalyseOnce(const Question& q, BoundedString& word, u16& count, StringList& slots) {
+i16 AnalyseOnce(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
     const BusyGuard busy;
-    if (!PassesWalkMemoBy()) return Analyse(q, word, count, slots);
+    if (!PassesWalkMemoBy()) return AnalyseWordForms(mode, word, length, count, slots);
     const SectionMemoPassing passing;
-    return Analyse(q, word, count, slots);
+    return AnalyseWordForms(mode, word, length, count, slots);
 }
 
 // A question asked before: its answer from the ways, or analysed and kept.
 // Out of line, so that the question asked once pays for none of its frame.
-[[gnu::noinline]] i16 AnalyseAskedBefore(Memo& m, const Question& q, u32 hash, BoundedString& word, u16& count,
+[[gnu::noinline]] i16 AnalyseAskedBefore(Memo& m, u32 hash, u16 mode, BoundedString& word, u32 length, u16& count,
                                          StringList& slots) {
     const BusyGuard busy;
+    const Question q = QuestionOf(mode, word, length);
     // Its answer does not depend on the memo, so the context is compared
     // only on the way to the entries: a mark left from another context
     // merely lets its question reach them one asking early.
@@ -534,17 +547,9 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
         return AnalyseWordForms(mode, word, length, count, slots);
     }
     Memo& m = TheMemo();
-    const u32 span = word.count < kWordSpan ? word.count : kWordSpan;
-    const Question q{mode,
-                     gCaseMode,
-                     gFoundInLexicon,
-                     static_cast<u8>((gVariantIndex == 2 ? 1 : 0) | ((gSentenceInitialWord & 7) << 1)),
-                     static_cast<u8>(length),
-                     static_cast<u8>(span),
-                     word.data};
-    const u32 hash = Hash(q);
-    if (m.asked.FirstAsking(hash)) return AnalyseOnce(q, word, count, slots);
-    return AnalyseAskedBefore(m, q, hash, word, count, slots);
+    const u32 hash = Hash(QuestionOf(mode, word, static_cast<u32>(length)));
+    if (m.asked.FirstAsking(hash)) return AnalyseOnce(mode, word, length, count, slots);
+    return AnalyseAskedBefore(m, hash, mode, word, static_cast<u32>(length), count, slots);
 }
 
 void ForgetWordAnalyses() { Forget(TheMemo()); }
