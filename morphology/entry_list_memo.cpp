@@ -6,23 +6,32 @@
 
 u16 gEntryListPlaces[kEntryListSlots] = {};
 EntryListSlot gEntryListSlots[kEntryListSlots];
+EntryListQuestion gEntryListEmpty[kEntryListSlots];
 EntryListTables gEntryListTablesInUse;
 
 namespace {
 
 constexpr u32 kTables = 4;  // sets of tables told apart at once
 
-// The numbers of the last sets of tables seen. Slots are handed out in
-// order as they are first needed, so that the pages a process touches grow
-// with what it keeps (a run of pages at a time: MakeRunResident); slot 0 is
-// never handed out, so one place may go without a slot.
+// The numbers of the last sets of tables seen. Slots of each size are
+// handed out in order as they are first needed, so that the pages a process
+// touches grow with what it keeps (a run of pages at a time:
+// MakeRunResident); slot 0 is never handed out, so one place may go without
+// a slot. A place whose slot of an empty answer is taken by a question with
+// another answer gets a slot of 32 bytes; the small one is left.
 struct Memo {
     DictStamp stamps[kTables];
     u32 indexInstalls[kTables] = {};  // gSectionIndexInstallCount with the stamp
     u16 numbers[kTables] = {};        // 0: unused
     u16 last = 0;                     // the last number given
     u32 slotsGiven = 0;               // slots 1 to slotsGiven are taken
+    u32 emptyGiven = 0;               // slots of the empty answers 1 to emptyGiven are taken
 };
+
+bool Empty(const KnownEntryLists& known) {
+    return known.pairs == 0 && known.firsts == 0 && known.beginAndFlags == 0 && known.entriesAndEmpty == 0 &&
+           known.listBytes == 0 && known.indexedBytes == 0;
+}
 
 Memo gMemo;
 
@@ -42,7 +51,8 @@ u32 FindEntryListTables() {
     }
     if (found == kTables) {
         if (++gMemo.last == 0) {
-            for (EntryListSlot& s : gEntryListSlots) s.tables = 0;
+            for (EntryListSlot& s : gEntryListSlots) s.question.tables = 0;
+            for (EntryListQuestion& q : gEntryListEmpty) q.tables = 0;
             for (u16& n : gMemo.numbers) n = 0;
             gMemo.last = 1;
         }
@@ -57,17 +67,23 @@ u32 FindEntryListTables() {
 
 void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& known) {
     u16& place = EntryListPlaceOf(section, third, fourth);
-    if (place == 0) {
-        if (gMemo.slotsGiven == kEntryListSlots - 1) return;
-        place = static_cast<u16>(++gMemo.slotsGiven);
-        MakeRunResident(gEntryListSlots, place);
+    const bool empty = Empty(known);
+    if (place == 0 || ((place & kEmptyAnswer) != 0 && !empty)) {
+        u32& given = empty ? gMemo.emptyGiven : gMemo.slotsGiven;
+        if (given == kEntryListSlots - 1) return;
+        ++given;
+        if (empty) {
+            place = static_cast<u16>(given | kEmptyAnswer);
+            MakeRunResident(gEntryListEmpty, given);
+        } else {
+            place = static_cast<u16>(given);
+            MakeRunResident(gEntryListSlots, given);
+        }
     }
-    EntryListSlot& s = gEntryListSlots[place];
-    s.tables = static_cast<u16>(EntryListTablesNumber());
-    s.section = section;
-    s.third = third;
-    s.fourth = fourth;
-    s.known = known;
+    EntryListQuestion& q =
+        (place & kEmptyAnswer) != 0 ? gEntryListEmpty[place & ~kEmptyAnswer] : gEntryListSlots[place].question;
+    q = EntryListQuestion{static_cast<u16>(EntryListTablesNumber()), section, third, fourth};
+    if ((place & kEmptyAnswer) == 0) gEntryListSlots[place].known = known;
 }
 
 void ReadyEntryListMemo() {
@@ -75,4 +91,5 @@ void ReadyEntryListMemo() {
     MakeResident(&gMemo, sizeof gMemo);
     MakeResident(gEntryListPlaces, sizeof gEntryListPlaces);
     MakeRunResident(gEntryListSlots, 0);
+    MakeRunResident(gEntryListEmpty, 0);
 }

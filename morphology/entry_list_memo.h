@@ -60,20 +60,28 @@ static_assert(sizeof(KnownEntryLists) == 24);
 
 // The memo's storage (entry_list_memo.cpp), read in line by every lookup.
 // A question takes the place of its hash; a place names its slot (0: none
-// yet). A slot holds its question and its answer in 32 bytes, so that a
-// question asked before reads one line of them after its place; it names
-// its tables by a number (0: empty).
-struct alignas(32) EntryListSlot {
+// yet). Most pairs of a text open no list in the section asked, and their
+// answer is all zeros: such a question takes a slot of 8 bytes, its
+// question alone, named with kEmptyAnswer; any other a slot of 32 bytes
+// that holds its question and its answer, so that it reads one line of them
+// after its place. A slot names its tables by a number (0: empty).
+struct alignas(8) EntryListQuestion {
     u16 tables = 0;
     i16 section = 0;
     u8 third = 0;
     u8 fourth = 0;
+};
+static_assert(sizeof(EntryListQuestion) == 8);
+struct alignas(32) EntryListSlot {
+    EntryListQuestion question;
     KnownEntryLists known;
 };
 static_assert(sizeof(EntryListSlot) == 32);
-constexpr u32 kEntryListSlots = 32768;  // a power of two, places named by u16
+constexpr u32 kEntryListSlots = 32768;  // places, and slots of each size; a power of two
+constexpr u16 kEmptyAnswer = 0x8000;    // in a place: the slot is of the empty answers
 extern u16 gEntryListPlaces[kEntryListSlots];
 extern EntryListSlot gEntryListSlots[kEntryListSlots];
+extern EntryListQuestion gEntryListEmpty[kEntryListSlots];
 // The set of tables last found and its number.
 struct EntryListTables {
     DictStamp stamp;
@@ -101,13 +109,21 @@ inline u32 EntryListTablesNumber() {
 
 // True when the answer for (section, third, fourth) under the tables in use
 // is known; `known` then holds it.
+inline bool IsEntryListQuestion(const EntryListQuestion& q, i16 section, u8 third, u8 fourth) {
+    return q.tables != 0 && q.section == section && q.third == third && q.fourth == fourth &&
+           q.tables == EntryListTablesNumber();
+}
+
 inline bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
     const u16 place = EntryListPlaceOf(section, third, fourth);
     if (place == 0) return false;
+    if ((place & kEmptyAnswer) != 0) {
+        if (!IsEntryListQuestion(gEntryListEmpty[place & ~kEmptyAnswer], section, third, fourth)) return false;
+        known = KnownEntryLists{};
+        return true;
+    }
     const EntryListSlot& s = gEntryListSlots[place];
-    if (s.tables == 0 || s.section != section || s.third != third || s.fourth != fourth ||
-        s.tables != EntryListTablesNumber())
-        return false;
+    if (!IsEntryListQuestion(s.question, section, third, fourth)) return false;
     known = s.known;
     return true;
 }

@@ -1,7 +1,7 @@
 // The memo of the entry-list step: an answer kept for a section and a pair
-// of letters is handed back for that question under the same tables only,
-// never for a question that shares its place, nor after the dictionary or
-// its index was put in place again.
+// of letters, empty or not, is handed back for that question under the same
+// tables only, never for a question that shares its place, nor after the
+// dictionary or its index was put in place again.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -34,18 +34,17 @@ struct Question {
 
 const u16* PlaceOf(const Question& q) { return &EntryListPlaceOf(q.section, q.third, q.fourth); }
 
-// Two questions that take the same place and differ in one part only:
-// the section (0) or the fourth letter (2). (Two of the same section and
-// fourth letter never share a place.)
+// Two questions that take the same place, one no question has taken yet,
+// and differ in one part only: the section (0) or the fourth letter (2).
+// (Two of the same section and fourth letter never share a place.)
 bool SharingAPlace(int part, Question& a, Question& b) {
     for (u32 x = 0; x < 256; ++x)
         for (u32 y = 0; y < (part == 0 ? 1u : 256u); ++y) {
-            a = Question{40, static_cast<u8>(x), static_cast<u8>(y)};
-            if (part == 0) a.third = 'o', a.fourth = 'u';
+            a = Question{40, static_cast<u8>(x), static_cast<u8>(part == 0 ? 'u' : y)};
+            if (*PlaceOf(a) != 0) continue;
             for (u32 v = 0; v < (part == 0 ? 0x10000u : 256u); ++v) {
                 b = a;
                 if (part == 0) b.section = static_cast<i16>(v);
-                if (part == 1) b.third = static_cast<u8>(v);
                 if (part == 2) b.fourth = static_cast<u8>(v);
                 if (std::memcmp(&a, &b, sizeof a) != 0 && PlaceOf(a) == PlaceOf(b)) return true;
             }
@@ -94,24 +93,39 @@ TEST_F(EntryListMemoTest, AnAnswerHoldsForItsQuestionUnderItsTablesOnly) {
     }
 }
 
-TEST_F(EntryListMemoTest, AQuestionSharingAPlaceTakesItOverAndAnEmptyAnswerIsKnown) {
+TEST_F(EntryListMemoTest, AQuestionSharingAPlaceTakesItOverWithAnAnswerOfEitherSize) {
+    // An empty answer takes a smaller slot than one that names a list: each
+    // kind of answer takes the place over from each kind.
     const struct {
         const char* what;
         int part;
-    } cases[] = {{"another section", 0}, {"another fourth letter", 2}};
-    const KnownEntryLists kept = SomeLists();
+        bool firstEmpty;
+        bool secondEmpty;
+    } cases[] = {
+        {"another section, lists then none", 0, false, true},
+        {"another section, none then lists", 0, true, false},
+        {"another fourth letter, lists then none", 2, false, true},
+        {"another fourth letter, none then lists", 2, true, false},
+        {"another fourth letter, lists then lists", 2, false, false},
+        {"another fourth letter, none then none", 2, true, true},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Question a{};
         Question b{};
         ASSERT_TRUE(SharingAPlace(c.part, a, b));
-        KeepEntryLists(a.section, a.third, a.fourth, kept);
-        KnownEntryLists known;
+        KnownEntryLists first = c.firstEmpty ? KnownEntryLists{} : SomeLists();
+        KnownEntryLists second = c.secondEmpty ? KnownEntryLists{} : SomeLists();
+        if (!c.firstEmpty && !c.secondEmpty) second.listBytes = 7;
+        KeepEntryLists(a.section, a.third, a.fourth, first);
+        KnownEntryLists known = second;
+        ASSERT_TRUE(RememberedEntryLists(a.section, a.third, a.fourth, known));
+        EXPECT_TRUE(Same(known, first));
         EXPECT_FALSE(RememberedEntryLists(b.section, b.third, b.fourth, known));
-        KeepEntryLists(b.section, b.third, b.fourth, KnownEntryLists{});
-        known = kept;
+        KeepEntryLists(b.section, b.third, b.fourth, second);
+        known = first;
         EXPECT_TRUE(RememberedEntryLists(b.section, b.third, b.fourth, known));
-        EXPECT_TRUE(Same(known, KnownEntryLists{}));
+        EXPECT_TRUE(Same(known, second));
         EXPECT_FALSE(RememberedEntryLists(a.section, a.third, a.fourth, known));
     }
 }
