@@ -87,9 +87,10 @@ void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& kno
 }
 
 void ReadyEntryListMemo() {
-    // The header, the places and the first run of slots.
+    // The header, the places and the first run of slots. The first pages
+    // of the slots of the empty answers are left to fault as they are
+    // taken: a text of distinct words takes few of them.
     MakeResident(&gMemo, sizeof gMemo);
     MakeResident(gEntryListPlaces, sizeof gEntryListPlaces);
     MakeRunResident(gEntryListSlots, 0);
-    MakeRunResident(gEntryListEmpty, 0);
 }
