@@ -4,127 +4,93 @@
 #include "frame/loader.h"
 #include "frame/resources.h"
 
+u16 gEntryListPlaces[kEntryListSlots] = {};
+EntryListSlot gEntryListSlots[kEntryListSlots];
+EntryListQuestion gEntryListEmpty[kEntryListSlots];
+EntryListTables gEntryListTablesInUse;
+
 namespace {
 
-constexpr u32 kSlots = 32768;  // a power of two, places named by u16
-constexpr u32 kTables = 4;    // sets of tables told apart at once
+constexpr u32 kTables = 4;  // sets of tables told apart at once
 
-// A slot names its tables by a number (0: empty); the numbers of the last
-// sets of tables seen are kept beside. Most pairs of a text open no list in
-// the section asked, and their answer is all zeros: a slot takes a record of
-// its answer only when it first keeps one that is not (0: none), and keeps
-// that record for the answers that take its place after.
-struct Slot {
-    u16 tables = 0;
-    i16 section = 0;
-    u8 third = 0;
-    u8 fourth = 0;
-    u16 record = 0;
+// The numbers of the last sets of tables seen. Slots of each size are
+// handed out in order as they are first needed, so that the pages a process
+// touches grow with what it keeps (a run of pages at a time:
+// MakeRunResident); slot 0 is never handed out, so one place may go without
+// a slot. A place whose slot of an empty answer is taken by a question with
+// another answer gets a slot of 32 bytes; the small one is left.
+struct Memo {
+    DictStamp stamps[kTables];
+    u32 indexInstalls[kTables] = {};  // gSectionIndexInstallCount with the stamp
+    u16 numbers[kTables] = {};        // 0: unused
+    u16 last = 0;                     // the last number given
+    u32 slotsGiven = 0;               // slots 1 to slotsGiven are taken
+    u32 emptyGiven = 0;               // slots of the empty answers 1 to emptyGiven are taken
 };
-static_assert(sizeof(Slot) == 8);
 
 bool Empty(const KnownEntryLists& known) {
     return known.pairs == 0 && known.firsts == 0 && known.beginAndFlags == 0 && known.entriesAndEmpty == 0 &&
            known.listBytes == 0 && known.indexedBytes == 0;
 }
 
-// A question takes the place of its hash; a place names its slot (0: none
-// yet). Slots and records are handed out in order as they are first needed,
-// so that the pages a process touches grow with what it keeps (a run of
-// pages at a time: MakeRunResident); slot 0 and
-// record 0 are never handed out, so one place may go without a slot.
-struct Memo {
-    DictStamp stamps[kTables];
-    u32 indexInstalls[kTables] = {};  // gSectionIndexInstallCount with the stamp
-    u16 numbers[kTables] = {};        // 0: unused
-    u16 last = 0;                     // the last number given
-    u32 lastFound = 0;          // the index of the set TablesNumber last found
-    u32 slotsGiven = 0;         // slots 1 to slotsGiven are taken
-    u32 recordsGiven = 0;       // records 1 to recordsGiven are taken
-    u16 places[kSlots] = {};
-    Slot slots[kSlots];
-    KnownEntryLists records[kSlots];  // at most one a slot
-};
-
 Memo gMemo;
-
-// The number of the set of tables `now`, `installs` among the last ones
-// seen; a set not among them takes a new number in place of the oldest
-// (its slots are then stale).
-u32 FindTablesNumber(const DictStamp& now, u32 installs) {
-    u32 oldest = 0;
-    for (u32 k = 0; k < kTables; ++k) {
-        if (gMemo.numbers[k] != 0 && gMemo.stamps[k] == now && gMemo.indexInstalls[k] == installs) {
-            gMemo.lastFound = k;
-            return gMemo.numbers[k];
-        }
-        if (gMemo.numbers[k] < gMemo.numbers[oldest]) oldest = k;
-    }
-    if (++gMemo.last == 0) {
-        for (Slot& s : gMemo.slots) s.tables = 0;
-        for (u16& n : gMemo.numbers) n = 0;
-        gMemo.last = 1;
-    }
-    gMemo.stamps[oldest] = now;
-    gMemo.indexInstalls[oldest] = installs;
-    gMemo.numbers[oldest] = gMemo.last;
-    gMemo.lastFound = oldest;
-    return gMemo.last;
-}
-
-// The number of the tables in use. The set last found is asked first, in
-// line: a lookup changes tables seldom.
-inline u32 TablesNumber() {
-    const DictStamp now = CurrentDictStamp();
-    const u32 installs = gSectionIndexInstallCount;
-    const u32 hit = gMemo.lastFound;
-    if (gMemo.numbers[hit] != 0 && gMemo.stamps[hit] == now && gMemo.indexInstalls[hit] == installs)
-        return gMemo.numbers[hit];
-    return FindTablesNumber(now, installs);
-}
-
-u16& PlaceOf(i16 section, u8 third, u8 fourth) {
-    u32 h = static_cast<u32>(static_cast<u16>(section)) * 2654435761u;
-    h ^= (static_cast<u32>(third) << 8 | fourth) * 40503u;
-    return gMemo.places[(h ^ (h >> 16)) & (kSlots - 1)];
-}
 
 }  // namespace
 
-bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
-    const u16 place = PlaceOf(section, third, fourth);
-    if (place == 0) return false;
-    const Slot& s = gMemo.slots[place];
-    if (s.tables == 0 || s.section != section || s.third != third || s.fourth != fourth ||
-        s.tables != TablesNumber())
-        return false;
-    known = s.record != 0 ? gMemo.records[s.record] : KnownEntryLists{};
-    return true;
+// The number of the set of tables in use among the last ones seen; a set
+// not among them takes a new number in place of the oldest (its slots are
+// then stale).
+u32 FindEntryListTables() {
+    const DictStamp now = CurrentDictStamp();
+    const u32 installs = gSectionIndexInstallCount;
+    u32 found = kTables;
+    u32 oldest = 0;
+    for (u32 k = 0; k < kTables && found == kTables; ++k) {
+        if (gMemo.numbers[k] != 0 && gMemo.stamps[k] == now && gMemo.indexInstalls[k] == installs) found = k;
+        if (gMemo.numbers[k] < gMemo.numbers[oldest]) oldest = k;
+    }
+    if (found == kTables) {
+        if (++gMemo.last == 0) {
+            for (EntryListSlot& s : gEntryListSlots) s.question.tables = 0;
+            for (EntryListQuestion& q : gEntryListEmpty) q.tables = 0;
+            for (u16& n : gMemo.numbers) n = 0;
+            gMemo.last = 1;
+        }
+        found = oldest;
+        gMemo.stamps[found] = now;
+        gMemo.indexInstalls[found] = installs;
+        gMemo.numbers[found] = gMemo.last;
+    }
+    gEntryListTablesInUse = EntryListTables{now, installs, gMemo.numbers[found]};
+    return gMemo.numbers[found];
 }
 
 void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& known) {
-    u16& place = PlaceOf(section, third, fourth);
-    if (place == 0) {
-        if (gMemo.slotsGiven == kSlots - 1) return;
-        place = static_cast<u16>(++gMemo.slotsGiven);
-        MakeRunResident(gMemo.slots, place);
+    u16& place = EntryListPlaceOf(section, third, fourth);
+    const bool empty = Empty(known);
+    if (place == 0 || ((place & kEmptyAnswer) != 0 && !empty)) {
+        u32& given = empty ? gMemo.emptyGiven : gMemo.slotsGiven;
+        if (given == kEntryListSlots - 1) return;
+        ++given;
+        if (empty) {
+            place = static_cast<u16>(given | kEmptyAnswer);
+            MakeRunResident(gEntryListEmpty, given);
+        } else {
+            place = static_cast<u16>(given);
+            MakeRunResident(gEntryListSlots, given);
+        }
     }
-    Slot& s = gMemo.slots[place];
-    s.tables = static_cast<u16>(TablesNumber());
-    s.section = section;
-    s.third = third;
-    s.fourth = fourth;
-    if (s.record == 0) {
-        if (Empty(known)) return;
-        s.record = static_cast<u16>(++gMemo.recordsGiven);
-        MakeRunResident(gMemo.records, s.record);
-    }
-    gMemo.records[s.record] = known;
+    EntryListQuestion& q =
+        (place & kEmptyAnswer) != 0 ? gEntryListEmpty[place & ~kEmptyAnswer] : gEntryListSlots[place].question;
+    q = EntryListQuestion{static_cast<u16>(EntryListTablesNumber()), section, third, fourth};
+    if ((place & kEmptyAnswer) == 0) gEntryListSlots[place].known = known;
 }
 
 void ReadyEntryListMemo() {
-    // The header, the places and the first runs of slots and records.
-    MakeResident(&gMemo, static_cast<u32>(reinterpret_cast<u8*>(&gMemo.slots[0]) - reinterpret_cast<u8*>(&gMemo)));
-    MakeRunResident(gMemo.slots, 0);
-    MakeRunResident(gMemo.records, 0);
+    // The header, the places and the first run of slots. The first pages
+    // of the slots of the empty answers are left to fault as they are
+    // taken: a text of distinct words takes few of them.
+    MakeResident(&gMemo, sizeof gMemo);
+    MakeResident(gEntryListPlaces, sizeof gEntryListPlaces);
+    MakeRunResident(gEntryListSlots, 0);
 }

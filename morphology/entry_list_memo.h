@@ -58,9 +58,75 @@ struct KnownEntryLists {
 };
 static_assert(sizeof(KnownEntryLists) == 24);
 
+// The memo's storage (entry_list_memo.cpp), read in line by every lookup.
+// A question takes the place of its hash; a place names its slot (0: none
+// yet). Most pairs of a text open no list in the section asked, and their
+// answer is all zeros: such a question takes a slot of 8 bytes, its
+// question alone, named with kEmptyAnswer; any other a slot of 32 bytes
+// that holds its question and its answer, so that it reads one line of them
+// after its place. A slot names its tables by a number (0: empty).
+struct alignas(8) EntryListQuestion {
+    u16 tables = 0;
+    i16 section = 0;
+    u8 third = 0;
+    u8 fourth = 0;
+};
+static_assert(sizeof(EntryListQuestion) == 8);
+struct alignas(32) EntryListSlot {
+    EntryListQuestion question;
+    KnownEntryLists known;
+};
+static_assert(sizeof(EntryListSlot) == 32);
+constexpr u32 kEntryListSlots = 32768;  // places, and slots of each size; a power of two
+constexpr u16 kEmptyAnswer = 0x8000;    // in a place: the slot is of the empty answers
+extern u16 gEntryListPlaces[kEntryListSlots];
+extern EntryListSlot gEntryListSlots[kEntryListSlots];
+extern EntryListQuestion gEntryListEmpty[kEntryListSlots];
+// The set of tables last found and its number.
+struct EntryListTables {
+    DictStamp stamp;
+    u32 indexInstalls = 0;  // gSectionIndexInstallCount with the stamp
+    u16 number = 0;         // 0: none yet
+};
+extern EntryListTables gEntryListTablesInUse;
+// The number of the tables in use when they are not the set last found.
+u32 FindEntryListTables();
+
+inline u16& EntryListPlaceOf(i16 section, u8 third, u8 fourth) {
+    u32 h = static_cast<u32>(static_cast<u16>(section)) * 2654435761u;
+    h ^= (static_cast<u32>(third) << 8 | fourth) * 40503u;
+    return gEntryListPlaces[(h ^ (h >> 16)) & (kEntryListSlots - 1)];
+}
+
+// The number of the tables in use. The set last found is asked first, in
+// line: a lookup changes tables seldom.
+inline u32 EntryListTablesNumber() {
+    const EntryListTables& t = gEntryListTablesInUse;
+    if (t.number != 0 && t.stamp == CurrentDictStamp() && t.indexInstalls == gSectionIndexInstallCount)
+        return t.number;
+    return FindEntryListTables();
+}
+
 // True when the answer for (section, third, fourth) under the tables in use
 // is known; `known` then holds it.
-bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known);
+inline bool IsEntryListQuestion(const EntryListQuestion& q, i16 section, u8 third, u8 fourth) {
+    return q.tables != 0 && q.section == section && q.third == third && q.fourth == fourth &&
+           q.tables == EntryListTablesNumber();
+}
+
+inline bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
+    const u16 place = EntryListPlaceOf(section, third, fourth);
+    if (place == 0) return false;
+    if ((place & kEmptyAnswer) != 0) {
+        if (!IsEntryListQuestion(gEntryListEmpty[place & ~kEmptyAnswer], section, third, fourth)) return false;
+        known = KnownEntryLists{};
+        return true;
+    }
+    const EntryListSlot& s = gEntryListSlots[place];
+    if (!IsEntryListQuestion(s.question, section, third, fourth)) return false;
+    known = s.known;
+    return true;
+}
 void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& known);
 
 // Makes the memo's places resident (a question's hash picks their page),

@@ -223,9 +223,8 @@ void KeepOutcome(Memo& m, u32& place, u32 high, u32 slot, const SectionWalkWrite
 
 }  // namespace
 
-i16 RememberedSectionWalk(SectionWalkFn walk, const void* context, u16 mode, i16 section, const BoundedString& key,
-                          u32 keyLength, BoundedArray<u16>& tags, u16& count) {
-    if (gSectionMemoPassings != 0 && gSectionWalkWrites == nullptr) return walk(context, mode, section, key, tags, count);
+i16 AskSectionMemo(SectionWalkFn walk, const void* context, u16 mode, i16 section, const BoundedString& key,
+                   u32 keyLength, BoundedArray<u16>& tags, u16& count) {
     const u32 length = keyLength;
     const bool fits = length > 0 && length <= kKeyBytes && tags.last >= 0 && tags.last < 256;
     Memo& m = TheMemo();

@@ -94,12 +94,21 @@ struct SectionMemoLearning {
 using SectionWalkFn = i16 (*)(const void* context, u16 mode, i16 section, const BoundedString& key,
                               BoundedArray<u16>& tags, u16& count);
 
+// The memo's side of RememberedSectionWalk, for a walk that does not pass it by.
+i16 AskSectionMemo(SectionWalkFn walk, const void* context, u16 mode, i16 section, const BoundedString& key,
+                   u32 keyLength, BoundedArray<u16>& tags, u16& count);
+
 // Runs `walk` through the memo: a remembered outcome is written back into
 // the slots, `tags` and `count`; otherwise the walk runs and, when it may
 // be kept, its outcome is remembered. `keyLength` is the key's text length
-// (GetStringLength), which the caller has measured already.
-i16 RememberedSectionWalk(SectionWalkFn walk, const void* context, u16 mode, i16 section, const BoundedString& key,
-                          u32 keyLength, BoundedArray<u16>& tags, u16& count);
+// (GetStringLength), which the caller has measured already. A walk that
+// passes the memo by is called from the caller's own frame, where `walk`
+// is known.
+inline i16 RememberedSectionWalk(SectionWalkFn walk, const void* context, u16 mode, i16 section,
+                                 const BoundedString& key, u32 keyLength, BoundedArray<u16>& tags, u16& count) {
+    if (gSectionMemoPassings != 0 && gSectionWalkWrites == nullptr) return walk(context, mode, section, key, tags, count);
+    return AskSectionMemo(walk, context, mode, section, key, keyLength, tags, count);
+}
 
 // Makes the memo's places and marks resident (a walk's hash picks their
 // page), with its tables and the page of its first slots.

@@ -197,6 +197,18 @@ struct Question {
     const u8* word;
 };
 
+// The question of a word of 1 to kWordBytes bytes, from the globals the
+// analysis reads on entry.
+Question QuestionOf(u16 mode, const BoundedString& word, u32 length) {
+    return Question{mode,
+                    gCaseMode,
+                    gFoundInLexicon,
+                    static_cast<u8>((gVariantIndex == 2 ? 1 : 0) | ((gSentenceInitialWord & 7) << 1)),
+                    static_cast<u8>(length),
+                    static_cast<u8>(word.count < kWordSpan ? word.count : kWordSpan),
+                    word.data};
+}
+
 // The word is mixed in eight bytes at a time, its last bytes as one number
 // (read as eight bytes with those past the word masked off, when the
 // buffer holds them).
@@ -458,38 +470,33 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList
     return RememberedWordAnalysis(mode, word, GetStringLength(word), count, slots);
 }
 
-i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
-    if (length <= 0 || length > static_cast<i32>(kWordBytes) || !Askable(mode, word)) {
-        return AnalyseWordForms(mode, word, length, count, slots);
-    }
+namespace {
+
+// A question asked once is analysed plainly, its ways unread (a remembered
+// question was asked before under this stamp, so its mark is set).
+i16 AnalyseOnce(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
     const BusyGuard busy;
-    Memo& m = TheMemo();
-    const u32 span = word.count < kWordSpan ? word.count : kWordSpan;
-    const Question q{mode,
-                     gCaseMode,
-                     gFoundInLexicon,
-                     static_cast<u8>((gVariantIndex == 2 ? 1 : 0) | ((gSentenceInitialWord & 7) << 1)),
-                     static_cast<u8>(length),
-                     static_cast<u8>(span),
-                     word.data};
-    const Places where{&word, &slots, span, static_cast<u32>(length)};
-    const u32 hash = Hash(q);
-    // A question asked once is analysed plainly, its ways unread (a
-    // remembered question was asked before under this stamp, so its mark is
-    // set). Its answer does not depend on the memo, so the context is
-    // compared only on the way to the entries: a mark left from another
-    // context merely lets its question reach them one asking early.
-    if (m.asked.FirstAsking(hash)) {
-        if (!PassesWalkMemoBy()) return Analyse(q, word, count, slots);
-        const SectionMemoPassing passing;
-        return Analyse(q, word, count, slots);
-    }
+    if (!PassesWalkMemoBy()) return AnalyseWordForms(mode, word, length, count, slots);
+    const SectionMemoPassing passing;
+    return AnalyseWordForms(mode, word, length, count, slots);
+}
+
+// A question asked before: its answer from the ways, or analysed and kept.
+// Out of line, so that the question asked once pays for none of its frame.
+[[gnu::noinline]] i16 AnalyseAskedBefore(Memo& m, u32 hash, u16 mode, BoundedString& word, u32 length, u16& count,
+                                         StringList& slots) {
+    const BusyGuard busy;
+    const Question q = QuestionOf(mode, word, length);
+    // Its answer does not depend on the memo, so the context is compared
+    // only on the way to the entries: a mark left from another context
+    // merely lets its question reach them one asking early.
     if (m.stamp == 0 || !AnswerContextIs(m.context)) {
         m.context = CurrentAnswerContext();
         Forget(m);
     }
     // Its places are measured only now: a question asked once never needs them.
     if (!PlacesFit(slots)) return Analyse(q, word, count, slots);
+    const Places where{&word, &slots, q.span, q.length};
     const u32 first = hash & (kEntries - kWays);
     Way* ways = m.ways + first;
     // The way to take: one without an entry while entries are left, else
@@ -508,7 +515,7 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
         w.used = static_cast<u16>(++m.clock);
         const Entry& e = m.entries[w.entry];
 #ifndef NDEBUG
-        return CrossCheck(e, where, mode, word, count, slots);
+        return CrossCheck(e, where, q.mode, word, count, slots);
 #else
         WriteBack(e, where);
         count = e.count;
@@ -531,6 +538,18 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count
     // A way whose analysis was not kept is the first to take again.
     w.used = static_cast<u16>(e.stamp != 0 ? ++m.clock : m.clock - 0xFFFEu);
     return answer;
+}
+
+}  // namespace
+
+i16 RememberedWordAnalysis(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
+    if (length <= 0 || length > static_cast<i32>(kWordBytes) || !Askable(mode, word)) {
+        return AnalyseWordForms(mode, word, length, count, slots);
+    }
+    Memo& m = TheMemo();
+    const u32 hash = Hash(QuestionOf(mode, word, static_cast<u32>(length)));
+    if (m.asked.FirstAsking(hash)) return AnalyseOnce(mode, word, length, count, slots);
+    return AnalyseAskedBefore(m, hash, mode, word, static_cast<u32>(length), count, slots);
 }
 
 void ForgetWordAnalyses() { Forget(TheMemo()); }

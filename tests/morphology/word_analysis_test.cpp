@@ -27,6 +27,7 @@
 #include "lexicon/lex_records.h"
 #include "morphology/word_analysis.h"
 #include "morphology/word_lookup.h"
+#include "morphology/word_memo.h"
 
 namespace {
 
@@ -443,12 +444,9 @@ std::string AnalysisState(i16 result, u16 count, const BoundedString& word, cons
     for (volatile u8& b : below) b = byte;
 }
 
-// The state the analysis of `text` leaves from one same start, with the
-// shorter ways of the common word taken or not. The two ways run over
-// stacks of other bytes, so that a byte of the call's record read before it
-// is written shows as a difference.
-std::string AnalyseFrom(const std::string& text, u16 mode, bool shortcuts, StringList& slots, i32 cut = 0) {
-    BoundedString w;
+// Puts `text` in a word buffer `w` of 48 bytes and every place the analysis
+// may write in one same state.
+void StartFrom(const std::string& text, BoundedString& w, StringList& slots) {
     w.Allocate(48);
     std::memset(w.data, 0x5A, w.count);
     std::memcpy(w.data, text.data(), std::min<std::size_t>(text.size(), 47));
@@ -464,6 +462,15 @@ std::string AnalyseFrom(const std::string& text, u16 mode, bool shortcuts, Strin
     gFoundInLexicon = 0;
     gErrorDetail = 9;
     gErrorVariant = 0;
+}
+
+// The state the analysis of `text` leaves from one same start, with the
+// shorter ways of the common word taken or not. The two ways run over
+// stacks of other bytes, so that a byte of the call's record read before it
+// is written shows as a difference.
+std::string AnalyseFrom(const std::string& text, u16 mode, bool shortcuts, StringList& slots, i32 cut = 0) {
+    BoundedString w;
+    StartFrom(text, w, slots);
     gAnalysisShortcuts = shortcuts;
     u16 count = 0;
     SmearStack(shortcuts ? 0 : 0xA5);
@@ -556,6 +563,34 @@ TEST_F(WordAnalysisTest, TheCommonWordsShorterWayLeavesWhatTheGeneralStepsLeave)
     }
     // The samples hold many words of small letters (the shorter way is taken).
     EXPECT_GT(smallLetterWords, 1000u);
+}
+
+TEST_F(WordAnalysisTest, TheWordMemoLeavesWhatAFreshAnalysisLeaves) {
+    // Every word of the samples asked three times through the memo (its
+    // first asking, the one that learns it, the one it answers) against a
+    // fresh analysis from the same start, in both languages.
+    const struct {
+        u16 language;
+        std::vector<u16> modes;
+    } cases[] = {{kEnglish, {0, 803}}, {kFrench, {800, 803}}};
+    for (const auto& c : cases) {
+        SelectLanguageTables(c.language);
+        ForgetWordAnalyses();
+        for (const std::string& text : SampleWords(c.language == kFrench)) {
+            for (const u16 mode : c.modes) {
+                const std::string fresh = AnalyseFrom(text, mode, true, slots);
+                for (int asking = 1; asking <= 3; ++asking) {
+                    BoundedString w;
+                    StartFrom(text, w, slots);
+                    u16 count = 0;
+                    const i16 result = RememberedWordAnalysis(mode, w, count, slots);
+                    ASSERT_EQ(AnalysisState(result, count, w, slots), fresh)
+                        << c.language << " " << mode << " " << text << " asking " << asking;
+                    w.Release();
+                }
+            }
+        }
+    }
 }
 
 // ---- Bounds ----------------------------------------------------------------------------
