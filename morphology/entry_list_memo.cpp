@@ -51,8 +51,10 @@ u32 FindEntryListTables() {
     }
     if (found == kTables) {
         if (++gMemo.last == 0) {
-            for (EntryListSlot& s : gEntryListSlots) s.question.tables = 0;
-            for (EntryListQuestion& q : gEntryListEmpty) q.tables = 0;
+            // Only the slots handed out were ever written: the pages of the
+            // others stay untouched.
+            for (u32 i = 1; i <= gMemo.slotsGiven; ++i) gEntryListSlots[i].question.tables = 0;
+            for (u32 i = 1; i <= gMemo.emptyGiven; ++i) gEntryListEmpty[i].tables = 0;
             for (u16& n : gMemo.numbers) n = 0;
             gMemo.last = 1;
         }
