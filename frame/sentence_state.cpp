@@ -157,8 +157,11 @@ void ResetWalkedSentenceState() {
     gRecordsWritten = 0;
     gWithinCount = false;
     gWordCount = 0;
-    if (gWords.data == nullptr) return;
-    for (u32 i = 0; i < bound; ++i) ClearRecord(gWords.data[i]);
+    // Read once: the clears store bytes, which the compiler must take to
+    // reach the table's pointer too.
+    WordRecord* const words = gWords.data;
+    if (words == nullptr) return;
+    for (u32 i = 0; i < bound; ++i) ClearRecord(words[i]);
 #ifndef NDEBUG
     for (u32 i = bound; i < gWords.count; ++i)
         if (!IsClearWordRecord(gWords.data[i])) __builtin_trap();
