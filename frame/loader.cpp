@@ -100,9 +100,11 @@ void ConvertSectionMatrix(BoundedArray<BoundedArray<u16>>& matrix, const u8* dat
 }
 
 u32 gDictInstallCount = 0;
+u32 gLookupTablesChanges = 0;
 
 u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u32 size) {
     ++gDictInstallCount;
+    ++gLookupTablesChanges;
     const bool whole = data != nullptr && size >= kPrefixIndexHeaderBytes;
     u32 entries = whole ? (size - kPrefixIndexHeaderBytes) / kPrefixIndexRecordBytes : 0;
     index.Allocate(entries);
@@ -184,6 +186,7 @@ SectionIndexStatus ReadSectionIndex(bool french, const u8* data, u32 size, const
 
 SectionIndexStatus InstallSectionIndex(bool french, const u8* data, u32 size, const u8* prefix, u32 prefixSize) {
     ++gSectionIndexInstallCount;
+    ++gLookupTablesChanges;
     SectionIndexView v;
     const SectionIndexStatus status = ReadSectionIndex(french, data, size, prefix, prefixSize, v);
     if (status == kSectionIndexInstalled) v.dict = LanguageDictStamp(french);
@@ -193,6 +196,7 @@ SectionIndexStatus InstallSectionIndex(bool french, const u8* data, u32 size, co
 
 void ConvertFrenchModels(BoundedArray<EndingRow>& rows, const u8* data, u32 size) {
     ++gDictInstallCount;
+    ++gLookupTablesChanges;
     u32 n = data != nullptr ? size / kFrenchModelRowBytes : 0;
     rows.Allocate(n);
     ShareOneBlock(rows, &EndingRow::EndingLengths, kFrenchEndingSlots);
@@ -214,6 +218,7 @@ void ConvertFrenchModels(BoundedArray<EndingRow>& rows, const u8* data, u32 size
 
 void ConvertEnglishModels(BoundedArray<EnglishEndingRow>& rows, const u8* data, u32 size) {
     ++gDictInstallCount;
+    ++gLookupTablesChanges;
     u32 n = data != nullptr ? size / kEnglishModelRowBytes : 0;
     rows.Allocate(n);
     ShareOneBlock(rows, &EnglishEndingRow::EndingLengths, kEnglishEndingSlots);
@@ -400,6 +405,7 @@ void LoadLinguisticData(u16 initialLanguage, u16 loadEnglish) {
 void SelectLanguageTables(u16 language) {
     const bool english = language == 0;
     if (english && gEnglishLoaded == 0) LoadEnglishData();
+    ++gLookupTablesChanges;
     gCheckingLanguage = language;
     if (english) {
         PointView(gPrefixSectionMatrix, gEnglishPrefixSectionMatrix);

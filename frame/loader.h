@@ -91,6 +91,11 @@ struct DictStamp {
     u32 installCount = 0;
     bool operator==(const DictStamp&) const = default;
 };
+// Raised with every gDictInstallCount and gSectionIndexInstallCount and by
+// every SelectLanguageTables: while it holds the value a memo saw, the
+// current DictStamp and the section index install count are what they were
+// then (it may rise when they have not: a memo then compares them).
+extern u32 gLookupTablesChanges;
 inline DictStamp CurrentDictStamp() {
     DictStamp s;
     s.body = gDictBody.data;

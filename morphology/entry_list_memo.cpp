@@ -63,7 +63,7 @@ u32 FindEntryListTables() {
         gMemo.indexInstalls[found] = installs;
         gMemo.numbers[found] = gMemo.last;
     }
-    gEntryListTablesInUse = EntryListTables{now, installs, gMemo.numbers[found]};
+    gEntryListTablesInUse = EntryListTables{now, installs, gLookupTablesChanges, gMemo.numbers[found]};
     return gMemo.numbers[found];
 }
 

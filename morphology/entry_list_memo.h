@@ -86,6 +86,7 @@ extern EntryListQuestion gEntryListEmpty[kEntryListSlots];
 struct EntryListTables {
     DictStamp stamp;
     u32 indexInstalls = 0;  // gSectionIndexInstallCount with the stamp
+    u32 changes = 0;        // gLookupTablesChanges when they were found
     u16 number = 0;         // 0: none yet
 };
 extern EntryListTables gEntryListTablesInUse;
@@ -98,12 +99,11 @@ inline u16& EntryListPlaceOf(i16 section, u8 third, u8 fourth) {
     return gEntryListPlaces[(h ^ (h >> 16)) & (kEntryListSlots - 1)];
 }
 
-// The number of the tables in use. The set last found is asked first, in
-// line: a lookup changes tables seldom.
+// The number of the tables in use. The set last found holds while
+// gLookupTablesChanges has not risen since: a lookup changes tables seldom.
 inline u32 EntryListTablesNumber() {
     const EntryListTables& t = gEntryListTablesInUse;
-    if (t.number != 0 && t.stamp == CurrentDictStamp() && t.indexInstalls == gSectionIndexInstallCount)
-        return t.number;
+    if (t.number != 0 && t.changes == gLookupTablesChanges) return t.number;
     return FindEntryListTables();
 }
 

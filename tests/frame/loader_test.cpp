@@ -340,3 +340,51 @@ TEST_F(LoaderTest, EnglishIsLoadedWhenFirstSelected) {
 }
 
 }  // namespace
+
+// A memo that trusts the tables it found while gLookupTablesChanges holds
+// misses no change of them: every step that changes the current dictionary
+// stamp or the section index install count raises the counter.
+TEST_F(LoaderTest, EveryChangeOfTheLookupTablesRaisesTheirCounter) {
+    BoundedArray<DictSectionEntry> prefix;
+    BoundedArray<EndingRow> frenchRows;
+    BoundedArray<EnglishEndingRow> englishRows;
+    const struct {
+        const char* what;
+        void (*step)();
+    } cases[] = {
+        {"a start in French with English", [] { RestartLibrary(3, 1); }},
+        {"a switch to English", [] { KRZSetLanguage(0); }},
+        {"English selected again", [] { KRZSetLanguage(0); }},
+        {"a switch to French", [] { KRZSetLanguage(3); }},
+        {"a start in French without English", [] { RestartLibrary(3, 0); }},
+        {"English loaded when first selected", [] { KRZSetLanguage(0); }},
+        {"the English index taken away", [] { InstallSectionIndex(false, nullptr, 0, nullptr, 0); }},
+        {"the French index taken away", [] { InstallSectionIndex(true, nullptr, 0, nullptr, 0); }},
+        {"a start in English", [] { RestartLibrary(0, 1); }},
+        {"a start in English without English loaded first", [] { RestartLibrary(0, 0); }},
+    };
+    for (const auto& c : cases) {
+        const DictStamp stamp = CurrentDictStamp();
+        const u32 installs = gSectionIndexInstallCount;
+        const u32 changes = gLookupTablesChanges;
+        c.step();
+        const bool changed = !(CurrentDictStamp() == stamp) || gSectionIndexInstallCount != installs;
+        EXPECT_TRUE(!changed || gLookupTablesChanges != changes) << c.what;
+    }
+    // The conversions that put a dictionary in place raise it themselves.
+    const struct {
+        const char* what;
+        void (*convert)(BoundedArray<DictSectionEntry>&, BoundedArray<EndingRow>&, BoundedArray<EnglishEndingRow>&);
+    } conversions[] = {
+        {"prefix index", [](auto& p, auto&, auto&) { ConvertPrefixIndex(p, nullptr, 0); }},
+        {"French model rows", [](auto&, auto& f, auto&) { ConvertFrenchModels(f, nullptr, 0); }},
+        {"English model rows", [](auto&, auto&, auto& e) { ConvertEnglishModels(e, nullptr, 0); }},
+    };
+    for (const auto& c : conversions) {
+        const DictStamp stamp = CurrentDictStamp();
+        const u32 changes = gLookupTablesChanges;
+        c.convert(prefix, frenchRows, englishRows);
+        EXPECT_FALSE(CurrentDictStamp() == stamp) << c.what;
+        EXPECT_NE(gLookupTablesChanges, changes) << c.what;
+    }
+}

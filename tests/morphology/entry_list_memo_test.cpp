@@ -79,6 +79,8 @@ TEST_F(EntryListMemoTest, AnAnswerHoldsForItsQuestionUnderItsTablesOnly) {
         if (c.change == Change::kDictInstalled) ++gDictInstallCount;
         if (c.change == Change::kIndexInstalled) ++gSectionIndexInstallCount;
         if (c.change == Change::kOtherBodyLength) --gDictBody.count;
+        // What the loader raises with each of these changes.
+        if (c.change != Change::kNone) ++gLookupTablesChanges;
         KnownEntryLists known;
         EXPECT_EQ(RememberedEntryLists(c.section, c.third, c.fourth, known), c.known);
         if (c.known) {
@@ -87,6 +89,7 @@ TEST_F(EntryListMemoTest, AnAnswerHoldsForItsQuestionUnderItsTablesOnly) {
         gDictInstallCount = dictInstalls;
         gSectionIndexInstallCount = indexInstalls;
         gDictBody.count = bodyCount;
+        ++gLookupTablesChanges;
         // Back under the tables it was kept with, the answer is still known.
         EXPECT_TRUE(RememberedEntryLists(12, 'e', 'r', known));
         EXPECT_TRUE(Same(known, kept));
