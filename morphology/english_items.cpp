@@ -842,6 +842,33 @@ u32 EnglishItemRemainders(bool verb, u8 byte) {
     return bits & upToMax;
 }
 
+i32 EnglishEndingText(u8 code, u32 r, u8 (&text)[3]) {
+    if (code >= kSuffixCodeFirst) return -1;
+    switch (r) {
+        case 0:
+            return code == 27 || code == 30 || code == 32 || code == 64 ? 1 : 0;
+        case 1:
+            text[0] = code >= 1 && code <= 26    ? static_cast<u8>(code + 96)
+                      : code >= 33 && code <= 58 ? static_cast<u8>(code + 64)
+                      : code == 32               ? static_cast<u8>('s')
+                                                 : CodeLetter(code);
+            return text[0] != 0 ? 1 : 0;
+        case 2:
+            if (code != 30 && (code < 33 || code > 58)) return 0;
+            text[0] = code == 30 ? static_cast<u8>('e') : static_cast<u8>(code + 64);
+            text[1] = 's';
+            return 1;
+        case 3:
+            if (code != 31 && (code < 59 || code > 63)) return 0;
+            text[0] = code == 31 ? static_cast<u8>('i') : CodeLetter(code);
+            text[1] = 'e';
+            text[2] = 's';
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 operation,
                          EnglishItemResult& out) {
     Reset(out);

@@ -134,6 +134,11 @@ bool AddEnglishModelForms(u32 model, EmptyStemOpeners& out);
 // A bit left clear is a remainder for which the item surely does nothing,
 // so that an entry none of whose items takes the remainder can be passed by.
 u32 EnglishItemRemainders(bool verb, u8 byte);
+// The one text an English ending item of code byte `code` (after any
+// modifier) reads with r key letters left after its stem: 1 with its r
+// bytes in `text`, 0 when it reads none, -1 when it may read several (a
+// suffix code).
+i32 EnglishEndingText(u8 code, u32 r, u8 (&text)[3]);
 
 // Calls `fn` for every whole word the English closed-class rules name (the
 // table, the two-letter words, "am", "are"), Mac Roman bytes: the data

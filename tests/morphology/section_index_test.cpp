@@ -517,3 +517,39 @@ TEST_F(SectionIndexTest, ABlockOfAnotherFormatOrDictionaryIsRefused) {
 }
 
 }  // namespace
+
+TEST_F(SectionIndexTest, TheOneTextOfAnEndingIsTheOnlyOneItsWalkReads) {
+    // Every ending code and remainder of up to three letters against the
+    // walk's own match: one or two letters left, every byte at each; three,
+    // every byte first, then letters, accented ones and controls.
+    std::vector<u8> some;
+    for (u32 b = 'a'; b <= 'z'; ++b) some.push_back(static_cast<u8>(b));
+    for (const u8 b : {u8{0}, u8{'A'}, u8{'S'}, u8{0x8E}, u8{0x88}, u8{0xFF}}) some.push_back(b);
+    std::vector<u8> every(256);
+    for (u32 b = 0; b < 256; ++b) every[b] = static_cast<u8>(b);
+    const std::vector<u8> none = {0};
+    for (u32 code = 0; code < 256; ++code) {
+        for (u32 r = 0; r <= 3; ++r) {
+            u8 text[3] = {};
+            const i32 one = EnglishEndingText(static_cast<u8>(code), r, text);
+            if (one < 0) {
+                EXPECT_GE(code, kSuffixCodeFirst) << code;
+                continue;
+            }
+            const std::vector<u8>& firsts = r >= 1 ? every : none;
+            const std::vector<u8>& seconds = r == 2 ? every : r == 3 ? some : none;
+            const std::vector<u8>& thirds = r == 3 ? some : none;
+            for (const u8 a : firsts)
+                for (const u8 b : seconds)
+                    for (const u8 c : thirds) {
+                        const u8 key[7] = {'x', 'x', 'x', 'x', a, b, c};
+                        const KeyText k{key, 4 + r};
+                        u8 number = 0;
+                        bool abbreviation = false;
+                        const bool matched = MatchEnglishEnding(static_cast<u8>(code), false, k, r, number, abbreviation);
+                        const bool expected = one == 1 && std::memcmp(key + 4, text, r) == 0;
+                        ASSERT_EQ(matched, expected) << code << " " << r << " " << +a << " " << +b << " " << +c;
+                    }
+        }
+    }
+}

@@ -360,6 +360,31 @@ bool AddModelForms(bool french, u32 model, const std::vector<u8>& lead, FilterOp
     return true;
 }
 
+// The openings of an English ending item of byte `code` behind `letters`
+// that reads the remainders `reads`: each remainder an ending spells in one
+// way is kept as the letters and that ending, with nothing left after it.
+// The byte is read as it stands or, behind a modifier, 32 lower.
+void AddEnglishEndingOpenings(u8 code, const std::vector<u8>& letters, u32 reads, FilterOpenings& o) {
+    const u8 codes[2] = {code, static_cast<u8>(code >= 32 ? code - 32 : code)};
+    u32 open = 0;
+    std::vector<u8> text;
+    for (u32 r = 0; r < 8; ++r) {
+        if ((reads >> r & 1u) == 0) continue;
+        for (const u8 c : codes) {
+            u8 ending[3] = {};
+            const i32 one = EnglishEndingText(c, r, ending);
+            if (one < 0) {
+                open |= 1u << r;  // a suffix code: only the number of letters is kept
+            } else if (one > 0) {
+                text.assign(letters.begin(), letters.end());
+                text.insert(text.end(), ending, ending + r);
+                o.Add(text.data(), static_cast<u32>(text.size()), 1u);
+            }
+        }
+    }
+    if (open != 0) o.Add(letters.data(), static_cast<u32>(letters.size()), open);
+}
+
 // The openings of an entry with an empty stem, [from, to), read as the
 // walk reads it: each item takes the letters read since the entry began.
 // False when only its walk can tell.
@@ -390,7 +415,9 @@ bool AddEmptyStemOpenings(bool french, u32 from, u32 to, FilterOpenings& o) {
         group = false;
         --items;
         const u32 reads = french ? FrenchItemRemainders(verb, b) : EnglishItemRemainders(verb, b);
-        if (!verb || letters.size() > kExpandedLetters) {
+        if (!verb && !french) {
+            AddEnglishEndingOpenings(b, letters, FoldedRemainders(reads), o);
+        } else if (!verb || letters.size() > kExpandedLetters) {
             o.Add(letters.data(), static_cast<u32>(letters.size()), FoldedRemainders(reads));
         } else if (!AddModelForms(french, b & 0x7Fu, letters, o)) {
             return false;
