@@ -749,14 +749,17 @@ void ReadEnglishClassByte(const KeyText& key, u8 c, u8 code, u8 number, bool abb
         if (out.writes[i].byte == code) out.writes[i].byte = variant;
 }
 
-i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
-    if (model >= gEnglishEndingRows.count || r > kEnglishMaxVerbRemainder) return -1;
+namespace {
+
+// The slots of English model `model` that may end a key with its last r
+// letters, read from the row in slot order: the reading every table below
+// is derived from, kept for the rows it does not cover.
+i32 EnglishSlotMatchByRow(u32 model, const KeyText& key, u32 r) {
     const EnglishEndingRow& row = gEnglishEndingRows.data[model];
     const bool whole = row.EndingLengths.last >= 4 && row.EndingIndexes.last >= 4;
     // Only a slot whose ending has r letters (one, "$", for r = 0) can
     // match: the others are passed before their ending is read.
     const u32 wanted = r == 0 ? 1 : r;
-    if (r > key.length) return -1;
     const u8* rest = key.bytes + key.length - r;
     for (u32 t = 0; t < 5; ++t) {
         const i32 at = static_cast<i32>(t);
@@ -775,6 +778,98 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
         if (i == r) return static_cast<i32>(t);
     }
     return -1;
+}
+
+// What each model's slots can end a key with, derived from the rows and
+// ending lists in use: a verb item asks it in every walk that reaches one.
+struct SlotForms {
+    u8 slots[kEnglishMaxVerbRemainder + 1];  // by remainder: the slots whose ending it may be
+    bool byRow[kEnglishMaxVerbRemainder + 1];  // by remainder: read from the row (a missing ending)
+    u8 text[kEnglishEndingSlots][kEnglishMaxVerbRemainder];
+};
+struct SlotFormTable {
+    const EnglishEndingRow* rows = nullptr;
+    u32 count = 0;
+    u32 installCount = 0;
+    const u8* lists[kEnglishMaxVerbRemainder] = {};
+    u32 listCounts[kEnglishMaxVerbRemainder] = {};
+    SlotForms models[128];
+};
+SlotFormTable gSlotForms;
+
+void DeriveModelForms(const EnglishEndingRow& row, SlotForms& f) {
+    f = SlotForms{};
+    if (row.EndingLengths.last < 4 || row.EndingIndexes.last < 4) {
+        for (bool& b : f.byRow) b = true;
+        return;
+    }
+    for (u32 t = 0; t < kEnglishEndingSlots; ++t) {
+        const u32 length = row.EndingLengths.data[t];
+        if (length == 0 || length > kEnglishMaxVerbRemainder) continue;
+        const u8* text = HeldEndingText(length, row.EndingIndexes.data[t]);
+        if (text == nullptr) {
+            // Its fault is reported where the row is read, in slot order.
+            f.byRow[length] = true;
+            if (length == 1) f.byRow[0] = true;
+            continue;
+        }
+        std::memcpy(f.text[t], text, length);
+        const u8 bit = static_cast<u8>(1u << t);
+        if (length > 1) f.slots[length] |= bit;
+        else if (text[0] == '$') f.slots[0] |= bit;
+        else if (text[0] != '0') f.slots[1] |= bit;
+    }
+}
+
+void DeriveSlotForms() {
+    SlotFormTable& t = gSlotForms;
+    t.rows = gEnglishEndingRows.data;
+    t.count = gEnglishEndingRows.count;
+    t.installCount = gDictInstallCount;
+    for (u32 l = 0; l < kEnglishMaxVerbRemainder; ++l) {
+        t.lists[l] = kEndingListsByLength[l]->data;
+        t.listCounts[l] = kEndingListsByLength[l]->count;
+    }
+    const u32 n = t.count < 128 ? t.count : 128;
+    for (u32 m = 0; m < n; ++m) DeriveModelForms(gEnglishEndingRows.data[m], t.models[m]);
+}
+
+// True when the table was derived from the rows in use and from the
+// ending list of `length` letters in use.
+bool SlotFormsHold(u32 length) {
+    const SlotFormTable& t = gSlotForms;
+    const BoundedString& list = *kEndingListsByLength[length - 1];
+    return t.rows == gEnglishEndingRows.data && t.count == gEnglishEndingRows.count &&
+           t.installCount == gDictInstallCount && t.lists[length - 1] == list.data &&
+           t.listCounts[length - 1] == list.count;
+}
+
+}  // namespace
+
+i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
+    if (model >= gEnglishEndingRows.count || r > kEnglishMaxVerbRemainder) return -1;
+    if (r > key.length) return -1;
+    const u32 wanted = r == 0 ? 1 : r;
+    if (model >= 128) return EnglishSlotMatchByRow(model, key, r);
+    if (!SlotFormsHold(wanted)) DeriveSlotForms();
+    const SlotForms& f = gSlotForms.models[model];
+    if (f.byRow[r]) return EnglishSlotMatchByRow(model, key, r);
+    u32 slots = f.slots[r];
+    if (r == 0) return slots != 0 ? __builtin_ctz(slots) : -1;
+    const u8* rest = key.bytes + key.length - r;
+    for (; slots != 0; slots &= slots - 1) {
+        const u32 t = static_cast<u32>(__builtin_ctz(slots));
+        u32 i = 0;
+        while (i < r && f.text[t][i] == rest[i]) ++i;
+        if (i == r) return static_cast<i32>(t);
+    }
+    return -1;
+}
+
+i32 EnglishSlotMatchOfRow(u32 model, const KeyText& key, u32 r) {
+    if (model >= gEnglishEndingRows.count || r > kEnglishMaxVerbRemainder) return -1;
+    if (r > key.length) return -1;
+    return EnglishSlotMatchByRow(model, key, r);
 }
 
 // The forms of one verb model that a rest of two to seven bytes can be.

@@ -110,6 +110,9 @@ void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 ope
 // First slot of English model `model` that ends the key with its last r
 // characters, or -1.
 i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r);
+// The same read from the model's row and the ending lists, slot by slot,
+// without the table EnglishSlotMatch derives from them.
+i32 EnglishSlotMatchOfRow(u32 model, const KeyText& key, u32 r);
 // What an entry of the checking language with an empty stem (body bytes
 // [from, to)) can spell of the key's rest after its fourth byte: the first
 // two bytes of its stem letters (bits PairBit; the first alone, bits

@@ -4,6 +4,10 @@
 // left out of its set, or a word behind such an entry would be lost.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,26 @@ std::vector<std::string> Tails() {
     return tails;
 }
 
+// Every word of the English sample texts, in small letters.
+std::vector<std::string> EnglishTextWords() {
+    std::set<std::string> words;
+    for (const char* name : {"austen_persuasion_en.txt", "austen_pride_en.txt", "kjv_ruth_jonah_en.txt", "morris_nowhere_en.txt"}) {
+        std::ifstream in(std::string(KRZ_TEST_DATA_DIR) + "/text/" + name, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string w;
+        for (const char c : text + " ") {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (u < 128 && std::isalpha(u)) {
+                w += static_cast<char>(std::tolower(u));
+            } else {
+                if (!w.empty()) words.insert(w);
+                w.clear();
+            }
+        }
+    }
+    return {words.begin(), words.end()};
+}
+
 TEST_F(ItemRemaindersTest, NoEndingOrSuffixMatchesOutsideItsSet) {
     const std::vector<std::string> tails = Tails();
     for (u32 code = 0; code < 256; ++code) {
@@ -95,6 +119,67 @@ TEST_F(ItemRemaindersTest, EveryVerbSlotEndingIsInItsModelsSet) {
     if (gEnglishEndingRows.count < 128) {
         EXPECT_EQ(past, (1u << (kEnglishMaxVerbRemainder + 1)) - 1);
     }
+}
+
+// The verb slots a key's rest matches, read from the table derived from the
+// rows, are those the rows give slot by slot: for every model and remainder,
+// over the words of the sample texts, the slots' own endings (whole, with
+// their last byte changed, and shorter than the remainder) and the tails,
+// also once an ending list changed under the table, and once it lost the
+// endings some rows name (the faults then reported as the rows report them).
+TEST_F(ItemRemaindersTest, EnglishVerbSlotsMatchAsTheirRowsSay) {
+    ASSERT_GT(gEnglishEndingRows.count, 0u);
+    std::vector<std::string> keys = EnglishTextWords();
+    EXPECT_GT(keys.size(), 1000u);  // the texts were read
+    for (const std::string& tail : Tails()) keys.push_back("abcd" + tail);
+    for (u32 model = 0; model < gEnglishEndingRows.count; ++model) {
+        const EnglishEndingRow& row = gEnglishEndingRows.data[model];
+        for (i32 t = 0; t < 5; ++t) {
+            const u32 length = row.EndingLengths[t];
+            const u8* text = length != 0 ? HeldEndingText(length, row.EndingIndexes[t]) : nullptr;
+            if (text == nullptr) continue;
+            std::string ending(reinterpret_cast<const char*>(text), length);
+            keys.push_back("abcd" + ending);
+            keys.push_back(ending.substr(1));
+            ending.back() = static_cast<char>(ending.back() ^ 1);
+            keys.push_back("abcd" + ending);
+        }
+    }
+    u32 matched = 0;
+    auto compare = [&](const char* when) {
+        for (const std::string& key : keys) {
+            const KeyText k = Key(key);
+            for (u32 model = 0; model <= gEnglishEndingRows.count && model < 128; ++model) {
+                for (u32 r = 0; r <= kEnglishMaxVerbRemainder + 1; ++r) {
+                    const u32 before = gDictFaultCount;
+                    const i32 byRow = EnglishSlotMatchOfRow(model, k, r);
+                    const u32 rowFaults = gDictFaultCount - before;
+                    const i32 got = EnglishSlotMatch(model, k, r);
+                    ASSERT_EQ(got, byRow) << when << ": model " << model << " r " << r << " key \"" << key << "\"";
+                    ASSERT_EQ(gDictFaultCount - before - rowFaults, rowFaults)
+                        << when << ": model " << model << " r " << r << " key \"" << key << "\"";
+                    matched += got >= 0;
+                }
+            }
+        }
+    };
+    compare("the lists loaded");
+    EXPECT_GT(matched, 0u);
+    // Other endings of two letters, all "zz": the table follows the list.
+    BoundedString saved = std::move(gEndings2);
+    std::vector<u8> list(saved.count, 'z');
+    gEndings2.View(list.data(), static_cast<u32>(list.size()));
+    keys.push_back("abcdzz");
+    compare("a list of \"zz\"");
+    // The same list without its second half: the rows naming an ending
+    // past it read a fault.
+    gEndings2.View(list.data(), static_cast<u32>(list.size() / 4 * 2));
+    ClearDictFaults();
+    compare("a shortened list");
+    EXPECT_GT(gDictFaultCount, 0u);
+    ClearDictFaults();
+    gEndings2 = std::move(saved);
+    compare("the list put back");
 }
 
 TEST_F(ItemRemaindersTest, NoFrenchEndingOrSuffixMatchesOutsideItsSet) {
