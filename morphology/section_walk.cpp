@@ -686,16 +686,26 @@ ItemOutcome ReadEnglishVerbItem(Walk& w, const EntryState& s, u32 p) {
 // whole entry that does not end the list: once its key letters fail,
 // nothing in it can give an analysis or a fault, and the walk leaves it.
 // The first `known` bytes of the first entry are stem letters already found
-// to spell the key's letters after its fourth.
-ItemOutcome WalkEntries(Walk& w, u32 from, u32 to, bool oneEntry = false, u32 known = 0) {
+// to spell the key's letters after its fourth. One reader per language:
+// each reads only its own items and marks.
+template <bool kFrench>
+ItemOutcome WalkLanguageEntries(Walk& w, u32 from, u32 to, bool oneEntry, u32 known) {
     EntryState s;
     s.matched = known;
-    const u8* classes = kDictByteClasses.of[w.french ? 1 : 0];
+    const u8* classes = kDictByteClasses.of[kFrench ? 1 : 0];
     for (u32 p = from + known; p < to; ++p) {
         const u8 b = DictBodyByte(p);
-        if (s.stopCounter > 0) --s.stopCounter;
+        // Only a French plain analysis sets the stop counter.
+        if (kFrench && s.stopCounter > 0) --s.stopCounter;
         const u8 cls = s.groupPending ? kDictByteOther : classes[b];
         if (cls == kDictByteControl) {
+            // A group code, the most common, first: it cannot end the
+            // entry's reading.
+            if (b >= kGroupCodeFirst && b <= kGroupCodeLast) {
+                s.items = b - 121;
+                s.groupPending = true;
+                continue;
+            }
             ReadControlCode(w, s, b, p);
             if (s.skipping && oneEntry) return {};
             continue;
@@ -721,7 +731,7 @@ ItemOutcome WalkEntries(Walk& w, u32 from, u32 to, bool oneEntry = false, u32 kn
         }
         if (!s.skipping) {
             ItemOutcome out;
-            if (w.french)
+            if constexpr (kFrench)
                 out = verb ? ReadFrenchVerbItem(w, s, p) : ReadFrenchEndingItem(w, s, p);
             else
                 out = verb ? ReadEnglishVerbItem(w, s, p) : ReadEnglishEndingItem(w, s, p);
@@ -731,6 +741,11 @@ ItemOutcome WalkEntries(Walk& w, u32 from, u32 to, bool oneEntry = false, u32 kn
         AfterItem(s);
     }
     return {};
+}
+
+inline ItemOutcome WalkEntries(Walk& w, u32 from, u32 to, bool oneEntry = false, u32 known = 0) {
+    return w.french ? WalkLanguageEntries<true>(w, from, to, oneEntry, known)
+                    : WalkLanguageEntries<false>(w, from, to, oneEntry, known);
 }
 
 // Walks the entry in hand when its stem may spell the key (its first
