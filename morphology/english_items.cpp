@@ -638,6 +638,16 @@ constexpr WordFilter MakeVerbWordFilter() {
 // Most keys are none of the words above: the filter turns them away at once.
 constexpr WordFilter kVerbWordFilter = MakeVerbWordFilter();
 
+// The slots of each model that the words above are read at (bit s for
+// slot s): most verb items are of other models, or other slots.
+struct VerbWordSlotTable {
+    u8 of[128] = {};
+    constexpr VerbWordSlotTable() {
+        for (const VerbWord& vw : kVerbWords) of[vw.model & 0x7Fu] |= static_cast<u8>(1u << vw.slot);
+    }
+};
+constexpr VerbWordSlotTable kVerbWordSlots{};
+
 }  // namespace
 
 bool MatchEnglishEnding(u8 code, bool modified, const KeyText& key, u32 r, u8& number,
@@ -645,7 +655,9 @@ bool MatchEnglishEnding(u8 code, bool modified, const KeyText& key, u32 r, u8& n
     abbreviation = false;
     number = 0;
     if (code >= kSuffixCodeFirst) return MatchSuffixCode(code, key, r, number);
-    if (modified && code >= 32) code = static_cast<u8>(code - 32);
+    // Without a branch: whether a modifier stands before the item is no
+    // guide to the next.
+    code = static_cast<u8>(code - 32u * (static_cast<u32>(modified) & static_cast<u32>(code >= 32)));
     if (r > key.length) return false;
     const u8 last = key.Last();
     switch (r) {
@@ -1001,6 +1013,7 @@ void ReadEnglishVerbSlot(const KeyText& key, u8 model, u8 flags, u8 slot, u8 ope
         out.writes[0].tag = verb;
         if (extra != 0) Add(out, extra, byte);
     }
+    if (model >= 128 || (kVerbWordSlots.of[model] >> slot & 1u) == 0) return;
     const KeyText k = Stripped(key);
     if (!FilterLets(kVerbWordFilter, k)) return;
     for (const VerbWord& vw : kVerbWords) {
