@@ -81,16 +81,8 @@ bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u
     return false;
 }
 
-ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs, u32 listEnd) {
+ListOpeners IndexedListOpeners(const IndexedList& list, u32 listEnd) {
     ListOpeners o;
-    if (!pairs) {
-        // The first entry of a run stands for the run's first byte.
-        for (IndexedCursor c(list); !c.Done(); c.PassRun()) {
-            if (c.StemCode() == 0) o.always = true;
-            else o.firsts |= 1u << c.StemCode();
-        }
-        return o;
-    }
     for (IndexedCursor c(list); !c.Done();) {
         const u32 length = c.StemLength();
         if (c.StemCode() != 0 && length >= 2) {
