@@ -81,16 +81,8 @@ bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u
     return false;
 }
 
-ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs, u32 listEnd) {
+ListOpeners IndexedListOpeners(const IndexedList& list, u32 listEnd) {
     ListOpeners o;
-    if (!pairs) {
-        // The first entry of a run stands for the run's first byte.
-        for (IndexedCursor c(list); !c.Done(); c.PassRun()) {
-            if (c.StemCode() == 0) o.always = true;
-            else o.firsts |= 1u << c.StemCode();
-        }
-        return o;
-    }
     for (IndexedCursor c(list); !c.Done();) {
         const u32 length = c.StemLength();
         if (c.StemCode() != 0 && length >= 2) {
@@ -139,14 +131,14 @@ bool IndexedListIn(const SectionIndexView* v, const u8* r, const EntryListSpan& 
 }
 
 // The record of `letter` among the records of three bytes in [from, to)
-// of the section that starts at `s`, whose letters rise strictly: its
+// of the section whose bytes are at `p`, whose letters rise strictly: its
 // section offset in `at`; false when none holds it.
-inline bool HalveLetterRecords(const BodyBytes& body, u32 s, u32 from, u32 to, u8 letter, u32& at) {
+inline bool HalveLetterRecords(const u8* p, u32 from, u32 to, u8 letter, u32& at) {
     u32 low = 0;
     u32 high = (to - from) / 3u;  // records [low, high) are left
     while (low < high) {
         const u32 mid = (low + high) / 2;
-        const u8 b = body.At(s + from + mid * 3);
+        const u8 b = p[from + mid * 3];
         if (b == letter) {
             at = from + mid * 3;
             return true;
@@ -157,9 +149,7 @@ inline bool HalveLetterRecords(const BodyBytes& body, u32 s, u32 from, u32 to, u
     return false;
 }
 
-inline u32 BodyU16(const BodyBytes& body, u32 offset) {
-    return static_cast<u32>(body.At(offset)) << 8 | body.At(offset + 1);
-}
+inline u32 SectionU16(const u8* p, u32 offset) { return static_cast<u32>(p[offset]) << 8 | p[offset + 1]; }
 
 }  // namespace
 
@@ -181,21 +171,25 @@ SoleList FindSoleEntryList(i16 section, const DictSectionSpan& span, u8 third, u
     // of them leaves the pair to the scan, which reports the fault; letters
     // no longer rising are not seen here (only a scan of every record
     // would see them), but they lead to no read outside the section.
-    const BodyBytes body = DictBodyInUse();
+    //
+    // The section lies in the body (GetDictSection), and every byte read
+    // below is at an offset the checks before it hold inside the section:
+    // the bytes are read in place.
+    const u8* p = gDictBody.data + span.start;
     const u32 s = span.start;
     const u32 n = r[10];
-    if (n == 0 || n % 3 != 0 || n + 3 > span.length || body.At(s + 2) != n) return SoleList::kUnknown;
-    const u32 listsBegin = BodyU16(body, s + n + 1);
+    if (n == 0 || n % 3 != 0 || n + 3 > span.length || p[2] != n) return SoleList::kUnknown;
+    const u32 listsBegin = SectionU16(p, n + 1);
     if (listsBegin < n + 3 || listsBegin > span.length || (listsBegin - n) % 3 != 0) return SoleList::kUnknown;
     u32 j = 0;
-    if (!HalveLetterRecords(body, s, 0, n, third, j)) return SoleList::kNone;
-    const u32 a = BodyU16(body, s + j + 1);
-    const u32 b = j + 3 < n ? BodyU16(body, s + j + 4) : listsBegin;
+    if (!HalveLetterRecords(p, 0, n, third, j)) return SoleList::kNone;
+    const u32 a = SectionU16(p, j + 1);
+    const u32 b = j + 3 < n ? SectionU16(p, j + 4) : listsBegin;
     if (a < n || a > b || b > listsBegin || (a - n) % 3 != 0 || (b - n) % 3 != 0) return SoleList::kUnknown;
     u32 e = 0;
-    if (!HalveLetterRecords(body, s, a, b, fourth, e)) return SoleList::kNone;
-    const u32 begin = BodyU16(body, s + e + 1);
-    const u32 end = e + 3 < listsBegin ? BodyU16(body, s + e + 4) : span.length;
+    if (!HalveLetterRecords(p, a, b, fourth, e)) return SoleList::kNone;
+    const u32 begin = SectionU16(p, e + 1);
+    const u32 end = e + 3 < listsBegin ? SectionU16(p, e + 4) : span.length;
     if (begin < listsBegin || begin > end || end > span.length) return SoleList::kUnknown;
     list.begin = s + begin;
     list.end = s + end;

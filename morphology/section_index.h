@@ -211,10 +211,9 @@ struct ListOpeners {
 inline constexpr u32 PairBit(u8 first, u8 second) {
     return static_cast<u32>((static_cast<u32>(first) << 8 | second) * 0x9E3779B1u) >> 26;
 }
-// Without `pairs`, a cheaper and coarser answer from the first entry of
-// each run: the codes of all tested stems, and `always` for any other.
-// `listEnd` is the absolute body offset of the list's end.
-ListOpeners IndexedListOpeners(const IndexedList& list, bool pairs, u32 listEnd);
+// The openers of `list`, whose end is at the absolute body offset
+// `listEnd`.
+ListOpeners IndexedListOpeners(const IndexedList& list, u32 listEnd);
 
 // False when a key whose bytes after the fourth are `rest` (n bytes) would
 // pass every entry of a list whose openers are `o`: the walk would give

@@ -932,9 +932,11 @@ void KeepSingleList(i16 section, const EntryListSpan& list, const IndexedList& i
         return;
     known.SetFlag(KnownEntryLists::kSingle);
     // A list of a reserved section serves every word that opens with the
-    // same letters, which pays for reading all its entries once; a list of
-    // a two-letter section serves few words of a text.
-    known.SetOpeners(IndexedListOpeners(indexed, section <= kSectionCapitals, list.end));
+    // same letters, which pays for reading all its entries once. A list of
+    // a two-letter section serves few words of a text, and its many stems
+    // let through nearly every key: reading its entries to tell the few
+    // others apart costs more than their walks.
+    known.SetOpeners(section <= kSectionCapitals ? IndexedListOpeners(indexed, list.end) : ListOpeners{.always = true});
 }
 
 // What the key's third and fourth letters open in the section: `may` is
