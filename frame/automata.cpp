@@ -1,6 +1,8 @@
 // Token automata tables, the matching of one state and the runner.
 #include "frame/automata.h"
 
+#include <emmintrin.h>
+
 #include <bit>
 #include <cstring>
 
@@ -548,10 +550,47 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
 
 namespace {
 
-// Length of the run of ASCII letters at text[pos, end): eight bytes at a
-// time (as IsPlainLetterText tests them), the first byte that is no letter
-// found from the lowest flagged byte, where no borrow or carry reaches.
-[[gnu::always_inline]] inline i32 LetterRunEnd(const u8* text, i32 pos, i32 end) {
+// The bytes of the sixteen at p that are no ASCII letter, one bit each:
+// (c | 0x20) - 'a' below 26, as IsAsciiLetter tests it, compared signed
+// with the top bit turned over.
+[[gnu::always_inline]] inline u32 NotAsciiLetters16(const u8* p) {
+    const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(0x20));
+    const __m128i turned = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>('a' + 128)));
+    const __m128i letters = _mm_cmplt_epi8(turned, _mm_set1_epi8(static_cast<char>(-128 + 26)));
+    return ~static_cast<u32>(_mm_movemask_epi8(letters)) & 0xFFFF;
+}
+
+// The first of the bytes at text[pos, end) that is no blank, or end (pos
+// where pos >= end). Sixteen bytes at a time while they lie below
+// `readable`, the bytes the text holds: a byte past end may be read there,
+// and the answer is cut back to end.
+[[gnu::always_inline]] inline i32 BlankRunEnd(const u8* text, i32 pos, i32 end, i32 readable) {
+    for (; pos < end && pos + 16 <= readable; pos += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
+        const u32 blanks = static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+        if (blanks != 0xFFFF) {
+            const i32 at = pos + std::countr_zero(~blanks);
+            return at < end ? at : end;
+        }
+    }
+    while (pos < end && text[pos] == ' ') ++pos;
+    return pos;
+}
+
+// Length of the run of ASCII letters at text[pos, end), pos < end: sixteen
+// bytes at a time while they lie below `readable` (as BlankRunEnd), then
+// eight at a time (as IsPlainLetterText tests them), the first byte that
+// is no letter found from the lowest flagged byte, where no borrow or
+// carry reaches.
+[[gnu::always_inline]] inline i32 LetterRunEnd(const u8* text, i32 pos, i32 end, i32 readable) {
+    for (; pos + 16 <= readable; pos += 16) {
+        const u32 other = NotAsciiLetters16(text + pos);
+        if (other != 0) {
+            const i32 at = pos + std::countr_zero(other);
+            return at < end ? at : end;
+        }
+        if (pos + 16 >= end) return end;
+    }
     constexpr u64 kOnes = 0x0101010101010101ull;
     constexpr u64 kHigh = 0x8080808080808080ull;
     for (; pos + 8 <= end; pos += 8) {
@@ -581,12 +620,12 @@ template <typename StepAt>
     if (t.letterState == 0 || text.valid == 0 || start < 0) return 0;
     if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
     const u8* bytes = text.data;
+    const i32 readable = static_cast<i32>(text.count);
     i32 pos = start;
-    if (t.blankPassed)
-        while (pos < end && bytes[pos] == ' ') ++pos;
+    if (t.blankPassed) pos = BlankRunEnd(bytes, pos, end, readable);
     if (pos >= end || !IsAsciiLetter(bytes[pos])) return 0;
     const i32 from = pos;
-    pos = LetterRunEnd(bytes, pos, end);
+    pos = LetterRunEnd(bytes, pos, end, readable);
     // What ends the run must end the token without taking a character: a
     // byte the state has no step for, or one taken unmarked (the blank
     // after a word) followed by a byte its state has none for.

@@ -1,6 +1,8 @@
 // Mac Roman character routines, code-page conversion and flattening.
 #include "frame/mac_roman.h"
 
+#include <emmintrin.h>
+
 #include <bit>
 #include <cstring>
 
@@ -217,6 +219,17 @@ u32 LeadingSmallAsciiLetters(const u8* p, u32 n) {
     u32 i = 0;
     while (i < n && p[i] >= 'a' && p[i] <= 'z') ++i;
     return i;
+}
+
+u32 LeadingSmallAsciiLettersWithin(const u8* p, u32 n, u32 readable) {
+    if (n > 16 || readable < 16) return LeadingSmallAsciiLetters(p, n);
+    // One block of sixteen bytes: a..z as (c - 'a') below 26, compared
+    // signed with the top bit turned over; the bytes from n on are marked.
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i turned = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>('a' + 128)));
+    const __m128i small = _mm_cmplt_epi8(turned, _mm_set1_epi8(static_cast<char>(-128 + 26)));
+    const u32 other = (~static_cast<u32>(_mm_movemask_epi8(small)) & 0xFFFF) | ~0u << n;
+    return static_cast<u32>(std::countr_zero(other));
 }
 
 u16 HasDotBeforeEnd(const BoundedString& s) {

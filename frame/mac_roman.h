@@ -89,6 +89,8 @@ inline bool HoldsEitherHighByte(const u8* p, u32 n, u8 a, u8 b) {
 // The number of bytes a..z that open the n bytes at p, read eight at a time
 // as IsAsciiText reads.
 u32 LeadingSmallAsciiLetters(const u8* p, u32 n);
+// The same where `readable` bytes at p may be read (n of them the text).
+u32 LeadingSmallAsciiLettersWithin(const u8* p, u32 n, u32 readable);
 u16 IsUpperMacRoman(u8 c);
 // Letters include 0x9B (õ, also the internal hyphen mark inside words);
 // å ì ò ø and ß are not letters.

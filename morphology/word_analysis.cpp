@@ -874,7 +874,7 @@ SmallWord SmallLetterWord(const AnalysisCall& call) {
     if (gCharClasses.count < 256 || !SmallAsciiLettersOfClassOne(cls)) return SmallWord::kNone;
     const u8* text = call.word->data;
     const u32 n = static_cast<u32>(call.length);
-    u32 i = LeadingSmallAsciiLetters(text, n);
+    u32 i = LeadingSmallAsciiLettersWithin(text, n, call.word->count);
     if (i == n) return SmallWord::kSmallAscii;
     for (; i < n; ++i) {
         const u8 c = text[i];

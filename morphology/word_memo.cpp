@@ -209,29 +209,59 @@ Question QuestionOf(u16 mode, const BoundedString& word, u32 length) {
                     word.data};
 }
 
+constexpr u64 kMix = 0x9E3779B97F4A7C15ull;
+
+u64 HashStart(u16 mode, u16 caseIn, u8 flags, u32 length) {
+    return (u64{mode} | u64{caseIn} << 16 | u64{flags} << 32 | u64{length} << 40) * kMix;
+}
+
 // The word is mixed in eight bytes at a time, its last bytes as one number
 // (read as eight bytes with those past the word masked off, when the
 // buffer holds them).
-u32 Hash(const Question& q) {
-    constexpr u64 kMix = 0x9E3779B97F4A7C15ull;
-    u64 h = (u64{q.mode} | u64{q.caseIn} << 16 | u64{q.flags} << 32 | u64{q.length} << 40) * kMix;
+u32 HashByLoop(u64 h, const u8* word, u32 length, u32 span) {
     u32 i = 0;
-    for (; i + 8 <= q.length; i += 8) {
+    for (; i + 8 <= length; i += 8) {
         u64 v;
-        std::memcpy(&v, q.word + i, 8);
+        std::memcpy(&v, word + i, 8);
         h = (h ^ v) * kMix;
         h ^= h >> 29;
     }
     u64 tail = 0;
-    if (i < q.length && i + 8 <= q.span) {
-        std::memcpy(&tail, q.word + i, 8);
-        tail &= ~u64{0} >> (8 * (8 - (q.length - i)));
+    if (i < length && i + 8 <= span) {
+        std::memcpy(&tail, word + i, 8);
+        tail &= ~u64{0} >> (8 * (8 - (length - i)));
     } else {
-        for (u32 k = 0; i + k < q.length; ++k) tail |= u64{q.word[i + k]} << (8 * k);
+        for (u32 k = 0; i + k < length; ++k) tail |= u64{word[i + k]} << (8 * k);
     }
     h = (h ^ tail) * kMix;
     h ^= h >> 32;
     return static_cast<u32>(h);
+}
+
+// HashByLoop of a word of fewer than sixteen bytes in a buffer of sixteen
+// or more, with no branch on its length: the step of the first eight bytes
+// is taken and kept only for a word that holds them whole, and the tail is
+// read from the eight bytes after them or from these, cut to the length's
+// remainder.
+u32 ShortWordHash(u64 h, const u8* word, u32 length) {
+    u64 first;
+    std::memcpy(&first, word, 8);
+    u64 stepped = (h ^ first) * kMix;
+    stepped ^= stepped >> 29;
+    const u32 whole = length & 8;
+    h ^= (h ^ stepped) & (0 - u64{whole >> 3});
+    u64 tail;
+    std::memcpy(&tail, word + whole, 8);
+    tail &= (u64{1} << (8 * (length & 7))) - 1;
+    h = (h ^ tail) * kMix;
+    h ^= h >> 32;
+    return static_cast<u32>(h);
+}
+
+u32 Hash(const Question& q) {
+    const u64 h = HashStart(q.mode, q.caseIn, q.flags, q.length);
+    if (q.length < 16 && q.span >= 16) return ShortWordHash(h, q.word, q.length);
+    return HashByLoop(h, q.word, q.length, q.span);
 }
 
 bool Matches(const Entry& e, u32 stamp, const Question& q) {
@@ -561,4 +591,10 @@ void ReadyWordMemo() {
     MakeResident(&m, static_cast<u32>(reinterpret_cast<u8*>(&m.entries[0]) - reinterpret_cast<u8*>(&m)));
     MakeRunResident(m.entries, 0);
     MakeResident(m.asked.marks, sizeof m.asked.marks);
+}
+
+u32 WordQuestionHash(u16 mode, u16 caseIn, u8 flags, const u8* word, u32 length, u32 span, bool byLoop) {
+    const u64 h = HashStart(mode, caseIn, flags, length);
+    if (!byLoop && length < 16 && span >= 16) return ShortWordHash(h, word, length);
+    return HashByLoop(h, word, length, span);
 }

@@ -43,3 +43,10 @@ void ForgetWordAnalyses();
 // marks, so the first sentence of a process would touch one page of them a
 // word.
 void ReadyWordMemo();
+
+// The number a question is filed under, from its mode, gCaseMode, flags
+// (gVariantIndex and gSentenceInitialWord), its `length` bytes at `word`
+// and the `span` bytes of its buffer that may be read. A word of fewer
+// than sixteen bytes in a buffer of sixteen or more is hashed with no
+// branch on its length, to the value the byte loop gives (`byLoop`).
+u32 WordQuestionHash(u16 mode, u16 caseIn, u8 flags, const u8* word, u32 length, u32 span, bool byLoop = false);

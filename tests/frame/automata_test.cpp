@@ -274,34 +274,41 @@ TEST_F(AutomataTest, PlainWordReadsAsTheStateWalk) {
         text += "word" + b + "ab " + b + "Cd " + b + " ef" + b + "  " + b + b + "gh ";
     }
     text += "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij";
+    text += std::string(21, ' ') + "x";
     text += MR(" mot » ça l’été ");
     for (const char* name : {"austen_persuasion_en.txt", "ligthart_entre_nous_fr.txt", "kjv_ruth_jonah_en.txt"}) {
         std::ifstream in(std::string(KRZ_TEST_DATA_DIR) + "/text/" + name);
         text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     BoundedString s = ViewOf(text.c_str());
-    const i32 end = static_cast<i32>(text.size());
+    // Ended at the text's end, and inside a run of letters and of blanks
+    // that goes on past the end (the reader takes sixteen bytes at a time).
+    const i32 letterCut = static_cast<i32>(text.find("abcdefghijklmnopqrstuvwxyzABC")) + 57;
+    const i32 blankCut = static_cast<i32>(text.find(" " + std::string(20, ' ') + "x")) + 9;
+    ASSERT_GT(blankCut, 9);
     for (const Setting& setting : {Setting{0, 0}, Setting{'e', 0}, Setting{' ', 0}, Setting{0xC8, 0},
                                    Setting{0, 1}}) {
         Use(setting);
         u32 read = 0;
-        for (const Automaton* a : {&kFrench, &kOther}) {
-            for (i32 start = 0; start <= end; ++start) {
-                i32 first = -5, last = -5, wantFirst = 0, wantLast = 0;
-                const u16 got = RunPlainWord(a->states, a->size, s, start, end, first, last);
-                if (got == 0) {
-                    ASSERT_EQ(first, -5) << "at " << start;
-                    continue;
+        for (const i32 end : {static_cast<i32>(text.size()), letterCut, blankCut}) {
+            for (const Automaton* a : {&kFrench, &kOther}) {
+                for (i32 start = 0; start <= end; ++start) {
+                    i32 first = -5, last = -5, wantFirst = 0, wantLast = 0;
+                    const u16 got = RunPlainWord(a->states, a->size, s, start, end, first, last);
+                    if (got == 0) {
+                        ASSERT_EQ(first, -5) << "at " << start;
+                        continue;
+                    }
+                    ++read;
+                    ASSERT_EQ(WalkCharAutomaton(a->states, a->size, s, start, end, wantFirst, wantLast), 1);
+                    ASSERT_EQ(first, wantFirst) << "at " << start << " end " << end << " special " << int(setting.special);
+                    ASSERT_EQ(last, wantLast) << "at " << start << " end " << end << " special " << int(setting.special);
+                    const bool plain = IsPlainLetterText(s.data + first, static_cast<u32>(last - first + 1));
+                    // "Not known" only when the host made some letter invisible.
+                    const bool letterInvisible = setting.special == 'e';
+                    ASSERT_EQ(got == 2, !letterInvisible && plain) << "at " << start << " special " << int(setting.special);
+                    ASSERT_TRUE(got == 1 || plain) << "at " << start;
                 }
-                ++read;
-                ASSERT_EQ(WalkCharAutomaton(a->states, a->size, s, start, end, wantFirst, wantLast), 1);
-                ASSERT_EQ(first, wantFirst) << "at " << start << " special " << int(setting.special);
-                ASSERT_EQ(last, wantLast) << "at " << start << " special " << int(setting.special);
-                const bool plain = IsPlainLetterText(s.data + first, static_cast<u32>(last - first + 1));
-                // "Not known" only when the host made some letter invisible.
-                const bool letterInvisible = setting.special == 'e';
-                ASSERT_EQ(got == 2, !letterInvisible && plain) << "at " << start << " special " << int(setting.special);
-                ASSERT_TRUE(got == 1 || plain) << "at " << start;
             }
         }
         EXPECT_GT(read, 0u) << "special " << int(setting.special);  // the reading is not left unused

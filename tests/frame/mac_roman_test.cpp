@@ -348,6 +348,8 @@ TEST(MacRomanText, BlockReadersFindEveryForeignByte) {
                 if (at < n) text[at] = f;
                 SCOPED_TRACE(testing::Message() << "length " << n << ", byte " << int{f} << " at " << at);
                 EXPECT_EQ(LeadingSmallAsciiLetters(text, n), at);
+                EXPECT_EQ(LeadingSmallAsciiLettersWithin(text, n, sizeof text), at);
+                EXPECT_EQ(LeadingSmallAsciiLettersWithin(text, n, n), at);
                 EXPECT_EQ(IsAsciiText(text, n), at == n || f < 0x80);
                 EXPECT_EQ(HoldsEitherHighByte(text, n, 0x8E, 0xFF), at < n && (f == 0x8E || f == 0xFF));
             }

@@ -593,6 +593,30 @@ TEST_F(WordAnalysisTest, TheWordMemoLeavesWhatAFreshAnalysisLeaves) {
     }
 }
 
+// A short word is filed under the number the byte loop gives it, from
+// its own bytes alone: every length, in buffers of the word's length and
+// of sixteen bytes and more, with bytes of every kind in and past the word.
+TEST(WordMemoHash, ShortWordsAreFiledAsByTheByteLoop) {
+    const u8 fills[] = {'a', 0, 0x80, 0xFF, 0x01};
+    for (u32 length = 0; length <= 24; ++length) {
+        for (const u32 span : {length, 8u, 15u, 16u, 36u, 48u}) {
+            if (span < length) continue;
+            for (const u8 past : fills) {
+                u8 word[48];
+                u8 other[48];
+                for (u32 k = 0; k < 48; ++k) {
+                    word[k] = k < length ? static_cast<u8>('a' + (k * 11 + length) % 26 + (k % 5 == 3) * 0x60) : past;
+                    other[k] = k < length ? word[k] : static_cast<u8>(past ^ 0x5A);
+                }
+                SCOPED_TRACE(testing::Message() << "length " << length << ", span " << span << ", past " << int{past});
+                const u32 byLoop = WordQuestionHash(800, 3, 5, word, length, span, true);
+                EXPECT_EQ(WordQuestionHash(800, 3, 5, word, length, span), byLoop);
+                EXPECT_EQ(WordQuestionHash(800, 3, 5, other, length, span), byLoop);
+            }
+        }
+    }
+}
+
 // ---- Bounds ----------------------------------------------------------------------------
 
 TEST_F(WordAnalysisTest, LongWordsStayInTheirSlots) {
