@@ -127,7 +127,7 @@ u16 ConvertPrefixIndex(BoundedArray<DictSectionEntry>& index, const u8* data, u3
 //     bytes, W words of 8 bytes, little-endian, Q word-pair rows of 8
 //     bytes (their layout in morphology/section_index.h).
 inline constexpr u8 kSectionIndexMagic[4] = {'K', 'R', 'Z', 'I'};
-inline constexpr u16 kSectionIndexVersion = 9;
+inline constexpr u16 kSectionIndexVersion = 10;
 inline constexpr u32 kKeyFilterSections = 16;
 inline constexpr u32 kKeyFilterHeaderBytes = 12;
 inline constexpr u32 kSectionIndexHeaderBytes = 28;

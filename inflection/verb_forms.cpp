@@ -489,11 +489,16 @@ bool ReadList(Build& b, i16 section, const DictSectionSpan& span, const EntryLis
     const u8 first = b.key.length > 4 ? b.key.bytes[4] : 0;
     const u32 code = StemCodeOf(first);
     IndexedCursor c(indexed);
+    const u8* runEnd = nullptr;  // of the run of one first byte the reading is in
     while (!c.Done()) {
-        if (!b.alt && c.StemOpensOtherwise(code, first)) {
+        // Inside such a run, an entry's code does not tell its first byte.
+        const bool inRun = c.at < runEnd;
+        if (!b.alt && (inRun ? DictBodyByte(c.start) != first : c.StemOpensOtherwise(code, first))) {
             c.PassRun();
             continue;
         }
+        if (!inRun)
+            if (const u8* run = c.FirstByteHeader()) runEnd = c.RunEnd(run);
         const u32 start = c.start;
         const bool last = c.Last();
         c.Next();

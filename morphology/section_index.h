@@ -56,9 +56,28 @@ inline constexpr StemCodeTable kStemCodes = MakeStemCodeTable();
 inline constexpr u32 StemCodeOf(u8 b) { return kStemCodes.code[b]; }
 inline constexpr u32 kNoStemCode = 32;
 
+// The code of a stem inside a run of one first byte (not the run's first
+// entry): the run already proves that byte, so the code is that of the
+// stem's last byte instead, which the key's byte at the stem's length must
+// have (a stem of one byte keeps the code of its first).
+inline constexpr u32 InnerStemCode(u8 last) { return StemCodeOf(last); }
+// The code a stem of `length` bytes (1..kAlwaysWalked - 1) inside such a
+// run must have to spell the key's rest (n bytes, one or more): for a stem
+// longer than the rest, one with kNoStemCode set, which no stem has. The
+// walk asks it of most entries of the run, so it does not branch.
+inline u32 KeyInnerStemCode(const u8* rest, u32 n, u32 length) {
+    const u32 read = length < n ? length : n;
+    return InnerStemCode(rest[read - 1]) | static_cast<u32>(length > n) << 5;
+}
+static_assert(kNoStemCode == 1u << 5);
+
 // One entry of an entry list, as the block holds it: three bytes.
-//   byte 0: the stem code (StemCodeOf its first byte; 0: the stem is empty
-//     or not tested), then the three low bits of the entry's size;
+//   byte 0: the stem code, then the three low bits of the entry's size;
+//     the code is 0 for a stem that is empty or not tested, else
+//     StemCodeOf its first byte for an entry that starts no run or opens
+//     a run of one first byte; inside such a run, StemCodeOf its second
+//     byte for an entry that opens a run of two bytes, InnerStemCode of
+//     its last byte for any other;
 //   byte 1: the two high bits of the size, the run mark, the stem's length
 //     (kAlwaysWalked: no test);
 //   byte 2: the key letters left after the stem that some item of the
@@ -132,10 +151,17 @@ struct IndexedCursor {
     }
     u32 Bytes() const { return kIndexedEntryBytes + kRunHeaderBytes * Headers(); }
     bool Last() const { return at + Bytes() >= end; }
-    void Next() {
+    __attribute__((always_inline)) void Next() {
         start += Size();
         at += Bytes();
     }
+    // Next for an entry that opens no run.
+    void NextSingle() {
+        start += Size();
+        at += kIndexedEntryBytes;
+    }
+    // Passes by the entry in hand, whose tested stem the key cannot open,
+    // and the widest run it opens.
     // Passes by the entry in hand, whose tested stem the key cannot open,
     // and the widest run it opens.
     void PassRun() {

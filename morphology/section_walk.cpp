@@ -768,34 +768,58 @@ __attribute__((always_inline)) inline bool WalkIndexedEntry(Walk& w, IndexedCurs
     return out.endWalk;
 }
 
+// Walks the entry in hand, whose stem opens with the key's first two
+// bytes, and the others of the run of such stems it opens (tested by their
+// codes); true when the walk ends there, with `out`. After the last run of
+// these two bytes the key may open nothing else up to `end`.
+__attribute__((always_inline)) inline bool WalkPairRun(Walk& w, IndexedCursor& c, const IndexedCursor& end,
+                                                       BodyBytes& body, const u8* rest, u32 n, ItemOutcome& out) {
+    const u8* pair = c.PairHeader();
+    const u8* pairEnd = c.RunEnd(pair);
+    if (pairEnd > c.end) pairEnd = c.end;
+    if (WalkIndexedEntry(w, c, body, rest, n, 2, out)) return true;
+    while (c.at < pairEnd) {
+        if (c.StemCode() != KeyInnerStemCode(rest, n, c.StemLength())) {
+            c.NextSingle();
+            continue;
+        }
+        if (WalkIndexedEntry(w, c, body, rest, n, 2, out)) return true;
+    }
+    if (pair != nullptr && (pair[0] & kRunHeaderLast) != 0 && c.at < end.at) c = end;
+    return false;
+}
+
 // Walks the entries from the one in hand, whose stem opens with the key's
 // first byte, to `end`: that entry alone, or the run of such stems it
 // opens. True when the walk ends there, with `out`.
 __attribute__((always_inline)) inline bool WalkFirstByteRun(Walk& w, IndexedCursor& c, const IndexedCursor& end,
                                                             BodyBytes& body, const u8* rest, u32 n,
                                                             ItemOutcome& out) {
+    // The first entry's code is that of its first byte: its second is read.
+    if (c.StemLength() < 2) {
+        if (WalkIndexedEntry(w, c, body, rest, n, 1, out)) return true;
+    } else if (n < 2 || body.At(c.start + 1) != rest[1]) {
+        c.PassPairRun();
+    } else if (WalkPairRun(w, c, end, body, rest, n, out)) {
+        return true;
+    }
+    // The others: an entry that opens a run of two bytes has the code of
+    // its second byte, any other that of its last byte.
+    const u32 second = n >= 2 ? StemCodeOf(rest[1]) : kNoStemCode;
     while (c.at < end.at) {
-        if (c.StemLength() < 2) {
+        if (!c.OpensRun()) {
+            if (c.StemCode() != KeyInnerStemCode(rest, n, c.StemLength())) {
+                c.NextSingle();
+                continue;
+            }
             if (WalkIndexedEntry(w, c, body, rest, n, 1, out)) return true;
             continue;
         }
-        if (n < 2 || body.At(c.start + 1) != rest[1]) {
+        if (c.StemCode() != second || body.At(c.start + 1) != rest[1]) {
             c.PassPairRun();
             continue;
         }
-        // The entries up to the end of the run of stems sharing the key's
-        // first two bytes are tested from their third byte on.
-        const u8* pair = c.PairHeader();
-        const u8* pairEnd = c.RunEnd(pair);
-        do {
-            if (WalkIndexedEntry(w, c, body, rest, n, 2, out)) return true;
-        } while (!c.Done() && c.at < pairEnd);
-        // The last run of these two bytes: the key may open nothing else
-        // up to the end.
-        if (pair != nullptr && (pair[0] & kRunHeaderLast) != 0) {
-            c = end;
-            return false;
-        }
+        if (WalkPairRun(w, c, end, body, rest, n, out)) return true;
     }
     return false;
 }

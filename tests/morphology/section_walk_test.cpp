@@ -454,13 +454,21 @@ TEST_F(DictionaryTest, TheWalkLeavesOnlyWhatItsKeyCannotOpen) {
         {"a pair again in its run", {"caa", "cab", "cba", "cbb", "cac", "da"}},
         {"a stem of one byte after the pairs", {"cza", "czb", "cba", "cbb", "c*", "da"}},
         {"a pair again in a later run", {"caa", "cab", "cba", "cbb", "da", "cac", "cad"}},
+        // Inside a run, stems are told apart by their last byte's code
+        // (0x80 and 0x81 have the codes of 'a' and 'b').
+        {"the key's code, another stem, in a run of one byte", {"cab", "c\x80b", "c\x81", "cb"}},
+        {"the key's code, another stem, in a run of two bytes", {"ca", "cab", "ca\x81", "cac", "da"}},
+        {"a run of two bytes whose second byte has the key's code", {"cza", "c\x80a", "c\x80b", "caa", "cab", "da"}},
+        {"stems longer than the key", {"c", "cabcd", "cabce", "cab", "cabc", "cabd"}},
+        {"stems of one byte inside the run", {"c", "ca", "c", "cb", "c*"}},
+        {"an empty stem among the run's bytes", {"ca", "cb", "", "cc", "cd", "*"}},
     };
     for (const auto& c : cases) {
         TestDictionary d;
         d.Pair('z', 'z', kZz);
         u8 item = 208;
         for (const std::string& stem : c.stems) {
-            const bool last = stem.back() == '*';
+            const bool last = !stem.empty() && stem.back() == '*';
             Bytes entry(stem.begin(), stem.end() - (last ? 1 : 0));
             entry.insert(entry.end(), {last ? u8{26} : u8{27}, item});
             item = item == 208 ? 211 : 208;
@@ -488,13 +496,22 @@ TEST_F(DictionaryTest, TheWalkLeavesOnlyWhatItsKeyCannotOpen) {
         };
         d.Install();
         ASSERT_NE(IndexViewOfDictInUse(), nullptr) << c.what;
+        ClearDictFaults();
         const std::vector<std::string> indexed = lookups();
+        const u32 indexedFaults = gDictFaultCount;
         d.Apply();
         ASSERT_EQ(InstallSectionIndex(true, nullptr, 0, d.index().data(), static_cast<u32>(d.index().size())),
                   kSectionIndexAbsent);
         ASSERT_EQ(IndexViewOfDictInUse(), nullptr) << c.what;
+        ClearDictFaults();
         EXPECT_EQ(indexed, lookups()) << c.what;
-        EXPECT_EQ(gDictFaultCount, 0u) << c.what;
+        // Letters 0x80 and up read as endings in some keys: those faults
+        // are the same either way.
+        EXPECT_EQ(gDictFaultCount, indexedFaults) << c.what;
+        bool high = false;
+        for (const std::string& stem : c.stems)
+            for (const char b : stem) high = high || static_cast<u8>(b) >= 0x80;
+        if (!high) EXPECT_EQ(indexedFaults, 0u) << c.what;
     }
 }
 

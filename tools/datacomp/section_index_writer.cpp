@@ -31,6 +31,7 @@ struct Entry {
     u32 stemLength = 0;  // kAlwaysWalked: no test
     u8 stem0 = 0;
     u8 stem1 = 0;
+    u8 stemLast = 0;
     u32 remainders = 0;
 };
 
@@ -61,6 +62,7 @@ std::vector<Entry> ReadEntries(u32 begin, u32 end, bool french) {
         if (inStem && stemByte) {
             if (e.stemLength == 0) e.stem0 = b;
             if (e.stemLength == 1) e.stem1 = b;
+            e.stemLast = b;
             if (e.stemLength < kAlwaysWalked - 1) ++e.stemLength;
             else e.stemLength = kAlwaysWalked;
             continue;
@@ -148,6 +150,15 @@ bool LastRunOfItsKey(const std::vector<Entry>& entries, size_t k, u32 shared, si
     return true;
 }
 
+// The code of entry `e` (section_index.h): `inner` when it is inside a
+// run of one first byte and not its first entry, `opensPair` when it then
+// opens a run of two bytes.
+u32 StemCode(const Entry& e, bool inner, bool opensPair) {
+    if (!TestedStem(e)) return 0;
+    if (!inner) return StemCodeOf(e.stem0);
+    return opensPair ? StemCodeOf(e.stem1) : InnerStemCode(e.stemLast);
+}
+
 // The entries packed as the block holds them (section_index.h), appended to
 // `out`; false when an entry is too long to be packed (the list is then
 // read byte by byte). Runs are cut so that their index and body bytes fit
@@ -173,9 +184,12 @@ bool PackEntries(const std::vector<Entry>& entries, u32 listEnd, std::vector<u8>
     size_t runEnd = 0;  // the end of the run of one byte in hand
     for (size_t k = 0; k < n; ++k) {
         const Entry& e = entries[k];
+        const bool opensRun = !runs[k].empty();
+        const bool opensFirstByteRun = opensRun && runs[k][0].shared == 1;
+        if (opensFirstByteRun) runEnd = runs[k][0].end;
         u8 packed[kIndexedEntryBytes];
-        PackIndexedEntry(packed, TestedStem(e) ? StemCodeOf(e.stem0) : 0, sizes[k], !runs[k].empty(), e.stemLength,
-                         static_cast<u8>(e.remainders));
+        PackIndexedEntry(packed, StemCode(e, k < runEnd && !opensFirstByteRun, opensRun), sizes[k], opensRun,
+                         e.stemLength, static_cast<u8>(e.remainders));
         out.insert(out.end(), packed, packed + kIndexedEntryBytes);
         for (size_t h = 0; h < runs[k].size(); ++h) {
             const Run& r = runs[k][h];
@@ -184,7 +198,6 @@ bool PackEntries(const std::vector<Entry>& entries, u32 listEnd, std::vector<u8>
                 bytes += kIndexedEntryBytes + kRunHeaderBytes * static_cast<u32>(runs[j].size());
                 body += sizes[j];
             }
-            if (r.shared == 1) runEnd = r.end;
             const bool last = LastRunOfItsKey(entries, k, r.shared, r.end, r.shared == 1 ? n : runEnd);
             out.push_back(static_cast<u8>(r.shared | (last ? kRunHeaderLast : 0u) |
                                           (h + 1 < runs[k].size() ? kRunHeaderMore : 0u)));
