@@ -1,7 +1,9 @@
 // Token automata tables, the matching of one state and the runner.
 #include "frame/automata.h"
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include <bit>
 #include <cstring>
@@ -550,6 +552,7 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
 
 namespace {
 
+#if defined(__SSE2__)
 // The bytes of the sixteen at p that are no ASCII letter, one bit each:
 // (c | 0x20) - 'a' below 26, as IsAsciiLetter tests it, compared signed
 // with the top bit turned over.
@@ -559,12 +562,14 @@ namespace {
     const __m128i letters = _mm_cmplt_epi8(turned, _mm_set1_epi8(static_cast<char>(-128 + 26)));
     return ~static_cast<u32>(_mm_movemask_epi8(letters)) & 0xFFFF;
 }
+#endif
 
 // The first of the bytes at text[pos, end) that is no blank, or end (pos
 // where pos >= end). Sixteen bytes at a time while they lie below
 // `readable`, the bytes the text holds: a byte past end may be read there,
 // and the answer is cut back to end.
-[[gnu::always_inline]] inline i32 BlankRunEnd(const u8* text, i32 pos, i32 end, i32 readable) {
+[[gnu::always_inline]] inline i32 BlankRunEnd(const u8* text, i32 pos, i32 end, [[maybe_unused]] i32 readable) {
+#if defined(__SSE2__)
     for (; pos < end && pos + 16 <= readable; pos += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
         const u32 blanks = static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
@@ -573,6 +578,7 @@ namespace {
             return at < end ? at : end;
         }
     }
+#endif
     while (pos < end && text[pos] == ' ') ++pos;
     return pos;
 }
@@ -582,7 +588,8 @@ namespace {
 // eight at a time (as IsPlainLetterText tests them), the first byte that
 // is no letter found from the lowest flagged byte, where no borrow or
 // carry reaches.
-[[gnu::always_inline]] inline i32 LetterRunEnd(const u8* text, i32 pos, i32 end, i32 readable) {
+[[gnu::always_inline]] inline i32 LetterRunEnd(const u8* text, i32 pos, i32 end, [[maybe_unused]] i32 readable) {
+#if defined(__SSE2__)
     for (; pos + 16 <= readable; pos += 16) {
         const u32 other = NotAsciiLetters16(text + pos);
         if (other != 0) {
@@ -591,6 +598,7 @@ namespace {
         }
         if (pos + 16 >= end) return end;
     }
+#endif
     constexpr u64 kOnes = 0x0101010101010101ull;
     constexpr u64 kHigh = 0x8080808080808080ull;
     for (; pos + 8 <= end; pos += 8) {

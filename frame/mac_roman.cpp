@@ -1,7 +1,9 @@
 // Mac Roman character routines, code-page conversion and flattening.
 #include "frame/mac_roman.h"
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include <bit>
 #include <cstring>
@@ -221,7 +223,10 @@ u32 LeadingSmallAsciiLetters(const u8* p, u32 n) {
     return i;
 }
 
-u32 LeadingSmallAsciiLettersWithin(const u8* p, u32 n, u32 readable) {
+u32 LeadingSmallAsciiLettersWithin(const u8* p, u32 n, [[maybe_unused]] u32 readable) {
+#if !defined(__SSE2__)
+    return LeadingSmallAsciiLetters(p, n);
+#else
     if (n > 16 || readable < 16) return LeadingSmallAsciiLetters(p, n);
     // One block of sixteen bytes: a..z as (c - 'a') below 26, compared
     // signed with the top bit turned over; the bytes from n on are marked.
@@ -230,6 +235,7 @@ u32 LeadingSmallAsciiLettersWithin(const u8* p, u32 n, u32 readable) {
     const __m128i small = _mm_cmplt_epi8(turned, _mm_set1_epi8(static_cast<char>(-128 + 26)));
     const u32 other = (~static_cast<u32>(_mm_movemask_epi8(small)) & 0xFFFF) | ~0u << n;
     return static_cast<u32>(std::countr_zero(other));
+#endif
 }
 
 u16 HasDotBeforeEnd(const BoundedString& s) {

@@ -162,8 +162,6 @@ struct IndexedCursor {
     }
     // Passes by the entry in hand, whose tested stem the key cannot open,
     // and the widest run it opens.
-    // Passes by the entry in hand, whose tested stem the key cannot open,
-    // and the widest run it opens.
     void PassRun() {
         if (!OpensRun()) {
             Next();
