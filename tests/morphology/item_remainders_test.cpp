@@ -17,6 +17,7 @@
 #include "krzlib.h"
 #include "morphology/dict_format.h"
 #include "morphology/section_walk.h"
+#include "tests/morphology/sample_words.h"
 
 namespace {
 
@@ -57,22 +58,7 @@ std::vector<std::string> Tails() {
 
 // Every word of the English sample texts, in small letters.
 std::vector<std::string> EnglishTextWords() {
-    std::set<std::string> words;
-    for (const char* name : {"austen_persuasion_en.txt", "austen_pride_en.txt", "kjv_ruth_jonah_en.txt", "morris_nowhere_en.txt"}) {
-        std::ifstream in(std::string(KRZ_TEST_DATA_DIR) + "/text/" + name, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string w;
-        for (const char c : text + " ") {
-            const unsigned char u = static_cast<unsigned char>(c);
-            if (u < 128 && std::isalpha(u)) {
-                w += static_cast<char>(std::tolower(u));
-            } else {
-                if (!w.empty()) words.insert(w);
-                w.clear();
-            }
-        }
-    }
-    return {words.begin(), words.end()};
+    return SampleTextWords({"austen_persuasion_en.txt", "austen_pride_en.txt", "kjv_ruth_jonah_en.txt", "morris_nowhere_en.txt"});
 }
 
 TEST_F(ItemRemaindersTest, NoEndingOrSuffixMatchesOutsideItsSet) {

@@ -23,6 +23,7 @@
 #include "morphology/section_index.h"
 #include "morphology/section_walk.h"
 #include "morphology/word_lookup.h"
+#include "tests/morphology/sample_words.h"
 #include "tools/datacomp/section_index_writer.h"
 
 namespace {
@@ -71,23 +72,8 @@ std::vector<std::string> Answers(const Language& l) {
 
 // The lower-case words of the language's texts, letters a to z alone.
 std::vector<std::string> TextWords(bool french) {
-    std::set<std::string> words;
-    for (const char* name : french ? std::vector<const char*>{"hugo_miserables_fr.txt", "ligthart_entre_nous_fr.txt"}
-                                   : std::vector<const char*>{"austen_pride_en.txt", "kjv_ruth_jonah_en.txt"}) {
-        std::ifstream in(std::string(KRZ_TEST_DATA_DIR) + "/text/" + name, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string w;
-        for (const char c : text + " ") {
-            const unsigned char u = static_cast<unsigned char>(c);
-            if (u < 128 && std::isalpha(u)) {
-                w += static_cast<char>(std::tolower(u));
-            } else {
-                if (w.size() >= 2 && w.size() <= 30) words.insert(w);
-                w.clear();
-            }
-        }
-    }
-    return {words.begin(), words.end()};
+    if (french) return SampleTextWords({"hugo_miserables_fr.txt", "ligthart_entre_nous_fr.txt"}, 2, 30);
+    return SampleTextWords({"austen_pride_en.txt", "kjv_ruth_jonah_en.txt"}, 2, 30);
 }
 
 // What the lookup of each word gives: its answer, then its tags and bytes.

@@ -455,10 +455,10 @@ TEST_F(DictionaryTest, TheWalkLeavesOnlyWhatItsKeyCannotOpen) {
         {"a stem of one byte after the pairs", {"cza", "czb", "cba", "cbb", "c*", "da"}},
         {"a pair again in a later run", {"caa", "cab", "cba", "cbb", "da", "cac", "cad"}},
         // Inside a run, stems are told apart by their last byte's code
-        // (0x80 and 0x81 have the codes of 'a' and 'b').
-        {"the key's code, another stem, in a run of one byte", {"cab", "c\x80b", "c\x81", "cb"}},
-        {"the key's code, another stem, in a run of two bytes", {"ca", "cab", "ca\x81", "cac", "da"}},
-        {"a run of two bytes whose second byte has the key's code", {"cza", "c\x80a", "c\x80b", "caa", "cab", "da"}},
+        // ('B' and 'C' have the codes of 'a' and 'b').
+        {"the key's code, another stem, in a run of one byte", {"cab", "cBb", "cC", "cb"}},
+        {"the key's code, another stem, in a run of two bytes", {"ca", "cab", "caC", "cac", "da"}},
+        {"a run of two bytes whose second byte has the key's code", {"cza", "cBa", "cBb", "caa", "cab", "da"}},
         {"stems longer than the key", {"c", "cabcd", "cabce", "cab", "cabc", "cabd"}},
         {"stems of one byte inside the run", {"c", "ca", "c", "cb", "c*"}},
         {"an empty stem among the run's bytes", {"ca", "cb", "", "cc", "cd", "*"}},
@@ -511,7 +511,9 @@ TEST_F(DictionaryTest, TheWalkLeavesOnlyWhatItsKeyCannotOpen) {
         bool high = false;
         for (const std::string& stem : c.stems)
             for (const char b : stem) high = high || static_cast<u8>(b) >= 0x80;
-        if (!high) EXPECT_EQ(indexedFaults, 0u) << c.what;
+        if (!high) {
+            EXPECT_EQ(indexedFaults, 0u) << c.what;
+        }
     }
 }
 
