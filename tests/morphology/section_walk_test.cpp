@@ -458,7 +458,7 @@ TEST_F(DictionaryTest, TheWalkLeavesOnlyWhatItsKeyCannotOpen) {
         // ('B' and 'C' have the codes of 'a' and 'b').
         {"the key's code, another stem, in a run of one byte", {"cab", "cBb", "cC", "cb"}},
         {"the key's code, another stem, in a run of two bytes", {"ca", "cab", "caC", "cac", "da"}},
-        {"a run of two bytes whose second byte has the key's code", {"cza", "cBa", "cBb", "caa", "cab", "da"}},
+        {"a run of two bytes whose second byte has the key's code", {"cza", "cBa", "cBb", "cBc", "cBd", "czb", "caa", "cab", "cac", "cad", "da"}},
         {"stems longer than the key", {"c", "cabcd", "cabce", "cab", "cabc", "cabd"}},
         {"stems of one byte inside the run", {"c", "ca", "c", "cb", "c*"}},
         {"an empty stem among the run's bytes", {"ca", "cb", "", "cc", "cd", "*"}},
