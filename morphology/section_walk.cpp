@@ -104,11 +104,9 @@ void AppendAnalysis(Walk& w, u16 tag, u8 byte, u32 ref) {
     if (*w.count < 0xFFFF) ++*w.count;
 }
 
+// A control code other than a group code (the list reader reads those).
 void ReadControlCode(const Walk& w, EntryState& s, u8 b, u32 p) {
-    if (b >= kGroupCodeFirst && b <= kGroupCodeLast) {
-        s.items = b - 121;
-        s.groupPending = true;
-    } else if (b >= kCountCodeFirst && b <= kCountCodeLast) {
+    if (b >= kCountCodeFirst && b <= kCountCodeLast) {
         s.items = b - 129;
     } else if (b == kMarkKind1) {
         s.kind = 1;
