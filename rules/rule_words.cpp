@@ -306,23 +306,13 @@ void RemoveSegmentRecords(i32 standing, i32 n) {
         gSegments[k].Link = static_cast<u8>(AdjustSegmentLink(gSegments[k].Link, standing, n));
 }
 
-namespace {
-
-// The records of the table as it is built, cleared by stores written out
-// (one store of sixteen bytes for two records, no loop to run).
-constexpr u32 kBuiltSegmentRecords = 128;
-
-template <std::size_t... At>
-void StoreClearedPairs(u8* at, const u8 (&pair)[16], std::index_sequence<At...>) {
-    (std::memcpy(at + 16 * At, pair, 16), ...);
-}
-
-}  // namespace
-
 void ClearSegmentTable() {
     // Through the data pointer, the record being the same for every slot:
     // two cleared records make sixteen bytes, stored four at a time, and
-    // an odd last record is stored alone.
+    // an odd last record is stored alone. A loop, not stores written out:
+    // the table is cleared once a sentence, when the code of the word
+    // lookups has taken the instruction cache, and a kilobyte of stores
+    // would be read into it again each time.
     SegmentRecord cleared[2]{};
     cleared[0].Link = 255;
     cleared[1].Link = 255;
@@ -331,11 +321,6 @@ void ClearSegmentTable() {
     std::memcpy(pair, cleared, sizeof pair);
     SegmentRecord* s = gSegments.data;
     const u32 n = gSegments.count;
-    if (n == kBuiltSegmentRecords) {
-        StoreClearedPairs(reinterpret_cast<u8*>(s), pair, std::make_index_sequence<kBuiltSegmentRecords / 2>{});
-        gSegmentCount = 0;
-        return;
-    }
     u32 k = 0;
     for (; k + 8 <= n; k += 8) {
         u8* at = reinterpret_cast<u8*>(s + k);
