@@ -639,6 +639,14 @@ void PairParagraphQuotes(const BoundedString& text, i32 n) {
     for (; k + 16 <= n; k += 16)
         for (u32 marks = QuoteCandidates16(text.data + k); marks != 0; marks &= marks - 1)
             pair(k + std::countr_zero(marks));
+    // Where the string holds bytes past the text (the paragraph's copy has
+    // a spare run), the last few are read in one more sixteen, the marks
+    // past n dropped: no byte loop, whose end varies with every text.
+    if (k < n && k + 16 <= static_cast<i32>(text.count)) {
+        for (u32 marks = QuoteCandidates16(text.data + k) & (0xFFFFu >> (16 - (n - k))); marks != 0; marks &= marks - 1)
+            pair(k + std::countr_zero(marks));
+        k = n;
+    }
 #endif
     for (; k + 8 <= n; k += 8)
         for (u64 marks = QuoteCandidates(text.data + k); marks != 0; marks &= marks - 1)
