@@ -395,7 +395,8 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
     w.token.last = n - 1;
     w.lastEnd = last;
     if (!plain && PeriodEndsText(w, first, last)) SettleFinalPeriod();
-    return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0, plain);
+    return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0, plain,
+                               static_cast<i32>(w.copy.count) - first);
 }
 
 }  // namespace

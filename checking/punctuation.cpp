@@ -585,12 +585,28 @@ u64 QuoteCandidates(const u8* p) {
 
 #if defined(__SSE2__)
 // The same for the sixteen bytes at p, one bit a byte (the lowest for the
-// first), and exact: the quotes and the bytes above 0x7F.
-u32 QuoteCandidates16(const u8* p) {
+// first), and exact: the quotes alone. Sixteen plain ASCII bytes without a
+// straight quote pass in one test; where any byte lies above 0x7F (an
+// accented letter, most often), the marks among them are told apart by
+// their three runs of codes, so that the letters cost no reading.
+[[gnu::always_inline]] inline u32 QuoteCandidates16(const u8* p) {
+    static_assert(kCloseGuillemet == kOpenGuillemet + 1 && kLowDouble == kLowSingle + 1 &&
+                      kCloseDouble == kOpenDouble + 1 && kOpenSingle == kOpenDouble + 2 &&
+                      kCloseSingle == kOpenDouble + 3,
+                  "the marks above 0x7F lie in three runs");
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i quotes =
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
-    return static_cast<u32>(_mm_movemask_epi8(_mm_or_si128(v, quotes)));
+    if (_mm_movemask_epi8(_mm_or_si128(v, quotes)) == 0) return 0;
+    // The bytes in the run of `span` + 1 codes from `low`: v - low, no
+    // more than span unsigned.
+    const auto within = [v](u8 low, u8 span) {
+        const __m128i x = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(low)));
+        return _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(static_cast<char>(span))), x);
+    };
+    const __m128i marks = _mm_or_si128(_mm_or_si128(quotes, within(kOpenGuillemet, 1)),
+                                       _mm_or_si128(within(kOpenDouble, 3), within(kLowSingle, 1)));
+    return static_cast<u32>(_mm_movemask_epi8(marks));
 }
 #endif
 
@@ -633,12 +649,21 @@ void PairParagraphQuotes(const BoundedString& text, i32 n) {
         }
     };
     // Sixteen or eight bytes at a time, only the bytes that may be quotes
-    // are read (an accented letter is one; the lowest mark first).
+    // are read (in eights, an accented letter is one; the lowest mark
+    // first).
     i32 k = 0;
 #if defined(__SSE2__)
     for (; k + 16 <= n; k += 16)
         for (u32 marks = QuoteCandidates16(text.data + k); marks != 0; marks &= marks - 1)
             pair(k + std::countr_zero(marks));
+    // Where the string holds bytes past the text (the paragraph's copy has
+    // a spare run), the last few are read in one more sixteen, the marks
+    // past n dropped: no byte loop, whose end varies with every text.
+    if (k < n && k + 16 <= static_cast<i32>(text.count)) {
+        for (u32 marks = QuoteCandidates16(text.data + k) & (0xFFFFu >> (16 - (n - k))); marks != 0; marks &= marks - 1)
+            pair(k + std::countr_zero(marks));
+        k = n;
+    }
 #endif
     for (; k + 8 <= n; k += 8)
         for (u64 marks = QuoteCandidates(text.data + k); marks != 0; marks &= marks - 1)

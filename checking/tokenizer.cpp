@@ -1,7 +1,11 @@
 // Sentence boundaries and the sentence word table.
 #include "checking/tokenizer.h"
 
+#include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
@@ -586,13 +590,40 @@ bool FitsPlainBlock(const WordRecord& w, i32 length) {
 
 // Plain letters flatten to themselves: both texts are the token,
 // zero-filled, written from one block.
-[[gnu::always_inline]] inline void WritePlainBlock(WordRecord& w, const BoundedString& token, i32 length) {
+[[gnu::always_inline]] inline void WritePlainBlock(WordRecord& w, const BoundedString& token, i32 length,
+                                                   [[maybe_unused]] i32 readable) {
+    w.FirstLigaturePos = kNoLigaturePos;
+    w.SecondLigaturePos = kNoLigaturePos;
+#if defined(__SSE2__)
+    // Where 32 bytes may be read at the token, its first 32 are taken in
+    // two wide reads and the bytes past it masked to 0: no branch on the
+    // length, which differs from word to word.
+    static_assert(kWordCapacity >= 32 && kWordCapacity - 32 <= 4, "two blocks of sixteen and four bytes");
+    if (readable >= 32 && length <= 32) {
+        // The masks are read from a run of 32 ones then 32 zeros, from
+        // `length` bytes before its zeros.
+        static constexpr auto kKeep = [] {
+            std::array<u8, 64> keep{};
+            for (u32 k = 0; k < 32; ++k) keep[k] = 0xFF;
+            return keep;
+        }();
+        const auto load = [](const u8* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        const u8* keep = kKeep.data() + 32 - length;
+        const __m128i low = _mm_and_si128(load(token.data), load(keep));
+        const __m128i high = _mm_and_si128(load(token.data + 16), load(keep + 16));
+        const u32 zero = 0;
+        for (u8* to : {w.SeparatorText.data, w.WordText.data}) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), high);
+            std::memcpy(to + 32, &zero, kWordCapacity - 32);
+        }
+        return;
+    }
+#endif
     u8 bytes[kWordCapacity] = {};
     CopyFewBytes(bytes, token.data, static_cast<u32>(length));
     std::memcpy(w.SeparatorText.data, bytes, kWordCapacity);
     std::memcpy(w.WordText.data, bytes, kWordCapacity);
-    w.FirstLigaturePos = kNoLigaturePos;
-    w.SecondLigaturePos = kNoLigaturePos;
 }
 
 // What every record written gets after its texts; counts it.
@@ -611,7 +642,7 @@ bool FitsPlainBlock(const WordRecord& w, i32 length) {
 void WriteWordRecord(WordRecord& w, const BoundedString& token, i32 length, u32 startOffset, bool plain) {
     w.PlainLetters = plain ? 1 : 0;
     if (plain && FitsPlainBlock(w, length)) {
-        WritePlainBlock(w, token, length);
+        WritePlainBlock(w, token, length, 0);
     } else if (plain && w.WordText.data != nullptr && length <= w.WordText.last) {
         WriteTokenText(w.SeparatorText, token.data, length);
         std::memcpy(w.WordText.data, token.data, static_cast<size_t>(length));
@@ -674,7 +705,7 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
 }
 
 u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
-                        bool plainLetters) {
+                        bool plainLetters, i32 readable) {
     // A word of plain letters is marked once here: the class needs no
     // search of it for a dot, and the passes before the analysis (dropped
     // characters, lone signs, quotes, contractions) pass it without reading
@@ -699,7 +730,7 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
         return endFlag;
     }
     w.PlainLetters = 1;
-    WritePlainBlock(w, token, length);
+    WritePlainBlock(w, token, length, readable);
     FinishWordRecord(w, length, startOffset);
     return endFlag;
 }

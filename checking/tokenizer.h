@@ -74,9 +74,10 @@ void SettleFinalPeriod();
 u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMode);
 // The same for a token the caller has measured: `length` bytes;
 // plainLetters: the caller knows them to be plain letters
-// (IsPlainLetterText), else they are tested here.
+// (IsPlainLetterText), else they are tested here; readable: the bytes at
+// token.data that may be read, past the token too (0: the token's own).
 u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
-                        bool plainLetters = false);
+                        bool plainLetters = false, i32 readable = 0);
 
 // Gives the sentence a final mark: appends a "." pseudo-word unless the last
 // word is '.', '!', '?' or the ellipsis, and sets gSentenceEndWord. A full

@@ -570,11 +570,21 @@ namespace {
 // and the answer is cut back to end.
 [[gnu::always_inline]] inline i32 BlankRunEnd(const u8* text, i32 pos, i32 end, [[maybe_unused]] i32 readable) {
 #if defined(__SSE2__)
-    for (; pos < end && pos + 16 <= readable; pos += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
-        const u32 blanks = static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
-        if (blanks != 0xFFFF) {
-            const i32 at = pos + std::countr_zero(~blanks);
+    const auto blanks = [text](i32 at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        return static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+    };
+    // The first sixteen, which most often end the run (one blank between
+    // words), are read apart from the loop: no bound is worked out for it.
+    if (pos < end && pos + 16 <= readable) {
+        u32 b = blanks(pos);
+        while (b == 0xFFFF) {
+            pos += 16;
+            if (pos >= end || pos + 16 > readable) break;
+            b = blanks(pos);
+        }
+        if (b != 0xFFFF) {
+            const i32 at = pos + std::countr_zero(~b);
             return at < end ? at : end;
         }
     }
@@ -590,13 +600,20 @@ namespace {
 // carry reaches.
 [[gnu::always_inline]] inline i32 LetterRunEnd(const u8* text, i32 pos, i32 end, [[maybe_unused]] i32 readable) {
 #if defined(__SSE2__)
-    for (; pos + 16 <= readable; pos += 16) {
-        const u32 other = NotAsciiLetters16(text + pos);
+    // The first sixteen apart from the loop, as in BlankRunEnd: most words
+    // end in them.
+    if (pos + 16 <= readable) {
+        u32 other = NotAsciiLetters16(text + pos);
+        while (other == 0) {
+            if (pos + 16 >= end) return end;
+            pos += 16;
+            if (pos + 16 > readable) break;
+            other = NotAsciiLetters16(text + pos);
+        }
         if (other != 0) {
             const i32 at = pos + std::countr_zero(other);
             return at < end ? at : end;
         }
-        if (pos + 16 >= end) return end;
     }
 #endif
     constexpr u64 kOnes = 0x0101010101010101ull;

@@ -260,7 +260,28 @@ void ConvertInputToMacRoman(BoundedString& s, u32 n) {
     if (gMacRomanMode == 1) return;
     u8* text = s.data;
     u32 i = 0;
-    // Most host text is ASCII: eight bytes without a high bit pass at once.
+#if defined(__SSE2__)
+    // Most host text is ASCII: sixteen bytes without a high bit pass at
+    // once; the bytes that have one are found by their bits.
+    const auto convert = [text](u32 at, u32 high) {
+        for (; high != 0; high &= high - 1) {
+            const u32 k = at + static_cast<u32>(std::countr_zero(high));
+            text[k] = kWin1252ToMacRoman[text[k] - 0x80];
+        }
+    };
+    const auto highBits = [text](u32 at) {
+        return static_cast<u32>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at))));
+    };
+    for (; i + 16 <= n; i += 16) convert(i, highBits(i));
+    // Where the string holds bytes past the text (the paragraph's copy has
+    // a spare run), the last few are read in one more sixteen, the bytes
+    // past n masked out: no byte loop, whose end varies with every text.
+    if (i < n && i + 16 <= s.count) {
+        convert(i, highBits(i) & (0xFFFFu >> (16 - (n - i))));
+        return;
+    }
+#endif
+    // Eight bytes without a high bit pass at once.
     for (; i + 8 <= n; i += 8) {
         u64 v;
         std::memcpy(&v, text + i, 8);

@@ -264,4 +264,22 @@ TEST(QuotePairingTest, QuotationFoundAtEveryShift) {
     ForgetParagraphQuotes();
 }
 
+// The pairing stops at the length it is given, though the copy holds more
+// (just past it, at every place of a run, a closing mark with none open,
+// which read would make the text before it a quotation).
+TEST(QuotePairingTest, MarksPastTheLengthAreNotRead) {
+    for (u32 shift = 0; shift < 34; ++shift) {
+        SCOPED_TRACE("shifted by " + std::to_string(shift));
+        const std::string text = std::string(shift, 'x') + " hi";
+        const u32 n = static_cast<u32>(text.size());
+        WorkText<64> copy;
+        copy.Set((text + "\xD3 and on").c_str());  // a closing curly mark
+        PairParagraphQuotes(copy.s, static_cast<i32>(n));
+        EXPECT_FALSE(InReportedSpeech(0, 1));
+        PairParagraphQuotes(copy.s, static_cast<i32>(n) + 4);
+        EXPECT_TRUE(InReportedSpeech(0, 1));
+    }
+    ForgetParagraphQuotes();
+}
+
 }  // namespace

@@ -166,21 +166,25 @@ TEST_F(TokenizerTest, PeriodJoinsTheAbbreviationAndMovesItsEnd) {
 // A word's record receives the token as its separator text (the token cut
 // to 35 bytes, zero-filled to the end) and, for plain letters, as its word
 // text, whatever the record held before, whether the caller says the
-// letters are plain or the tokenizer finds it out.
+// letters are plain or the tokenizer finds it out, and whether or not the
+// letters after the token may be read.
 TEST_F(TokenizerTest, WordRecordTextsAreTheTokenOverAnyOldBytes) {
     const std::string longWord(35, 'q');
-    const char* const tokens[] = {"a", "chat", "Patients", "abcdefghijklmnopq", longWord.c_str(), "don't", "x-y"};
+    const std::string word32(32, 'r');
+    const std::string word33(33, 's');
+    const char* const tokens[] = {"a",           "chat",          "Patients",         "abcdefghijklmnopq",
+                                  word32.c_str(), word33.c_str(), longWord.c_str(), "don't", "x-y"};
     for (const char* t : tokens) {
-        for (const bool said : {false, true}) {
+        for (const auto [said, readable] : {std::pair{false, false}, {true, false}, {true, true}}) {
             const i32 length = static_cast<i32>(std::strlen(t));
             const bool plain = IsPlainLetterText(reinterpret_cast<const u8*>(t), static_cast<u32>(length));
             ResetSentenceState();
             std::memset(gWords[0].SeparatorText.data, 'x', kWordCapacity);
             std::memset(gWords[0].WordText.data, 'x', kWordCapacity);
-            std::string bytes(t);
+            std::string bytes = std::string(t) + std::string(48, 'z');
             BoundedString token;
             token.View(reinterpret_cast<u8*>(bytes.data()), static_cast<u32>(length));
-            AppendSentenceToken(token, length, 0, 0, said && plain);
+            AppendSentenceToken(token, length, 0, 0, said && plain, readable ? static_cast<i32>(bytes.size()) : 0);
             ASSERT_EQ(gWordCount, 1) << t;
             const u8* sep = gWords[0].SeparatorText.data;
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(sep)), t);

@@ -171,6 +171,12 @@ TEST_F(MacRomanConversion, StringConversionsKeepEveryByteAndTheLength) {
     ConvertInputToMacRoman(mixed);
     EXPECT_EQ(Text(mixed), "abc\x8E" "efghi\x8E" "k");
     EXPECT_EQ(mixed.data[12], 0xE9);
+    // The same after a first run of sixteen, in a string with room past the
+    // text.
+    BoundedString longer = MakeString(std::string("abcdefghijklmnop\xE9" "rs\0\xE9", 21), 48);
+    ConvertInputToMacRoman(longer);
+    EXPECT_EQ(Text(longer), "abcdefghijklmnop\x8E" "rs");
+    EXPECT_EQ(longer.data[20], 0xE9);
     ConvertOutputFromMacRoman(nullptr);
 }
 
