@@ -130,17 +130,17 @@ bool IndexedListIn(const SectionIndexView* v, const u8* r, const EntryListSpan& 
     return true;
 }
 
-// The first of the `records` records of three bytes at `first` whose
-// letter, the letters rising strictly, is not below `letter`; the place
-// after the last record when every one is below it. The letters are those
-// of the key, so a search that branches on each one it meets mispredicts
-// about once a step: the place is reached by steps of 16, 8, 4, 2 and 1
-// records taken by a conditional move, none of them a branch. A step that
-// would pass the last record tests the last record instead: it is taken
-// only when every record is below the letter, and so is every step after
-// it, so the place is cut back to the one after the last record. The lists
-// of more than 32 records are halved as they come.
-inline const u8* FirstRecordNotBelow(const u8* first, u32 records, u8 letter) {
+// The offset from `first` of the first of the `records` records of three
+// bytes there whose letter, the letters rising strictly, is not below
+// `letter`; an offset of records * 3 or more when every one is below it.
+// The letters are those of the key, so a search that branches on each one
+// it meets mispredicts about once a step: the offset is reached by steps of
+// 16, 8, 4, 2 and 1 records taken by a conditional move, none of them a
+// branch. A step that would pass the last record tests the last record
+// instead: it is taken only when every record is below the letter, and so
+// is every step after it. The lists of more than 32 records are halved as
+// they come.
+inline u32 FirstRecordNotBelow(const u8* first, u32 records, u8 letter) {
     if (records > 32) {
         u32 low = 0;
         u32 high = records;
@@ -149,17 +149,16 @@ inline const u8* FirstRecordNotBelow(const u8* first, u32 records, u8 letter) {
             if (first[mid * 3] < letter) low = mid + 1;
             else high = mid;
         }
-        return first + low * 3;
+        return low * 3;
     }
-    // `at` is the record before the first not yet known to be below.
-    const u8* const last = first + (records - 1) * 3;
-    const u8* at = first - 3;
+    const u32 last = (records - 1) * 3;
+    u32 below = 0;  // the offset of the first record not known to be below
 #pragma GCC unroll 5
     for (u32 step = 16; step > 0; step /= 2) {
-        const u8* const probe = at + step * 3 < last ? at + step * 3 : last;
-        at += *probe < letter ? step * 3 : 0u;
+        const u32 probe = below + (step - 1) * 3 < last ? below + (step - 1) * 3 : last;
+        below += first[probe] < letter ? step * 3 : 0u;
     }
-    return at < last ? at + 3 : last + 3;
+    return below;
 }
 
 // The record of `letter` among the records of three bytes in [from, to)
@@ -168,9 +167,9 @@ inline const u8* FirstRecordNotBelow(const u8* first, u32 records, u8 letter) {
 inline bool HalveLetterRecords(const u8* p, u32 from, u32 to, u8 letter, u32& at) {
     const u32 records = (to - from) / 3u;
     if (records == 0) return false;
-    const u8* const record = FirstRecordNotBelow(p + from, records, letter);
-    if (record == p + from + records * 3 || *record != letter) return false;
-    at = static_cast<u32>(record - p);
+    const u32 record = FirstRecordNotBelow(p + from, records, letter);
+    if (record >= records * 3 || p[from + record] != letter) return false;
+    at = from + record;
     return true;
 }
 
