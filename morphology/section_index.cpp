@@ -130,23 +130,47 @@ bool IndexedListIn(const SectionIndexView* v, const u8* r, const EntryListSpan& 
     return true;
 }
 
+// The offset from `first` of the first of the `records` records of three
+// bytes there whose letter, the letters rising strictly, is not below
+// `letter`; an offset of records * 3 or more when every one is below it.
+// The letters are those of the key, so a search that branches on each one
+// it meets mispredicts about once a step: the offset is reached by steps of
+// 16, 8, 4, 2 and 1 records taken by a conditional move, none of them a
+// branch. A step that would pass the last record tests the last record
+// instead: it is taken only when every record is below the letter, and so
+// is every step after it. The lists of more than 32 records are halved as
+// they come.
+inline u32 FirstRecordNotBelow(const u8* first, u32 records, u8 letter) {
+    if (records > 32) {
+        u32 low = 0;
+        u32 high = records;
+        while (low < high) {
+            const u32 mid = (low + high) / 2;
+            if (first[mid * 3] < letter) low = mid + 1;
+            else high = mid;
+        }
+        return low * 3;
+    }
+    const u32 last = (records - 1) * 3;
+    u32 below = 0;  // the offset of the first record not known to be below
+#pragma GCC unroll 5
+    for (u32 step = 16; step > 0; step /= 2) {
+        const u32 probe = below + (step - 1) * 3 < last ? below + (step - 1) * 3 : last;
+        below += first[probe] < letter ? step * 3 : 0u;
+    }
+    return below;
+}
+
 // The record of `letter` among the records of three bytes in [from, to)
 // of the section whose bytes are at `p`, whose letters rise strictly: its
 // section offset in `at`; false when none holds it.
 inline bool HalveLetterRecords(const u8* p, u32 from, u32 to, u8 letter, u32& at) {
-    u32 low = 0;
-    u32 high = (to - from) / 3u;  // records [low, high) are left
-    while (low < high) {
-        const u32 mid = (low + high) / 2;
-        const u8 b = p[from + mid * 3];
-        if (b == letter) {
-            at = from + mid * 3;
-            return true;
-        }
-        if (b < letter) low = mid + 1;
-        else high = mid;
-    }
-    return false;
+    const u32 records = (to - from) / 3u;
+    if (records == 0) return false;
+    const u32 record = FirstRecordNotBelow(p + from, records, letter);
+    if (record >= records * 3 || p[from + record] != letter) return false;
+    at = from + record;
+    return true;
 }
 
 inline u32 SectionU16(const u8* p, u32 offset) { return static_cast<u32>(p[offset]) << 8 | p[offset + 1]; }
