@@ -574,6 +574,8 @@ namespace {
 u64 QuoteCandidates(const u8* p) {
     u64 v = 0;
     std::memcpy(&v, p, sizeof v);
+    // The first byte in the low bits, as the caller counts them.
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
     constexpr u64 kOnes = 0x0101010101010101ull;
     constexpr u64 kHighs = 0x8080808080808080ull;
     const u64 doubles = v ^ (kOnes * '"');

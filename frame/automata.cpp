@@ -575,7 +575,8 @@ namespace {
         return static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
     };
     // The first sixteen, which most often end the run (one blank between
-    // words), are read apart from the loop: no bound is worked out for it.
+    // words), are read apart from the loop, whose own tests are then not
+    // run before the first read.
     if (pos < end && pos + 16 <= readable) {
         u32 b = blanks(pos);
         while (b == 0xFFFF) {
@@ -621,6 +622,7 @@ namespace {
     for (; pos + 8 <= end; pos += 8) {
         u64 v;
         std::memcpy(&v, text + pos, 8);
+        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
         const u64 x = v | 0x20 * kOnes;
         const u64 flagged = (((x - 'a' * kOnes) & ~x) | (x + (127 - 'z') * kOnes) | x) & kHigh;
         if (flagged != 0) return pos + (std::countr_zero(flagged) >> 3);

@@ -309,10 +309,10 @@ void RemoveSegmentRecords(i32 standing, i32 n) {
 void ClearSegmentTable() {
     // Through the data pointer, the record being the same for every slot:
     // two cleared records make sixteen bytes, stored four at a time, and
-    // an odd last record is stored alone. A loop, not stores written out:
-    // the table is cleared once a sentence, when the code of the word
-    // lookups has taken the instruction cache, and a kilobyte of stores
-    // would be read into it again each time.
+    // the records after the last eight are stored one by one. A loop, not
+    // stores written out: the table is cleared once a sentence, when the
+    // code of the word lookups has taken the instruction cache, and a
+    // kilobyte of stores would be read into it again each time.
     SegmentRecord cleared[2]{};
     cleared[0].Link = 255;
     cleared[1].Link = 255;

@@ -276,7 +276,7 @@ TEST(QuotePairingTest, MarksPastTheLengthAreNotRead) {
         copy.Set((text + "\xD3 and on").c_str());  // a closing curly mark
         PairParagraphQuotes(copy.s, static_cast<i32>(n));
         EXPECT_FALSE(InReportedSpeech(0, 1));
-        PairParagraphQuotes(copy.s, static_cast<i32>(n) + 4);
+        PairParagraphQuotes(copy.s, static_cast<i32>(n) + 1);
         EXPECT_TRUE(InReportedSpeech(0, 1));
     }
     ForgetParagraphQuotes();

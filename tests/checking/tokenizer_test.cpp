@@ -170,12 +170,14 @@ TEST_F(TokenizerTest, PeriodJoinsTheAbbreviationAndMovesItsEnd) {
 // letters after the token may be read.
 TEST_F(TokenizerTest, WordRecordTextsAreTheTokenOverAnyOldBytes) {
     const std::string longWord(35, 'q');
+    const std::string word16(16, 'p');
+    const std::string word31(31, 'o');
     const std::string word32(32, 'r');
     const std::string word33(33, 's');
     const char* const tokens[] = {"a",           "chat",          "Patients",         "abcdefghijklmnopq",
-                                  word32.c_str(), word33.c_str(), longWord.c_str(), "don't", "x-y"};
+                                  word16.c_str(), word31.c_str(), word32.c_str(), word33.c_str(), longWord.c_str(), "don't", "x-y"};
     for (const char* t : tokens) {
-        for (const auto [said, readable] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        for (const auto& [said, readable] : {std::pair{false, false}, {true, false}, {true, true}}) {
             const i32 length = static_cast<i32>(std::strlen(t));
             const bool plain = IsPlainLetterText(reinterpret_cast<const u8*>(t), static_cast<u32>(length));
             ResetSentenceState();

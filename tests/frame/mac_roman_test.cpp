@@ -177,6 +177,12 @@ TEST_F(MacRomanConversion, StringConversionsKeepEveryByteAndTheLength) {
     ConvertInputToMacRoman(longer);
     EXPECT_EQ(Text(longer), "abcdefghijklmnop\x8E" "rs");
     EXPECT_EQ(longer.data[20], 0xE9);
+    // A length given below the terminator: the accent at the last byte
+    // inside it is converted, the one just past it is not.
+    BoundedString measured = MakeString(std::string("abcdefghijklmnop\xE9\xE9" "rs", 20), 48);
+    ConvertInputToMacRoman(measured, 17);
+    EXPECT_EQ(measured.data[16], 0x8E);
+    EXPECT_EQ(measured.data[17], 0xE9);
     ConvertOutputFromMacRoman(nullptr);
 }
 
