@@ -69,6 +69,10 @@ struct WordsStorage {
     // Replacements written into the text by the first analysis of the
     // sentence: per word, whether one was applied.
     u8 replaced[kMaxWords] = {};
+    // A word of `replaced` was set since it was last cleared: the first
+    // analysis of a sentence clears it only then, most sentences having no
+    // replacement.
+    bool anyReplaced = false;
 };
 
 bool WorkBlock(const BoundedString& s) {
@@ -158,7 +162,10 @@ bool gKeptTextSignless = false;
 
 void ApplyReplacements(const Call& c, WordsStorage& st) {
     const bool first = c.callback != nullptr;
-    if (first) std::memset(st.replaced, 0, sizeof st.replaced);
+    if (first && st.anyReplaced) {
+        std::memset(st.replaced, 0, sizeof st.replaced);
+        st.anyReplaced = false;
+    }
     if (!LexiconAnswers()) return;  // no word has a replacement
     for (i32 i = 0; i < gWordCount; ++i) {
         WordRecord& w = gWords[i];
@@ -175,6 +182,7 @@ void ApplyReplacements(const Call& c, WordsStorage& st) {
         if (first) {
             if (!RewriteText(*c.text, w, replacement)) continue;
             st.replaced[i] = 1;
+            st.anyReplaced = true;
         } else if (i >= static_cast<i32>(kMaxWords) || st.replaced[i] == 0) {
             continue;  // the first analysis left this word alone
         }

@@ -130,6 +130,35 @@ inline void ClearRecord(WordRecord& w) {
 
 void ClearWordRecord(WordRecord& w) { ClearRecord(w); }
 
+namespace {
+
+// The table whose records were last all found built (WordRecordBlock).
+// Only ConstructWordRecord places a record's arrays, and it builds them
+// all when the table is made, so a table found so stays so while it
+// lives: the walked reset, which clears dozens of records a sentence,
+// then zeroes each block without asking for it again.
+const WordRecord* gBuiltTable = nullptr;
+u32 gBuiltCount = 0;
+
+bool AllRecordsBuilt(const BoundedArray<WordRecord>& t) {
+    if (t.data == gBuiltTable && t.count == gBuiltCount) return true;
+    for (u32 i = 0; i < t.count; ++i)
+        if (WordRecordBlock(t.data[i]) == nullptr) return false;
+    gBuiltTable = t.data;
+    gBuiltCount = t.count;
+    return true;
+}
+
+// ClearRecord of a built record.
+inline void ClearBuiltRecord(WordRecord& w) {
+    w.ReadingCount = 0;
+    ZeroWordRecordBlock(reinterpret_cast<u8*>(w.ReadingLemmaRefs.data));
+    std::memcpy(reinterpret_cast<u8*>(&w) + kPlainRunAt, kClearPlainRun.bytes, kPlainRunBytes);
+    w.SpanFlag = 0;
+}
+
+}  // namespace
+
 void ResetSentenceState() {
     ResetSentenceFlags();
     ClearSpellingSuggestions();
@@ -161,7 +190,16 @@ void ResetWalkedSentenceState() {
     // reach the table's pointer too.
     WordRecord* const words = gWords.data;
     if (words == nullptr) return;
-    for (u32 i = 0; i < bound; ++i) ClearRecord(words[i]);
+    if (AllRecordsBuilt(gWords)) {
+        for (u32 i = 0; i < bound; ++i) {
+#ifndef NDEBUG
+            if (WordRecordBlock(words[i]) == nullptr) __builtin_trap();
+#endif
+            ClearBuiltRecord(words[i]);
+        }
+    } else {
+        for (u32 i = 0; i < bound; ++i) ClearRecord(words[i]);
+    }
 #ifndef NDEBUG
     for (u32 i = bound; i < gWords.count; ++i)
         if (!IsClearWordRecord(gWords.data[i])) __builtin_trap();
