@@ -10,6 +10,7 @@ neighbours (14 and 2 in 30,000 words), which a before/after comparison keeps.
 
   bench/distinct_words.py en 30000 --krzcheck build/krzcheck > /tmp/en_distinct.txt
   build/krzcheck --lang en spell /tmp/en_distinct.txt      # prints nothing
+  bench/distinct_words.py en 30000 --skip 30000 ... > /tmp/en_other.txt  # none of those words
 """
 import argparse, random, re, subprocess, tempfile
 
@@ -36,12 +37,14 @@ def main():
     ap.add_argument("count", type=int)
     ap.add_argument("--krzcheck", default="build/krzcheck")
     ap.add_argument("--seed", type=int, default=57)
+    ap.add_argument("--skip", type=int, default=0,
+                    help="leave out the first SKIP words the same seed gives (a text of other words)")
     a = ap.parse_args()
     pool = english_words() if a.lang == "en" else french_words()
     letters = re.compile(r"^[^\W\d_]{2,}$")
     words = sorted({w for w in pool if letters.match(w)})
     random.Random(a.seed).shuffle(words)
-    words = words[: a.count * 2]
+    words = words[: (a.skip + a.count) * 2]
     with tempfile.NamedTemporaryFile(suffix=".txt") as tmp:
         write_text(words, tmp.name)
         res = subprocess.run([a.krzcheck, "--lang", a.lang, "spell", tmp.name],
@@ -49,7 +52,7 @@ def main():
     flagged = {line.split("\t")[2] for line in res.stdout.splitlines() if line.count("\t") >= 2}
     kept = [w for w in words if w not in flagged]
     seen = set()
-    kept = [w for w in kept if not (w.lower() in seen or seen.add(w.lower()))][: a.count]
+    kept = [w for w in kept if not (w.lower() in seen or seen.add(w.lower()))][a.skip : a.skip + a.count]
     for i in range(0, len(kept), 10):
         print(" ".join(kept[i:i + 10]))
 

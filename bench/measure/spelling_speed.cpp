@@ -1,19 +1,31 @@
 // Spelling speed against hunspell and nuspell on the same text, run by hand:
 // our spelling check (the shared library a host loads) of each line as a
-// paragraph, without suggestions (the
-// others only accept or reject a word) and with them (as `krzcheck spell`
-// checks), and the word-by-word check of both other spellers
-// through their libraries on the words of the same lines, so that no
-// program start-up, dictionary loading, tokenizer or output is timed. Each
-// figure is CPU time of the thread, the least of `--runs` runs (ours with the
-// page faults of that run); each of our
-// runs is a fresh process (started by fork before KRZInit), so the word
-// memos start empty as in a process that checks the text once. For counts
-// of instructions, run one speller at a time under callgrind and collect
-// its loop only:
+// paragraph, without suggestions (the others only accept or reject a word)
+// and with them (as `krzcheck spell` checks), and the word-by-word check of
+// both other spellers through their libraries on the words of the same
+// lines, so that no program start-up, dictionary loading, tokenizer or output
+// is timed. Each figure is CPU time of the thread.
 //
-//   krz_spelling_speed --lang en|fr [--dict NAME] [--runs N] [--only krz|hunspell|nuspell] FILE
-//   valgrind --tool=callgrind --toggle-collect='*CheckWithKrz*' krz_spelling_speed --only krz --runs 1 ...
+// Every run starts a fresh process for each speller in turn (this program
+// again, with `--child SPELLER`): ours calls KRZInit, so its word memos
+// start empty as in a process that checks the text once; the others load
+// their dictionaries. All are pinned to the processor the tool started on.
+// The others' runs in one long process would meet the text with caches and
+// predictors warmer than ours, and a processor shared with other work slows
+// a whole process for a while (their times moved by a factor of two between
+// invocations): here the spellers of one run follow each other on the same
+// processor. With `--warm OTHER`, each process first checks the text OTHER,
+// untimed, so that every speller meets the timed text with its code and its
+// predictors warm; OTHER should share no word with FILE (for ours, a word
+// asked again is answered by the memos): `bench/distinct_words.py --skip`
+// makes one. The tool prints the least time of each speller over `--runs`
+// runs (ours with the page faults of that run) and the median over the runs
+// of the ratio of ours to each other speller's time in that run. For counts
+// of instructions, run one speller's child under callgrind and collect its
+// loop only (the child writes its figures raw to its output):
+//
+//   krz_spelling_speed --lang en|fr [--dict NAME] [--runs N] [--only krz|hunspell|nuspell] [--warm OTHER] FILE
+//   valgrind --tool=callgrind --toggle-collect='*CheckWithKrz*' krz_spelling_speed --lang en --child krz FILE > /dev/null
 //
 // NAME is the dictionary of /usr/share/hunspell that both read (default
 // en_US or fr). Needs the hunspell and nuspell libraries and headers
@@ -22,6 +34,7 @@
 // bench/distinct_words.py.
 #include <hunspell/hunspell.hxx>
 #include <nuspell/dictionary.hxx>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +44,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +79,20 @@ void AddWords(const std::string& line, std::vector<std::string>& words) {
         }
     }
     flush();
+}
+
+// The lines of a UTF-8 text as our paragraphs (Windows-1252) and the words
+// of them all for the others.
+bool ReadText(const std::string& path, std::vector<std::string>& paragraphs, std::vector<std::string>& words) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        AddWords(line, words);
+        paragraphs.push_back(bench_text::Windows1252FromUtf8(line));
+    }
+    return true;
 }
 
 // `table` is the host's table of findings, set up before the check as a
@@ -115,36 +144,91 @@ Timed Timing(Check check) {
     return t;
 }
 
-// One fresh process: KRZInit, the whole text once, its time and findings.
-Timed KrzOnce(int language, const std::vector<std::string>& paragraphs, uint16_t suggest) {
+// KRZInit, the warm-up text once untimed, the whole text once, its time and findings.
+Timed KrzRun(int language, const std::vector<std::string>& warm, const std::vector<std::string>& paragraphs,
+             uint16_t suggest) {
+    KRZInit(language, language == 0 ? 1 : 0);
+    KRZSetLanguage(static_cast<uint16_t>(language));
+    std::vector<ParagraphErrorRecord> table(KRZ_MAX_PARAGRAPH_ERRORS + 1);
+    CheckWithKrz(warm, suggest, table);
+    const Timed r = Timing([&] { return CheckWithKrz(paragraphs, suggest, table); });
+    KRZEnd();
+    return r;
+}
+
+// One run of one speller (the argument of --child) in this process.
+Timed ChildRun(const std::string& speller, int language, const std::string& base, const std::vector<std::string>& warmParagraphs,
+               const std::vector<std::string>& paragraphs, const std::vector<std::string>& warmWords,
+               const std::vector<std::string>& words) {
+    if (speller == "krz" || speller == "krz-suggest")
+        return KrzRun(language, warmParagraphs, paragraphs, speller == "krz" ? 0 : 1);
+    if (speller == "hunspell") {
+        Hunspell h((base + ".aff").c_str(), (base + ".dic").c_str());
+        CheckWithHunspell(h, warmWords);
+        return Timing([&] { return CheckWithHunspell(h, words); });
+    }
+    if (speller == "nuspell") {
+        nuspell::Dictionary d;
+        d.load_aff_dic(base + ".aff");
+        CheckWithNuspell(d, warmWords);
+        return Timing([&] { return CheckWithNuspell(d, words); });
+    }
+    return Timed{};
+}
+
+// Runs this program again, with the same arguments and `--child speller`,
+// and returns what that process measured (written raw to its output).
+Timed Spawned(char** argv, int argc, const char* speller) {
+    std::vector<char*> args(argv, argv + argc);
+    args.push_back(const_cast<char*>("--child"));
+    args.push_back(const_cast<char*>(speller));
+    args.push_back(nullptr);
     int fds[2];
     Timed t;
     if (pipe(fds) != 0) return t;
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        KRZInit(language, language == 0 ? 1 : 0);
-        KRZSetLanguage(static_cast<uint16_t>(language));
-        std::vector<ParagraphErrorRecord> table(KRZ_MAX_PARAGRAPH_ERRORS + 1);
-        const Timed r = Timing([&] { return CheckWithKrz(paragraphs, suggest, table); });
-        KRZEnd();
-        _exit(write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+        if (dup2(fds[1], STDOUT_FILENO) < 0) _exit(127);
+        execv("/proc/self/exe", args.data());
+        _exit(127);
     }
     close(fds[1]);
-    if (read(fds[0], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) t = Timed{};
+    if (pid < 0 || read(fds[0], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) t = Timed{};
     close(fds[0]);
-    waitpid(pid, nullptr, 0);
+    if (pid > 0) waitpid(pid, nullptr, 0);
     return t;
 }
 
-template <typename Run>
-Timed Least(int runs, Run run) {
-    Timed best;
-    for (int r = 0; r < runs; ++r) {
-        const Timed t = run();
-        if (t.ms < best.ms) best = t;
+// The least time of one speller over the runs and its time in each run.
+struct Series {
+    Timed least;
+    std::vector<double> ms;
+    bool Measured() const { return least.ms < 1e300; }
+    void Add(const Timed& t) {
+        if (t.ms < least.ms) least = t;
+        ms.push_back(t.ms);
     }
-    return best;
+};
+
+// The median over the runs of ours / other (a run where either failed is left out).
+double MedianRatio(const Series& ours, const Series& other) {
+    std::vector<double> r;
+    for (size_t i = 0; i < ours.ms.size() && i < other.ms.size(); ++i)
+        if (ours.ms[i] < 1e300 && other.ms[i] > 0 && other.ms[i] < 1e300) r.push_back(ours.ms[i] / other.ms[i]);
+    if (r.empty()) return 0;
+    std::sort(r.begin(), r.end());
+    return r.size() % 2 ? r[r.size() / 2] : (r[r.size() / 2 - 1] + r[r.size() / 2]) / 2;
+}
+
+// Keeps this process and its children on the processor it runs on now.
+void PinToThisProcessor() {
+    const int cpu = sched_getcpu();
+    if (cpu < 0) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    sched_setaffinity(0, sizeof set, &set);
 }
 
 }  // namespace
@@ -152,7 +236,7 @@ Timed Least(int runs, Run run) {
 int main(int argc, char** argv) {
     bool french = false;
     int runs = 5;
-    std::string dict, only, file;
+    std::string dict, only, file, warmFile, child;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--lang" && i + 1 < argc) {
@@ -163,10 +247,14 @@ int main(int argc, char** argv) {
             runs = std::atoi(argv[++i]);
         } else if (a == "--only" && i + 1 < argc) {
             only = argv[++i];
+        } else if (a == "--warm" && i + 1 < argc) {
+            warmFile = argv[++i];
+        } else if (a == "--child" && i + 1 < argc) {
+            child = argv[++i];
         } else if (a[0] != '-' && file.empty()) {
             file = a;
         } else {
-            std::fprintf(stderr, "usage: %s --lang en|fr [--dict NAME] [--runs N] [--only krz|hunspell|nuspell] FILE\n",
+            std::fprintf(stderr, "usage: %s --lang en|fr [--dict NAME] [--runs N] [--only krz|hunspell|nuspell] [--warm OTHER] FILE\n",
                          argv[0]);
             return 2;
         }
@@ -174,35 +262,43 @@ int main(int argc, char** argv) {
     if (file.empty() || runs < 1) return 2;
     if (dict.empty()) dict = french ? "fr" : "en_US";
     const std::string base = "/usr/share/hunspell/" + dict;
-    std::vector<std::string> paragraphs, words;
-    std::ifstream in(file, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        AddWords(line, words);
-        paragraphs.push_back(bench_text::Windows1252FromUtf8(line));
+    std::vector<std::string> paragraphs, words, warmParagraphs, warmWords;
+    for (const std::string* path : {&file, &warmFile}) {
+        if (path->empty()) continue;
+        if (!ReadText(*path, path == &file ? paragraphs : warmParagraphs, path == &file ? words : warmWords)) {
+            std::fprintf(stderr, "%s: cannot read %s\n", argv[0], path->c_str());
+            return 2;
+        }
     }
-    Timed krz, suggesting, hun, nus;
-    if (only.empty() || only == "krz") {
-        krz = Least(runs, [&] { return KrzOnce(french ? 3 : 0, paragraphs, 0); });
-        suggesting = Least(runs, [&] { return KrzOnce(french ? 3 : 0, paragraphs, 1); });
+    const int language = french ? 3 : 0;
+    if (!child.empty()) {
+        const Timed t = ChildRun(child, language, base, warmParagraphs, paragraphs, warmWords, words);
+        return write(STDOUT_FILENO, &t, sizeof t) == static_cast<ssize_t>(sizeof t) ? 0 : 1;
     }
-    if (only.empty() || only == "hunspell") {
-        Hunspell h((base + ".aff").c_str(), (base + ".dic").c_str());
-        hun = Least(runs, [&] { return Timing([&] { return CheckWithHunspell(h, words); }); });
+    const bool withKrz = only.empty() || only == "krz";
+    const bool withHun = only.empty() || only == "hunspell";
+    const bool withNus = only.empty() || only == "nuspell";
+    PinToThisProcessor();
+    Series krz, suggesting, hun, nu;
+    for (int r = 0; r < runs; ++r) {
+        if (withKrz) {
+            krz.Add(Spawned(argv, argc, "krz"));
+            suggesting.Add(Spawned(argv, argc, "krz-suggest"));
+        }
+        if (withHun) hun.Add(Spawned(argv, argc, "hunspell"));
+        if (withNus) nu.Add(Spawned(argv, argc, "nuspell"));
     }
-    if (only.empty() || only == "nuspell") {
-        nuspell::Dictionary d;
-        d.load_aff_dic(base + ".aff");
-        nus = Least(runs, [&] { return Timing([&] { return CheckWithNuspell(d, words); }); });
-    }
-    std::printf("%s, %zu words (least of %d runs, CPU ms):", file.c_str(), words.size(), runs);
-    if (krz.ms < 1e300) std::printf(" ours %.1f (%ld findings, %ld page faults; %.1f with suggestions)", krz.ms, krz.count,
-                                     krz.faults, suggesting.ms);
-    if (hun.ms < 1e300) std::printf(" hunspell %.1f (%ld rejected)", hun.ms, hun.count);
-    if (nus.ms < 1e300) std::printf(" nuspell %.1f (%ld rejected)", nus.ms, nus.count);
-    if (krz.ms < 1e300 && hun.ms < 1e300) std::printf("; ours / hunspell %.2f", krz.ms / hun.ms);
-    if (krz.ms < 1e300 && nus.ms < 1e300) std::printf("; ours / nuspell %.2f", krz.ms / nus.ms);
+    std::printf("%s, %zu words (least of %d runs, CPU ms%s):", file.c_str(), words.size(), runs,
+                warmFile.empty() ? "" : ", after the warm-up text");
+    if (krz.Measured())
+        std::printf(" ours %.1f (%ld findings, %ld page faults; %.1f with suggestions)", krz.least.ms, krz.least.count,
+                    krz.least.faults, suggesting.least.ms);
+    if (hun.Measured()) std::printf(" hunspell %.1f (%ld rejected)", hun.least.ms, hun.least.count);
+    if (nu.Measured()) std::printf(" nuspell %.1f (%ld rejected)", nu.least.ms, nu.least.count);
+    if (krz.Measured() && hun.Measured())
+        std::printf("; ours / hunspell %.2f (median of runs %.2f)", krz.least.ms / hun.least.ms, MedianRatio(krz, hun));
+    if (krz.Measured() && nu.Measured())
+        std::printf("; ours / nuspell %.2f (median of runs %.2f)", krz.least.ms / nu.least.ms, MedianRatio(krz, nu));
     std::printf("\n");
     return 0;
 }
