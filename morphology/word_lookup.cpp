@@ -350,15 +350,44 @@ void OneLetterEnglish(const Lookup& l) {
     }
 }
 
-i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
+// The walks of the reserved sections the key filter let the word through
+// (`through`, not 0): the greatest answer. Most words are let through to
+// none, so the walks keep out of the common word's frame.
+[[gnu::noinline]] i16 WalkEnglishLetThrough(const Lookup& l, u32 through) {
     const KeyText& t = l.text;
     const u32 n = t.length;
     i16 answer = 0;
-    u32 through = 0;
     auto walk = [&](i16 section) {
         const i16 a = WalkReservedLetThrough(l, through, section);
         if (a > answer) answer = a;
     };
+    if (n <= 3) walk(kSectionShort);
+    if (n == 3 || n == 4) walk(kSectionShortVerbs);
+    walk(kSectionAll3);
+    walk(kSectionAll4);
+    walk(kSectionAll5);
+    if (gActiveVariantB != 1) walk(kSectionHyphen);
+    // A four-letter word was walked in section 2 above.
+    if (EndsInEs(t)) walk(kSectionShortVerbs);
+    walk(kSectionCapital);
+    walk(kSectionNoElision);
+    if (n >= 4 && gActiveVariantA != 1) walk(kSectionLong);
+    return answer;
+}
+
+// The medical sections, for a word no other list knew: the greater of
+// `answer` and theirs.
+[[gnu::noinline]] i16 WalkEnglishMedical(const Lookup& l, u16 baseline, i16 answer) {
+    const i16 a = WalkMedical(l);
+    if (a > answer) answer = a;
+    if (*l.count == baseline && SignedCaseMode() >= 1) WalkCapitalisedMedical(l);
+    return answer;
+}
+
+i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
+    const KeyText& t = l.text;
+    const u32 n = t.length;
+    i16 answer = 0;
     if (ModeOperation(l.mode) == 34) {
         // Only French has a section for this operation.
     } else if (n == 1) {
@@ -383,21 +412,9 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
         if (n == 3 || n == 4 || EndsInEs(t)) sections |= SectionBit(kSectionShortVerbs);
         if (gActiveVariantB != 1) sections |= SectionBit(kSectionHyphen);
         if (n >= 4 && gActiveVariantA != 1) sections |= SectionBit(kSectionLong);
-        through = ReservedSectionsMostlyRefused(l.reserved, sections);
+        const u32 through = ReservedSectionsMostlyRefused(l.reserved, sections);
         // Most words are let through to none.
-        if (through != 0) {
-            if (n <= 3) walk(kSectionShort);
-            if (n == 3 || n == 4) walk(kSectionShortVerbs);
-            walk(kSectionAll3);
-            walk(kSectionAll4);
-            walk(kSectionAll5);
-            if (gActiveVariantB != 1) walk(kSectionHyphen);
-            // A four-letter word was walked in section 2 above.
-            if (EndsInEs(t)) walk(kSectionShortVerbs);
-            walk(kSectionCapital);
-            walk(kSectionNoElision);
-            if (n >= 4 && gActiveVariantA != 1) walk(kSectionLong);
-        }
+        if (through != 0) answer = WalkEnglishLetThrough(l, through);
         if (n >= 4) {
             const i32 section = EnglishTwoLetterSection(t);
             if (section >= kEnglishSectionLimit) return 0;
@@ -408,11 +425,7 @@ i16 LookupEnglishPlain(const Lookup& l, u16 baseline) {
             }
         }
         if (*l.count == baseline) ProbeLexRecords(l, false);
-        if (gActiveMedical != 0 && *l.count == baseline) {
-            const i16 a = WalkMedical(l);
-            if (a > answer) answer = a;
-            if (*l.count == baseline && SignedCaseMode() >= 1) WalkCapitalisedMedical(l);
-        }
+        if (gActiveMedical != 0 && *l.count == baseline) answer = WalkEnglishMedical(l, baseline, answer);
     }
     i16 result = *l.count != baseline ? (answer >= 2 ? 2 : 1) : 0;
     if (HoldsHyphen(l)) {
