@@ -814,27 +814,34 @@ i16 SuccessStep(AnalysisCall& call, i16 result) {
     return (s.valid != 0 && s.count > 0) || s.owns != 0 || s.data == BoundedString::EmptySlot();
 }
 
-void Begin(AnalysisCall& call, i32 length) {
+// Empties the sixteen work strings (their first bytes), before the call's
+// record is written: a byte written through a row could be any part of the
+// record for all the compiler knows, which would then be read again.
+void EmptyWorkStrings(const StringList& slots) {
     // The bounds are read once: a byte written could otherwise be the list's
     // own header for all the compiler knows.
-    const StringList& slots = *call.slots;
     BoundedString* const slot = slots.data;
+    const u32 count = slots.count;
     // Every row of a work list is clearable (SlotClearable): the lists are
     // made by InitByteMatrix or of views of whole rows, and nothing reshapes
     // a row while the list is in use. So each first byte is cleared without
     // reading the row's bounds (debug builds check the rule); an empty row's
     // one element is zeroed like the others.
 #ifndef NDEBUG
-    for (u32 k = 0; k < slots.count; ++k)
+    for (u32 k = 0; k < count; ++k)
         if (!SlotClearable(slot[k])) __builtin_trap();
 #endif
-    if (slots.count >= kSlotCount) {
+    if (count >= kSlotCount) {
         // The usual list, of all sixteen strings: a fixed count, unrolled.
 #pragma GCC unroll 16
         for (u32 k = 0; k < kSlotCount; ++k) slot[k].data[0] = 0;
     } else {
-        for (u32 k = 0; k < slots.count; ++k) slot[k].data[0] = 0;
+        for (u32 k = 0; k < count; ++k) slot[k].data[0] = 0;
     }
+}
+
+// The call's first step, the work strings emptied (EmptyWorkStrings).
+void Begin(AnalysisCall& call, i32 length) {
     *call.count = 0;
     if (call.mode == 803) {
         call.mode803 = true;
@@ -978,6 +985,7 @@ i16 AnalyseWordForms(u16 mode, BoundedString& word, i32 length, u16& count, Stri
     count = 0;
     if (word.valid == 0 || word.count == 0 || gAnalysisNesting >= kMaxNesting) return 0;
     NestingGuard guard;
+    EmptyWorkStrings(slots);
     AnalysisCall call;
     call.mode = mode;
     call.word = &word;
