@@ -830,7 +830,11 @@ void PlaceLookup(Lookup& l, u16 mode, BoundedString& word, i32 length, bool hyph
 
 // An English word without capitals (the common case) goes to the English
 // sections at once: the capitalised-word steps pass it by.
-bool EnglishPlainAtOnce(u16 mode) { return gCaseMode == 0 && gCheckingLanguage == 0 && IsPlainLookup(mode); }
+bool EnglishPlainAtOnce(u16 mode) {
+    // IsPlainLookup for English, the common operation 0 asked first.
+    const u8 op = ModeOperation(mode);
+    return gCaseMode == 0 && gCheckingLanguage == 0 && (op < 5 || op > 31 || op == 8 || op == 9);
+}
 
 // The lookup of the word of `length` bytes (1 or more), its ligatures
 // spelt out.
