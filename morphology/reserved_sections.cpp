@@ -218,10 +218,13 @@ FilterMemo& FilterMemoOf(const SectionIndexView& v) {
 
 // The filter of the dictionary in use and its memo, found again only when
 // the dictionary in use or an installed index changed: every lookup asks.
-// A dictionary without a filter is not kept (it is asked seldom).
+// While gLookupTablesChanges holds the value seen with them, neither did
+// (loader.h), so that one number tells most lookups. A dictionary without a
+// filter is not kept (it is asked seldom).
 struct FilterInUse {
     DictStamp dict;
     u32 installs = 0;
+    u32 changes = 0;  // gLookupTablesChanges when the filter was last found in use
     const SectionIndexView* view = nullptr;
     FilterMemo* memo = nullptr;
 };
@@ -229,19 +232,26 @@ FilterInUse gFilterInUse;
 
 [[gnu::noinline]] const FilterInUse* FindFilterInUse() {
     FilterInUse& f = gFilterInUse;
+    // The tables changed since, but not always the dictionary in use or its
+    // index (a language selected for a moment and back).
+    if (f.view != nullptr && f.installs == gSectionIndexInstallCount && f.dict == CurrentDictStamp()) {
+        f.changes = gLookupTablesChanges;
+        return &f;
+    }
     f.view = nullptr;
     const SectionIndexView* v = IndexViewOfDictInUse();
     if (v == nullptr || v->filterLevels == nullptr) return nullptr;
     f.memo = &FilterMemoOf(*v);
     f.dict = CurrentDictStamp();
     f.installs = gSectionIndexInstallCount;
+    f.changes = gLookupTablesChanges;
     f.view = v;
     return &f;
 }
 
 inline const FilterInUse* FilterOfDictInUse() {
     const FilterInUse& f = gFilterInUse;
-    if (f.view != nullptr && f.installs == gSectionIndexInstallCount && f.dict == CurrentDictStamp()) return &f;
+    if (f.changes == gLookupTablesChanges && f.view != nullptr) return &f;
     return FindFilterInUse();
 }
 
