@@ -534,10 +534,16 @@ u32 FindNextSentenceEnd(const BoundedString& text, u32 position, const Automaton
 
 namespace {
 
+// ClearFirstReadings of an array shorter than the reading slots: out of
+// line, so that the clear of a record's arrays stays one store each.
+[[gnu::noinline, gnu::cold]] void ClearShortReadings(BoundedArray<u8>& codes) {
+    std::memset(codes.data, 0, codes.count);
+}
+
 // Zeroes the first reading slots of one code array (all of a shorter one).
-void ClearFirstReadings(BoundedArray<u8>& codes) {
-    if (codes.count >= kReadingSlots) std::memset(codes.data, 0, kReadingSlots);  // a few stores
-    else std::memset(codes.data, 0, codes.count);
+[[gnu::always_inline]] inline void ClearFirstReadings(BoundedArray<u8>& codes) {
+    if (codes.count >= kReadingSlots) std::memset(codes.data, 0, kReadingSlots);  // one store
+    else ClearShortReadings(codes);
 }
 
 // The class, feature and category codes of a record's readings, zeroed
