@@ -364,57 +364,6 @@ void OpenParagraphWalk(ParagraphWalk& w, const char* text, i32 start, u32 spare,
     w.token.View(nullptr, 0);
 }
 
-namespace {
-
-// The token is a period after which the text holds only blanks.
-bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
-    if (last != first || w.copy.data[first] != '.') return false;
-    for (i32 k = last + 1; k < w.textLength; ++k)
-        if (w.copy.data[k] > ' ' && w.copy.data[k] != 0xCA) return false;
-    return true;
-}
-
-// ReadWalkToken, in line in the sentence's loop: once a token.
-[[gnu::always_inline]] inline u16 ReadToken(ParagraphWalk& w, i32& first, i32& last) {
-    first = last = 0;
-    // Most tokens are words of ASCII letters, read in one pass (2: their
-    // letters are plain); any other is cut by the whole automaton.
-    const u16 word = RunPlainWord(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position), w.textLength,
-                                  first, last);
-    if (word == 0 && CutSentenceToken(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position),
-                                      w.textLength, first, last) == 0)
-        return kNoWalkToken;
-    const bool plain = word == 2;
-    i32 n = last - first + 1;
-    if (n > static_cast<i32>(kMaxTokenLength)) n = kMaxTokenLength;
-    // The token is read where it stands in the copy, by its length (w.token
-    // is a view, made so when the walk was opened): no 0 lies inside the
-    // copy's text, and no reader looks past the token.
-    w.token.data = w.copy.data + first;
-    w.token.count = static_cast<u32>(n);
-    w.token.last = n - 1;
-    w.lastEnd = last;
-    if (!plain && PeriodEndsText(w, first, last)) SettleFinalPeriod();
-    return AppendSentenceToken(w.token, n, static_cast<u32>(first), 0, plain,
-                               static_cast<i32>(w.copy.count) - first);
-}
-
-}  // namespace
-
-u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) { return ReadToken(w, first, last); }
-
-bool CollectSentence(ParagraphWalk& w, bool trackOffset) {
-    for (;;) {
-        i32 first = 0, last = 0;
-        const u16 r = ReadToken(w, first, last);
-        if (r == kNoWalkToken) return false;
-        if (r == kTokenStartsSentence) return true;
-        w.finalMark = r == 1;
-        w.position = static_cast<u32>(last) + 1;
-        if (trackOffset) gCurrentOffset = w.position;
-    }
-}
-
 i32 FindFocusWord(i32 charOffset) {
     for (i32 i = 0; i < static_cast<i32>(gWordCount); ++i) {
         const i64 s = gWords[i].StartOffset;

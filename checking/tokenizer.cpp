@@ -7,10 +7,12 @@
 #include <emmintrin.h>
 #endif
 
+#include "checking/paragraph.h"
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
+#include "frame/report.h"
 #include "frame/sentence_state.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
@@ -534,10 +536,16 @@ u32 FindNextSentenceEnd(const BoundedString& text, u32 position, const Automaton
 
 namespace {
 
+// ClearFirstReadings of an array shorter than the reading slots: out of
+// line, so that the clear of a record's arrays stays one store each.
+[[gnu::noinline, gnu::cold]] void ClearShortReadings(BoundedArray<u8>& codes) {
+    std::memset(codes.data, 0, codes.count);
+}
+
 // Zeroes the first reading slots of one code array (all of a shorter one).
-void ClearFirstReadings(BoundedArray<u8>& codes) {
-    if (codes.count >= kReadingSlots) std::memset(codes.data, 0, kReadingSlots);  // a few stores
-    else std::memset(codes.data, 0, codes.count);
+[[gnu::always_inline]] inline void ClearFirstReadings(BoundedArray<u8>& codes) {
+    if (codes.count >= kReadingSlots) std::memset(codes.data, 0, kReadingSlots);  // one store
+    else ClearShortReadings(codes);
 }
 
 // The class, feature and category codes of a record's readings, zeroed
@@ -704,8 +712,13 @@ u16 AppendSentenceToken(const BoundedString& token, u32 startOffset, u16 dashMod
     return AppendSentenceToken(token, GetStringLength(token), startOffset, dashMode);
 }
 
-u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
-                        bool plainLetters, i32 readable) {
+namespace {
+
+// AppendSentenceToken, in line in the paragraph walk's loop over the
+// tokens (ReadToken): the call and its saved registers were paid for
+// every token.
+[[gnu::always_inline]] inline u16 AppendToken(const BoundedString& token, i32 length, u32 startOffset,
+                                              u16 dashMode, bool plainLetters, i32 readable) {
     // A word of plain letters is marked once here: the class needs no
     // search of it for a dot, and the passes before the analysis (dropped
     // characters, lone signs, quotes, contractions) pass it without reading
@@ -733,6 +746,61 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     WritePlainBlock(w, token, length, readable);
     FinishWordRecord(w, length, startOffset);
     return endFlag;
+}
+
+// The token is a period after which the text holds only blanks.
+bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
+    if (last != first || w.copy.data[first] != '.') return false;
+    for (i32 k = last + 1; k < w.textLength; ++k)
+        if (w.copy.data[k] > ' ' && w.copy.data[k] != 0xCA) return false;
+    return true;
+}
+
+// ReadWalkToken, in line in the sentence's loop: once a token. The walk
+// is read here, beside the tokenizer, so that the token's append is in
+// line too.
+[[gnu::always_inline]] inline u16 ReadToken(ParagraphWalk& w, i32& first, i32& last) {
+    first = last = 0;
+    // Most tokens are words of ASCII letters, read in one pass (2: their
+    // letters are plain); any other is cut by the whole automaton.
+    const u16 word = RunPlainWord(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position), w.textLength,
+                                  first, last);
+    if (word == 0 && CutSentenceToken(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position),
+                                      w.textLength, first, last) == 0)
+        return kNoWalkToken;
+    const bool plain = word == 2;
+    i32 n = last - first + 1;
+    if (n > static_cast<i32>(kMaxTokenLength)) n = kMaxTokenLength;
+    // The token is read where it stands in the copy, by its length (w.token
+    // is a view, made so when the walk was opened): no 0 lies inside the
+    // copy's text, and no reader looks past the token.
+    w.token.data = w.copy.data + first;
+    w.token.count = static_cast<u32>(n);
+    w.token.last = n - 1;
+    w.lastEnd = last;
+    if (!plain && PeriodEndsText(w, first, last)) SettleFinalPeriod();
+    return AppendToken(w.token, n, static_cast<u32>(first), 0, plain, static_cast<i32>(w.copy.count) - first);
+}
+
+}  // namespace
+
+u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
+                        bool plainLetters, i32 readable) {
+    return AppendToken(token, length, startOffset, dashMode, plainLetters, readable);
+}
+
+u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) { return ReadToken(w, first, last); }
+
+bool CollectSentence(ParagraphWalk& w, bool trackOffset) {
+    for (;;) {
+        i32 first = 0, last = 0;
+        const u16 r = ReadToken(w, first, last);
+        if (r == kNoWalkToken) return false;
+        if (r == kTokenStartsSentence) return true;
+        w.finalMark = r == 1;
+        w.position = static_cast<u32>(last) + 1;
+        if (trackOffset) gCurrentOffset = w.position;
+    }
 }
 
 namespace {

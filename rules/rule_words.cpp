@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "frame/char_classes.h"
 #include "frame/mac_roman.h"
@@ -308,8 +311,9 @@ void RemoveSegmentRecords(i32 standing, i32 n) {
 
 void ClearSegmentTable() {
     // Through the data pointer, the record being the same for every slot:
-    // two cleared records make sixteen bytes, stored four at a time, and
-    // the records after the last eight are stored one by one. A loop, not
+    // two cleared records make sixteen bytes, stored eight at a time from
+    // one register (four at a time without SSE2), and the records after
+    // the last sixteen (or eight) are stored one by one. A loop, not
     // stores written out: the table is cleared once a sentence, when the
     // code of the word lookups has taken the instruction cache, and a
     // kilobyte of stores would be read into it again each time.
@@ -322,6 +326,20 @@ void ClearSegmentTable() {
     SegmentRecord* s = gSegments.data;
     const u32 n = gSegments.count;
     u32 k = 0;
+#if defined(__SSE2__)
+    const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair));
+    for (; k + 16 <= n; k += 16) {
+        __m128i* at = reinterpret_cast<__m128i*>(s + k);
+        _mm_storeu_si128(at, two);
+        _mm_storeu_si128(at + 1, two);
+        _mm_storeu_si128(at + 2, two);
+        _mm_storeu_si128(at + 3, two);
+        _mm_storeu_si128(at + 4, two);
+        _mm_storeu_si128(at + 5, two);
+        _mm_storeu_si128(at + 6, two);
+        _mm_storeu_si128(at + 7, two);
+    }
+#endif
     for (; k + 8 <= n; k += 8) {
         u8* at = reinterpret_cast<u8*>(s + k);
         std::memcpy(at, pair, sizeof pair);
