@@ -2,6 +2,7 @@
 // bytes, the closed-class table and its word-ending rules, and the readings
 // of verb slots (see section_walk.h).
 #include <array>
+#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -794,10 +795,12 @@ i32 EnglishSlotMatchByRow(u32 model, const KeyText& key, u32 r) {
 
 // What each model's slots can end a key with, derived from the rows and
 // ending lists in use: a verb item asks it in every walk that reaches one.
+static_assert(kEnglishMaxVerbRemainder < 8);
 struct SlotForms {
     u8 slots[kEnglishMaxVerbRemainder + 1];  // by remainder: the slots whose ending it may be
     bool byRow[kEnglishMaxVerbRemainder + 1];  // by remainder: read from the row (a missing ending)
-    u8 text[kEnglishEndingSlots][kEnglishMaxVerbRemainder];
+    // One word each (the form, then zeros), read whole by EnglishSlotMatch.
+    u8 text[kEnglishEndingSlots][8];
 };
 struct SlotFormTable {
     const EnglishEndingRow* rows = nullptr;
@@ -856,6 +859,21 @@ bool SlotFormsHold(u32 length) {
            t.listCounts[length - 1] == list.count;
 }
 
+// The last r bytes (1..kEnglishMaxVerbRemainder) of a key of four bytes
+// or more, ending at `end`, as the low bytes of a word, the first lowest,
+// as memcpy lays them on a little-endian processor: read without a loop
+// or a branch (the remainder differs from word to word), by two reads of
+// four bytes that may overlap.
+u64 RestWord(const u8* end, u32 r) {
+    const u32 wide = r >= 4 ? 1u : 0u;
+    u32 last;
+    u32 first;
+    std::memcpy(&last, end - 4, 4);
+    std::memcpy(&first, end - (wide != 0 ? r : 4u), 4);
+    const u64 joined = first | (static_cast<u64>(last) << 8 * (r - 4 * wide) & (0u - static_cast<u64>(wide)));
+    return joined >> 8 * (4 - r) * (1 - wide);
+}
+
 }  // namespace
 
 i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
@@ -869,11 +887,26 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
     u32 slots = f.slots[r];
     if (r == 0) return slots != 0 ? __builtin_ctz(slots) : -1;
     const u8* rest = key.bytes + key.length - r;
+    // The words are laid out little-endian; a short key has no four bytes
+    // before its end to read.
+    if (std::endian::native != std::endian::little || key.length < 4) {
+        for (; slots != 0; slots &= slots - 1) {
+            const u32 t = static_cast<u32>(__builtin_ctz(slots));
+            u32 i = 0;
+            while (i < r && f.text[t][i] == rest[i]) ++i;
+            if (i == r) return static_cast<i32>(t);
+        }
+        return -1;
+    }
+    // The rest and each slot's form are compared as words: a byte loop
+    // stops at a place no processor could foresee.
+    const u64 word = RestWord(key.bytes + key.length, r);
+    const u64 mask = (u64{1} << 8 * r) - 1;
     for (; slots != 0; slots &= slots - 1) {
         const u32 t = static_cast<u32>(__builtin_ctz(slots));
-        u32 i = 0;
-        while (i < r && f.text[t][i] == rest[i]) ++i;
-        if (i == r) return static_cast<i32>(t);
+        u64 text;
+        std::memcpy(&text, f.text[t], sizeof text);
+        if (((text ^ word) & mask) == 0) return static_cast<i32>(t);
     }
     return -1;
 }
