@@ -886,10 +886,10 @@ i32 EnglishSlotMatch(u32 model, const KeyText& key, u32 r) {
     if (f.byRow[r]) return EnglishSlotMatchByRow(model, key, r);
     u32 slots = f.slots[r];
     if (r == 0) return slots != 0 ? __builtin_ctz(slots) : -1;
-    const u8* rest = key.bytes + key.length - r;
     // The words are laid out little-endian; a short key has no four bytes
     // before its end to read.
     if (std::endian::native != std::endian::little || key.length < 4) {
+        const u8* rest = key.bytes + key.length - r;
         for (; slots != 0; slots &= slots - 1) {
             const u32 t = static_cast<u32>(__builtin_ctz(slots));
             u32 i = 0;

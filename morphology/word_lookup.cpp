@@ -790,10 +790,15 @@ i16 LookupPlain(const Lookup& l) {
     return *l.count != baseline ? 1 : 0;
 }
 
+// The operations a plain lookup serves in both languages, and in English
+// (the first five too).
+bool PlainInBothLanguages(u8 op) { return op > 31 || op == 4 || op == 8 || op == 9; }
+bool PlainInEnglish(u8 op) { return op < 5 || PlainInBothLanguages(op); }
+
 bool IsPlainLookup(u16 mode) {
     const u8 op = ModeOperation(mode);
-    if (op > 31 || op == 4 || op == 8 || op == 9) return true;
-    return gCheckingLanguage == 0 && op < 5;
+    if (PlainInBothLanguages(op)) return true;
+    return gCheckingLanguage == 0 && PlainInEnglish(op);
 }
 
 }  // namespace
@@ -833,7 +838,7 @@ void PlaceLookup(Lookup& l, u16 mode, BoundedString& word, i32 length, bool hyph
 bool EnglishPlainAtOnce(u16 mode) {
     // IsPlainLookup for English, the common operation 0 asked first.
     const u8 op = ModeOperation(mode);
-    return gCaseMode == 0 && gCheckingLanguage == 0 && (op < 5 || op > 31 || op == 8 || op == 9);
+    return gCaseMode == 0 && gCheckingLanguage == 0 && PlainInEnglish(op);
 }
 
 // The lookup of the word of `length` bytes (1 or more), its ligatures
