@@ -341,10 +341,12 @@ u16 CombinationCount() {
     return n;
 }
 
-void StartDispatchSeries() {
+// `clearSegments` false: the caller clears the segment table itself before
+// any call that may read it (ReportFindings).
+void StartDispatchSeries(bool clearSegments = true) {
     gLastRule = 0;
     gLastErrorPos = -1;
-    rules::ClearSegmentTable();
+    if (clearSegments) rules::ClearSegmentTable();
 }
 
 // `spelling`: the dispatcher's unknown-word step alone (see
@@ -441,12 +443,18 @@ u16 BuildSuggestions(const SentenceArguments& a, DriverStorage& st, RuleCode cod
     return count;
 }
 
+// `spelling`: the series StartSeries(false) began, whose segment table is
+// cleared here when needed.
 void ReportFindings(const SentenceArguments& a, DriverStorage& st, const KeptFields& kept, bool spelling) {
     // A spelling series on a sentence of known words ends at its first
     // call, which writes no record: table B, read by the later calls alone,
     // needs no save then (debug builds save it for that call's check).
     i16 measure = 0;
     const bool known = spelling && gWordCount > 0 && NoWordMayBeUnknown(gDispatchMode, measure);
+    // Nor does that call read the segment table, which only the rules and
+    // the corrections of a finding write and read, each series clearing it
+    // first: a series of known words leaves it as it found it.
+    if (spelling && !known) rules::ClearSegmentTable();
 #ifdef NDEBUG
     if (!known) SaveTableB(st);
 #else
@@ -517,12 +525,12 @@ u16 FewestFindings(const SentenceArguments& a, DriverStorage& st, u16 combinatio
 }
 
 // Readies the analysed table for a dispatcher series; the report fields
-// the analysis left.
-KeptFields StartSeries() {
+// the analysis left (`clearSegments`: see StartDispatchSeries).
+KeptFields StartSeries(bool clearSegments = true) {
     const KeptFields kept = KeepFields();
     gDispatchMode = gVariantIndex;
     InspectSentenceEnd();
-    StartDispatchSeries();
+    StartDispatchSeries(clearSegments);
     return kept;
 }
 
@@ -546,7 +554,7 @@ void CheckSpelling(const SentenceArguments& a, DriverStorage& st, u16 combinatio
         analysed = false;
     }
     if (!analysed) AnalyseCombination(a, st, best);
-    const KeptFields kept = StartSeries();
+    const KeptFields kept = StartSeries(false);
     ReportFindings(a, st, kept, true);
 }
 
