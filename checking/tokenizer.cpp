@@ -759,12 +759,16 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
 // ReadWalkToken, in line in the sentence's loop: once a token. The walk
 // is read here, beside the tokenizer, so that the token's append is in
 // line too.
-[[gnu::always_inline]] inline u16 ReadToken(ParagraphWalk& w, i32& first, i32& last) {
+// `reader`: the walk's automaton's table (PlainWordReaderOf), read in line.
+[[gnu::always_inline]] inline u16 ReadToken(ParagraphWalk& w, i32& first, i32& last, const PlainWordReader& reader) {
     first = last = 0;
     // Most tokens are words of ASCII letters, read in one pass (2: their
     // letters are plain); any other is cut by the whole automaton.
-    const u16 word = RunPlainWord(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position), w.textLength,
-                                  first, last);
+    const i32 start = static_cast<i32>(w.position);
+    const i32 read = reader.stepAt != nullptr ? ReadPlainWordWith(reader, w.copy, start, w.textLength, first, last)
+                                              : plain_word::kUnfilled;
+    const u16 word = read >= 0 ? static_cast<u16>(read)
+                               : RunPlainWord(w.automaton, w.stateCount, w.copy, start, w.textLength, first, last);
     if (word == 0 && CutSentenceToken(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position),
                                       w.textLength, first, last) == 0)
         return kNoWalkToken;
@@ -789,12 +793,15 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     return AppendToken(token, length, startOffset, dashMode, plainLetters, readable);
 }
 
-u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) { return ReadToken(w, first, last); }
+u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) { return ReadToken(w, first, last, PlainWordReader{}); }
 
 bool CollectSentence(ParagraphWalk& w, bool trackOffset) {
+    // The table is taken once for the sentence: nothing in the loop edits
+    // the settings, and its columns are filled in place.
+    const PlainWordReader reader = PlainWordReaderOf(w.automaton, w.stateCount);
     for (;;) {
         i32 first = 0, last = 0;
-        const u16 r = ReadToken(w, first, last);
+        const u16 r = ReadToken(w, first, last, reader);
         if (r == kNoWalkToken) return false;
         if (r == kTokenStartsSentence) return true;
         w.finalMark = r == 1;

@@ -10,6 +10,7 @@
 
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
+#include "frame/plain_word_reader.h"
 #include "frame/resources.h"
 #include "frame/settings.h"
 #include "frame/tables.h"
@@ -314,7 +315,6 @@ namespace {
 // byte (kColumnUnfilled until then): a text uses a few dozen bytes, and
 // filling all 256 columns up front was most of the first paragraph's work.
 constexpr u32 kTableStates = 30;
-constexpr u8 kColumnUnfilled = 0xFF;
 struct AutomatonTable {
     const AutomatonState* automaton = nullptr;
     u32 stateCount = 0;
@@ -327,7 +327,7 @@ struct AutomatonTable {
     // kStepEnds when the match ends it. No step is 0 (a match whose next
     // state is 0 ends the token) nor kColumnUnfilled.
     u8 step[kTableStates + 1] = {};
-    // How the table reads a run of ASCII letters (see PlainWordReading):
+    // How the table reads a run of ASCII letters (see PlainWordReader):
     // the state every letter leads to from state 0 and keeps (0: the table
     // reads letters otherwise), whether a blank before the run is passed,
     // and whether no letter is invisible in words.
@@ -335,11 +335,12 @@ struct AutomatonTable {
     bool blankPassed = false;
     bool lettersVisible = false;
 };
-constexpr u8 kStepMarks = 0x80;
-constexpr u8 kStepEnds = 0x40;
-constexpr u8 kStepNext = 0x1F;
 static_assert(kTableStates <= kStepNext);
 AutomatonTable gTokenTables[2];
+
+PlainWordReader ReaderOf(const AutomatonTable& t) {
+    return {t.stepAt, t.letterState, t.blankPassed, t.lettersVisible};
+}
 
 // Column c of the table. The chain of misses from a state ends at the
 // first state whose test c passes, or at none when it runs out or comes
@@ -388,8 +389,6 @@ u8 StepOf(AutomatonTable& t, const AutomatonState* automaton, u32 stateCount, u3
     return t.stepAt[s][c];
 }
 
-bool IsAsciiLetter(u8 c) { return static_cast<u8>((c | 0x20) - 'a') < 26; }
-
 // Notes how the table reads a run of ASCII letters: the letter columns and
 // the blank's are filled, and a state that every letter enters from state
 // 0 and stays in, taken into the token, is kept.
@@ -401,7 +400,7 @@ void ReadPlainWords(AutomatonTable& t, const AutomatonState* automaton, u32 stat
     const u8 s = first & kStepNext;
     if ((first & (kStepMarks | kStepEnds)) != kStepMarks || s == 0) return;
     for (u32 c = 'A'; c <= 'z'; ++c) {
-        if (!IsAsciiLetter(static_cast<u8>(c))) continue;
+        if (!plain_word::IsAsciiLetter(static_cast<u8>(c))) continue;
         if (StepOf(t, automaton, stateCount, 0, static_cast<u8>(c)) != first) return;
         if (StepOf(t, automaton, stateCount, s, static_cast<u8>(c)) != first) return;
         if (IsInvisibleInWord(static_cast<u8>(c))) t.lettersVisible = false;
@@ -552,133 +551,14 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
 
 namespace {
 
-#if defined(__SSE2__)
-// The bytes of the sixteen at p that are no ASCII letter, one bit each:
-// (c | 0x20) - 'a' below 26, as IsAsciiLetter tests it, compared signed
-// with the top bit turned over.
-[[gnu::always_inline]] inline u32 NotAsciiLetters16(const u8* p) {
-    const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(0x20));
-    const __m128i turned = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>('a' + 128)));
-    const __m128i letters = _mm_cmplt_epi8(turned, _mm_set1_epi8(static_cast<char>(-128 + 26)));
-    return ~static_cast<u32>(_mm_movemask_epi8(letters)) & 0xFFFF;
-}
-#endif
-
-// The first of the bytes at text[pos, end) that is no blank, or end (pos
-// where pos >= end). Sixteen bytes at a time while they lie below
-// `readable`, the bytes the text holds: a byte past end may be read there,
-// and the answer is cut back to end.
-[[gnu::always_inline]] inline i32 BlankRunEnd(const u8* text, i32 pos, i32 end, [[maybe_unused]] i32 readable) {
-#if defined(__SSE2__)
-    const auto blanks = [text](i32 at) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        return static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
-    };
-    // The first sixteen, which most often end the run (one blank between
-    // words), are read apart from the loop, whose own tests are then not
-    // run before the first read.
-    if (pos < end && pos + 16 <= readable) {
-        u32 b = blanks(pos);
-        while (b == 0xFFFF) {
-            pos += 16;
-            if (pos >= end || pos + 16 > readable) break;
-            b = blanks(pos);
-        }
-        if (b != 0xFFFF) {
-            const i32 at = pos + std::countr_zero(~b);
-            return at < end ? at : end;
-        }
-    }
-#endif
-    while (pos < end && text[pos] == ' ') ++pos;
-    return pos;
-}
-
-// Length of the run of ASCII letters at text[pos, end), pos < end: sixteen
-// bytes at a time while they lie below `readable` (as BlankRunEnd), then
-// eight at a time (as IsPlainLetterText tests them), the first byte that
-// is no letter found from the lowest flagged byte, where no borrow or
-// carry reaches.
-[[gnu::always_inline]] inline i32 LetterRunEnd(const u8* text, i32 pos, i32 end, [[maybe_unused]] i32 readable) {
-#if defined(__SSE2__)
-    // The first sixteen apart from the loop, as in BlankRunEnd: most words
-    // end in them.
-    if (pos + 16 <= readable) {
-        u32 other = NotAsciiLetters16(text + pos);
-        while (other == 0) {
-            if (pos + 16 >= end) return end;
-            pos += 16;
-            if (pos + 16 > readable) break;
-            other = NotAsciiLetters16(text + pos);
-        }
-        if (other != 0) {
-            const i32 at = pos + std::countr_zero(other);
-            return at < end ? at : end;
-        }
-    }
-#endif
-    constexpr u64 kOnes = 0x0101010101010101ull;
-    constexpr u64 kHigh = 0x8080808080808080ull;
-    for (; pos + 8 <= end; pos += 8) {
-        u64 v;
-        std::memcpy(&v, text + pos, 8);
-        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-        const u64 x = v | 0x20 * kOnes;
-        const u64 flagged = (((x - 'a' * kOnes) & ~x) | (x + (127 - 'z') * kOnes) | x) & kHigh;
-        if (flagged != 0) return pos + (std::countr_zero(flagged) >> 3);
-    }
-    while (pos < end && IsAsciiLetter(text[pos])) ++pos;
-    return pos;
-}
-
-}  // namespace
-
-namespace {
-
-// What ReadPlainWord gives when a column it needs is not filled yet.
-constexpr i32 kPlainWordUnfilled = -1;
-
-// RunPlainWord on table `t`, whose step for a state and a byte `stepAt`
-// gives (kColumnUnfilled for a column not filled yet, which gives the word
-// up: kPlainWordUnfilled).
-template <typename StepAt>
-[[gnu::always_inline]] inline i32 ReadPlainWord(const AutomatonTable& t, const BoundedString& text, i32 start, i32 end,
-                                               i32& first, i32& last, StepAt stepAt) {
-    if (t.letterState == 0 || text.valid == 0 || start < 0) return 0;
-    if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
-    const u8* bytes = text.data;
-    const i32 readable = static_cast<i32>(text.count);
-    i32 pos = start;
-    if (t.blankPassed) pos = BlankRunEnd(bytes, pos, end, readable);
-    if (pos >= end || !IsAsciiLetter(bytes[pos])) return 0;
-    const i32 from = pos;
-    pos = LetterRunEnd(bytes, pos, end, readable);
-    // What ends the run must end the token without taking a character: a
-    // byte the state has no step for, or one taken unmarked (the blank
-    // after a word) followed by a byte its state has none for.
-    if (pos < end) {
-        const u8 step = stepAt(t.letterState, bytes[pos]);
-        if (step == kColumnUnfilled) return kPlainWordUnfilled;
-        if ((step & kStepMarks) != 0) return 0;
-        if (step != 0 && (step & kStepEnds) == 0 && pos + 1 < end) {
-            const u8 next = stepAt(step & kStepNext, bytes[pos + 1]);
-            if (next == kColumnUnfilled) return kPlainWordUnfilled;
-            if (next != 0) return 0;
-        }
-    }
-    first = from;
-    last = pos - 1;
-    return t.lettersVisible ? 2 : 1;
-}
-
 // RunPlainWord on any table: made again after a settings edit, its
 // columns filled as they are met.
 [[gnu::noinline]] u16 RunPlainWordFilling(const AutomatonState* automaton, u16 stateCount, const BoundedString& text,
                                           i32 start, i32 end, i32& first, i32& last) {
     AutomatonTable* t = TokenTable(automaton, stateCount);
     if (t == nullptr) return 0;
-    const i32 r = ReadPlainWord(*t, text, start, end, first, last,
-                                [&](u32 state, u8 c) { return StepOf(*t, automaton, stateCount, state, c); });
+    const i32 r = plain_word::Read(ReaderOf(*t), text, start, end, first, last,
+                                   [&](u32 state, u8 c) { return StepOf(*t, automaton, stateCount, state, c); });
     return static_cast<u16>(r < 0 ? 0 : r);
 }
 
@@ -695,10 +575,19 @@ u16 RunPlainWord(const AutomatonState* automaton, u16 stateCount, const BoundedS
     if (t == nullptr || t->automaton != automaton || t->stateCount != stateCount ||
         t->settingsEdits != gSettingsEdits)
         return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
-    const i32 r =
-        ReadPlainWord(*t, text, start, end, first, last, [t](u32 state, u8 c) { return t->stepAt[state][c]; });
-    if (r == kPlainWordUnfilled) return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
+    const i32 r = ReadPlainWordWith(ReaderOf(*t), text, start, end, first, last);
+    if (r == plain_word::kUnfilled) return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
     return static_cast<u16>(r);
+}
+
+PlainWordReader PlainWordReaderOf(const AutomatonState* automaton, u16 stateCount) {
+    const AutomatonTable* t = automaton == gFrenchTokenAutomaton  ? &gTokenTables[0]
+                              : automaton == gOtherTokenAutomaton ? &gTokenTables[1]
+                                                                  : nullptr;
+    if (t == nullptr || t->automaton != automaton || t->stateCount != stateCount ||
+        t->settingsEdits != gSettingsEdits)
+        return {};
+    return ReaderOf(*t);
 }
 
 u16 RunCharAutomatonOnString(const AutomatonState* automaton, u16 stateCount,

@@ -11,6 +11,7 @@
 #pragma once
 #include "frame/bounded_array.h"
 #include "frame/char_classes.h"
+#include "frame/plain_word_reader.h"
 
 // Bits of AutomatonState::ExtraTests; each makes a match when true.
 inline constexpr u8 kExtraSpecial = 1;  // IsInvisibleInWord
@@ -117,6 +118,11 @@ u16 RunCharAutomaton(const AutomatonState* automaton, u16 stateCount, const Boun
 // and last untouched) for any other start, to be read by RunCharAutomaton.
 u16 RunPlainWord(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start, i32 end,
                  i32& first, i32& last);
+// The table RunPlainWord reads for the automaton, as it stands, for a walk
+// that reads it in line (ReadPlainWordWith, then RunPlainWord where that
+// gives kUnfilled); no rows when RunPlainWord must read every token. Good
+// until the next settings edit: the table's columns are filled in place.
+PlainWordReader PlainWordReaderOf(const AutomatonState* automaton, u16 stateCount);
 // Makes the tables of the paragraph tokenizers and the class sets they are
 // filled from resident at start-up: the first paragraph fills a few of their
 // columns, each on a page of its own.

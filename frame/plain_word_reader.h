@@ -1,0 +1,163 @@
+// The common token of a paragraph tokenizer read from the tokenizer's table
+// in one pass (see RunPlainWord in frame/automata.h): in line here, so that
+// a walk over a sentence's tokens reads its words without a call each.
+#pragma once
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
+#include <cstring>
+
+#include "frame/bounded_array.h"
+
+// A step of a tokenizer's table (frame/automata.cpp): the next state
+// (clamped) in the low bits, kStepMarks when the character belongs to the
+// token, kStepEnds when the match ends it; kColumnUnfilled for a byte whose
+// column is not filled yet.
+inline constexpr u8 kColumnUnfilled = 0xFF;
+inline constexpr u8 kStepMarks = 0x80;
+inline constexpr u8 kStepEnds = 0x40;
+inline constexpr u8 kStepNext = 0x1F;
+
+// How a tokenizer's table reads a run of ASCII letters: the state every
+// letter leads to from state 0 and keeps (0: the table reads letters
+// otherwise), whether a blank before the run is passed, and whether no
+// letter is invisible in words. `stepAt` is the table's rows (null: there
+// is no table to read in line, RunPlainWord reads the token).
+struct PlainWordReader {
+    const u8 (*stepAt)[256] = nullptr;
+    u8 letterState = 0;
+    bool blankPassed = false;
+    bool lettersVisible = false;
+};
+
+namespace plain_word {
+
+// What Read gives when a column it needs is not filled yet.
+inline constexpr i32 kUnfilled = -1;
+
+inline bool IsAsciiLetter(u8 c) { return static_cast<u8>((c | 0x20) - 'a') < 26; }
+
+#if defined(__SSE2__)
+// The bytes of the sixteen at p that are no ASCII letter, one bit each:
+// (c | 0x20) - 'a' below 26, as IsAsciiLetter tests it, compared signed
+// with the top bit turned over.
+[[gnu::always_inline]] inline u32 NotAsciiLetters16(const u8* p) {
+    const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(0x20));
+    const __m128i turned = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>('a' + 128)));
+    const __m128i letters = _mm_cmplt_epi8(turned, _mm_set1_epi8(static_cast<char>(-128 + 26)));
+    return ~static_cast<u32>(_mm_movemask_epi8(letters)) & 0xFFFF;
+}
+#endif
+
+// The first of the bytes at text[pos, end) that is no blank, or end (pos
+// where pos >= end). Sixteen bytes at a time while they lie below
+// `readable`, the bytes the text holds: a byte past end may be read there,
+// and the answer is cut back to end.
+[[gnu::always_inline]] inline i32 BlankRunEnd(const u8* text, i32 pos, i32 end, [[maybe_unused]] i32 readable) {
+#if defined(__SSE2__)
+    const auto blanks = [text](i32 at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        return static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+    };
+    // The first sixteen, which most often end the run (one blank between
+    // words), are read apart from the loop, whose own tests are then not
+    // run before the first read.
+    if (pos < end && pos + 16 <= readable) {
+        u32 b = blanks(pos);
+        while (b == 0xFFFF) {
+            pos += 16;
+            if (pos >= end || pos + 16 > readable) break;
+            b = blanks(pos);
+        }
+        if (b != 0xFFFF) {
+            const i32 at = pos + std::countr_zero(~b);
+            return at < end ? at : end;
+        }
+    }
+#endif
+    while (pos < end && text[pos] == ' ') ++pos;
+    return pos;
+}
+
+// Length of the run of ASCII letters at text[pos, end), pos < end: sixteen
+// bytes at a time while they lie below `readable` (as BlankRunEnd), then
+// eight at a time (as IsPlainLetterText tests them), the first byte that
+// is no letter found from the lowest flagged byte, where no borrow or
+// carry reaches.
+[[gnu::always_inline]] inline i32 LetterRunEnd(const u8* text, i32 pos, i32 end, [[maybe_unused]] i32 readable) {
+#if defined(__SSE2__)
+    // The first sixteen apart from the loop, as in BlankRunEnd: most words
+    // end in them.
+    if (pos + 16 <= readable) {
+        u32 other = NotAsciiLetters16(text + pos);
+        while (other == 0) {
+            if (pos + 16 >= end) return end;
+            pos += 16;
+            if (pos + 16 > readable) break;
+            other = NotAsciiLetters16(text + pos);
+        }
+        if (other != 0) {
+            const i32 at = pos + std::countr_zero(other);
+            return at < end ? at : end;
+        }
+    }
+#endif
+    constexpr u64 kOnes = 0x0101010101010101ull;
+    constexpr u64 kHigh = 0x8080808080808080ull;
+    for (; pos + 8 <= end; pos += 8) {
+        u64 v;
+        std::memcpy(&v, text + pos, 8);
+        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+        const u64 x = v | 0x20 * kOnes;
+        const u64 flagged = (((x - 'a' * kOnes) & ~x) | (x + (127 - 'z') * kOnes) | x) & kHigh;
+        if (flagged != 0) return pos + (std::countr_zero(flagged) >> 3);
+    }
+    while (pos < end && IsAsciiLetter(text[pos])) ++pos;
+    return pos;
+}
+
+
+// RunPlainWord on a table read as `r` tells, whose step for a state and a
+// byte `stepAt` gives (kColumnUnfilled for a column not filled yet, which
+// gives the word up: kUnfilled).
+template <typename StepAt>
+[[gnu::always_inline]] inline i32 Read(const PlainWordReader& r, const BoundedString& text, i32 start, i32 end,
+                                       i32& first, i32& last, StepAt stepAt) {
+    if (r.letterState == 0 || text.valid == 0 || start < 0) return 0;
+    if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
+    const u8* bytes = text.data;
+    const i32 readable = static_cast<i32>(text.count);
+    i32 pos = start;
+    if (r.blankPassed) pos = BlankRunEnd(bytes, pos, end, readable);
+    if (pos >= end || !IsAsciiLetter(bytes[pos])) return 0;
+    const i32 from = pos;
+    pos = LetterRunEnd(bytes, pos, end, readable);
+    // What ends the run must end the token without taking a character: a
+    // byte the state has no step for, or one taken unmarked (the blank
+    // after a word) followed by a byte its state has none for.
+    if (pos < end) {
+        const u8 step = stepAt(r.letterState, bytes[pos]);
+        if (step == kColumnUnfilled) return kUnfilled;
+        if ((step & kStepMarks) != 0) return 0;
+        if (step != 0 && (step & kStepEnds) == 0 && pos + 1 < end) {
+            const u8 next = stepAt(step & kStepNext, bytes[pos + 1]);
+            if (next == kColumnUnfilled) return kUnfilled;
+            if (next != 0) return 0;
+        }
+    }
+    first = from;
+    last = pos - 1;
+    return r.lettersVisible ? 2 : 1;
+}
+
+}  // namespace plain_word
+
+// RunPlainWord through a reader with rows (see PlainWordReaderOf): its result
+// 0, 1 or 2, or plain_word::kUnfilled when RunPlainWord must read the token.
+[[gnu::always_inline]] inline i32 ReadPlainWordWith(const PlainWordReader& r, const BoundedString& text, i32 start,
+                                                    i32 end, i32& first, i32& last) {
+    return plain_word::Read(r, text, start, end, first, last,
+                            [&r](u32 state, u8 c) { return r.stepAt[state][c]; });
+}
