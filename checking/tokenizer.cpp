@@ -634,13 +634,22 @@ bool FitsPlainBlock(const WordRecord& w, i32 length) {
     std::memcpy(w.WordText.data, bytes, kWordCapacity);
 }
 
-// What every record written gets after its texts; counts it.
+// What every record written gets after its texts; counts it. A record
+// the reset left clear has its readings, clause and ligature mode at 0
+// already (in a walk, every record the tokenizer writes).
 [[gnu::always_inline]] inline void FinishWordRecord(WordRecord& w, i32 length, u32 startOffset) {
-    w.ReadingCount = 0;
-    ClearReadingCodes(w);
-    w.ReadingMarks[0] = 0;
-    w.ClauseNumber = 0;
-    w.LigatureMode = 0;
+    if (!WordRecordsClearFromCount()) {
+        w.ReadingCount = 0;
+        ClearReadingCodes(w);
+        w.ReadingMarks[0] = 0;
+        w.ClauseNumber = 0;
+        w.LigatureMode = 0;
+    }
+#ifndef NDEBUG
+    if (w.ReadingCount != 0 || w.ReadingClasses[0] != 0 || w.ReadingFeatures[0] != 0 || w.ReadingCategories[0] != 0 ||
+        w.ReadingMarks[0] != 0 || w.ClauseNumber != 0 || w.LigatureMode != 0)
+        __builtin_trap();
+#endif
     w.StartOffset = startOffset;
     w.EndOffset = startOffset + static_cast<u32>(length) - 1;
     ++gWordCount;

@@ -175,6 +175,8 @@ void NoteWordRecordsWritten(u32 n) {
     if (n > gRecordsWritten) gRecordsWritten = n;
 }
 
+bool WordRecordsClearFromCount() { return gClearSinceReset; }
+
 void KeepWordRecordsWithinCount(bool on) { gWithinCount = on; }
 
 bool WordRecordsWithinCount() { return gWithinCount; }

@@ -37,6 +37,11 @@ void ResetWalkedSentenceState();
 void ResetOpeningWalkState();
 // Notes that the sentence in hand may have written the first n records.
 void NoteWordRecordsWritten(u32 n);
+// Whether the records from the word count on are clear: a reset cleared
+// the table and nothing was noted since (the tokenizer, which writes a
+// record only as it counts it, notes nothing; every other step that writes
+// a record notes it first, as ResetOpeningWalkState relies on).
+bool WordRecordsClearFromCount();
 // Whether the records the sentence in hand writes all lie below the word
 // counts it reaches, each step that raises the count noting the count it
 // leaves (NoteWordRecordsWritten): the reset then clears only the records
