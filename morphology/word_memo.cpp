@@ -312,6 +312,12 @@ bool Record(const Places& where, const KeptBytes& kept, const State& asked, cons
         const u32 size = where.At(p).size;
         const u8* w = written + o;
         for (u32 i = 0; i < size;) {
+            // Most bytes are not written: eight unwritten ones are passed at once.
+            u64 eight;
+            if (i + 8 <= size && (std::memcpy(&eight, w + i, 8), eight == 0)) {
+                i += 8;
+                continue;
+            }
             if (w[i] == 0) {
                 ++i;
                 continue;
