@@ -122,10 +122,11 @@ void Load(const Places& where, const State& s) {
 }
 
 // The analysis empties the work strings first; the memo does the same
-// before it writes back.
+// before it writes back. The places fit (PlacesFit: every work string holds
+// kStringBytes), so no string is measured again.
 void EmptyWorkStrings(StringList& slots) {
-    for (u32 k = 0; k < kStrings && k < slots.count; ++k)
-        if (slots.data[k].valid != 0 && slots.data[k].count > 0) slots.data[k].data[0] = 0;
+    BoundedString* strings = slots.data;
+    for (u32 k = 0; k < kStrings; ++k) strings[k].data[0] = 0;
 }
 
 // What a probe reads of an entry, kept apart so that the ways of a place
