@@ -63,7 +63,9 @@ u32 FindEntryListTables() {
         gMemo.indexInstalls[found] = installs;
         gMemo.numbers[found] = gMemo.last;
     }
-    gEntryListTablesInUse = EntryListTables{now, installs, gLookupTablesChanges, gMemo.numbers[found]};
+    const SectionIndexView* index = IndexViewOfDictInUse();
+    gEntryListTablesInUse = EntryListTables{now, installs, gLookupTablesChanges, gMemo.numbers[found],
+                                            index != nullptr ? index->entries : nullptr};
     return gMemo.numbers[found];
 }
 

@@ -88,6 +88,7 @@ struct EntryListTables {
     u32 indexInstalls = 0;  // gSectionIndexInstallCount with the stamp
     u32 changes = 0;        // gLookupTablesChanges when they were found
     u16 number = 0;         // 0: none yet
+    const u8* indexEntries = nullptr;  // of the dictionary in use's index (null: it has none)
 };
 extern EntryListTables gEntryListTablesInUse;
 // The number of the tables in use when they are not the set last found.
@@ -105,6 +106,14 @@ inline u32 EntryListTablesNumber() {
     const EntryListTables& t = gEntryListTablesInUse;
     if (t.number != 0 && t.changes == gLookupTablesChanges) return t.number;
     return FindEntryListTables();
+}
+
+// The entries of the section index of the dictionary in use (null when it
+// has none), found with the tables: while they hold, so does the index.
+inline const u8* EntryListIndexEntries() {
+    const EntryListTables& t = gEntryListTablesInUse;
+    if (t.number == 0 || t.changes != gLookupTablesChanges) FindEntryListTables();
+    return gEntryListTablesInUse.indexEntries;
 }
 
 // True when the answer for (section, third, fourth) under the tables in use

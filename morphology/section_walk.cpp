@@ -1042,7 +1042,7 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
         // The pair's one list has no entry the key's rest can open: the walk
         // would pass them all and give nothing.
         if (!KeyMayOpenAny(known.Openers(), k.bytes + 4, k.length - 4)) return 0;
-        if (const u8* entries = IndexEntriesOfDictInUse()) {
+        if (const u8* entries = EntryListIndexEntries()) {
             start.list = IndexedListOf(known, entries);
             start.listEnd = known.ListEnd();
         }
