@@ -451,9 +451,10 @@ void ReportFindings(const SentenceArguments& a, DriverStorage& st, const KeptFie
     // needs no save then (debug builds save it for that call's check).
     i16 measure = 0;
     const bool known = spelling && gWordCount > 0 && NoWordMayBeUnknown(gDispatchMode, measure);
-    // Nor does that call read the segment table, which only the rules and
-    // the corrections of a finding write and read, each series clearing it
-    // first: a series of known words leaves it as it found it.
+    // Nor does that call read the segment table, which the rules, the
+    // corrections of a finding and the analysis services write and read,
+    // each after a series that clears it first: a series of known words
+    // leaves it as it found it.
     if (spelling && !known) rules::ClearSegmentTable();
 #ifdef NDEBUG
     if (!known) SaveTableB(st);

@@ -38,9 +38,13 @@ void ResetOpeningWalkState();
 // Notes that the sentence in hand may have written the first n records.
 void NoteWordRecordsWritten(u32 n);
 // Whether the records from the word count on are clear: a reset cleared
-// the table and nothing was noted since (the tokenizer, which writes a
-// record only as it counts it, notes nothing; every other step that writes
-// a record notes it first, as ResetOpeningWalkState relies on).
+// the table and nothing was noted since. The tokenizer writes a record only
+// as it counts it and notes nothing; any other step that writes a record's
+// readings, clause number or ligature mode between a reset and the
+// tokenizer's writes notes it first (a step that writes records without
+// noting, such as a replayed sentence, the punctuation export's
+// abbreviation merge or the gender service's scratch record, is followed by
+// a full reset or clear), as ResetOpeningWalkState relies on.
 bool WordRecordsClearFromCount();
 // Whether the records the sentence in hand writes all lie below the word
 // counts it reaches, each step that raises the count noting the count it
