@@ -86,6 +86,9 @@ WordsStorage& Storage() {
         InitFormEntry(s.single);
         InitByteMatrix(s.list, kSuggestionSlots, kSuggestionCapacity);
         InitByteMatrix(s.workStrings, 16, 36);
+        // Only the analyses read the work strings, all of plain or probing
+        // operations.
+        SetUnreadWorkList(&s.workStrings);
         s.work.Allocate(kWorkBytes);
         s.firstAnalysed.Allocate(kWorkBytes);
         s.lowered.Allocate(kWorkBytes);

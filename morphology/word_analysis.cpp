@@ -981,11 +981,37 @@ i16 AnalyseWordForms(u16 mode, BoundedString& word, u16& count, StringList& slot
     return AnalyseWordForms(mode, word, GetStringLength(word), count, slots);
 }
 
+namespace {
+
+const StringList* gUnreadWorkList = nullptr;
+
+// Entry 15, the one entry a call of an operation other than 1 to 31 may
+// write (the spelling an accent restoration found): the suggestion modes
+// fill the others.
+constexpr u32 kRestoredSpellingSlot = 15;
+
+// Empties the work strings a reader could find stale after the call: all of
+// them, but for the unread list (SetUnreadWorkList) under an operation that
+// writes entry 15 alone, whose other entries stay as empty as that list was
+// made.
+void EmptyStaleWorkStrings(u16 mode, const StringList& slots) {
+    const u32 op = mode & 0xFFu;
+    if (&slots != gUnreadWorkList || op - 1u < 31u) {
+        EmptyWorkStrings(slots);
+        return;
+    }
+    if (slots.count > kRestoredSpellingSlot) slots.data[kRestoredSpellingSlot].data[0] = 0;
+}
+
+}  // namespace
+
+void SetUnreadWorkList(const StringList* slots) { gUnreadWorkList = slots; }
+
 i16 AnalyseWordForms(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
     count = 0;
     if (word.valid == 0 || word.count == 0 || gAnalysisNesting >= kMaxNesting) return 0;
     NestingGuard guard;
-    EmptyWorkStrings(slots);
+    EmptyStaleWorkStrings(mode, slots);
     AnalysisCall call;
     call.mode = mode;
     call.word = &word;
