@@ -798,9 +798,15 @@ bool NoWordOfLanguageMayBeUnknown(i16& measure) {
     for (i32 i = 0; i < count; ++i) {
         const WordRecord& w = words[i];
         const i32 n = w.ReadingCount;
+        // A record's reading arrays are made and released together
+        // (ConstructWordRecord, DestroyWordRecord): one count tells all four.
+#ifndef NDEBUG
+        if ((w.ReadingFeatures.count < kReadingSlots || w.ReadingCategories.count < kReadingSlots ||
+             w.ReadingMarks.count < kReadingSlots) != (w.ReadingClasses.count < kReadingSlots))
+            __builtin_trap();
+#endif
         if (n <= 0 || n > static_cast<i32>(kReadingSlots) || w.ReadingClasses.count < kReadingSlots ||
-            w.ReadingFeatures.count < kReadingSlots || w.ReadingCategories.count < kReadingSlots ||
-            w.ReadingMarks.count < kReadingSlots || w.CorrectionMark == 1)
+            w.CorrectionMark == 1)
             return false;
         const u8* classes = w.ReadingClasses.data;
         const u8* features = w.ReadingFeatures.data;
