@@ -562,6 +562,18 @@ namespace {
     return static_cast<u16>(r < 0 ? 0 : r);
 }
 
+// The table of a paragraph tokenizer, when it was made for this automaton
+// since the last settings edit (its filled columns hold); null otherwise.
+const AutomatonTable* CurrentTokenTable(const AutomatonState* automaton, u16 stateCount) {
+    const AutomatonTable* t = automaton == gFrenchTokenAutomaton  ? &gTokenTables[0]
+                              : automaton == gOtherTokenAutomaton ? &gTokenTables[1]
+                                                                  : nullptr;
+    if (t == nullptr || t->automaton != automaton || t->stateCount != stateCount ||
+        t->settingsEdits != gSettingsEdits)
+        return nullptr;
+    return t;
+}
+
 }  // namespace
 
 // The same on a table checked since the last settings edit, whose columns
@@ -569,25 +581,16 @@ namespace {
 // way in. Anything else goes the whole way at once.
 u16 RunPlainWord(const AutomatonState* automaton, u16 stateCount, const BoundedString& text, i32 start, i32 end,
                  i32& first, i32& last) {
-    const AutomatonTable* t = automaton == gFrenchTokenAutomaton  ? &gTokenTables[0]
-                              : automaton == gOtherTokenAutomaton ? &gTokenTables[1]
-                                                                  : nullptr;
-    if (t == nullptr || t->automaton != automaton || t->stateCount != stateCount ||
-        t->settingsEdits != gSettingsEdits)
-        return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
+    const AutomatonTable* t = CurrentTokenTable(automaton, stateCount);
+    if (t == nullptr) return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
     const i32 r = ReadPlainWordWith(ReaderOf(*t), text, start, end, first, last);
     if (r == plain_word::kUnfilled) return RunPlainWordFilling(automaton, stateCount, text, start, end, first, last);
     return static_cast<u16>(r);
 }
 
 PlainWordReader PlainWordReaderOf(const AutomatonState* automaton, u16 stateCount) {
-    const AutomatonTable* t = automaton == gFrenchTokenAutomaton  ? &gTokenTables[0]
-                              : automaton == gOtherTokenAutomaton ? &gTokenTables[1]
-                                                                  : nullptr;
-    if (t == nullptr || t->automaton != automaton || t->stateCount != stateCount ||
-        t->settingsEdits != gSettingsEdits)
-        return {};
-    return ReaderOf(*t);
+    const AutomatonTable* t = CurrentTokenTable(automaton, stateCount);
+    return t != nullptr ? ReaderOf(*t) : PlainWordReader{};
 }
 
 u16 RunCharAutomatonOnString(const AutomatonState* automaton, u16 stateCount,
