@@ -938,9 +938,11 @@ bool HasApostrophe(const BoundedString& t) {
 // the title goes with ("Mr. Baker", "Dr White"), whatever common words the
 // dictionary spells the same; a possessive keeps its own reading.
 bool NamedByTitle(i32 i, const WordRecord& w) {
-    if (gCheckingLanguage != 0 || i == 0) return false;
+    // The capital first, which few words have: whether the word opens the
+    // sentence goes either way from word to word.
     const u8 first = w.WordText.data[0];
-    if (first < 'A' || first > 'Z' || (w.WordCaseMode != 1 && w.WordCaseMode != 2)) return false;
+    if (first < 'A' || first > 'Z' || gCheckingLanguage != 0 || i == 0) return false;
+    if (w.WordCaseMode != 1 && w.WordCaseMode != 2) return false;
     return IsEnglishTitle(gWords[i - 1].WordText) && !HasApostrophe(w.WordText);
 }
 
@@ -1067,7 +1069,9 @@ bool IsQuoteSpace(u8 c) { return c == ' ' || c == kNbsp; }
 // A word read as one proper noun and written in small letters: the
 // lexicon is asked whether it writes it with a capital.
 void ReportProperNoun(const Call& c, WordsStorage& st, i32 i, const WordRecord& w) {
-    if (c.callback == nullptr || w.ReadingCount != 1 || w.ReadingClasses.data[0] != '@' || w.WordCaseMode != 0) return;
+    // The proper noun first: the count of readings goes either way from
+    // word to word, a proper-noun reading seldom.
+    if (w.ReadingClasses.data[0] != '@' || c.callback == nullptr || w.ReadingCount != 1 || w.WordCaseMode != 0) return;
     ReportLexiconProperNoun(c, st, i, w);
 }
 
@@ -1183,12 +1187,15 @@ bool SuchAnOne(i32 i) {
 void CheckPairing(WordsStorage& st, i32 i, u16 r) {
     const bool english = gCheckingLanguage == 0;
     u16 mode = 0xFFFF;
-    if (gNextWordPairingA != 0) {
-        mode = english ? 49 : 817;
-        gNextWordPairingA = 0;
-    } else if (gNextWordPairingB != 0) {
-        mode = english ? 48 : 816;
-        gNextWordPairingB = 0;
+    // Mostly no article stands before: both marks are read at once.
+    if ((gNextWordPairingA | gNextWordPairingB) != 0) {
+        if (gNextWordPairingA != 0) {
+            mode = english ? 49 : 817;
+            gNextWordPairingA = 0;
+        } else {
+            mode = english ? 48 : 816;
+            gNextWordPairingB = 0;
+        }
     }
     if (r == 49) gNextWordPairingA = 1;
     if (r == 48) gNextWordPairingB = 1;
