@@ -1196,12 +1196,14 @@ void CheckPairing(WordsStorage& st, i32 i, u16 r) {
             mode = english ? 48 : 816;
             gNextWordPairingB = 0;
         }
+        // A French word quoted as a mention stands for itself: it takes no
+        // form of the word after its closing quote ("le mot « ma » est
+        // féminin").
+        if (!english && i > 0 && WordAt(i - 1).QuoteFlags < 8192 && (WordAt(i - 1).QuoteFlags & 2) != 0)
+            mode = 0xFFFF;
     }
     if (r == 49) gNextWordPairingA = 1;
     if (r == 48) gNextWordPairingB = 1;
-    // A French word quoted as a mention stands for itself: it takes no form
-    // of the word after its closing quote ("le mot « ma » est féminin").
-    if (!english && i > 0 && WordAt(i - 1).QuoteFlags < 8192 && (WordAt(i - 1).QuoteFlags & 2) != 0) mode = 0xFFFF;
     if (mode != 0xFFFF || r == 52) PairWithArticle(st, i, r, mode);
 }
 
@@ -1253,9 +1255,8 @@ constexpr u64 PackedWord(const char* text) {
 // York Times" keep their names). A word of plain letters opening with a
 // small letter reads alike after an article and elsewhere: the word before
 // is not looked at.
-bool CommonWordAfterArticle(i32 i) {
+bool CommonWordAfterArticle(i32 i, const WordRecord& w) {
     if (gCheckingLanguage != 0 || i < 1) return false;
-    const WordRecord& w = WordAt(i);
     if (w.PlainLetters != 0 && static_cast<u8>(w.WordText.data[0] - 'a') < 26) return false;
     static constexpr u64 kArticles[] = {PackedWord("the"), PackedWord("a"),   PackedWord("an"),
                                         PackedWord("my"),  PackedWord("your"), PackedWord("his"),
@@ -1297,7 +1298,8 @@ bool ReadsLowered(const WordRecord& w) {
 // "a" and "an" (a capital "A" elsewhere names the letter: "plan A is").
 // Otherwise r as the analysis gave it.
 u16 ArticleOpeningSentence(i32 i, u16 r, bool opens) {
-    if (gCheckingLanguage != 0 || r == 48 || r == 49 || !opens) return r;
+    // Most words open nothing: that test goes first.
+    if (!opens || gCheckingLanguage != 0 || r == 48 || r == 49) return r;
     const BoundedString& t = WordAt(i).WordText;
     // The text may already read in lower case (ReadsLowered).
     const u8 a = static_cast<u8>(t.data[0] | 0x20);
@@ -1423,7 +1425,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         atStart = OpensSentence(i);
         const bool opens = atStart || (w.QuoteFlags & 1) != 0;
         gSentenceInitialWord = opens                       ? (FrenchTitleBeforeName(i) ? 2 : 1)
-                               : CommonWordAfterArticle(i) ? kLaterWordAfterArticle
+                               : CommonWordAfterArticle(i, w) ? kLaterWordAfterArticle
                                                            : kLaterSentenceWord;
         r = static_cast<u16>(RememberedWordAnalysis(PlainMode(), st.lowered, n, count, st.workStrings));
         gSentenceInitialWord = 0;
