@@ -831,6 +831,12 @@ ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
     const u8 first = n != 0 ? rest[0] : 0;
     const u32 code = n != 0 ? StemCodeOf(first) : kNoStemCode;
     IndexedCursor c(indexed);
+    // The walk reads the list's index bytes in a chain of steps, each on the
+    // one before: their next lines are asked for at once (a prefetch past
+    // the list's end is harmless).
+    const uintptr_t line = reinterpret_cast<uintptr_t>(indexed.entries) & ~uintptr_t{63};
+    __builtin_prefetch(reinterpret_cast<const void*>(line + 64));
+    __builtin_prefetch(reinterpret_cast<const void*>(line + 128));
     ItemOutcome out;
     BodyBytes body = DictBodyInUse();
     while (!c.Done()) {
