@@ -74,8 +74,10 @@ void RestoreMarksTail(InflectCall& call) {
     if (n >= 2 && CompareStrings(call.Result(1), call.Result(0)) == kCompareEqual) call.Count() = 1;
 }
 
-u16 InflectWord(u32 mode, const BoundedString& word, u16& count, BoundedArray<BoundedString>& results) {
-    InflectCall call;
+namespace {
+
+u16 Inflect(InflectCall& call, u32 mode, const BoundedString& word, u16& count,
+            BoundedArray<BoundedString>& results) {
     call.mode = mode;
     call.french = gCheckingLanguage != 0;
     call.callerWord = &word;
@@ -112,6 +114,19 @@ u16 InflectWord(u32 mode, const BoundedString& word, u16& count, BoundedArray<Bo
     }
     if (op >= 20 && op <= 30) return InflectConjugation(call);
     return 0;
+}
+
+}  // namespace
+
+u16 InflectWord(u32 mode, const BoundedString& word, u16& count, BoundedArray<BoundedString>& results) {
+    InflectCall call;
+    return Inflect(call, mode, word, count, results);
+}
+
+u16 InflectWordFirstForm(u32 mode, const BoundedString& word, u16& count, BoundedArray<BoundedString>& results) {
+    InflectCall call;
+    call.firstOnly = true;
+    return Inflect(call, mode, word, count, results);
 }
 
 i16 DictLookup(u32 mode, BoundedString& copy, u16& count) {

@@ -38,3 +38,11 @@ inline constexpr u16 kInflectAlreadyMasculine = 42;
 
 u16 InflectWord(u32 mode, const BoundedString& word, u16& count,
                 BoundedArray<BoundedString>& results);
+// InflectWord for a caller that reads no result past the first: the code,
+// the count and the first result (when the count is not 0) are InflectWord's,
+// the later results may be left unwritten. An English plural is answered
+// from memory once its word was asked (the search of its forms is the cost
+// of the call), the dictionary lookup before it still made as InflectWord
+// makes it, so that the globals it writes hold the same after the call.
+u16 InflectWordFirstForm(u32 mode, const BoundedString& word, u16& count,
+                         BoundedArray<BoundedString>& results);

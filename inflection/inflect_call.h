@@ -15,6 +15,9 @@ struct InflectCall {
     bool french = true;
     bool hyphen = false;    // the caller's word held a hyphen
     bool phase2 = false;
+    // The caller reads the first result alone (InflectWordFirstForm): an
+    // English plural may come from memory, the later results unwritten.
+    bool firstOnly = false;
     Work36 word;            // the normalised working word
     const BoundedString* callerWord = nullptr;
     u16* count = nullptr;

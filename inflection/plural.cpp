@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "frame/bounded_string.h"
+#include "frame/loader.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "frame/tables.h"
@@ -9,6 +10,7 @@
 #include "inflection/inflect_call.h"
 #include "inflection/verb_forms.h"
 #include "lexicon/lex_lookup.h"
+#include "morphology/answer_context.h"
 #include "morphology/word_lookup.h"
 
 namespace {
@@ -424,8 +426,11 @@ u16 EnglishCandidate(InflectCall& call, u16 i) {
     return 0;
 }
 
-u16 EnglishPlural(InflectCall& call) {
-    if ((gWordTagCodes[0] >> 8) == 0x38) return Fail(call, kInflectInvariable);
+// The English plural once the word's lookup let it through: a function of
+// the word as given, the mode, the room of the results and the tables,
+// dictionary and user lexicon in use, save for a word ending in é, which
+// asks the dictionary again.
+u16 EnglishPluralForms(InflectCall& call) {
     Work36 copy;
     TextCopy(copy.s, call.word.s);
     GenerateVerbForms(call.mode, copy.s, *call.results, call.Count());
@@ -449,6 +454,105 @@ u16 EnglishPlural(InflectCall& call) {
     }
     RestoreMarksTail(call);
     return 0;
+}
+
+// ---- Remembered English plurals ----------------------------------------------
+// The sentence rules ask whether a noun has a plural of its own many times
+// over, for the same words of a sentence and of a text, and the search of
+// its forms walks a dozen sections. For a caller that reads the first result
+// alone, what EnglishPluralForms gave is kept per word: its code, its count
+// and its first result. The slots hold answers for one answer context and
+// one section index; when either changed they are all forgotten at once.
+
+constexpr u32 kPluralSlots = 4096;  // a power of two
+constexpr u32 kPluralWordBytes = 30;
+constexpr u32 kPluralFormBytes = 36;
+
+struct RememberedPlural {
+    u32 generation = 0;  // of the memo when kept; 0: empty
+    u32 mode = 0;
+    u16 code = 0;
+    u16 count = 0;
+    u8 length = 0;       // of the word as given
+    u8 room = 0;         // capacity of the first result
+    u8 formLength = 0;   // of the first result, 0 when the count is 0
+    u8 word[kPluralWordBytes] = {};
+    u8 form[kPluralFormBytes] = {};
+};
+
+struct PluralMemo {
+    AnswerContext context;
+    u32 indexInstalls = 0;
+    u32 generation = 0;  // 0: no context yet
+    RememberedPlural slots[kPluralSlots];
+};
+PluralMemo gPluralMemo;
+
+// The generation of the memo under the context in use, raised when the
+// context changed (every slot of an older one is empty to it).
+u32 PluralMemoGeneration() {
+    PluralMemo& m = gPluralMemo;
+    if (m.generation != 0 && AnswerContextIs(m.context) && m.indexInstalls == gSectionIndexInstallCount)
+        return m.generation;
+    m.context = CurrentAnswerContext();
+    m.indexInstalls = gSectionIndexInstallCount;
+    if (++m.generation == 0) {
+        for (RememberedPlural& r : m.slots) r.generation = 0;
+        m.generation = 1;
+    }
+    return m.generation;
+}
+
+// The slot of the call's word; null when the word or the first result is
+// too long to be kept.
+RememberedPlural* PluralSlot(const InflectCall& call) {
+    const BoundedString& w = *call.callerWord;
+    const u32 n = TextLen(w);
+    const u32 room = call.results->count > 0 ? (*call.results).data[0].count : 0;
+    if (n == 0 || n > kPluralWordBytes || room == 0 || room > kPluralFormBytes) return nullptr;
+    u32 h = 2166136261u ^ call.mode;
+    for (u32 i = 0; i < n; ++i) h = (h ^ w.data[i]) * 16777619u;
+    return &gPluralMemo.slots[(h ^ (h >> 15)) & (kPluralSlots - 1)];
+}
+
+bool HoldsPlural(const RememberedPlural& r, const InflectCall& call, u32 generation) {
+    const BoundedString& w = *call.callerWord;
+    const u32 n = TextLen(w);
+    return r.generation == generation && r.mode == call.mode && r.length == n &&
+           r.room == (*call.results).data[0].count && std::memcmp(r.word, w.data, n) == 0;
+}
+
+u16 RecallPlural(InflectCall& call, const RememberedPlural& r) {
+    call.Count() = r.count;
+    if (r.count != 0) CopyBytesToString(call.Result(0), r.form, r.formLength);
+    return r.code;
+}
+
+void KeepPlural(RememberedPlural& r, const InflectCall& call, u32 generation, u16 code) {
+    const BoundedString& w = *call.callerWord;
+    r.generation = generation;
+    r.mode = call.mode;
+    r.code = code;
+    r.count = *call.count;
+    r.length = static_cast<u8>(TextLen(w));
+    r.room = static_cast<u8>((*call.results).data[0].count);
+    std::memcpy(r.word, w.data, r.length);
+    r.formLength = 0;
+    if (r.count == 0) return;
+    const BoundedString& first = (*call.results).data[0];
+    r.formLength = static_cast<u8>(TextLen(first));
+    std::memcpy(r.form, first.data, r.formLength);
+}
+
+u16 EnglishPlural(InflectCall& call) {
+    if ((gWordTagCodes[0] >> 8) == 0x38) return Fail(call, kInflectInvariable);
+    RememberedPlural* r = call.firstOnly && TextLast(call.word.s) != MRC("é") ? PluralSlot(call) : nullptr;
+    if (r == nullptr) return EnglishPluralForms(call);
+    const u32 generation = PluralMemoGeneration();
+    if (HoldsPlural(*r, call, generation)) return RecallPlural(call, *r);
+    const u16 code = EnglishPluralForms(call);
+    KeepPlural(*r, call, generation, code);
+    return code;
 }
 
 }  // namespace

@@ -1280,7 +1280,7 @@ bool HasPluralForm(i32 w) {
     CopyString(form.s, W(w).WordText);
     if (w == 0 && (W(w).WordCaseMode == 1 || W(w).WordCaseMode == 2)) form.s.data[0] = ToLowerMacRoman(form.s.data[0]);
     u16 count = 0;
-    const u16 r = InflectWord(static_cast<u32>((gCheckingLanguage << 8) | 3), form.s, count, results);
+    const u16 r = InflectWordFirstForm(static_cast<u32>((gCheckingLanguage << 8) | 3), form.s, count, results);
     if ((r >= kInflectNoPlural && r <= kInflectSameForm) || count == 0) return false;
     return CompareStrings(results[0], form.s) != kCompareEqual;
 }

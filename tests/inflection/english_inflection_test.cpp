@@ -3,6 +3,8 @@
 // regional spellings.
 #include <cstring>
 
+#include "frame/bounded_string.h"
+#include "frame/mac_roman_literal.h"
 #include "frame/records.h"
 #include "morphology/token_base_form.h"
 #include "morphology/word_analysis.h"
@@ -164,6 +166,54 @@ TEST_F(EnglishInflect, Plurals) {
         {3, "xqzwv", kInflectRefused, {}},
     };
     RunCases(*this, kCases, std::size(kCases), &EnglishInflect::Call);
+}
+
+// What a call leaves in the analysis slots, filled with `fill` before it.
+struct Slots {
+    std::vector<u16> tags;
+    std::vector<u8> bytes;
+    std::vector<u32> refs;
+    bool operator==(const Slots&) const = default;
+};
+
+void Fill(u8 fill) {
+    std::memset(gWordTagCodes.data, fill, gWordTagCodes.count * sizeof(u16));
+    std::memset(gWordAnalysisBytes.data, fill, gWordAnalysisBytes.count);
+    std::memset(gWordLemmaRefs.data, fill, gWordLemmaRefs.count * sizeof(u32));
+}
+
+Slots Taken() {
+    return {std::vector<u16>(gWordTagCodes.data, gWordTagCodes.data + gWordTagCodes.count),
+            std::vector<u8>(gWordAnalysisBytes.data, gWordAnalysisBytes.data + gWordAnalysisBytes.count),
+            std::vector<u32>(gWordLemmaRefs.data, gWordLemmaRefs.data + gWordLemmaRefs.count)};
+}
+
+// A plural asked for its first form alone, first and again from memory,
+// gives InflectWord's code, count and first form, and leaves the analysis
+// slots as InflectWord does (its dictionary lookup is still made).
+TEST_F(EnglishInflect, FirstFormOfAPluralAsInflectWordGivesIt) {
+    const char* const kWords[] = {"focus", "scarf", "die", "hold", "child", "box", "mouse", "woman",
+                                  "children", "sheep", "x", "xqzwv", MR("café"), "well-being", "The"};
+    for (const char* word : kWords) {
+        BoundedString w = InflectText(word);
+        for (const u8 fill : {0x00, 0xA5}) {
+            Fill(fill);
+            const Inflected full = Run(3, word);
+            const Slots fullSlots = Taken();
+            for (int asked = 0; asked < 2; ++asked) {
+                Fill(fill);
+                TextClear(results[0]);
+                u16 count = 0;
+                const u16 code = InflectWordFirstForm(3, w, count, results);
+                EXPECT_EQ(code, full.code) << word << " " << asked;
+                EXPECT_EQ(count, full.count) << word << " " << asked;
+                if (count != 0 && !full.forms.empty()) {
+                    EXPECT_EQ(reinterpret_cast<const char*>(results[0].data), full.forms[0]) << word << " " << asked;
+                }
+                EXPECT_TRUE(Taken() == fullSlots) << word << " " << asked;
+            }
+        }
+    }
 }
 
 TEST_F(EnglishInflect, Singulars) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/settings.h"
@@ -133,6 +134,34 @@ TEST_F(LexWords, RememberedAnswersFollowOptionsAndTheLexicon) {
         EXPECT_EQ(known(blorbit), 1);
         ASSERT_EQ(KRZRemoveLex("blorbit", 2, 0), 0);
         EXPECT_EQ(known(blorbit), 0);
+    }
+}
+
+// A plural remembered for a word of the user lexicon follows the lexicon:
+// the word filed again with another inflection class gives its new plural.
+TEST_F(LexWords, RememberedPluralFollowsTheLexicon) {
+    KRZSetLanguage(0);
+    gCaseMode = 0;
+    StringList results;
+    InitByteMatrix(results, 8, 36);
+    BoundedString word = Key("blorbit");
+    auto plural = [&](bool firstForm) {
+        u16 count = 0;
+        TextClear(results[0]);
+        const u16 code = firstForm ? InflectWordFirstForm(3, word, count, results) : InflectWord(3, word, count, results);
+        return std::to_string(code) + " " + (count != 0 ? Text(results[0]) : std::string());
+    };
+    struct Filing {
+        uint16_t category, cls;
+        const char* plural;
+    };
+    const Filing kFilings[] = {{2, 1, "blorbits"}, {2, 4, ""}, {2, 1, "blorbits"}};
+    for (const Filing& f : kFilings) {
+        ASSERT_EQ(KRZInsertLex("blorbit", 0, f.category, 1, f.cls, 0, "", "", 0), 0) << f.cls;
+        const std::string full = plural(false);
+        EXPECT_NE(full.find(f.plural), std::string::npos) << f.cls << ": " << full;
+        for (int asked = 0; asked < 2; ++asked) EXPECT_EQ(plural(true), full) << f.cls << " " << asked;
+        ASSERT_EQ(KRZRemoveLex("blorbit", f.category, 0), 0);
     }
 }
 
