@@ -484,9 +484,11 @@ struct PluralMemo {
     AnswerContext context;
     u32 indexInstalls = 0;
     u32 generation = 0;  // 0: no context yet
-    RememberedPlural slots[kPluralSlots];
 };
 PluralMemo gPluralMemo;
+// Apart from the context, whose defaults are not all zero: the slots start
+// as zero bytes, which the library's file does not hold.
+RememberedPlural gPluralSlots[kPluralSlots];
 
 // The generation of the memo under the context in use, raised when the
 // context changed (every slot of an older one is empty to it).
@@ -497,7 +499,7 @@ u32 PluralMemoGeneration() {
     m.context = CurrentAnswerContext();
     m.indexInstalls = gSectionIndexInstallCount;
     if (++m.generation == 0) {
-        for (RememberedPlural& r : m.slots) r.generation = 0;
+        for (RememberedPlural& r : gPluralSlots) r.generation = 0;
         m.generation = 1;
     }
     return m.generation;
@@ -512,7 +514,7 @@ RememberedPlural* PluralSlot(const InflectCall& call) {
     if (n == 0 || n > kPluralWordBytes || room == 0 || room > kPluralFormBytes) return nullptr;
     u32 h = 2166136261u ^ call.mode;
     for (u32 i = 0; i < n; ++i) h = (h ^ w.data[i]) * 16777619u;
-    return &gPluralMemo.slots[(h ^ (h >> 15)) & (kPluralSlots - 1)];
+    return &gPluralSlots[(h ^ (h >> 15)) & (kPluralSlots - 1)];
 }
 
 bool HoldsPlural(const RememberedPlural& r, const InflectCall& call, u32 generation) {
