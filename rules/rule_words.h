@@ -8,6 +8,7 @@
 // empty text). Both reads are meant, so they go through ClampedAt.
 #pragma once
 #include "frame/bounded_string.h"
+#include "frame/mac_roman.h"
 #include "frame/records.h"
 #include "frame/report.h"
 #include "frame/tables.h"
@@ -95,7 +96,20 @@ inline bool Is(const LiteralWord& t, const char* literal) {
     if (t.exact) return static_cast<u8>(*literal) == t.first && MatchesAsWritten(t.i, literal);
     return Is(t.i, literal);
 }
-bool IsAnyCase(i32 i, const char* literal);
+// A byte lowered as ToLowerMacRoman lowers it, with no call for an ASCII
+// byte (lowered as LowerAscii lowers it).
+inline u8 LoweredByte(u8 c) { return c < 0x80 ? LowerAscii(c) : ToLowerMacRoman(c); }
+bool IsAnyCaseLiteral(i32 i, const char* literal);  // IsAnyCase without its first-letter shortcut
+// Most words are refused by the first letter: a text with a first byte
+// whose lowered form is not the literal's first byte lowered is refused
+// here (the empty literal too, no other byte lowering to 0).
+inline bool IsAnyCase(i32 i, const char* literal) {
+    const BoundedString& s = W(i).WordText;
+    if (s.valid != 0 && s.count != 0 && s.data != nullptr &&
+        LoweredByte(s.data[0]) != LoweredByte(static_cast<u8>(*literal)))
+        return false;
+    return IsAnyCaseLiteral(i, literal);
+}
 bool BeginsLiteral(i32 i, const char* literal);  // Begins without its first-letter shortcut
 inline bool Begins(i32 i, const char* literal) {
     const WordRecord& w = W(i);
