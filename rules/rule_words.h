@@ -124,6 +124,51 @@ bool Ends(i32 i, const char* literal);
 bool IsOneOf(i32 i, const char* const* literals);
 // IsAnyCase for one of the literals of a null-terminated list.
 bool IsOneOfAnyCase(i32 i, const char* const* literals);
+// A null-terminated list of literals that knows, from its compilation,
+// the bytes its literals begin with: as written, and lowered (an ASCII
+// byte; a literal that begins above ASCII admits every byte from 0x80,
+// which are lowered among themselves). IsOneOf and IsOneOfAnyCase refuse
+// a word whose first letter begins none of them with a bit test, the list
+// unread; a text that is invalid or empty goes to the whole test. The list
+// reads as the plain one wherever else it is used.
+template <u32 N>
+struct LiteralList {
+    const char* items[N];
+    u32 written[8] = {};
+    u32 lowered[8] = {};
+    template <typename... T>
+    constexpr LiteralList(T... literals) : items{literals...} {
+        for (const char* l : items) {
+            if (l == nullptr) continue;
+            const u8 b = static_cast<u8>(l[0]);
+            written[b >> 5] |= 1u << (b & 31);
+            const u8 c = b >= 'A' && b <= 'Z' ? static_cast<u8>(b + 32) : b;
+            if (b < 0x80) lowered[c >> 5] |= 1u << (c & 31);
+            else for (u32 k = 4; k < 8; ++k) lowered[k] = ~0u;
+        }
+    }
+    constexpr operator const char* const*() const { return items; }
+};
+template <typename... T>
+LiteralList(T...) -> LiteralList<sizeof...(T)>;
+inline bool InByteSet(const u32* set, u8 b) { return ((set[b >> 5] >> (b & 31)) & 1u) != 0; }
+// A literal of the list needs the text's first byte or, for the sentence's
+// first word, that byte lowered (see Is).
+template <u32 N>
+inline bool IsOneOf(i32 i, const LiteralList<N>& list) {
+    const BoundedString& s = W(i).WordText;
+    if (s.valid != 0 && s.count != 0 && s.data != nullptr && !InByteSet(list.written, s.data[0]) &&
+        !InByteSet(list.written, LoweredByte(s.data[0])))
+        return false;
+    return IsOneOf(i, list.items);
+}
+template <u32 N>
+inline bool IsOneOfAnyCase(i32 i, const LiteralList<N>& list) {
+    const BoundedString& s = W(i).WordText;
+    if (s.valid != 0 && s.count != 0 && s.data != nullptr && !InByteSet(list.lowered, LoweredByte(s.data[0])))
+        return false;
+    return IsOneOfAnyCase(i, list.items);
+}
 // Begins with one of the stems of a null-terminated list.
 bool BeginsOneOf(i32 i, const char* const* stems);
 // The words that open an indirect question before an infinitive ("elle

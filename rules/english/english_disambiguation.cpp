@@ -251,7 +251,7 @@ bool QuestionWordAfterPreposition(i32 left, i32 right) {
 // preposition before it governs that clause, and keeps its reading though
 // our readings give the word only as a conjunction.
 bool OpensObjectClause(i32 k) {
-    static const char* const kQuestionWords[] = {"how", "whether", "where", "what", "which", "who", "whom", "whose", "why", nullptr};
+    static constexpr LiteralList kQuestionWords = {"how", "whether", "where", "what", "which", "who", "whom", "whose", "why", nullptr};
     return IsOneOf(k, kQuestionWords);
 }
 
@@ -294,7 +294,7 @@ bool PrepositionAfterParticle(i32 left, i32 right) {
 // Word k is "gonna", "gotta" or "wanna", which hold the "to" of the
 // infinitive after them.
 bool SpokenTo(i32 k) {
-    static const char* const kSpoken[] = {"gonna", "gotta", "wanna", nullptr};
+    static constexpr LiteralList kSpoken = {"gonna", "gotta", "wanna", nullptr};
     return k >= 0 && IsOneOfAnyCase(k, kSpoken);
 }
 
@@ -436,7 +436,7 @@ bool LaterVerbInClause(i32 from) {
 // preposition already, and the rule of a preposition written twice
 // reports the second.
 bool ClosesContactClause(i32 p) {
-    static const char* const kRelatives[] = {"whom", "which", "that", "who", nullptr};
+    static constexpr LiteralList kRelatives = {"whom", "which", "that", "who", nullptr};
     i32 k = p - 1;
     if (k >= 0 && (Cat(k) == 2 || (Cat(k) == 10 && !HasVerbReading(k)))) {
         --k;
@@ -455,7 +455,7 @@ bool ClosesContactClause(i32 p) {
 }
 
 bool EndsRelativeClause(i32 v) {
-    static const char* const kRelatives[] = {"whom", "who", "that", "which", nullptr};
+    static constexpr LiteralList kRelatives = {"whom", "who", "that", "which", nullptr};
     if (v < 2 || Readings(v) != 1 || Cat(v) != 14 || Cat(v - 1) != 1 || LaterVerbInClause(v + 2)) return false;
     if (IsOneOf(v - 2, kRelatives)) return v >= 3 && HasReadingOfCategory(v - 3, 10);
     return v >= 3 && HasReadingOfCategory(v - 2, 10) && Cat(v - 3) == 7;
@@ -466,7 +466,7 @@ bool EndsRelativeClause(i32 v) {
 // me"), ends that relative clause: the verb after it is the main verb
 // ("Things that affect us matter."), unless a later verb of its clause is.
 bool ObjectEndsRelativeClause(i32 p) {
-    static const char* const kRelatives[] = {"who", "that", "which", nullptr};
+    static constexpr LiteralList kRelatives = {"who", "that", "which", nullptr};
     if (p < 3 || (Cat(p) != 2 && Cat(p) != 3) || Cat(p - 1) != 14 || LaterVerbInClause(p + 2))
         return false;
     return IsOneOf(p - 2, kRelatives) && HasReadingOfCategory(p - 3, 10);
@@ -572,7 +572,7 @@ bool EndsClause(i32 i) {
 // Word j is a pronoun that an object takes: "it", "them", "him", "me",
 // "us" ("My friends likes it."); no noun group runs on into one.
 bool ObjectPronounAt(i32 j) {
-    static const char* const kObjects[] = {"it", "them", "him", "me", "us", nullptr};
+    static constexpr LiteralList kObjects = {"it", "them", "him", "me", "us", nullptr};
     return IsOneOf(j, kObjects);
 }
 
@@ -591,7 +591,7 @@ bool ObjectPronounAt(i32 j) {
 // count one of many: no title or heading names its things so. A group of
 // time stands as an adverb ("every day free", "each week now").
 bool EverySubject(i32 last) {
-    static const char* const kTime[] = {"day", "night", "morning", "evening", "week", "weekend", "month",
+    static constexpr LiteralList kTime = {"day", "night", "morning", "evening", "week", "weekend", "month",
                                         "year", "time", "hour", "minute", "second", nullptr};
     if (IsOneOf(last, kTime)) return false;
     i32 k = last;
@@ -802,7 +802,7 @@ namespace {
 void ParticipleAsBaseAfterAuxiliary(i32 i, i32 k) {
     const i32 v = PlainVerbReadingOf(i);
     if (v < 0 || Cat(i, v) != 14 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
-    static const char* const kBe[] = {"be", "being", "been", nullptr};
+    static constexpr LiteralList kBe = {"be", "being", "been", nullptr};
     if (!VerbFormOf(k, 38) && !(VerbFormOf(k, 37) && IsOneOf(k, kBe))) return;
     if (!ParticipleSpeltAsBase(i, v)) return;
     CopyReading(W(i), 0, v);
@@ -1056,7 +1056,7 @@ void VerbAfterName(i32 i) {
 // it ("because most tourists back then were"). The conjunctions that are prepositions too ("after", "before", "since",
 // "until", "as") may govern the group instead.
 void VerbOfSubordinateSubject(i32 i) {
-    static const char* const kOpeners[] = {"if", "when", "unless", "because", "while", "once", "though",
+    static constexpr LiteralList kOpeners = {"if", "when", "unless", "because", "while", "once", "though",
                                            "although", "whether", "where", nullptr};
     if (i < 2 || Readings(i) < 2 || NounReadingOf(i) < 0 || ReadingOfCategory(i, 18) >= 0) return;
     if (!OneReadingOf(i - 1, 10) || (Cls(i - 1) != 'A' && Cls(i - 1) != '@')) return;
@@ -1136,7 +1136,7 @@ void NounAfterWhichBeforeClause(i32 i) {
 // article was about metal, ..."): that verb has no other subject, so the
 // word opens a clause and is the conjunction.
 void ConjunctionBeforeClause(i32 i) {
-    static const char* const kWords[] = {"since", "after", "before", "until", "till", "as", nullptr};
+    static constexpr LiteralList kWords = {"since", "after", "before", "until", "till", "as", nullptr};
     if (i + 3 >= Count() || !IsOneOfAnyCase(i, kWords)) return;
     const i32 conjunction = ReadingOfCategory(i, 17);
     if (conjunction < 0 || ReadingOfCategory(i, 15) < 0) return;
@@ -1161,7 +1161,7 @@ bool PastVerbReading(i32 i) {
 // readings. A word that is also a past form keeps it for the checks of the
 // form after "do" ("he didnt saw the film"), as after "did".
 void PlainVerbAfterBareNegation(i32 i) {
-    static const char* const kNegated[] = {"dont", "didnt", "doesnt", "couldnt", "wouldnt", "shouldnt", nullptr};
+    static constexpr LiteralList kNegated = {"dont", "didnt", "doesnt", "couldnt", "wouldnt", "shouldnt", nullptr};
     if (i < 1 || Readings(i) < 2 || NounReadingOf(i) < 0 || !IsOneOfAnyCase(i - 1, kNegated)) return;
     if (Cat(i - 1) == 14 && PastVerbReading(i)) return;
     const i32 v = PlainVerbReadingOf(i);
@@ -1177,7 +1177,7 @@ void PlainVerbAfterBareNegation(i32 i) {
 // "doesn't"; the helper takes no object of its own ("they do tricks" but
 // not "they dont tricks").
 void ThirdPersonAfterBareNegation(i32 i) {
-    static const char* const kDo[] = {"dont", "doesnt", "didnt", nullptr};
+    static constexpr LiteralList kDo = {"dont", "doesnt", "didnt", nullptr};
     if (i < 2 || Readings(i) < 2 || Cat(i - 1) != 14 || !IsOneOfAnyCase(i - 1, kDo) || !PersonalPronoun(i - 2) ||
         Cat(i - 2) != 1 || NounReadingOf(i) < 0)
         return;
@@ -1197,8 +1197,8 @@ bool PluralNounReading(i32 k) {
 // "all" or "both" only gathers ("you all know", "who all bid higher",
 // "we both need"); no noun group opens there.
 void VerbAfterGatheredSubject(i32 i) {
-    static const char* const kSubjects[] = {"we", "you", "they", "who", nullptr};
-    static const char* const kGathering[] = {"all", "both", nullptr};
+    static constexpr LiteralList kSubjects = {"we", "you", "they", "who", nullptr};
+    static constexpr LiteralList kGathering = {"all", "both", nullptr};
     if (i < 2 || Readings(i) < 2 || !IsOneOfAnyCase(i - 1, kGathering) || !IsOneOfAnyCase(i - 2, kSubjects)) return;
     // A word the data files noun first before "to" keeps its readings for
     // the checks of words written for others ("we both seam to have").
@@ -1227,7 +1227,7 @@ bool AfterSingularNounOrThan(i32 i) {
 // "the kids egg him on"), in a text in capitals too ("HELP ME"), where
 // "US" is the country.
 void VerbBeforeObjectPronoun(i32 i) {
-    static const char* const kObjectOnly[] = {"me", "him", "us", "them", nullptr};
+    static constexpr LiteralList kObjectOnly = {"me", "him", "us", "them", nullptr};
     if (i + 1 >= Count() || !IsOneOf(i + 1, kObjectOnly)) return;
     if (Is(i + 1, "us") && W(i + 1).WordCaseMode != 0) return;
     i32 v = ThirdPersonReading(i);
@@ -1468,7 +1468,7 @@ void InfinitiveAfterRatherThan(i32 i) {
 // ...", "Go team!"), and a word that may be an adverb or a preposition is
 // where the motion goes ("Come back the next day", "Go home this week").
 void ImperativeOfMotionBeforeVerb() {
-    static const char* const kMotion[] = {"come", "go", nullptr};
+    static constexpr LiteralList kMotion = {"come", "go", nullptr};
     if (Count() < 3 || !IsOneOfAnyCase(0, kMotion) || !ObjectOpens(2)) return;
     if (ReadingOfCategory(1, 18) >= 0 || ReadingOfCategory(1, 15) >= 0) return;
     const i32 v = PlainVerbReadingOf(0);
@@ -1511,7 +1511,7 @@ void ImperativeBeforeClauseOrObject() {
     // Only a clause an order takes as its object: "since" or "now"
     // after an adjective or an adverb opens a clause of their own
     // ("Perfect since I'm on a budget", "Right now that seems ...").
-    static const char* const kObjectClause[] = {"that", "if", "whether", "how", nullptr};
+    static constexpr LiteralList kObjectClause = {"that", "if", "whether", "how", nullptr};
     const bool clause = IsOneOf(h + 1, kObjectClause) && verbs >= 1 && verbs <= openers;
     // An object named by its owner's "'s" in a sentence with no verb and
     // closed by its written mark: a heading takes no mark ("Work's end").
@@ -1540,7 +1540,7 @@ void ImperativeBeforeClauseOrObject() {
 // a word that may be an adverb or a preposition is where the motion goes
 // ("go home", "come back").
 void InfinitiveAfterMotion(i32 i) {
-    static const char* const kMotion[] = {"come", "go", nullptr};
+    static constexpr LiteralList kMotion = {"come", "go", nullptr};
     const i32 m = i - 1;
     if (m < 0 || i + 1 >= Count() || !IsOneOfAnyCase(m, kMotion) || Readings(i) < 2) return;
     if (ReadingOfCategory(i, 18) >= 0 || ReadingOfCategory(i, 15) >= 0 || NounReadingOf(i) < 0) return;
@@ -1564,7 +1564,7 @@ void InfinitiveAfterMotion(i32 i) {
 // plain infinitive "help" takes without an object between ("to help
 // resolve the issue", "helped build the house").
 void InfinitiveAfterHelp(i32 i) {
-    static const char* const kHelp[] = {"help", "helps", "helped", "helping", nullptr};
+    static constexpr LiteralList kHelp = {"help", "helps", "helped", "helping", nullptr};
     if (i < 1 || !IsOneOfAnyCase(i - 1, kHelp) || Cat(i - 1) < 11 || Cat(i - 1) > 14 || !VerbClass(i - 1)) return;
     InfinitiveBeforeObject(i);
 }
@@ -1604,7 +1604,7 @@ void NounAfterGivenObject(i32 i) {
     // The base keeps the capital of a sentence's first word ("Give him time.").
     static const char* const kGiving[] = {"give", "send", "offer", "owe", "lend",
                                           "Give", "Send", "Offer", "Owe", "Lend", nullptr};
-    static const char* const kObjects[] = {"me", "him", "her", "us", "them", "you", nullptr};
+    static constexpr LiteralList kObjects = {"me", "him", "her", "us", "them", "you", nullptr};
     if (i < 2 || Readings(i) < 2 || !NounOrVerbOnly(i) || !IsOneOf(i - 1, kObjects)) return;
     const i32 v = i - 2;
     if (Cat(v) < 11 || Cat(v) > 14 || !VerbClass(v) || !VerbBaseIn(v, kGiving)) return;
@@ -1809,7 +1809,7 @@ void VerbAfterQuestionDo(i32 i) {
 // object and a plain infinitive after it.
 bool CausativeVerb(i32 v) {
     if (v < 0 || Cat(v) != 14 || !VerbClass(v)) return false;
-    static const char* const kCausative[] = {"let",  "lets",   "letting", "make",   "makes",   "made",
+    static constexpr LiteralList kCausative = {"let",  "lets",   "letting", "make",   "makes",   "made",
                                              "making", "help", "helps",   "helped", "helping", nullptr};
     return IsOneOfAnyCase(v, kCausative);
 }
@@ -2096,7 +2096,7 @@ bool Were(i32 v) { return Begins(v, "were") || (v == 0 && Begins(v, "Were")); }
 bool BeForm(i32 v) { return Mark(v) == '%' || Mark(v) == 165 || Were(v); }
 
 bool GetForm(i32 k) {
-    static const char* const kGet[] = {"get", "gets", "got", "gotten", "getting", nullptr};
+    static constexpr LiteralList kGet = {"get", "gets", "got", "gotten", "getting", nullptr};
     return VerbClass(k) && IsOneOfAnyCase(k, kGet);
 }
 
@@ -2205,7 +2205,7 @@ namespace {
 
 // Word i is a month's name, whole or shortened ("May", "Dec.").
 bool MonthName(i32 i) {
-    static const char* const kMonths[] = {
+    static constexpr LiteralList kMonths = {
         "january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
         "november", "december", "jan", "jan.", "feb", "feb.", "mar.", "apr", "apr.", "jun.", "jul.", "aug",
         "aug.", "sep", "sep.", "sept", "sept.", "oct", "oct.", "nov", "nov.", "dec", "dec.", nullptr};

@@ -80,6 +80,44 @@ TEST_F(RuleWordsTest, LiteralsWithoutRegardToCase) {
     }
 }
 
+// A list that knows its first letters refuses only the words the plain
+// list refuses: capitals on either side, the first word's capital initial,
+// literals that begin above ASCII or are empty, and empty texts.
+TEST_F(RuleWordsTest, ListsThatKnowTheirFirstLetters) {
+    static constexpr rules::LiteralList kPlain = {"may", "Ze", "b", nullptr};
+    static constexpr rules::LiteralList kAccented = {"x", "\x83t\x8E", nullptr};  // "Été"
+    static constexpr rules::LiteralList kEmpty = {"q", "", nullptr};
+    Build("May MAY zE été bus B ./");
+    gWords[0].WordCaseMode = 1;
+    gWords[1].WordCaseMode = 3;
+    gWords[5].WordCaseMode = 1;
+    struct Case {
+        i32 word;
+        bool plain, plainAnyCase, accentedAnyCase;
+    } cases[] = {
+        {0, true, true, false},   {1, false, true, false}, {2, false, true, false}, {3, false, false, true},
+        {4, false, false, false}, {5, false, true, false}, {6, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rules::IsOneOf(c.word, kPlain), c.plain) << c.word;
+        EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kPlain), c.plainAnyCase) << c.word;
+        EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kAccented), c.accentedAnyCase) << c.word;
+        EXPECT_FALSE(rules::IsOneOf(c.word, kAccented)) << c.word;
+        EXPECT_FALSE(rules::IsOneOfAnyCase(c.word, kEmpty)) << c.word;
+    }
+    BoundedString held = std::move(gWords[1].WordText);
+    u8 bytes[2] = {0, 'q'};
+    for (const i32 n : {2, 0, -1}) {  // -1: no valid text
+        if (n < 0) gWords[1].WordText.Release();
+        else gWords[1].WordText.View(bytes, static_cast<u32>(n));
+        EXPECT_TRUE(rules::IsOneOfAnyCase(1, kEmpty)) << n;
+        EXPECT_FALSE(rules::IsOneOfAnyCase(1, kPlain)) << n;
+        EXPECT_EQ(rules::IsOneOf(1, kEmpty), rules::IsOneOf(1, kEmpty.items)) << n;
+        EXPECT_EQ(rules::IsOneOf(1, kPlain), rules::IsOneOf(1, kPlain.items)) << n;
+    }
+    gWords[1].WordText = std::move(held);
+}
+
 // Begins, contains and ends read word 0 with its capital initial lowered
 // too, an accented capital included; other words and words in capitals
 // as written.
