@@ -592,7 +592,7 @@ bool ObjectPronounAt(i32 j) {
 // time stands as an adverb ("every day free", "each week now").
 bool EverySubject(i32 last) {
     static constexpr LiteralList kTime = {"day", "night", "morning", "evening", "week", "weekend", "month",
-                                        "year", "time", "hour", "minute", "second", nullptr};
+                                          "year", "time", "hour", "minute", "second", nullptr};
     if (IsOneOf(last, kTime)) return false;
     i32 k = last;
     while (k > 0 && GroupWord(k - 1)) --k;
@@ -1057,7 +1057,7 @@ void VerbAfterName(i32 i) {
 // "until", "as") may govern the group instead.
 void VerbOfSubordinateSubject(i32 i) {
     static constexpr LiteralList kOpeners = {"if", "when", "unless", "because", "while", "once", "though",
-                                           "although", "whether", "where", nullptr};
+                                             "although", "whether", "where", nullptr};
     if (i < 2 || Readings(i) < 2 || NounReadingOf(i) < 0 || ReadingOfCategory(i, 18) >= 0) return;
     if (!OneReadingOf(i - 1, 10) || (Cls(i - 1) != 'A' && Cls(i - 1) != '@')) return;
     i32 k = i - 2;
@@ -1137,7 +1137,8 @@ void NounAfterWhichBeforeClause(i32 i) {
 // word opens a clause and is the conjunction.
 void ConjunctionBeforeClause(i32 i) {
     static constexpr LiteralList kWords = {"since", "after", "before", "until", "till", "as", nullptr};
-    if (i + 3 >= Count() || !IsOneOfAnyCase(i, kWords)) return;
+    // Readings of two categories are two readings: asked before the words.
+    if (i + 3 >= Count() || Readings(i) < 2 || !IsOneOfAnyCase(i, kWords)) return;
     const i32 conjunction = ReadingOfCategory(i, 17);
     if (conjunction < 0 || ReadingOfCategory(i, 15) < 0) return;
     if (Readings(i + 1) != 1 || (Cat(i + 1) != 7 && Cat(i + 1) != 8)) return;
@@ -1228,7 +1229,8 @@ bool AfterSingularNounOrThan(i32 i) {
 // "US" is the country.
 void VerbBeforeObjectPronoun(i32 i) {
     static constexpr LiteralList kObjectOnly = {"me", "him", "us", "them", nullptr};
-    if (i + 1 >= Count() || !IsOneOf(i + 1, kObjectOnly)) return;
+    // The verb and the noun readings are two: asked before the words.
+    if (i + 1 >= Count() || Readings(i) < 2 || !IsOneOf(i + 1, kObjectOnly)) return;
     if (Is(i + 1, "us") && W(i + 1).WordCaseMode != 0) return;
     i32 v = ThirdPersonReading(i);
     if (v < 0 && !AfterSingularNounOrThan(i) && !PastVerbReading(i)) v = PlainVerbReadingOf(i);
@@ -1377,8 +1379,13 @@ void NounAfterThatBeforeVerb(i32 i) {
 // Word i, a plain verb form that is also a noun (and no name), before an
 // article, a determiner or an object pronoun: the plain infinitive, which
 // takes them as its object; without `objectNeeded`, whatever follows.
+// Word i may be made that infinitive: two readings or more, small letters.
+// The rules that end in the call ask it first: it refuses most words for
+// less than their literal tests, which change nothing.
+bool InfinitiveCandidate(i32 i) { return Readings(i) >= 2 && static_cast<i16>(W(i).WordCaseMode) == 0; }
+
 void InfinitiveBeforeObject(i32 i, bool objectNeeded = true) {
-    if (Readings(i) < 2 || NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
+    if (!InfinitiveCandidate(i) || NounReadingOf(i) < 0) return;
     const i32 v = PlainVerbReadingOf(i);
     if (v < 0 || (objectNeeded && !ObjectOpens(i + 1))) return;
     CopyReading(W(i), 0, v);
@@ -1397,6 +1404,7 @@ void InfinitiveBeforeObject(i32 i, bool objectNeeded = true) {
 // "to" ("due to", "according to") and a capitalised word (a name) are left
 // alone.
 void VerbAfterTo(i32 i) {
+    if (!InfinitiveCandidate(i)) return;
     i32 t = i - 1;
     if (t > 0 && OneReadingOf(t, 18)) --t;
     if (t < 0 || !Is(t, "to") || PrepositionalTo(t)) return;
@@ -1411,6 +1419,7 @@ void VerbAfterTo(i32 i) {
 // adverb between or none; "why not" takes no noun group without a
 // determiner.
 void InfinitiveAfterWhyNot(i32 i) {
+    if (!InfinitiveCandidate(i)) return;
     i32 n = i - 1;
     if (n > 0 && !Is(n, "not") && OneReadingOf(n, 18)) --n;
     if (n < 1 || !Is(n, "not") || !IsAnyCase(n - 1, "why")) return;
@@ -1422,6 +1431,7 @@ void InfinitiveAfterWhyNot(i32 i) {
 // holds, whatever follows ("gonna get a car", "gotta go for now", "just
 // gotta keep trying"); the three take no noun.
 void InfinitiveAfterSpokenTo(i32 i) {
+    if (!InfinitiveCandidate(i)) return;
     i32 n = i - 1;
     if (n > 0 && OneReadingOf(n, 18) && !SpokenTo(n)) --n;
     if (!SpokenTo(n)) return;
@@ -1440,6 +1450,7 @@ void InfinitiveAfterSpokenTo(i32 i) {
 // read first, "than" sets a second verb beside the first whatever
 // follows ("would rather walk than book a room").
 void InfinitiveAfterRatherThan(i32 i) {
+    if (!InfinitiveCandidate(i)) return;
     i32 n = i - 1;
     if (n > 0 && !Is(n, "than") && OneReadingOf(n, 18)) --n;
     if (n < 2 || !Is(n, "than")) return;
@@ -1542,7 +1553,7 @@ void ImperativeBeforeClauseOrObject() {
 void InfinitiveAfterMotion(i32 i) {
     static constexpr LiteralList kMotion = {"come", "go", nullptr};
     const i32 m = i - 1;
-    if (m < 0 || i + 1 >= Count() || !IsOneOfAnyCase(m, kMotion) || Readings(i) < 2) return;
+    if (m < 0 || i + 1 >= Count() || Readings(i) < 2 || !IsOneOfAnyCase(m, kMotion)) return;
     if (ReadingOfCategory(i, 18) >= 0 || ReadingOfCategory(i, 15) >= 0 || NounReadingOf(i) < 0) return;
     // An unknown word after it is no mark; a common noun after it may
     // close a compound the word opens ("a to go box set").
@@ -1565,7 +1576,7 @@ void InfinitiveAfterMotion(i32 i) {
 // resolve the issue", "helped build the house").
 void InfinitiveAfterHelp(i32 i) {
     static constexpr LiteralList kHelp = {"help", "helps", "helped", "helping", nullptr};
-    if (i < 1 || !IsOneOfAnyCase(i - 1, kHelp) || Cat(i - 1) < 11 || Cat(i - 1) > 14 || !VerbClass(i - 1)) return;
+    if (i < 1 || !InfinitiveCandidate(i) || !IsOneOfAnyCase(i - 1, kHelp) || Cat(i - 1) < 11 || Cat(i - 1) > 14 || !VerbClass(i - 1)) return;
     InfinitiveBeforeObject(i);
 }
 
@@ -1574,10 +1585,11 @@ void InfinitiveAfterHelp(i32 i) {
 // is also the object pronoun before an adverb ("give her back") and is
 // left alone.
 void NounAfterPossessive(i32 i) {
+    if (i < 1 || Cat(i) != 18) return;  // asked before the words
     // So after "no" before a plural noun that closes the compound ("no back
     // aches"): "no" determines the compound, not the adverb.
-    const bool noCompound = i >= 1 && IsAnyCase(i - 1, "no") && PluralNounReading(i + 1) && EndsClause(i + 1);
-    if (i < 1 || Cat(i) != 18 || ((Cls(i - 1) < 109 || Cls(i - 1) > 123) && !noCompound) || IsAnyCase(i - 1, "her")) return;
+    const bool noCompound = IsAnyCase(i - 1, "no") && PluralNounReading(i + 1) && EndsClause(i + 1);
+    if (((Cls(i - 1) < 109 || Cls(i - 1) > 123) && !noCompound) || IsAnyCase(i - 1, "her")) return;
     const i32 n = NounReadingOf(i);
     if (n < 0) return;
     CopyReading(W(i), 0, n);
@@ -1755,7 +1767,7 @@ void ModalBeforeSubject(i32 i) {
 // and before a plain verb form: "one" is the pronoun subject of the modal
 // ("one may say", "one can see"), no number before a noun.
 void ModalAfterOne(i32 i) {
-    if (i < 1 || i + 1 >= Count() || !IsAnyCase(i - 1, "one") || Readings(i) < 2) return;
+    if (i < 1 || i + 1 >= Count() || Readings(i) < 2 || !IsAnyCase(i - 1, "one")) return;
     const i32 m = ModalReadingOf(i);
     const i32 p = ReadingOfCategory(i - 1, 6);
     if (m < 0 || p < 0) return;
@@ -1810,7 +1822,7 @@ void VerbAfterQuestionDo(i32 i) {
 bool CausativeVerb(i32 v) {
     if (v < 0 || Cat(v) != 14 || !VerbClass(v)) return false;
     static constexpr LiteralList kCausative = {"let",  "lets",   "letting", "make",   "makes",   "made",
-                                             "making", "help", "helps",   "helped", "helping", nullptr};
+                                               "making", "help", "helps",   "helped", "helping", nullptr};
     return IsOneOfAnyCase(v, kCausative);
 }
 
@@ -2026,8 +2038,8 @@ void NounEndingGovernedGroup(i32 i) {
 // you guys think?", "we students could"), since the verb's -s cannot agree
 // with those subjects.
 void NounAfterYouOrWe(i32 i) {
-    if (!IsAnyCase(i - 1, "you") && !IsAnyCase(i - 1, "we")) return;
     if (Cat(i) != 14 || !VerbClass(i) || (Feat(i) & 0xEF) != 1) return;
+    if (!IsAnyCase(i - 1, "you") && !IsAnyCase(i - 1, "we")) return;
     i32 j = i + 1;
     while (j < Count() && Cat(j) == 18) ++j;
     if (j >= Count() || !HasVerbReading(j)) return;

@@ -147,7 +147,7 @@ RuleReport Finding(RuleCode code, i32 pos, u8 variant) {
 
 bool PronounObject(i32 i) {
     static constexpr LiteralList kIndefinite = {"anyone", "anybody", "everyone", "everybody", "someone", "somebody",
-                                              "nobody", "one", nullptr};
+                                                "nobody", "one", nullptr};
     return Cat(i) == 1 || Cat(i) == 2 || IsOneOf(i, kIndefinite);
 }
 
@@ -245,7 +245,7 @@ bool OfAfterModal(i32 o) {
     // One adverb of time or degree may come between ("could of just
     // been"); "of course" is no such pair.
     static constexpr LiteralList kBetween = {"just", "never", "already", "really", "also", "even", "ever",
-                                           "easily", "probably", "all", nullptr};
+                                             "easily", "probably", "all", nullptr};
     i32 p = o + 1;
     if (p < Count() - 1 && IsOneOf(p, kBetween)) ++p;
     // "of" closing the clause after the modal stands for the "have" that
@@ -276,7 +276,7 @@ bool FiniteBeAfterFiniteBe(i32 b) {
     if (b < 2 || !FiniteBe(b) || !FiniteBe(b - 1)) return false;
     if (CompareStrings(W(b).WordText, W(b - 1).WordText) == kCompareEqual) return false;  // "it is is"
     static constexpr LiteralList kOpeners = {"what", "whatever", "whoever", "who", "where", "how", "why", "when",
-                                           "which", "that", nullptr};
+                                             "which", "that", nullptr};
     for (i32 k = 0; k < b - 1; ++k)
         if (Cat(k) == 5 || Cat(k) == 17 || IsOneOfAnyCase(k, kOpeners)) return false;
     const i32 subject = b - 2;
@@ -307,8 +307,8 @@ bool MismatchedPairClose(i32 i) {
     const bool nor = Is(i, "nor");
     if (!nor && !Is(i, "or")) return false;
     static constexpr LiteralList kAuxiliaries = {"do", "does", "did", "can", "could", "will", "would", "shall",
-                                               "should", "may", "might", "must", "is", "are", "was", "were",
-                                               "am", "have", "has", "had", nullptr};
+                                                 "should", "may", "might", "must", "is", "are", "was", "were",
+                                                 "am", "have", "has", "had", nullptr};
     if (nor && i + 1 < Count() && IsOneOf(i + 1, kAuxiliaries)) return false;
     static constexpr LiteralList kEither = {"either", "Either", nullptr};
     static constexpr LiteralList kNeither = {"neither", "Neither", nullptr};
@@ -431,8 +431,8 @@ bool RoundNumberAfterBareFew(i32 i) {
 // "few" keeps its own sense ("the few days ago", "very few days ago").
 bool BareFewBeforeAgo(i32 i) {
     static constexpr LiteralList kUnits = {"second", "seconds", "minute", "minutes", "hour", "hours", "day", "days",
-                                         "week", "weeks", "month", "months", "year", "years", "decade", "decades",
-                                         nullptr};
+                                           "week", "weeks", "month", "months", "year", "years", "decade", "decades",
+                                           nullptr};
     if (i < 1 || i + 1 >= Count() || !IsOneOf(i, kUnits) || !Is(i + 1, "ago")) return false;
     if (!(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
     const i32 d = i - 2;
@@ -452,8 +452,8 @@ const char* const kAsking[] = {"wonder", "know", "ask", "tell", "understand", "r
 
 bool InvertedIndirectQuestion(i32 i) {
     static constexpr LiteralList kHelpers = {"is", "are", "was", "were", "am", "do", "does", "did", "can", "could",
-                                           "will", "would", "should", "shall", "may", "might", "must",
-                                           "has", "have", "had", nullptr};
+                                             "will", "would", "should", "shall", "may", "might", "must",
+                                             "has", "have", "had", nullptr};
     static constexpr LiteralList kSubjects = {"I", "i", "you", "he", "she", "it", "we", "they", nullptr};
     static constexpr LiteralList kQuestion = {"what", "where", "when", "why", "how", "who", "whom", "which", nullptr};
     if (i < 2 || i + 1 >= Count() || !IsOneOf(i, kHelpers) || !IsOneOf(i + 1, kSubjects)) return false;
@@ -489,7 +489,7 @@ bool GradedWithEnding(i32 w) {
 // adjective or adverb after "more", "less" or "fewer".
 bool Comparative(i32 w) {
     static constexpr LiteralList kIrregular = {"more", "less", "fewer", "better", "worse", "further", "farther",
-                                             "rather", nullptr};
+                                               "rather", nullptr};
     static constexpr LiteralList kDegree = {"more", "less", nullptr};
     if (w < 0) return false;
     if (IsOneOfAnyCase(w, kIrregular)) return true;
@@ -554,7 +554,7 @@ bool ThatForThanAfterMore(i32 w) {
 // "many" was meant.
 bool MayForMany(i32 w) {
     static constexpr LiteralList kAfter = {"them", "us", "you", "these", "those", "the", "my", "our", "your",
-                                         "their", "his", "her", "its", nullptr};
+                                           "their", "his", "her", "its", nullptr};
     // The correction keeps the word before: a mark there gives none.
     if (w < 1 || Cat(w - 1) == 20 || Cat(w - 1) == 21) return false;
     return w + 2 < Count() && Is(w, "may") && Is(w + 1, "of") && IsOneOf(w + 2, kAfter);
@@ -597,7 +597,7 @@ i32 SelfMadeVerb(i32 w) {
 // before the reflexive the "self" word stands, or 0.
 i32 ReflexiveAfterSelfVerb(i32 w) {
     static constexpr LiteralList kReflexives = {"myself", "yourself", "himself", "herself", "itself", "oneself",
-                                              "ourselves", "yourselves", "themselves", "themself", nullptr};
+                                                "ourselves", "yourselves", "themselves", "themself", nullptr};
     if (w < 1 || !IsOneOfAnyCase(w, kReflexives)) return 0;
     i32 v = w - 1;
     if (v >= 1 && (Is(v, "to") || (Cat(v) == 2 && !IsOneOfAnyCase(v, kReflexives)) || Is(v, "one"))) --v;
@@ -709,7 +709,7 @@ bool QuantifierWithoutOf(i32 w) {
 bool PartWithoutThe(i32 w) {
     static constexpr LiteralList kParts = {"rest", "remainder", "majority", nullptr};
     static constexpr LiteralList kWholes = {"the", "my", "your", "his", "her", "its", "our", "their", "this",
-                                          "that", "these", "those", "it", "them", "us", "you", nullptr};
+                                            "that", "these", "those", "it", "them", "us", "you", nullptr};
     if (w < 1 || w + 2 >= Count() || !Is(w + 1, "of") || !IsOneOf(w, kParts) || !IsOneOf(w + 2, kWholes))
         return false;
     return Cat(w - 1) >= 11 && Cat(w - 1) <= 15;
@@ -720,8 +720,8 @@ bool PartWithoutThe(i32 w) {
 // with "and" ("feels likes and dislikes").
 bool LikesForLike(i32 w) {
     static constexpr LiteralList kSeeming = {"look", "looks", "looked", "looking", "seem", "seems", "seemed",
-                                           "sound", "sounds", "sounded", "feel", "feels", "felt", "taste",
-                                           "tastes", "tasted", "smell", "smells", "smelled", nullptr};
+                                             "sound", "sounds", "sounded", "feel", "feels", "felt", "taste",
+                                             "tastes", "tasted", "smell", "smells", "smelled", nullptr};
     return w >= 1 && IsAnyCase(w, "likes") && IsOneOfAnyCase(w - 1, kSeeming) && !Is(w + 1, "and");
 }
 
@@ -954,7 +954,7 @@ bool EndsNounPhrase(i32 i) { return Cat(i) == 10 || Cat(i) == 6 || Cat(i) == 4 |
 // began").
 bool AdverbialConjunction(i32 k) {
     static constexpr LiteralList kWords = {"when", "if", "because", "although", "though", "while", "since", "unless",
-                                         "until", "once", "whenever", nullptr};
+                                           "until", "once", "whenever", nullptr};
     return IsOneOf(k, kWords);
 }
 
@@ -1082,7 +1082,7 @@ bool SubjectOnlyPronoun(i32 p);
 // you").
 bool SubjectBefore(i32 w) {
     static constexpr LiteralList kHelpers = {"do", "does", "did", "don't", "dont", "didn't", "will", "would", "should",
-                                           "could", "can", "might", "may", "must", "shall", "have", "had", nullptr};
+                                             "could", "can", "might", "may", "must", "shall", "have", "had", nullptr};
     if (w < 1) return false;
     if (SubjectOnlyPronoun(w - 1)) return true;
     if (!IsAnyCase(w - 1, "you")) return false;
@@ -1202,7 +1202,7 @@ bool WhomForWho(i32 w) {
 // after "principle" is its own ("the principle holds").
 bool PrincipleForPrincipal(i32 w) {
     static constexpr LiteralList kDeterminers = {"the", "a", "this", "that", "my", "your", "his", "her", "its", "our", "their",
-                                               nullptr};
+                                                 nullptr};
     if (w < 1 || w + 2 >= Count() || !Is(w, "principle") || !IsOneOfAnyCase(w - 1, kDeterminers)) return false;
     const VerbForms head = FormsOf(w + 1);
     if (!head.singularNoun || head.pluralNoun || head.third || head.past || head.adverb || ModalAt(w + 1)) return false;
@@ -1332,7 +1332,7 @@ bool RelayForRely(i32 w) {
 // was meant; "every" before a word of time counts ("we every day walk").
 bool EveryForEver(i32 w) {
     static constexpr LiteralList kTime = {"day", "time", "week", "month", "year", "morning", "evening", "night",
-                                        "weekend", "hour", "minute", "now", "other", "once", "so", nullptr};
+                                          "weekend", "hour", "minute", "now", "other", "once", "so", nullptr};
     if (w + 1 >= Count() || !Is(w, "every") || !SubjectBefore(w) || Cat(w + 1) >= 20 || IsOneOf(w + 1, kTime))
         return false;
     const VerbForms v = FormsOf(w + 1);
@@ -1354,7 +1354,7 @@ bool ThoughForThought(i32 w) {
 // belongs to it ("we new members must sign").
 bool NewForKnew(i32 w) {
     static constexpr LiteralList kOpeners = {"that", "what", "who", "how", "where", "why", "when", "whether", "it",
-                                           nullptr};
+                                             nullptr};
     if (w < 1 || w + 1 >= Count() || !Is(w, "new") || !SubjectOnlyPronoun(w - 1)) return false;
     return IsOneOf(w + 1, kOpeners) || ((Cat(w + 1) == 1 || Cat(w + 1) == 7 || Cat(w + 1) == 8) && ClauseFrom(w + 1));
 }
@@ -1563,7 +1563,7 @@ bool NonVerbAfterSubjectPronoun(i32 w) {
     // ("if anybody thing there is"); both are objects too: only a noun no
     // object could take after them is told there.
     static constexpr LiteralList kPersons = {"anybody", "anyone", "everybody", "everyone", "somebody", "someone",
-                                           "nobody", nullptr};
+                                             "nobody", nullptr};
     const bool you = (IsAnyCase(w - 1, "you") && SubjectBefore(w)) ||
                      (w >= 1 && IsOneOfAnyCase(w - 1, kPersons) && (w == 1 || Cat(w - 2) >= 16));
     if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1) || you) || (W(w).WordCaseMode != 0 && !styled))
@@ -1683,10 +1683,10 @@ bool ArticleAndPossessive(i32 b) {
 // of quantity may stand singular ("one of the family", "one of the lot").
 bool SingularAfterOneOf(i32 n) {
     static constexpr LiteralList kDeterminers = {"the", "my", "your", "his", "her", "its", "our", "their", "these",
-                                               "those", nullptr};
+                                                 "those", nullptr};
     static constexpr LiteralList kParts = {"lot", "bunch", "kind", "sort", "type", "rest", "pair", "set", "series",
-                                         "number", "couple", "dozen", "few", "many", "most", "best", "worst",
-                                         "same", "other", "others", nullptr};
+                                           "number", "couple", "dozen", "few", "many", "most", "best", "worst",
+                                           "same", "other", "others", nullptr};
     if (Cat(n) != 10 || Cls(n) != 'A' || Feat(n) != 4 || W(n).WordCaseMode != 0 || CollectiveNoun(n) ||
         IsOneOf(n, kParts))
         return false;
@@ -1888,7 +1888,7 @@ RuleCode CheckPreteriteAfterPerfect(u16& out) {
 // noun's plural wherever the readings made a noun of it.
 bool AffectForEffect(i32 w) {
     static constexpr LiteralList kDeterminers = {"a", "an", "the", "no", "any", "its", "their", "his", "our",
-                                               "your", "my", nullptr};
+                                                 "your", "my", nullptr};
     static constexpr LiteralList kBefore = {"take", "takes", "took", "taken", "taking", "into", nullptr};
     // ("special affects", "sound affects were added")
     if (w >= 1 && IsAnyCase(w, "affects") && OneReadingOf(w, 10)) return true;
@@ -1931,7 +1931,7 @@ bool EffectForAffect(i32 w) {
     static constexpr LiteralList kDo = {"do", "does", "did", "to", nullptr};
     static constexpr LiteralList kObjects = {"change", "changes", "a", "an", nullptr};
     static constexpr LiteralList kOpeners = {"this", "that", "the", "these", "those", "it", "my", "your", "our",
-                                           "their", "his", "her", "its", nullptr};
+                                             "their", "his", "her", "its", nullptr};
     if (w < 1 || !IsAnyCase(w, "effect") || AtEnd(w + 1) || IsOneOf(w + 1, kObjects)) return false;
     // Right after a modal "effect" is the verb, a clause after it too
     // ("may effect how consumers use it"); no noun stands there.
@@ -1992,7 +1992,7 @@ bool VerbSpellingOfNoun(i32 i, BoundedString& verb) {
 bool OpensTimeAdverb(i32 k) {
     static constexpr LiteralList kOrder = {"next", "following", "same", "previous", "last", "whole", "entire", nullptr};
     static constexpr LiteralList kUnits = {"day", "night", "morning", "evening", "afternoon", "week", "weekend",
-                                         "month", "year", "time", "summer", "winter", "spring", "autumn", nullptr};
+                                           "month", "year", "time", "summer", "winter", "spring", "autumn", nullptr};
     if (k >= Count() || (Cat(k) != 7 && Cat(k) != 8)) return false;
     const i32 n = k + 1 < Count() && IsOneOf(k + 1, kOrder) ? k + 2 : k + 1;
     return n < Count() && IsOneOf(n, kUnits);
@@ -2128,8 +2128,8 @@ namespace {
 // or a negative opening before it.
 bool HelpingVerb(i32 i) {
     static constexpr LiteralList kHelpers = {"can", "could", "will", "would", "shall", "should", "may", "might",
-                                           "must", "am", "is", "are", "was", "were", "have", "has", "had",
-                                           "do", "does", "did", nullptr};
+                                             "must", "am", "is", "are", "was", "were", "have", "has", "had",
+                                             "do", "does", "did", nullptr};
     return i < Count() && IsOneOfAnyCase(i, kHelpers);
 }
 
@@ -2172,9 +2172,9 @@ bool StatementOrderAfterNegative(i32 p) {
 // "no doubt" and "no sooner" open phrases of their own.
 bool NoAfterNegatedVerb(i32 n) {
     static constexpr LiteralList kHelpers = {"do", "does", "did", "have", "has", "had", "can", "could", "will",
-                                           "would", "should", "must", nullptr};
+                                             "would", "should", "must", nullptr};
     static constexpr LiteralList kPhrases = {"matter", "doubt", "sooner", "longer", "for", "to", "as", "than",
-                                           nullptr};
+                                             nullptr};
     if (n < 3 || n + 1 >= Count() || !IsAnyCase(n, "no") || IsOneOfAnyCase(n + 1, kPhrases)) return false;
     if (!(IsAnyCase(n - 2, "not") || IsAnyCase(n - 2, "n't")) || !IsOneOfAnyCase(n - 3, kHelpers)) return false;
     const VerbForms v = FormsOf(n - 1);
@@ -2215,7 +2215,7 @@ bool NounSpellingOfVerb(i32 i) {
 // believe it").
 bool VerbForNounAfterAdjective(i32 w) {
     static constexpr LiteralList kOpeners = {"my", "your", "his", "her", "our", "their", "its", "a", "an", "as",
-                                           nullptr};
+                                             nullptr};
     static constexpr LiteralList kBe = {"is", "was", nullptr};
     if (w < 1 || W(w).WordCaseMode != 0 || !(AtEnd(w + 1) || IsOneOf(w + 1, kBe))) return false;
     const VerbForms v = FormsOf(w);
@@ -2240,9 +2240,9 @@ bool VerbForNounAfterAdjective(i32 w) {
 bool AsAfterCallObject(i32 a) {
     static constexpr LiteralList kCall = {"call", "calls", "called", "calling", nullptr};
     static constexpr LiteralList kObjects = {"it", "them", "him", "her", "me", "us", "this", "everyone", "everybody",
-                                           nullptr};
+                                             nullptr};
     static constexpr LiteralList kNotAfter = {"soon", "well", "long", "far", "much", "many", "if", "though", "a",
-                                            "an", "part", "such", "follows", "is", "needed", "usual", nullptr};
+                                              "an", "part", "such", "follows", "is", "needed", "usual", nullptr};
     if (a < 2 || a + 1 >= Count() || !IsAnyCase(a, "as") || Cat(a + 1) >= 20 || IsOneOfAnyCase(a + 1, kNotAfter))
         return false;
     const bool object = IsOneOfAnyCase(a - 1, kObjects) && IsOneOfAnyCase(a - 2, kCall);
@@ -2280,7 +2280,7 @@ bool WordNotTaken(i32 w) {
     static constexpr LiteralList kLook = {"look", "looks", "looked", "looking", nullptr};
     static constexpr LiteralList kNeed = {"need", "needs", "needed", "needing", nullptr};
     static constexpr LiteralList kOpeners = {"i", "you", "he", "she", "it", "we", "they", "the", "a", "an", "some",
-                                           nullptr};
+                                             nullptr};
     if (w < 1 || w + 1 >= Count() || Cat(w + 1) >= 20) return false;
     if (IsAnyCase(w, "of"))
         return IsOneOfAnyCase(w - 1, kComprise) || (IsAnyCase(w - 1, "despite") && !(w >= 2 && IsAnyCase(w - 2, "in")));
@@ -2323,8 +2323,8 @@ bool AdjectiveAfterQuestionDo(i32 w) {
 // mistake matter?").
 bool DeterminerAfterDoMistake(i32 d) {
     static constexpr LiteralList kDeterminers = {"a", "the", "this", "that", "these", "those", "my", "your", "his",
-                                               "her", "our", "their", "some", "several", "many", "any", "such",
-                                               nullptr};
+                                                 "her", "our", "their", "some", "several", "many", "any", "such",
+                                                 nullptr};
     if (d < 1 || !DoForm(d - 1) || !IsOneOfAnyCase(d, kDeterminers)) return false;
     i32 m = d + 1;
     if (m < Count() && !Is(m, "mistake") && !Is(m, "mistakes")) ++m;
@@ -2344,7 +2344,7 @@ bool DeterminerAfterDoMistake(i32 d) {
 bool AdjectiveForAdverbAfterTake(i32 a) {
     static constexpr LiteralList kTake = {"take", "takes", "took", "taken", "taking", nullptr};
     static constexpr LiteralList kObjects = {"it", "this", "that", "them", "him", "her", "me", "us", "you", "things",
-                                           nullptr};
+                                             nullptr};
     static constexpr LiteralList kDegree = {"very", "too", "so", "overly", "more", "quite", "really", nullptr};
     if (a < 1 || !(IsAnyCase(a, "serious") || IsAnyCase(a, "personal"))) return false;
     if (a + 1 < Count() && Cat(a + 1) < 16 && Cat(a + 1) != 14) return false;
@@ -2370,9 +2370,9 @@ bool ToAfterGoSoFar(i32 t) {
 // A form of a verb (or "ready") that takes an infinitive with "to".
 bool VerbBeforeInfinitive(i32 i) {
     static constexpr LiteralList kVerbs = {"need", "needs", "needed", "needing", "agree", "agrees", "agreed",
-                                         "refuse", "refuses", "refused", "decide", "decides", "decided",
-                                         "want", "wants", "wanted", "ready", "fail", "fails", "failed",
-                                         "manage", "manages", "managed", nullptr};
+                                           "refuse", "refuses", "refused", "decide", "decides", "decided",
+                                           "want", "wants", "wanted", "ready", "fail", "fails", "failed",
+                                           "manage", "manages", "managed", nullptr};
     return i >= 0 && IsOneOfAnyCase(i, kVerbs);
 }
 
@@ -2383,7 +2383,7 @@ bool VerbBeforeInfinitive(i32 i) {
 // verb is its object ("need help with", "decided work was done").
 bool InfinitiveWithoutTo(i32 w) {
     static constexpr LiteralList kObjects = {"the", "a", "an", "this", "these", "those", "my", "your", "his", "their",
-                                           "our", "me", "him", "them", "us", nullptr};
+                                             "our", "me", "him", "them", "us", nullptr};
     if (w < 1 || w + 1 >= Count() || !VerbBeforeInfinitive(w - 1) || W(w).WordCaseMode != 0) return false;
     if (w >= 2 && Is(w - 1, "needs") && ModalAt(w - 2)) return false;  // "must needs go": the adverb
     const VerbForms v = FormsOf(w);
@@ -2396,7 +2396,7 @@ bool InfinitiveWithoutTo(i32 w) {
 // users to pass"); the passive has it as its subject ("is allowed to").
 bool ToWithoutObjectAfterAllow(i32 t) {
     static constexpr LiteralList kAllow = {"allow", "allows", "allowing", "enable", "enables", "enabling", "permit",
-                                         "permits", "permitting", nullptr};
+                                           "permits", "permitting", nullptr};
     return t >= 1 && t + 1 < Count() && IsAnyCase(t, "to") && IsOneOfAnyCase(t - 1, kAllow) &&
            FormsOf(t + 1).base && Cat(t + 1) != 10 && W(t + 1).WordCaseMode == 0;
 }
@@ -2409,7 +2409,7 @@ bool ToWithoutObjectAfterAllow(i32 t) {
 // a cause. Returns the words from the count to the unit, 0 when none.
 i32 DurationAfterSince(i32 c) {
     static constexpr LiteralList kUnits = {"seconds", "minutes", "hours", "days", "weeks", "months", "years",
-                                         "decades", nullptr};
+                                           "decades", nullptr};
     static constexpr LiteralList kAbout = {"more", "over", "almost", "nearly", "about", "around", "roughly", nullptr};
     static constexpr LiteralList kPoint = {"ago", "before", "after", "earlier", "later", "back", "since", "of", "old", nullptr};
     if (c < 1 || !IsAnyCase(c - 1, "since")) return 0;
