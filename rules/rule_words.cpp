@@ -129,8 +129,10 @@ bool LabelText(i32 i) {
 // you ...", "A) Are you ...", "2) Do ..."); 0 when none. The label stands
 // outside the clause.
 i32 AfterListLabel() {
-    const i32 open = TextLength(0) == 1 && Letter(0, 0) == '(' ? 1 : 0;
-    if (Count() < open + 4 || !LabelText(open) || TextLength(open + 1) != 1 || Letter(open + 1, 0) != ')') return 0;
+    // The brackets' first bytes are asked before the lengths: most
+    // sentences open on no bracket and have none second.
+    const i32 open = Letter(0, 0) == '(' && TextLength(0) == 1 ? 1 : 0;
+    if (Letter(open + 1, 0) != ')' || Count() < open + 4 || !LabelText(open) || TextLength(open + 1) != 1) return 0;
     return open + 2;
 }
 

@@ -2226,8 +2226,9 @@ bool MonthName(i32 i) {
 
 // Word i is an ordinal written in digits ("3rd", "27th").
 bool DigitOrdinal(i32 i) {
+    if (Letter(i, 0) < '0' || Letter(i, 0) > '9') return false;  // before the length
     const i32 n = TextLength(i);
-    if (n < 3 || Letter(i, 0) < '0' || Letter(i, 0) > '9') return false;
+    if (n < 3) return false;
     for (i32 k = 1; k < n - 2; ++k)
         if (Letter(i, k) < '0' || Letter(i, k) > '9') return false;
     static const char* const kEndings[] = {"st", "nd", "rd", "th", "ST", "ND", "RD", "TH", nullptr};
