@@ -1632,7 +1632,9 @@ void NounAfterGivenObject(i32 i) {
 // and its verb ("to more focus on") and an auxiliary after a question's
 // "how much" ("how much do you swim").
 void NounAfterMore(i32 i) {
-    if (!(Is(i - 1, "more") || Is(i - 1, "less") || Is(i - 1, "much")) || !NounOrVerbOnly(i)) return;
+    // A noun and a verb reading are two: asked before the words.
+    if (Readings(i) < 2 || !(Is(i - 1, "more") || Is(i - 1, "less") || Is(i - 1, "much")) || !NounOrVerbOnly(i))
+        return;
     if (i >= 2 && Is(i - 2, "to")) return;
     for (i32 r = 0; r < Readings(i); ++r) {
         const u8 model = static_cast<u8>(Mark(i, r) & 127);
@@ -2200,7 +2202,7 @@ void NounEndingName(i32 i) {
 // please.", "The bill please."), not a verb whose subject the word before
 // would be.
 void PoliteRequestPlease(i32 i) {
-    if (i < 1 || !Is(i, "please") || Cat(i) != 14) return;
+    if (i < 1 || Cat(i) != 14 || !Is(i, "please")) return;
     if (!(EndsClause(i) || UnknownWord(i + 1))) return;
     i32 b = i - 1;
     while (b > 0 && Cat(b) == 18) --b;  // "she never please"
