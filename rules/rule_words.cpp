@@ -23,20 +23,15 @@ i32 ShortTextLength(const BoundedString& s) {
     return static_cast<i32>(s.count);
 }
 
-// Compares the text with the literal, the text's first letter lowered
-// (`lowerFirst`) or every letter lowered (`lowerAll`). The literal is taken
-// as written.
-// Neither is measured: most words differ from the literal at once.
-bool SameText(const BoundedString& s, const char* literal, bool lowerFirst, bool lowerAll) {
+// Compares the text with the literal, the text's first letter lowered.
+// Not measured: most words differ from the literal at once.
+bool SameFirstLowered(const BoundedString& s, const char* literal) {
     if (s.valid == 0 || s.data == nullptr) return literal[0] == 0;
     u32 k = 0;
     for (; literal[k] != 0; ++k) {
         if (k == s.count || s.data[k] == 0) return false;  // the text is shorter
-        u8 c = s.data[k];
-        if (lowerAll || (lowerFirst && k == 0)) c = ToLowerMacRoman(c);
-        u8 l = static_cast<u8>(literal[k]);
-        if (lowerAll) l = ToLowerMacRoman(l);
-        if (c != l) return false;
+        const u8 c = k == 0 ? ToLowerMacRoman(s.data[k]) : s.data[k];
+        if (c != static_cast<u8>(literal[k])) return false;
     }
     return k == s.count || s.data[k] == 0;
 }
@@ -68,12 +63,41 @@ bool MatchesLiteral(i32 i, const char* literal) {
         if (c != l && !(first && ToLowerMacRoman(c) == l)) return false;
     }
     if (SameAsWritten(w.WordText, literal)) return w.WordText.valid != 0 || *literal == 0;
-    return first && SameText(w.WordText, literal, true, false);
+    return first && SameFirstLowered(w.WordText, literal);
 }
 
 bool MatchesAsWritten(i32 i, const char* literal) { return SameAsWritten(W(i).WordText, literal); }
 
-bool IsAnyCase(i32 i, const char* literal) { return SameText(W(i).WordText, literal, false, true); }
+namespace {
+
+// The first byte of a valid text lowered, 0 for an empty one. The text
+// and a literal, both lowered, are the same only if their first bytes
+// are: ToLowerMacRoman maps 0, and nothing else, to 0, so the empty
+// literal matches exactly the texts of 0 here and any other literal needs
+// its first letter to agree. Most literals are refused by this byte alone.
+inline u8 LoweredFirst(const BoundedString& s) { return s.count > 0 ? LoweredByte(s.data[0]) : 0; }
+
+// The text and the literal are the same, both lowered, their first bytes
+// lowered being known to agree (the text valid): the comparison goes on
+// from the second byte, up to the literal's end and the text's (its
+// terminator or the end of its buffer).
+bool SameLoweredAfterFirst(const BoundedString& s, const char* literal) {
+    if (literal[0] == 0) return true;  // both empty
+    u32 k = 1;
+    for (; literal[k] != 0; ++k) {
+        if (k == s.count || s.data[k] == 0) return false;  // the text is shorter
+        if (LoweredByte(s.data[k]) != LoweredByte(static_cast<u8>(literal[k]))) return false;
+    }
+    return k == s.count || s.data[k] == 0;
+}
+
+}  // namespace
+
+bool IsAnyCaseLiteral(i32 i, const char* literal) {
+    const BoundedString& s = W(i).WordText;
+    if (s.valid == 0 || s.data == nullptr) return literal[0] == 0;
+    return LoweredByte(static_cast<u8>(*literal)) == LoweredFirst(s) && SameLoweredAfterFirst(s, literal);
+}
 
 namespace {
 
@@ -105,8 +129,10 @@ bool LabelText(i32 i) {
 // you ...", "A) Are you ...", "2) Do ..."); 0 when none. The label stands
 // outside the clause.
 i32 AfterListLabel() {
-    const i32 open = TextLength(0) == 1 && Letter(0, 0) == '(' ? 1 : 0;
-    if (Count() < open + 4 || !LabelText(open) || TextLength(open + 1) != 1 || Letter(open + 1, 0) != ')') return 0;
+    // The brackets' first bytes are asked before the lengths: most
+    // sentences open on no bracket and have none second.
+    const i32 open = Letter(0, 0) == '(' && TextLength(0) == 1 ? 1 : 0;
+    if (Letter(open + 1, 0) != ')' || Count() < open + 4 || !LabelText(open) || TextLength(open + 1) != 1) return 0;
     return open + 2;
 }
 
@@ -171,8 +197,21 @@ bool IsOneOf(i32 i, const char* const* literals) {
 }
 
 bool IsOneOfAnyCase(i32 i, const char* const* literals) {
-    for (; *literals != nullptr; ++literals)
-        if (IsAnyCase(i, *literals)) return true;
+    const BoundedString& s = W(i).WordText;
+    if (s.valid == 0 || s.data == nullptr) {
+        for (; *literals != nullptr; ++literals)
+            if (**literals == 0) return true;
+        return false;
+    }
+    // The literal's first byte lowered must be the text's: the bytes that
+    // lower to a lowered byte are itself and its capital (ToUpperMacRoman),
+    // so both are found once for the whole list and no literal is lowered.
+    const u8 first = LoweredFirst(s);
+    const u8 capital = ToUpperMacRoman(first);
+    for (; *literals != nullptr; ++literals) {
+        const u8 l = static_cast<u8>(**literals);
+        if ((l == first || l == capital) && SameLoweredAfterFirst(s, *literals)) return true;
+    }
     return false;
 }
 

@@ -8,6 +8,7 @@
 // empty text). Both reads are meant, so they go through ClampedAt.
 #pragma once
 #include "frame/bounded_string.h"
+#include "frame/mac_roman.h"
 #include "frame/records.h"
 #include "frame/report.h"
 #include "frame/tables.h"
@@ -67,8 +68,11 @@ inline bool CapitalInitialOfFirstWord(i32 i, const WordRecord& w) {
 // Most tests fail on the first letter: a word of another first letter and
 // no capital initial (case modes 1 and 2) is refused here, before any call;
 // the rest go to the whole test. The test is asked at some 1,400 places:
-// the part kept inline is the least that refuses most words.
-inline bool Is(i32 i, const char* literal) {
+// the part kept inline is the least that refuses most words. It is always
+// inlined, as are the refusals of IsAnyCase and of the literal lists below:
+// in the long rule functions the compiler would otherwise call an outlined
+// copy, and the call costs more than the refusal.
+[[gnu::always_inline]] inline bool Is(i32 i, const char* literal) {
     const WordRecord& w = W(i);
     if (w.WordText.valid != 0 && w.WordText.data[0] != static_cast<u8>(*literal) &&
         static_cast<u32>(w.WordCaseMode - 1) > 1u)
@@ -95,7 +99,20 @@ inline bool Is(const LiteralWord& t, const char* literal) {
     if (t.exact) return static_cast<u8>(*literal) == t.first && MatchesAsWritten(t.i, literal);
     return Is(t.i, literal);
 }
-bool IsAnyCase(i32 i, const char* literal);
+// A byte lowered as ToLowerMacRoman lowers it, with no call for an ASCII
+// byte (lowered as LowerAscii lowers it).
+inline u8 LoweredByte(u8 c) { return c < 0x80 ? LowerAscii(c) : ToLowerMacRoman(c); }
+bool IsAnyCaseLiteral(i32 i, const char* literal);  // IsAnyCase without its first-letter shortcut
+// Most words are refused by the first letter: a text with a first byte
+// whose lowered form is not the literal's first byte lowered is refused
+// here (the empty literal too, no other byte lowering to 0).
+[[gnu::always_inline]] inline bool IsAnyCase(i32 i, const char* literal) {
+    const BoundedString& s = W(i).WordText;
+    if (s.valid != 0 && s.count != 0 && s.data != nullptr &&
+        LoweredByte(s.data[0]) != LoweredByte(static_cast<u8>(*literal)))
+        return false;
+    return IsAnyCaseLiteral(i, literal);
+}
 bool BeginsLiteral(i32 i, const char* literal);  // Begins without its first-letter shortcut
 inline bool Begins(i32 i, const char* literal) {
     const WordRecord& w = W(i);
@@ -110,6 +127,51 @@ bool Ends(i32 i, const char* literal);
 bool IsOneOf(i32 i, const char* const* literals);
 // IsAnyCase for one of the literals of a null-terminated list.
 bool IsOneOfAnyCase(i32 i, const char* const* literals);
+// A null-terminated list of literals that knows, from its compilation,
+// the bytes its literals begin with: as written, and lowered (an ASCII
+// byte; a literal that begins above ASCII admits every byte from 0x80,
+// which are lowered among themselves). IsOneOf and IsOneOfAnyCase refuse
+// a word whose first letter begins none of them with a bit test, the list
+// unread; a text that is invalid or empty goes to the whole test. The list
+// reads as the plain one wherever else it is used.
+template <u32 N>
+struct LiteralList {
+    const char* items[N];
+    u32 written[8] = {};
+    u32 lowered[8] = {};
+    template <typename... T>
+    constexpr LiteralList(T... literals) : items{literals...} {
+        for (const char* l : items) {
+            if (l == nullptr) continue;
+            const u8 b = static_cast<u8>(l[0]);
+            written[b >> 5] |= 1u << (b & 31);
+            const u8 c = b >= 'A' && b <= 'Z' ? static_cast<u8>(b + 32) : b;
+            if (b < 0x80) lowered[c >> 5] |= 1u << (c & 31);
+            else for (u32 k = 4; k < 8; ++k) lowered[k] = ~0u;
+        }
+    }
+    constexpr operator const char* const*() const { return items; }
+};
+template <typename... T>
+LiteralList(T...) -> LiteralList<sizeof...(T)>;
+inline bool InByteSet(const u32* set, u8 b) { return ((set[b >> 5] >> (b & 31)) & 1u) != 0; }
+// A literal of the list needs the text's first byte or, for the sentence's
+// first word, that byte lowered (see Is).
+template <u32 N>
+[[gnu::always_inline]] inline bool IsOneOf(i32 i, const LiteralList<N>& list) {
+    const BoundedString& s = W(i).WordText;
+    if (s.valid != 0 && s.count != 0 && s.data != nullptr && !InByteSet(list.written, s.data[0]) &&
+        !InByteSet(list.written, LoweredByte(s.data[0])))
+        return false;
+    return IsOneOf(i, list.items);
+}
+template <u32 N>
+[[gnu::always_inline]] inline bool IsOneOfAnyCase(i32 i, const LiteralList<N>& list) {
+    const BoundedString& s = W(i).WordText;
+    if (s.valid != 0 && s.count != 0 && s.data != nullptr && !InByteSet(list.lowered, LoweredByte(s.data[0])))
+        return false;
+    return IsOneOfAnyCase(i, list.items);
+}
 // Begins with one of the stems of a null-terminated list.
 bool BeginsOneOf(i32 i, const char* const* stems);
 // The words that open an indirect question before an infinitive ("elle

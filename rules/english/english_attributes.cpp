@@ -247,7 +247,7 @@ RuleCode LinkingVerbPass(u16& out) {
 // is done ("what we need to do is ask", "all he had to do for a win was
 // allow"), no participle left unwritten.
 bool BeAfterDoClause(i32 u) {
-    static const char* const kDo[] = {"do", "does", "did", "done", nullptr};
+    static constexpr LiteralList kDo = {"do", "does", "did", "done", nullptr};
     for (i32 i = u - 1; i >= 0 && Cat(i) < 20; --i) {
         if (IsOneOf(i, kDo)) return true;
         if (Cat(i) >= 11 && Cat(i) <= 14) return false;

@@ -156,7 +156,7 @@ void CountSubordinates(ClauseCall& c) {
 // old are you?", "How long have they been here?"): that phrase is never
 // the subject, which follows the verb.
 bool QuestionOpening() {
-    static const char* const kWords[] = {"where", "what", "who", "when", "how", "why", nullptr};
+    static constexpr LiteralList kWords = {"where", "what", "who", "when", "how", "why", nullptr};
     const i32 o = OpeningWord();
     if (!QuestionSentence() || !IsOneOf(o, kWords)) return false;
     const bool graded =

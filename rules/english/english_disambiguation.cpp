@@ -251,7 +251,7 @@ bool QuestionWordAfterPreposition(i32 left, i32 right) {
 // preposition before it governs that clause, and keeps its reading though
 // our readings give the word only as a conjunction.
 bool OpensObjectClause(i32 k) {
-    static const char* const kQuestionWords[] = {"how", "whether", "where", "what", "which", "who", "whom", "whose", "why", nullptr};
+    static constexpr LiteralList kQuestionWords = {"how", "whether", "where", "what", "which", "who", "whom", "whose", "why", nullptr};
     return IsOneOf(k, kQuestionWords);
 }
 
@@ -294,7 +294,7 @@ bool PrepositionAfterParticle(i32 left, i32 right) {
 // Word k is "gonna", "gotta" or "wanna", which hold the "to" of the
 // infinitive after them.
 bool SpokenTo(i32 k) {
-    static const char* const kSpoken[] = {"gonna", "gotta", "wanna", nullptr};
+    static constexpr LiteralList kSpoken = {"gonna", "gotta", "wanna", nullptr};
     return k >= 0 && IsOneOfAnyCase(k, kSpoken);
 }
 
@@ -436,7 +436,7 @@ bool LaterVerbInClause(i32 from) {
 // preposition already, and the rule of a preposition written twice
 // reports the second.
 bool ClosesContactClause(i32 p) {
-    static const char* const kRelatives[] = {"whom", "which", "that", "who", nullptr};
+    static constexpr LiteralList kRelatives = {"whom", "which", "that", "who", nullptr};
     i32 k = p - 1;
     if (k >= 0 && (Cat(k) == 2 || (Cat(k) == 10 && !HasVerbReading(k)))) {
         --k;
@@ -455,7 +455,7 @@ bool ClosesContactClause(i32 p) {
 }
 
 bool EndsRelativeClause(i32 v) {
-    static const char* const kRelatives[] = {"whom", "who", "that", "which", nullptr};
+    static constexpr LiteralList kRelatives = {"whom", "who", "that", "which", nullptr};
     if (v < 2 || Readings(v) != 1 || Cat(v) != 14 || Cat(v - 1) != 1 || LaterVerbInClause(v + 2)) return false;
     if (IsOneOf(v - 2, kRelatives)) return v >= 3 && HasReadingOfCategory(v - 3, 10);
     return v >= 3 && HasReadingOfCategory(v - 2, 10) && Cat(v - 3) == 7;
@@ -466,7 +466,7 @@ bool EndsRelativeClause(i32 v) {
 // me"), ends that relative clause: the verb after it is the main verb
 // ("Things that affect us matter."), unless a later verb of its clause is.
 bool ObjectEndsRelativeClause(i32 p) {
-    static const char* const kRelatives[] = {"who", "that", "which", nullptr};
+    static constexpr LiteralList kRelatives = {"who", "that", "which", nullptr};
     if (p < 3 || (Cat(p) != 2 && Cat(p) != 3) || Cat(p - 1) != 14 || LaterVerbInClause(p + 2))
         return false;
     return IsOneOf(p - 2, kRelatives) && HasReadingOfCategory(p - 3, 10);
@@ -572,7 +572,7 @@ bool EndsClause(i32 i) {
 // Word j is a pronoun that an object takes: "it", "them", "him", "me",
 // "us" ("My friends likes it."); no noun group runs on into one.
 bool ObjectPronounAt(i32 j) {
-    static const char* const kObjects[] = {"it", "them", "him", "me", "us", nullptr};
+    static constexpr LiteralList kObjects = {"it", "them", "him", "me", "us", nullptr};
     return IsOneOf(j, kObjects);
 }
 
@@ -591,8 +591,8 @@ bool ObjectPronounAt(i32 j) {
 // count one of many: no title or heading names its things so. A group of
 // time stands as an adverb ("every day free", "each week now").
 bool EverySubject(i32 last) {
-    static const char* const kTime[] = {"day", "night", "morning", "evening", "week", "weekend", "month",
-                                        "year", "time", "hour", "minute", "second", nullptr};
+    static constexpr LiteralList kTime = {"day", "night", "morning", "evening", "week", "weekend", "month",
+                                          "year", "time", "hour", "minute", "second", nullptr};
     if (IsOneOf(last, kTime)) return false;
     i32 k = last;
     while (k > 0 && GroupWord(k - 1)) --k;
@@ -802,7 +802,7 @@ namespace {
 void ParticipleAsBaseAfterAuxiliary(i32 i, i32 k) {
     const i32 v = PlainVerbReadingOf(i);
     if (v < 0 || Cat(i, v) != 14 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
-    static const char* const kBe[] = {"be", "being", "been", nullptr};
+    static constexpr LiteralList kBe = {"be", "being", "been", nullptr};
     if (!VerbFormOf(k, 38) && !(VerbFormOf(k, 37) && IsOneOf(k, kBe))) return;
     if (!ParticipleSpeltAsBase(i, v)) return;
     CopyReading(W(i), 0, v);
@@ -1056,8 +1056,8 @@ void VerbAfterName(i32 i) {
 // it ("because most tourists back then were"). The conjunctions that are prepositions too ("after", "before", "since",
 // "until", "as") may govern the group instead.
 void VerbOfSubordinateSubject(i32 i) {
-    static const char* const kOpeners[] = {"if", "when", "unless", "because", "while", "once", "though",
-                                           "although", "whether", "where", nullptr};
+    static constexpr LiteralList kOpeners = {"if", "when", "unless", "because", "while", "once", "though",
+                                             "although", "whether", "where", nullptr};
     if (i < 2 || Readings(i) < 2 || NounReadingOf(i) < 0 || ReadingOfCategory(i, 18) >= 0) return;
     if (!OneReadingOf(i - 1, 10) || (Cls(i - 1) != 'A' && Cls(i - 1) != '@')) return;
     i32 k = i - 2;
@@ -1136,8 +1136,9 @@ void NounAfterWhichBeforeClause(i32 i) {
 // article was about metal, ..."): that verb has no other subject, so the
 // word opens a clause and is the conjunction.
 void ConjunctionBeforeClause(i32 i) {
-    static const char* const kWords[] = {"since", "after", "before", "until", "till", "as", nullptr};
-    if (i + 3 >= Count() || !IsOneOfAnyCase(i, kWords)) return;
+    static constexpr LiteralList kWords = {"since", "after", "before", "until", "till", "as", nullptr};
+    // Readings of two categories are two readings: asked before the words.
+    if (i + 3 >= Count() || Readings(i) < 2 || !IsOneOfAnyCase(i, kWords)) return;
     const i32 conjunction = ReadingOfCategory(i, 17);
     if (conjunction < 0 || ReadingOfCategory(i, 15) < 0) return;
     if (Readings(i + 1) != 1 || (Cat(i + 1) != 7 && Cat(i + 1) != 8)) return;
@@ -1161,7 +1162,7 @@ bool PastVerbReading(i32 i) {
 // readings. A word that is also a past form keeps it for the checks of the
 // form after "do" ("he didnt saw the film"), as after "did".
 void PlainVerbAfterBareNegation(i32 i) {
-    static const char* const kNegated[] = {"dont", "didnt", "doesnt", "couldnt", "wouldnt", "shouldnt", nullptr};
+    static constexpr LiteralList kNegated = {"dont", "didnt", "doesnt", "couldnt", "wouldnt", "shouldnt", nullptr};
     if (i < 1 || Readings(i) < 2 || NounReadingOf(i) < 0 || !IsOneOfAnyCase(i - 1, kNegated)) return;
     if (Cat(i - 1) == 14 && PastVerbReading(i)) return;
     const i32 v = PlainVerbReadingOf(i);
@@ -1177,7 +1178,7 @@ void PlainVerbAfterBareNegation(i32 i) {
 // "doesn't"; the helper takes no object of its own ("they do tricks" but
 // not "they dont tricks").
 void ThirdPersonAfterBareNegation(i32 i) {
-    static const char* const kDo[] = {"dont", "doesnt", "didnt", nullptr};
+    static constexpr LiteralList kDo = {"dont", "doesnt", "didnt", nullptr};
     if (i < 2 || Readings(i) < 2 || Cat(i - 1) != 14 || !IsOneOfAnyCase(i - 1, kDo) || !PersonalPronoun(i - 2) ||
         Cat(i - 2) != 1 || NounReadingOf(i) < 0)
         return;
@@ -1197,8 +1198,8 @@ bool PluralNounReading(i32 k) {
 // "all" or "both" only gathers ("you all know", "who all bid higher",
 // "we both need"); no noun group opens there.
 void VerbAfterGatheredSubject(i32 i) {
-    static const char* const kSubjects[] = {"we", "you", "they", "who", nullptr};
-    static const char* const kGathering[] = {"all", "both", nullptr};
+    static constexpr LiteralList kSubjects = {"we", "you", "they", "who", nullptr};
+    static constexpr LiteralList kGathering = {"all", "both", nullptr};
     if (i < 2 || Readings(i) < 2 || !IsOneOfAnyCase(i - 1, kGathering) || !IsOneOfAnyCase(i - 2, kSubjects)) return;
     // A word the data files noun first before "to" keeps its readings for
     // the checks of words written for others ("we both seam to have").
@@ -1227,8 +1228,9 @@ bool AfterSingularNounOrThan(i32 i) {
 // "the kids egg him on"), in a text in capitals too ("HELP ME"), where
 // "US" is the country.
 void VerbBeforeObjectPronoun(i32 i) {
-    static const char* const kObjectOnly[] = {"me", "him", "us", "them", nullptr};
-    if (i + 1 >= Count() || !IsOneOf(i + 1, kObjectOnly)) return;
+    static constexpr LiteralList kObjectOnly = {"me", "him", "us", "them", nullptr};
+    // The verb and the noun readings are two: asked before the words.
+    if (i + 1 >= Count() || Readings(i) < 2 || !IsOneOf(i + 1, kObjectOnly)) return;
     if (Is(i + 1, "us") && W(i + 1).WordCaseMode != 0) return;
     i32 v = ThirdPersonReading(i);
     if (v < 0 && !AfterSingularNounOrThan(i) && !PastVerbReading(i)) v = PlainVerbReadingOf(i);
@@ -1377,8 +1379,13 @@ void NounAfterThatBeforeVerb(i32 i) {
 // Word i, a plain verb form that is also a noun (and no name), before an
 // article, a determiner or an object pronoun: the plain infinitive, which
 // takes them as its object; without `objectNeeded`, whatever follows.
+// Word i may be made that infinitive: two readings or more, small letters.
+// The rules that end in the call ask it first: it refuses most words for
+// less than their literal tests, which change nothing.
+bool InfinitiveCandidate(i32 i) { return Readings(i) >= 2 && static_cast<i16>(W(i).WordCaseMode) == 0; }
+
 void InfinitiveBeforeObject(i32 i, bool objectNeeded = true) {
-    if (Readings(i) < 2 || NounReadingOf(i) < 0 || static_cast<i16>(W(i).WordCaseMode) != 0) return;
+    if (!InfinitiveCandidate(i) || NounReadingOf(i) < 0) return;
     const i32 v = PlainVerbReadingOf(i);
     if (v < 0 || (objectNeeded && !ObjectOpens(i + 1))) return;
     CopyReading(W(i), 0, v);
@@ -1397,6 +1404,7 @@ void InfinitiveBeforeObject(i32 i, bool objectNeeded = true) {
 // "to" ("due to", "according to") and a capitalised word (a name) are left
 // alone.
 void VerbAfterTo(i32 i) {
+    if (!InfinitiveCandidate(i)) return;
     i32 t = i - 1;
     if (t > 0 && OneReadingOf(t, 18)) --t;
     if (t < 0 || !Is(t, "to") || PrepositionalTo(t)) return;
@@ -1411,6 +1419,7 @@ void VerbAfterTo(i32 i) {
 // adverb between or none; "why not" takes no noun group without a
 // determiner.
 void InfinitiveAfterWhyNot(i32 i) {
+    if (!InfinitiveCandidate(i)) return;
     i32 n = i - 1;
     if (n > 0 && !Is(n, "not") && OneReadingOf(n, 18)) --n;
     if (n < 1 || !Is(n, "not") || !IsAnyCase(n - 1, "why")) return;
@@ -1422,6 +1431,7 @@ void InfinitiveAfterWhyNot(i32 i) {
 // holds, whatever follows ("gonna get a car", "gotta go for now", "just
 // gotta keep trying"); the three take no noun.
 void InfinitiveAfterSpokenTo(i32 i) {
+    if (!InfinitiveCandidate(i)) return;
     i32 n = i - 1;
     if (n > 0 && OneReadingOf(n, 18) && !SpokenTo(n)) --n;
     if (!SpokenTo(n)) return;
@@ -1440,6 +1450,7 @@ void InfinitiveAfterSpokenTo(i32 i) {
 // read first, "than" sets a second verb beside the first whatever
 // follows ("would rather walk than book a room").
 void InfinitiveAfterRatherThan(i32 i) {
+    if (!InfinitiveCandidate(i)) return;
     i32 n = i - 1;
     if (n > 0 && !Is(n, "than") && OneReadingOf(n, 18)) --n;
     if (n < 2 || !Is(n, "than")) return;
@@ -1468,7 +1479,7 @@ void InfinitiveAfterRatherThan(i32 i) {
 // ...", "Go team!"), and a word that may be an adverb or a preposition is
 // where the motion goes ("Come back the next day", "Go home this week").
 void ImperativeOfMotionBeforeVerb() {
-    static const char* const kMotion[] = {"come", "go", nullptr};
+    static constexpr LiteralList kMotion = {"come", "go", nullptr};
     if (Count() < 3 || !IsOneOfAnyCase(0, kMotion) || !ObjectOpens(2)) return;
     if (ReadingOfCategory(1, 18) >= 0 || ReadingOfCategory(1, 15) >= 0) return;
     const i32 v = PlainVerbReadingOf(0);
@@ -1511,7 +1522,7 @@ void ImperativeBeforeClauseOrObject() {
     // Only a clause an order takes as its object: "since" or "now"
     // after an adjective or an adverb opens a clause of their own
     // ("Perfect since I'm on a budget", "Right now that seems ...").
-    static const char* const kObjectClause[] = {"that", "if", "whether", "how", nullptr};
+    static constexpr LiteralList kObjectClause = {"that", "if", "whether", "how", nullptr};
     const bool clause = IsOneOf(h + 1, kObjectClause) && verbs >= 1 && verbs <= openers;
     // An object named by its owner's "'s" in a sentence with no verb and
     // closed by its written mark: a heading takes no mark ("Work's end").
@@ -1540,9 +1551,9 @@ void ImperativeBeforeClauseOrObject() {
 // a word that may be an adverb or a preposition is where the motion goes
 // ("go home", "come back").
 void InfinitiveAfterMotion(i32 i) {
-    static const char* const kMotion[] = {"come", "go", nullptr};
+    static constexpr LiteralList kMotion = {"come", "go", nullptr};
     const i32 m = i - 1;
-    if (m < 0 || i + 1 >= Count() || !IsOneOfAnyCase(m, kMotion) || Readings(i) < 2) return;
+    if (m < 0 || i + 1 >= Count() || Readings(i) < 2 || !IsOneOfAnyCase(m, kMotion)) return;
     if (ReadingOfCategory(i, 18) >= 0 || ReadingOfCategory(i, 15) >= 0 || NounReadingOf(i) < 0) return;
     // An unknown word after it is no mark; a common noun after it may
     // close a compound the word opens ("a to go box set").
@@ -1564,8 +1575,8 @@ void InfinitiveAfterMotion(i32 i) {
 // plain infinitive "help" takes without an object between ("to help
 // resolve the issue", "helped build the house").
 void InfinitiveAfterHelp(i32 i) {
-    static const char* const kHelp[] = {"help", "helps", "helped", "helping", nullptr};
-    if (i < 1 || !IsOneOfAnyCase(i - 1, kHelp) || Cat(i - 1) < 11 || Cat(i - 1) > 14 || !VerbClass(i - 1)) return;
+    static constexpr LiteralList kHelp = {"help", "helps", "helped", "helping", nullptr};
+    if (i < 1 || !InfinitiveCandidate(i) || !IsOneOfAnyCase(i - 1, kHelp) || Cat(i - 1) < 11 || Cat(i - 1) > 14 || !VerbClass(i - 1)) return;
     InfinitiveBeforeObject(i);
 }
 
@@ -1574,10 +1585,11 @@ void InfinitiveAfterHelp(i32 i) {
 // is also the object pronoun before an adverb ("give her back") and is
 // left alone.
 void NounAfterPossessive(i32 i) {
+    if (i < 1 || Cat(i) != 18) return;  // asked before the words
     // So after "no" before a plural noun that closes the compound ("no back
     // aches"): "no" determines the compound, not the adverb.
-    const bool noCompound = i >= 1 && IsAnyCase(i - 1, "no") && PluralNounReading(i + 1) && EndsClause(i + 1);
-    if (i < 1 || Cat(i) != 18 || ((Cls(i - 1) < 109 || Cls(i - 1) > 123) && !noCompound) || IsAnyCase(i - 1, "her")) return;
+    const bool noCompound = IsAnyCase(i - 1, "no") && PluralNounReading(i + 1) && EndsClause(i + 1);
+    if (((Cls(i - 1) < 109 || Cls(i - 1) > 123) && !noCompound) || IsAnyCase(i - 1, "her")) return;
     const i32 n = NounReadingOf(i);
     if (n < 0) return;
     CopyReading(W(i), 0, n);
@@ -1604,7 +1616,7 @@ void NounAfterGivenObject(i32 i) {
     // The base keeps the capital of a sentence's first word ("Give him time.").
     static const char* const kGiving[] = {"give", "send", "offer", "owe", "lend",
                                           "Give", "Send", "Offer", "Owe", "Lend", nullptr};
-    static const char* const kObjects[] = {"me", "him", "her", "us", "them", "you", nullptr};
+    static constexpr LiteralList kObjects = {"me", "him", "her", "us", "them", "you", nullptr};
     if (i < 2 || Readings(i) < 2 || !NounOrVerbOnly(i) || !IsOneOf(i - 1, kObjects)) return;
     const i32 v = i - 2;
     if (Cat(v) < 11 || Cat(v) > 14 || !VerbClass(v) || !VerbBaseIn(v, kGiving)) return;
@@ -1620,7 +1632,9 @@ void NounAfterGivenObject(i32 i) {
 // and its verb ("to more focus on") and an auxiliary after a question's
 // "how much" ("how much do you swim").
 void NounAfterMore(i32 i) {
-    if (!(Is(i - 1, "more") || Is(i - 1, "less") || Is(i - 1, "much")) || !NounOrVerbOnly(i)) return;
+    // A noun and a verb reading are two: asked before the words.
+    if (Readings(i) < 2 || !(Is(i - 1, "more") || Is(i - 1, "less") || Is(i - 1, "much")) || !NounOrVerbOnly(i))
+        return;
     if (i >= 2 && Is(i - 2, "to")) return;
     for (i32 r = 0; r < Readings(i); ++r) {
         const u8 model = static_cast<u8>(Mark(i, r) & 127);
@@ -1755,7 +1769,7 @@ void ModalBeforeSubject(i32 i) {
 // and before a plain verb form: "one" is the pronoun subject of the modal
 // ("one may say", "one can see"), no number before a noun.
 void ModalAfterOne(i32 i) {
-    if (i < 1 || i + 1 >= Count() || !IsAnyCase(i - 1, "one") || Readings(i) < 2) return;
+    if (i < 1 || i + 1 >= Count() || Readings(i) < 2 || !IsAnyCase(i - 1, "one")) return;
     const i32 m = ModalReadingOf(i);
     const i32 p = ReadingOfCategory(i - 1, 6);
     if (m < 0 || p < 0) return;
@@ -1809,8 +1823,8 @@ void VerbAfterQuestionDo(i32 i) {
 // object and a plain infinitive after it.
 bool CausativeVerb(i32 v) {
     if (v < 0 || Cat(v) != 14 || !VerbClass(v)) return false;
-    static const char* const kCausative[] = {"let",  "lets",   "letting", "make",   "makes",   "made",
-                                             "making", "help", "helps",   "helped", "helping", nullptr};
+    static constexpr LiteralList kCausative = {"let",  "lets",   "letting", "make",   "makes",   "made",
+                                               "making", "help", "helps",   "helped", "helping", nullptr};
     return IsOneOfAnyCase(v, kCausative);
 }
 
@@ -2026,8 +2040,8 @@ void NounEndingGovernedGroup(i32 i) {
 // you guys think?", "we students could"), since the verb's -s cannot agree
 // with those subjects.
 void NounAfterYouOrWe(i32 i) {
-    if (!IsAnyCase(i - 1, "you") && !IsAnyCase(i - 1, "we")) return;
     if (Cat(i) != 14 || !VerbClass(i) || (Feat(i) & 0xEF) != 1) return;
+    if (!IsAnyCase(i - 1, "you") && !IsAnyCase(i - 1, "we")) return;
     i32 j = i + 1;
     while (j < Count() && Cat(j) == 18) ++j;
     if (j >= Count() || !HasVerbReading(j)) return;
@@ -2096,7 +2110,7 @@ bool Were(i32 v) { return Begins(v, "were") || (v == 0 && Begins(v, "Were")); }
 bool BeForm(i32 v) { return Mark(v) == '%' || Mark(v) == 165 || Were(v); }
 
 bool GetForm(i32 k) {
-    static const char* const kGet[] = {"get", "gets", "got", "gotten", "getting", nullptr};
+    static constexpr LiteralList kGet = {"get", "gets", "got", "gotten", "getting", nullptr};
     return VerbClass(k) && IsOneOfAnyCase(k, kGet);
 }
 
@@ -2188,7 +2202,7 @@ void NounEndingName(i32 i) {
 // please.", "The bill please."), not a verb whose subject the word before
 // would be.
 void PoliteRequestPlease(i32 i) {
-    if (i < 1 || !Is(i, "please") || Cat(i) != 14) return;
+    if (i < 1 || Cat(i) != 14 || !Is(i, "please")) return;
     if (!(EndsClause(i) || UnknownWord(i + 1))) return;
     i32 b = i - 1;
     while (b > 0 && Cat(b) == 18) --b;  // "she never please"
@@ -2205,7 +2219,7 @@ namespace {
 
 // Word i is a month's name, whole or shortened ("May", "Dec.").
 bool MonthName(i32 i) {
-    static const char* const kMonths[] = {
+    static constexpr LiteralList kMonths = {
         "january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
         "november", "december", "jan", "jan.", "feb", "feb.", "mar.", "apr", "apr.", "jun.", "jul.", "aug",
         "aug.", "sep", "sep.", "sept", "sept.", "oct", "oct.", "nov", "nov.", "dec", "dec.", nullptr};
@@ -2214,8 +2228,9 @@ bool MonthName(i32 i) {
 
 // Word i is an ordinal written in digits ("3rd", "27th").
 bool DigitOrdinal(i32 i) {
+    if (Letter(i, 0) < '0' || Letter(i, 0) > '9') return false;  // before the length
     const i32 n = TextLength(i);
-    if (n < 3 || Letter(i, 0) < '0' || Letter(i, 0) > '9') return false;
+    if (n < 3) return false;
     for (i32 k = 1; k < n - 2; ++k)
         if (Letter(i, k) < '0' || Letter(i, k) > '9') return false;
     static const char* const kEndings[] = {"st", "nd", "rd", "th", "ST", "ND", "RD", "TH", nullptr};

@@ -299,7 +299,7 @@ void For(i32 h) {
         // A pronoun that is only ever a subject, set off by a comma ("for
         // he, too, had heard", "for thou, O Lord, hast done"), opens the
         // clause as well.
-        static const char* const kSubjectsOnly[] = {"I", "he", "she", "we", "they", "thou", "ye", nullptr};
+        static constexpr LiteralList kSubjectsOnly = {"I", "he", "she", "we", "they", "thou", "ye", nullptr};
         const bool clause = (Cat(h + 1) < 4 && Cat(h + 2) == 14) || (Cat(h + 1) == 1 && Cat(h + 2) == 18 && Cat(h + 3) == 14) ||
                             (IsOneOf(h + 1, kSubjectsOnly) && Cat(h + 2) == 21);
         // Before a conjunction ("for if", "For though") "for" is the
@@ -662,7 +662,7 @@ bool VerbOfOpeningPluralGroup(i32 h) {
     // ("That girl's mother sounds like a real problem"); so is a verb of
     // seeming that opens the sentence without its subject ("Sounds like a
     // plan", "Looks like rain").
-    static const char* const kSeeming[] = {"sounds", "looks", "seems", "feels", "smells", "tastes", nullptr};
+    static constexpr LiteralList kSeeming = {"sounds", "looks", "seems", "feels", "smells", "tastes", nullptr};
     if (IsOneOfAnyCase(n, kSeeming)) return false;
     if (n > 0 && Cat(n - 1) == 10 && Cls(n - 1) != 'B') {
         for (i32 r = 0; r < Readings(n); ++r)
@@ -692,7 +692,7 @@ void Like(i32 h) {
     // Right after a subject pronoun that opens its clause "like" is that
     // pronoun's verb, whatever follows ("I like it's colours", "we like
     // you").
-    static const char* const kSubjects[] = {"I", "we", "We", "they", "They", "you", "You", nullptr};
+    static constexpr LiteralList kSubjects = {"I", "we", "We", "they", "They", "you", "You", nullptr};
     const bool subjectBefore = b >= 0 && Cat(b) == 1 && IsOneOf(b, kSubjects) &&
                                (b == 0 || Cat(b - 1) >= 20 || Cat(b - 1) == 16 || Cat(b - 1) == 17);
     if (subjectBefore) {
@@ -992,10 +992,10 @@ void BeforeOrAfter(i32 h) {
 // amount, as a number does ("in about a month", "about an hour", "about a
 // dozen").
 bool BeforeUnitAmount(i32 h) {
-    static const char* const kUnits[] = {"second", "minute", "hour", "day", "week", "month", "year", "decade",
-                                         "mile", "foot", "inch", "yard", "meter", "metre", "kilometer", "pound",
-                                         "dollar", "dozen", "hundred", "thousand", "million", "billion", "half",
-                                         "quarter", nullptr};
+    static constexpr LiteralList kUnits = {"second", "minute", "hour", "day", "week", "month", "year", "decade",
+                                           "mile", "foot", "inch", "yard", "meter", "metre", "kilometer", "pound",
+                                           "dollar", "dozen", "hundred", "thousand", "million", "billion", "half",
+                                           "quarter", nullptr};
     return (Is(h + 1, "a") || Is(h + 1, "an")) && Exists(h + 2) && IsOneOf(h + 2, kUnits);
 }
 

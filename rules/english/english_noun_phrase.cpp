@@ -63,9 +63,9 @@ void MakeAdverbLike(i32 i) {
 }
 
 void QuantifierAsPronoun(i32 i) {
-    static const char* const kQuantifiers[] = {"all",    "any",     "some",    "each", "both",
-                                               "either", "neither", "another", nullptr};
-    static const char* const kDegrees[] = {"many", "much", "more", "most", "few", "fewer", "fewest", "several", nullptr};
+    static constexpr LiteralList kQuantifiers = {"all",    "any",     "some",    "each", "both",
+                                                 "either", "neither", "another", nullptr};
+    static constexpr LiteralList kDegrees = {"many", "much", "more", "most", "few", "fewer", "fewest", "several", nullptr};
     const u8 cls = Cls(i);
     const bool keep = (cls == 'P' || cls == 'Q') && IsOneOf(i, kQuantifiers);
     SetReading0(i, 6, keep ? cls : IsOneOf(i, kDegrees) ? 'B' : 'K');
@@ -627,8 +627,8 @@ bool VerbAfterThis(i32 i) {
 // ("oil well heads", "deal kinda stuff") or are a verb's particle ("check
 // out prices").
 bool MidAdverb(i32 k) {
-    static const char* const kMid[] = {"also", "still", "never", "always", "often",  "already", "just", "even", "then",
-                                       "now",  "ever",  "sometimes", "seldom", "once", "soon", "here", "there", nullptr};
+    static constexpr LiteralList kMid = {"also", "still", "never", "always", "often",  "already", "just", "even", "then",
+                                         "now",  "ever",  "sometimes", "seldom", "once", "soon", "here", "there", nullptr};
     return (Ends(k, "ly") && TextLength(k) > 4) || IsOneOf(k, kMid);
 }
 
@@ -641,7 +641,7 @@ bool MidAdverb(i32 k) {
 // The adverb may be the two words of "no longer" ("I no longer care",
 // "the tool no longer works"): the subject then stands before "no".
 bool VerbAfterPronounAndAdverb(i32 i) {
-    static const char* const kOpeners[] = {"how", "when", "where", "why", "whenever", "wherever", nullptr};
+    static constexpr LiteralList kOpeners = {"how", "when", "where", "why", "whenever", "wherever", nullptr};
     if (i < 2 || !OneReadingOf(i - 1, 18) || IsOneOf(i - 1, kOpeners)) return false;
     const bool noLonger = i >= 3 && Is(i - 1, "longer") && OneReadingOf(i - 2, 18) && IsAnyCase(i - 2, "no");
     const i32 s = noLonger ? i - 3 : i - 2;
@@ -681,7 +681,7 @@ bool ImperativeBeforeTo(i32 i) {
 bool VerbLaterInClause(i32 i);
 
 bool OpeningImperative(i32 i) {
-    static const char* const kObjects[] = {"it", "you", "her", nullptr};
+    static constexpr LiteralList kObjects = {"it", "you", "her", nullptr};
     if (i != 0 || Nib(0) != 0 || Last(0)) return false;
     if (IsOneOfAnyCase(1, kObjects)) return !VerbLaterInClause(1);
     if (Cat(1) != 16 || Count() < 4 || Cat(2) != 14 || Nib(2) != 0) return false;
@@ -704,7 +704,7 @@ bool AdjectiveOfList(i32 i) {
 // "so fat", "how wrong I was"; "so clean the room"); a past form after
 // "so" is the verb of its clause ("and so encouraged warfare").
 bool GradedAdjective(i32 i) {
-    static const char* const kDegree[] = {"too", "so", "how", nullptr};
+    static constexpr LiteralList kDegree = {"too", "so", "how", nullptr};
     return i > 0 && Feat(i) == 0 && IsOneOfAnyCase(i - 1, kDegree) && In(Cls(i, 1), 'B', 'C', 'M', 'N') &&
            Cat(i, 1) == 10 && !(!Last(i) && In(Cat(i + 1), 2, 7, 8));
 }
@@ -717,11 +717,11 @@ bool NounByNeighbours(i32 i);
 // one of time, frequency or negation ("still face pockets", "never mind",
 // "then head to Paris", "really cares").
 bool AdverbBeforeVerb(i32 i) {
-    static const char* const kBefore[] = {"not", "never", "still", "then", "once", "often", "always", "sometimes",
-                                          "even", "already", "ever", "seldom", "also", nullptr};
-    static const char* const kSingling[] = {"only", "especially", "particularly", "mainly", "mostly", "merely",
-                                            "exactly", "nearly", "largely", "partly", "solely", "absolutely",
-                                            "approximately", "roughly", "simply", nullptr};
+    static constexpr LiteralList kBefore = {"not", "never", "still", "then", "once", "often", "always", "sometimes",
+                                            "even", "already", "ever", "seldom", "also", nullptr};
+    static constexpr LiteralList kSingling = {"only", "especially", "particularly", "mainly", "mostly", "merely",
+                                              "exactly", "nearly", "largely", "partly", "solely", "absolutely",
+                                              "approximately", "roughly", "simply", nullptr};
     if (i < 1 || !OneReadingOf(i - 1, 18)) return false;
     const bool before = IsOneOfAnyCase(i - 1, kBefore) ||
                         (Ends(i - 1, "ly") && TextLength(i - 1) > 4 && !IsOneOfAnyCase(i - 1, kSingling));
@@ -810,7 +810,7 @@ bool VerbSharingSubject(i32 i) {
 bool VerbOfContactRelative(i32 i) {
     if (i < 2 || Last(i) || Nib(i) != 1 || !OneReadingOf(i + 1, 14)) return false;
     if (Nib(i + 1) != 1 && !Is(i + 1, "was")) return false;
-    static const char* const kStandIns[] = {"all", "what", "everything", "something", "anything", "nothing", nullptr};
+    static constexpr LiteralList kStandIns = {"all", "what", "everything", "something", "anything", "nothing", nullptr};
     // A plural antecedent disagrees with that verb whichever reading the
     // word takes: the noun reading keeps the report.
     auto antecedent = [](i32 a) {
@@ -943,7 +943,7 @@ bool QuestionAuxiliary(i32 k) {
     // "do" is a verb of its own too ("do a course search."): only a
     // question mark after it makes it the helping verb; a modal opening the sentence
     // asks whatever closes it ("Would dinner Thursday work instead.").
-    static const char* const kDo[] = {"do", "does", "did", nullptr};
+    static constexpr LiteralList kDo = {"do", "does", "did", nullptr};
     bool question = false;
     for (i32 j = k + 1; j < Count() && !question; ++j) question = Cat(j) == 20 && Contains(j, "?");
     return question || (k == 0 && !IsOneOfAnyCase(k, kDo));
@@ -1105,7 +1105,7 @@ bool VerbOrNounRules(const WalkState& s, i32 i) {
 // Whether the noun reading of word i is plural and the word before it is
 // "we" or "you", the pronouns that may determine a noun ("we doctors").
 bool PluralAfterWeOrYou(i32 i) {
-    static const char* const kDetermining[] = {"we", "We", "you", "You", nullptr};
+    static constexpr LiteralList kDetermining = {"we", "We", "you", "You", nullptr};
     return IsOneOf(i - 1, kDetermining) && ((Feat(i, 1) >> 2) & 3) == 2;
 }
 

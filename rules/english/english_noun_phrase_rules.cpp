@@ -373,7 +373,7 @@ bool NounAfter(i32 k) {
 // is an object as a noun is ("depends on how it went", "talked about
 // whether to go", "an update on where you are").
 void PrepositionOrAdverb(i32 i) {
-    static const char* const kQuestionWords[] = {"how", "whether", "where", "what", "which", "who", "whom", "whose", "why", nullptr};
+    static constexpr LiteralList kQuestionWords = {"how", "whether", "where", "what", "which", "who", "whom", "whose", "why", nullptr};
     const bool gerund = Cat(i + 1) == 12 && Ends(i + 1, "ing");
     const bool subject = ConjugatedVerb(i + 2) || (Cat(i + 2) == 18 && ConjugatedVerb(i + 3));
     const bool pronoun = Cat(i + 1) == 5 || (Cat(i + 1) == 3 && !subject);
@@ -719,7 +719,7 @@ void WrittenApart(WalkState& s, i32 i) {
     if (!(Is(i, "every") || Is(i, "some") || (Is(i, "any") && Cls(i) == 'Q'))) return;
     // "day" and "place" are held: "every day" and "some place" written
     // apart are the adverbial uses ("we meet every day").
-    static const char* const kWholes[] = {"body", "thing", nullptr};
+    static constexpr LiteralList kWholes = {"body", "thing", nullptr};
     const bool lastButOne = i == Count() - 2;
     const bool apart = (!Last(i) && Is(i + 1, "how")) || Is(i + 1, "what") || Is(i + 1, "where") ||
                        (Is(i + 1, "one") && (lastButOne || Cat(i + 2) == 14)) ||
@@ -794,8 +794,8 @@ bool VerbLater(i32 k) {
 // Words that stand for the noun after a possessive ("on your own", "do
 // your very best", "give your all").
 bool StandsForNoun(i32 k) {
-    static const char* const kHeads[] = {"own",   "best",   "worst", "most", "least",
-                                         "last",  "first",  "utmost", "all", nullptr};
+    static constexpr LiteralList kHeads = {"own",   "best",   "worst", "most", "least",
+                                           "last",  "first",  "utmost", "all", nullptr};
     return IsOneOf(k, kHeads);
 }
 
@@ -859,8 +859,8 @@ bool AdjectiveEndingClause(i32 a) {
 // clause, which then lacks its verb. A verb form after the word leaves it
 // the noun ("I hope your safe is locked").
 bool AdjectiveOrNounEndingClause(i32 a) {
-    static const char* const kClauseOnly[] = {"hope", "hoped", "hopes", "think", "thought", "thinks", "guess",
-                                              "suppose", "reckon", "bet", nullptr};
+    static constexpr LiteralList kClauseOnly = {"hope", "hoped", "hopes", "think", "thought", "thinks", "guess",
+                                                "suppose", "reckon", "bet", nullptr};
     if (a < 2 || !IsOneOf(a - 2, kClauseOnly) || Cat(a - 2) != 14) return false;
     if (!AdjectiveNoPastOrIng(a) || StandsForNoun(a)) return false;
     for (i32 k = a + 1; k < Count() && Cat(k) != 20 && Cat(k) != 21; ++k)
@@ -998,7 +998,7 @@ Next SubjectPronoun(WalkState& s, i32 i) {
     // question or a conditional ("What could I say?", "was I thinking").
     // So the subject is after a phrase put first, or before the verb's
     // own object pronoun ("These measures gave he me").
-    static const char* const kObjectsOnly[] = {"me", "him", "us", "them", "thee", nullptr};
+    static constexpr LiteralList kObjectsOnly = {"me", "him", "us", "them", "thee", nullptr};
     const bool inverted = Cat(i - 1) == 14 && (Cls(i - 1) == 242 || Auxiliary(i - 1) || FrontedPhraseBefore(i - 1) ||
                                                (!Last(i) && IsOneOf(i + 1, kObjectsOnly)));
     const bool afterVerb = i > 1 && !speechTag && !inverted &&
@@ -1069,7 +1069,7 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     // own"), unless a form of "be" makes "there" the pronoun ("is there
     // own-brand stock") or "there" is the adverb after a noun, the verb
     // "own" following it ("People there own cars").
-    static const char* const kBe[] = {"is", "are", "was", "were", "be", nullptr};
+    static constexpr LiteralList kBe = {"is", "are", "was", "were", "be", nullptr};
     if (s.pass >= 1 && Is(i, "there") && TextLength(i) == 5 && Is(i + 1, "own") &&
         !(i > 0 && (IsOneOf(i - 1, kBe) || Cat(i - 1) == 10)))
         return End(s, 257 + i, 0);

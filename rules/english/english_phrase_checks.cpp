@@ -54,7 +54,7 @@ bool GradesWithEnding(i32 w, bool superlative) {
 
 // 40 'P': an adjective of one reading right after its noun.
 bool AdjectiveAfterNoun(i32 w) {
-    static const char* const kAfter[] = {"as", "enough", nullptr};
+    static constexpr LiteralList kAfter = {"as", "enough", nullptr};
     if (w < 1 || Readings(w - 1) != 1 || QuestionSentence() || Mark(w) < 176 || Cls(w - 1) != 'A') return false;
     if (Is(w - 1, "bit") || Is(w - 1, "little") || Ends(w - 1, "'s")) return false;
     return LastWord(w) || (Cat(w + 1) != 10 && Cat(w + 1) != 15 && !IsOneOf(w + 1, kAfter));
@@ -109,7 +109,7 @@ u8 ComparisonVariant(i32 w, i32 s) {
 }  // namespace
 
 bool ShortAdjective(i32 w) {
-    static const char* const kShort[] = {"glad", "dead", "real", "cross", "frank", "apt", "strong", nullptr};
+    static constexpr LiteralList kShort = {"glad", "dead", "real", "cross", "frank", "apt", "strong", nullptr};
     if (IsOneOf(w, kShort)) return true;
     const i32 n = TextLength(w);
     const u8 x = Letter(w, n - 1);
@@ -125,7 +125,7 @@ RuleCode CheckLowerCaseI(i32 f, u16& out) {
 }
 
 RuleCode CheckBareNot(i32 i, u16& out) {
-    static const char* const kExcused[] = {"only", "just", "simply", "to", nullptr};
+    static constexpr LiteralList kExcused = {"only", "just", "simply", "to", nullptr};
     if (i >= Count() - 1 || (Model(i) >= 28 && Model(i) <= 38) || !Is(i + 1, "not")) return 0;
     // "need" negates as a modal ("you need not go"); our verb models give
     // it only its regular row, outside the modals' rows the test reads.
@@ -135,7 +135,7 @@ RuleCode CheckBareNot(i32 i, u16& out) {
     // The plain form after "that" or "lest" and its subject pronoun is the
     // subjunctive of a wish or a fear, negated by "not" alone ("that we
     // perish not", "lest they fall not").
-    static const char* const kWishes[] = {"that", "lest", "Lest", nullptr};
+    static constexpr LiteralList kWishes = {"that", "lest", "Lest", nullptr};
     if (i >= 2 && Cat(i - 1) == 1 && IsOneOf(i - 2, kWishes) && Feat(i) == 0) return 0;
     // So is the imperative that opens its clause ("Fear not", "Go not
     // empty", "and judge not").
@@ -189,7 +189,7 @@ bool DeterminerOfAnother(const PhraseFacts& p) {
     // "many a" counts one at a time: the noun after it is singular ("many a
     // slip", "many an hour").
     if ((Is(f, "many") || Is(f, "Many")) && (Is(f + 1, "a") || Is(f + 1, "an"))) return true;
-    static const char* const kQuantity[] = {"few", "couple", "many", "dozen", nullptr};
+    static constexpr LiteralList kQuantity = {"few", "couple", "many", "dozen", nullptr};
     // "every" takes a count or a quantity word the same way ("every two
     // hours", "every few thousand miles").
     const bool article = Is(f, "a") || Is(f, "an") || Is(f, "A") || Is(f, "An") || Is(f, "every") || Is(f, "Every");
@@ -198,7 +198,7 @@ bool DeterminerOfAnother(const PhraseFacts& p) {
         if (article && (IsOneOf(w, kQuantity) || Cls(w) == 'R' || Cls(w) == 'S' || (Letter(w, 0) >= '0' && Letter(w, 0) <= '9')))
             return true;
     }
-    static const char* const kPaired[] = {"both", "either", "neither", "Both", "Either", "Neither", nullptr};
+    static constexpr LiteralList kPaired = {"both", "either", "neither", "Both", "Either", "Neither", nullptr};
     if (!IsOneOf(f, kPaired)) return false;
     for (i32 w = p.last + 1; w < Count(); ++w)
         if (Is(w, "and") || Is(w, "or") || Is(w, "nor")) return true;
@@ -215,17 +215,17 @@ bool DeterminerOfAnother(const PhraseFacts& p) {
 // ("reminds me too much of the officers"), and "a little of" measures
 // knowledge as well as stuff ("knows a little of our ways").
 static u8 PartitiveNumber(i32 f) {
-    static const char* const kRelatives[] = {"which", "what", "whose", "whichever", "whatever", nullptr};
+    static constexpr LiteralList kRelatives = {"which", "what", "whose", "whichever", "whatever", nullptr};
     if (f < 2 || !Is(f - 1, "of") || !(Cat(f) == 7 || Cls(f) == 'D' || Cat(f) == 4 || Cat(f) == 8) ||
         IsOneOf(f, kRelatives))
         return 0;
     i32 q = f - 2;
     if (Is(q, "more") && q > 0) --q;
-    static const char* const kCount[] = {"many", "few", "several", "couple", "dozen", "another",
-                                         "Many", "Few", "Several", "Another", nullptr};
+    static constexpr LiteralList kCount = {"many", "few", "several", "couple", "dozen", "another",
+                                           "Many", "Few", "Several", "Another", nullptr};
     if (IsOneOf(q, kCount)) return 2;
     if (q != f - 2 || !(Is(q, "much") || Is(q, "Much"))) return 0;
-    static const char* const kDegree[] = {"too", "so", "very", "as", "how", "that", "this", nullptr};
+    static constexpr LiteralList kDegree = {"too", "so", "very", "as", "how", "that", "this", nullptr};
     return q > 0 && IsOneOf(q - 1, kDegree) ? 0 : 1;
 }
 

@@ -36,7 +36,7 @@ bool Numeral(i32 i) { return Cls(i) == 'R' || Cls(i) == 'S'; }
 // "a" before year ... second, "an" before hour: a word read like a
 // preposition.
 void MarkTimeArticle(i32 i) {
-    static const char* const kUnits[] = {"year", "month", "week", "day", "minute", "second", nullptr};
+    static constexpr LiteralList kUnits = {"year", "month", "week", "day", "minute", "second", nullptr};
     if (i >= Count() - 2) return;
     const bool a = Is(i + 1, "a") && IsOneOf(i + 2, kUnits);
     const bool an = Is(i + 1, "an") && Is(i + 2, "hour");
@@ -335,7 +335,7 @@ void NumberWord(Numbering& n, i32 i) {
             else SetApart(n, i);
             return;
         case 7: {
-            static const char* const kDegree[] = {"most", "least", "best", "worst", nullptr};
+            static constexpr LiteralList kDegree = {"most", "least", "best", "worst", nullptr};
             if (i > 0 && ArticleLike(Cat(i - 1))) Join(n, i);
             else if (n.open && i < Count() - 1 && IsOneOf(i + 1, kDegree)) Join(n, i);
             else Open(n, i);

@@ -70,7 +70,7 @@ bool Comma(i32 k) { return k >= 0 && k < Count() && Is(Seg(k).FirstWord, ","); }
 // after another is its apposition or a vocative ("phrases, my dear friend,
 // which have"). Their numbers differing leave the relative's open.
 bool SecondAntecedent(i32 m, i32 k, i32 f) {
-    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
+    static constexpr LiteralList kObjects = {"me", "him", "us", "them", nullptr};
     if (Is(f, "which") && Seg(m).FirstWord < Seg(m).LastWord && IsOneOf(Seg(m).LastWord, kObjects)) return true;
     const u8 before = m >= 2 ? Kind(m - 2) : 0;
     return m == k - 2 && Comma(k - 1) && Comma(m - 1) && (NounPhraseKind(before) || before == 10) &&
@@ -111,7 +111,7 @@ void MarkRelativeDeterminer(i32 k, i32 f) {
 // were wonders of skill and patience, and which were used"): the earlier
 // relative segment of the sentence, or -1.
 i32 CoordinatedRelative(i32 k, i32 f) {
-    static const char* const kLinks[] = {"and", "or", "but", nullptr};
+    static constexpr LiteralList kLinks = {"and", "or", "but", nullptr};
     if (f < 1 || !IsOneOf(f - 1, kLinks)) return -1;
     for (i32 j = k - 1; j >= 0; --j)
         if (W(Seg(j).FirstWord).FunctionCode == kReferringTo) return j;

@@ -82,9 +82,9 @@ bool CountWord(i32 k) {
 // The time and measure marks of word w. True when one of the marks that
 // make a time phrase (state 2) applied at w.
 bool MarkTimeAndMeasure(Phrase& p, i32 w) {
-    static const char* const kSeasons[] = {"summer", "autumn", "fall", "winter", "day", "night", "evening",
-                                           "morning", "year", "month", "week", nullptr};
-    static const char* const kHours[] = {"a.m.", "p.m.", "o\x93" "clock", nullptr};
+    static constexpr LiteralList kSeasons = {"summer", "autumn", "fall", "winter", "day", "night", "evening",
+                                             "morning", "year", "month", "week", nullptr};
+    static constexpr LiteralList kHours = {"a.m.", "p.m.", "o\x93" "clock", nullptr};
     bool time = false;
     if ((Is(w, "last") || Is(w, "next")) &&
         (Begins(w + 1, "spring") || IsOneOf(w + 1, kSeasons) || Ends(w + 1, "day")))
@@ -135,7 +135,7 @@ bool VerbComesFirst(i32 from) {
 // "that" left out ("I am sure John is here", "we were glad people came"):
 // the adjective does not qualify it.
 bool SubjectAfterBeAdjective(i32 w) {
-    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "'m", "'re", nullptr};
+    static constexpr LiteralList kBe = {"am", "is", "are", "was", "were", "be", "been", "'m", "'re", nullptr};
     if (w < 2 || w + 1 >= Count() || Cls(w - 1) != 'B' || !NounClass(Cls(w)) || Cat(w + 1) != 14) return false;
     i32 b = w - 2;
     while (b > 0 && Cat(b) == 18) --b;

@@ -143,7 +143,7 @@ bool ComparisonCloses(i32 i) {
 // after it even when no second "as" closes the comparison ("is not as
 // broad.", "isn't nearly as good", "twice as long").
 bool AfterNegatedDegree(i32 i) {
-    static const char* const kBefore[] = {"not", "n't", "nearly", "quite", "twice", "half", "almost", nullptr};
+    static constexpr LiteralList kBefore = {"not", "n't", "nearly", "quite", "twice", "half", "almost", nullptr};
     return i > 0 && IsOneOf(i - 1, kBefore);
 }
 
@@ -162,7 +162,7 @@ void AsRules(i32 i) {
     // words. The middle one keeps its adverb; the first "as", the adverb of
     // degree on it, takes the adverbial locution's class and keeps the
     // phrase's category, so that the clause still opens there.
-    static const char* const kDegree[] = {"far", "often", "long", "much", "near", "soon", "well", nullptr};
+    static constexpr LiteralList kDegree = {"far", "often", "long", "much", "near", "soon", "well", nullptr};
     if (IsOneOf(i + 1, kDegree) && Is(i + 2, "as")) {
         MarkPhrase(i, 3, PhraseEffect::kConjunctive);
         Settle(i, Cat(i), 26);
@@ -318,13 +318,13 @@ void OfAfterRows(i32 i) {
         if (i >= 3 && Is(i - 3, "quite")) QuantityWords(i - 3, i - 3);
         return;
     }
-    static const char* const kCounts[] = {"thousands", "hundreds", "tens", "dozens", "millions", "billions", nullptr};
+    static constexpr LiteralList kCounts = {"thousands", "hundreds", "tens", "dozens", "millions", "billions", nullptr};
     if (IsOneOf(p, kCounts)) {
         W(p).ReadingCategories[0] = 8;
         W(i).ReadingCategories[0] = 8;
         return;
     }
-    static const char* const kPoint[] = {"view", "order", "honor", "honour", nullptr};
+    static constexpr LiteralList kPoint = {"view", "order", "honor", "honour", nullptr};
     if (Is(p, "point") && i < Count() - 1 && IsOneOf(i + 1, kPoint)) {
         MarkWords(p, i + 1, 10, '+');
         for (const i32 k : {p, i + 1}) {
@@ -542,9 +542,9 @@ i32 AdjectiveAfterCompound(i32 j) {
 // opens a relative clause without "that" ("everything I need"); false for
 // any other word, or when it has no such reading.
 bool IndefiniteCompound(i32 i) {
-    static const char* const kCompounds[] = {"anyone",   "anybody",    "anything",  "someone",  "somebody",
-                                             "something", "everyone",  "everybody", "everything", "no-one",
-                                             "nobody",   nullptr};
+    static constexpr LiteralList kCompounds = {"anyone",   "anybody",    "anything",  "someone",  "somebody",
+                                               "something", "everyone",  "everybody", "everything", "no-one",
+                                               "nobody",   nullptr};
     if (Readings(i) < 2 || !IsOneOf(i, kCompounds)) return false;
     // "who" opens their relative clause ("to anyone who asks").
     const bool relative = Is(i + 1, "who") || Is(i + 1, "whom") || (i + 1 < Count() && Cat(i + 1) == 1);

@@ -146,8 +146,8 @@ RuleReport Finding(RuleCode code, i32 pos, u8 variant) {
 }
 
 bool PronounObject(i32 i) {
-    static const char* const kIndefinite[] = {"anyone", "anybody", "everyone", "everybody", "someone", "somebody",
-                                              "nobody", "one", nullptr};
+    static constexpr LiteralList kIndefinite = {"anyone", "anybody", "everyone", "everybody", "someone", "somebody",
+                                                "nobody", "one", nullptr};
     return Cat(i) == 1 || Cat(i) == 2 || IsOneOf(i, kIndefinite);
 }
 
@@ -180,7 +180,7 @@ bool ParticipleAfterHave(i32 g) {
     // today", "what they've doing and"): before a conjunction or a word of
     // the day it takes no present participle either. Written out, "have"
     // may own the thing ("they have writing and art classes").
-    static const char* const kDays[] = {"today", "tonight", "tomorrow", "now", nullptr};
+    static constexpr LiteralList kDays = {"today", "tonight", "tomorrow", "now", nullptr};
     const bool contracted = W(h).EndOffset + 1 - W(h).StartOffset != static_cast<u32>(TextLength(h));
     return contracted && Is(h, "have") && !v.nounOnly && (Cat(g + 1) == 16 || Cat(g + 1) == 17 || IsOneOf(g + 1, kDays));
 }
@@ -215,9 +215,9 @@ i32 ToAfterLet(i32 l) {
 // complement ("made them exciting games", "made her living"): it is the
 // verb only before an object of its own.
 bool CausativeVerbForm(i32 i) {
-    static const char* const kMake[] = {"make", "makes", "made", "making", nullptr};
-    static const char* const kLet[] = {"let", "lets", "letting", nullptr};
-    static const char* const kPersons[] = {"me", "him", "her", "us", "them", "you", nullptr};
+    static constexpr LiteralList kMake = {"make", "makes", "made", "making", nullptr};
+    static constexpr LiteralList kLet = {"let", "lets", "letting", nullptr};
+    static constexpr LiteralList kPersons = {"me", "him", "her", "us", "them", "you", nullptr};
     if (i >= 3 && Is(i - 1, "to") && IsOneOf(i - 2, kPersons) && IsOneOfAnyCase(i - 3, kMake))
         return BaseVerbAfter(i - 1);
     if (i < 2 || !IsOneOf(i - 1, kPersons) || !(IsOneOfAnyCase(i - 2, kMake) || IsOneOfAnyCase(i - 2, kLet)) ||
@@ -236,7 +236,7 @@ bool ToAfterWorth(i32 v) { return v >= 2 && Is(v - 2, "worth") && BaseVerbAfter(
 // "have" of a perfect infinitive; a participle follows, maybe after an
 // adverb.
 bool OfAfterModal(i32 o) {
-    static const char* const kModals[] = {"could", "would", "should", "must", "might", "may", "had", nullptr};
+    static constexpr LiteralList kModals = {"could", "would", "should", "must", "might", "may", "had", nullptr};
     if (!Is(o, "of") || o < 1) return false;
     const i32 m = Is(o - 1, "not") && o >= 2 ? o - 2 : o - 1;
     // Before "not" the word is the modal whatever it was read as ("Mustn't
@@ -244,8 +244,8 @@ bool OfAfterModal(i32 o) {
     if (!IsOneOfAnyCase(m, kModals) || (Cat(m) != 14 && m == o - 1)) return false;
     // One adverb of time or degree may come between ("could of just
     // been"); "of course" is no such pair.
-    static const char* const kBetween[] = {"just", "never", "already", "really", "also", "even", "ever",
-                                           "easily", "probably", "all", nullptr};
+    static constexpr LiteralList kBetween = {"just", "never", "already", "really", "also", "even", "ever",
+                                             "easily", "probably", "all", nullptr};
     i32 p = o + 1;
     if (p < Count() - 1 && IsOneOf(p, kBetween)) ++p;
     // "of" closing the clause after the modal stands for the "have" that
@@ -275,8 +275,8 @@ bool FiniteBe(i32 i) { return Cat(i) == 14 && IsOneOf(i, kFiniteBe); }
 bool FiniteBeAfterFiniteBe(i32 b) {
     if (b < 2 || !FiniteBe(b) || !FiniteBe(b - 1)) return false;
     if (CompareStrings(W(b).WordText, W(b - 1).WordText) == kCompareEqual) return false;  // "it is is"
-    static const char* const kOpeners[] = {"what", "whatever", "whoever", "who", "where", "how", "why", "when",
-                                           "which", "that", nullptr};
+    static constexpr LiteralList kOpeners = {"what", "whatever", "whoever", "who", "where", "how", "why", "when",
+                                             "which", "that", nullptr};
     for (i32 k = 0; k < b - 1; ++k)
         if (Cat(k) == 5 || Cat(k) == 17 || IsOneOfAnyCase(k, kOpeners)) return false;
     const i32 subject = b - 2;
@@ -306,12 +306,12 @@ bool BeAfterBe(i32 b) {
 bool MismatchedPairClose(i32 i) {
     const bool nor = Is(i, "nor");
     if (!nor && !Is(i, "or")) return false;
-    static const char* const kAuxiliaries[] = {"do", "does", "did", "can", "could", "will", "would", "shall",
-                                               "should", "may", "might", "must", "is", "are", "was", "were",
-                                               "am", "have", "has", "had", nullptr};
+    static constexpr LiteralList kAuxiliaries = {"do", "does", "did", "can", "could", "will", "would", "shall",
+                                                 "should", "may", "might", "must", "is", "are", "was", "were",
+                                                 "am", "have", "has", "had", nullptr};
     if (nor && i + 1 < Count() && IsOneOf(i + 1, kAuxiliaries)) return false;
-    static const char* const kEither[] = {"either", "Either", nullptr};
-    static const char* const kNeither[] = {"neither", "Neither", nullptr};
+    static constexpr LiteralList kEither = {"either", "Either", nullptr};
+    static constexpr LiteralList kNeither = {"neither", "Neither", nullptr};
     for (i32 k = i - 1; k >= 0; --k) {
         if (Is(k, "or") || Is(k, "nor") || Cat(k) == 27) return false;
         const bool either = IsOneOf(k, kEither);
@@ -329,7 +329,7 @@ bool MismatchedPairClose(i32 i) {
 // frankly, no idea"). The two words of a contraction share the written
 // word's offsets.
 bool StrandedContraction(i32 i) {
-    static const char* const kHelpers[] = {"is", "has", "are", "am", "have", "will", "would", "had", nullptr};
+    static constexpr LiteralList kHelpers = {"is", "has", "are", "am", "have", "will", "would", "had", nullptr};
     if (i < 1 || W(i).StartOffset != W(i - 1).StartOffset || !IsOneOf(i, kHelpers)) return false;
     if (i + 1 >= Count()) return true;
     const u8 c = Letter(i + 1, 0);
@@ -356,8 +356,8 @@ bool OfAfterALittle(i32 i) {
 // of speaking or thinking ("thought so well of a man"); "part" is the
 // noun ("as part of an").
 bool OfAfterGradedAdjective(i32 i) {
-    static const char* const kGrades[] = {"as", "so", "too", "how", nullptr};
-    static const char* const kTakeOf[] = {
+    static constexpr LiteralList kGrades = {"as", "so", "too", "how", nullptr};
+    static constexpr LiteralList kTakeOf = {
         "afraid", "aware", "unaware", "fond", "proud", "ashamed", "jealous", "envious", "sure", "unsure",
         "certain", "conscious", "capable", "incapable", "full", "empty", "devoid", "bereft", "tired", "sick",
         "weary", "wary", "guilty", "innocent", "ignorant", "worthy", "unworthy", "deserving", "desirous",
@@ -367,7 +367,7 @@ bool OfAfterGradedAdjective(i32 i) {
         "protective", "possessive", "suspicious", "scared", "frightened", "terrified", "glad", "sensible",
         "confident", "convinced", "hopeful", "fearful", "doubtful", "contemptuous", "enamoured", "enamored", "shy",
         "wide", "well", "ill", nullptr};
-    static const char* const kQuantities[] = {"much", "little", "many", "few", "more", "less", "enough", nullptr};
+    static constexpr LiteralList kQuantities = {"much", "little", "many", "few", "more", "less", "enough", nullptr};
     if (i < 2 || i + 1 >= Count() || !Is(i, "of") || !(Is(i + 1, "a") || Is(i + 1, "an"))) return false;
     const i32 adj = i - 1;
     if (!IsOneOfAnyCase(adj - 1, kGrades) || W(adj).WordCaseMode != 0 || IsOneOf(adj, kQuantities) ||
@@ -392,7 +392,7 @@ bool OfAfterGradedAdjective(i32 i) {
 // part of it ("each feedback of"); a participle may follow ("every
 // software known").
 bool UncountedAfterCountWord(i32 n) {
-    static const char* const kCounts[] = {"every", "each", "another", "one", nullptr};
+    static constexpr LiteralList kCounts = {"every", "each", "another", "one", nullptr};
     if (n < 1 || W(n).WordCaseMode != 0 || !IsOneOfAnyCase(n - 1, kCounts) || Cat(n) != 10 || Cls(n) != 'A')
         return false;
     if (n + 1 < Count()) {
@@ -419,7 +419,7 @@ bool UncountedAfterCountWord(i32 n) {
 // hundred"), or by "few" after a determiner ("the few hundred who came",
 // "every few thousand miles").
 bool RoundNumberAfterBareFew(i32 i) {
-    static const char* const kRound[] = {"hundred", "thousand", "million", "billion", "dozen", nullptr};
+    static constexpr LiteralList kRound = {"hundred", "thousand", "million", "billion", "dozen", nullptr};
     if (i < 1 || !IsOneOf(i, kRound) || !(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
     const i32 d = i - 2;
     return d < 0 || (Cat(d) != 7 && Cat(d) != 8 && Cat(d) != 4 && Cls(d) != 'D');
@@ -430,9 +430,9 @@ bool RoundNumberAfterBareFew(i32 i) {
 // back is counted by "a few"; after a determiner or a word of degree
 // "few" keeps its own sense ("the few days ago", "very few days ago").
 bool BareFewBeforeAgo(i32 i) {
-    static const char* const kUnits[] = {"second", "seconds", "minute", "minutes", "hour", "hours", "day", "days",
-                                         "week", "weeks", "month", "months", "year", "years", "decade", "decades",
-                                         nullptr};
+    static constexpr LiteralList kUnits = {"second", "seconds", "minute", "minutes", "hour", "hours", "day", "days",
+                                           "week", "weeks", "month", "months", "year", "years", "decade", "decades",
+                                           nullptr};
     if (i < 1 || i + 1 >= Count() || !IsOneOf(i, kUnits) || !Is(i + 1, "ago")) return false;
     if (!(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
     const i32 d = i - 2;
@@ -451,11 +451,11 @@ const char* const kAsking[] = {"wonder", "know", "ask", "tell", "understand", "r
                                "explain", "decide", "knew", "told", "forgot", nullptr};
 
 bool InvertedIndirectQuestion(i32 i) {
-    static const char* const kHelpers[] = {"is", "are", "was", "were", "am", "do", "does", "did", "can", "could",
-                                           "will", "would", "should", "shall", "may", "might", "must",
-                                           "has", "have", "had", nullptr};
-    static const char* const kSubjects[] = {"I", "i", "you", "he", "she", "it", "we", "they", nullptr};
-    static const char* const kQuestion[] = {"what", "where", "when", "why", "how", "who", "whom", "which", nullptr};
+    static constexpr LiteralList kHelpers = {"is", "are", "was", "were", "am", "do", "does", "did", "can", "could",
+                                             "will", "would", "should", "shall", "may", "might", "must",
+                                             "has", "have", "had", nullptr};
+    static constexpr LiteralList kSubjects = {"I", "i", "you", "he", "she", "it", "we", "they", nullptr};
+    static constexpr LiteralList kQuestion = {"what", "where", "when", "why", "how", "who", "whom", "which", nullptr};
     if (i < 2 || i + 1 >= Count() || !IsOneOf(i, kHelpers) || !IsOneOf(i + 1, kSubjects)) return false;
     if (!FiniteBe(i) && (i + 2 >= Count() || Cat(i + 2) >= 20)) return false;
     for (i32 w = i - 1; w >= 1 && w >= i - 3; --w) {
@@ -488,9 +488,9 @@ bool GradedWithEnding(i32 w) {
 // A comparative: "more", "less", "better", ..., a graded -er form, or an
 // adjective or adverb after "more", "less" or "fewer".
 bool Comparative(i32 w) {
-    static const char* const kIrregular[] = {"more", "less", "fewer", "better", "worse", "further", "farther",
-                                             "rather", nullptr};
-    static const char* const kDegree[] = {"more", "less", nullptr};
+    static constexpr LiteralList kIrregular = {"more", "less", "fewer", "better", "worse", "further", "farther",
+                                               "rather", nullptr};
+    static constexpr LiteralList kDegree = {"more", "less", nullptr};
     if (w < 0) return false;
     if (IsOneOfAnyCase(w, kIrregular)) return true;
     // 30: an adjective opening the phrase after a verb
@@ -517,9 +517,9 @@ bool ThenForThan(i32 w) {
 // that it fails") is the conjunction, and so is "that" after "so" or
 // "such" ("so much bigger that").
 bool ThatForThan(i32 w) {
-    static const char* const kResult[] = {"so", "such", nullptr};
-    static const char* const kDemonstratives[] = {"this", "that", "these", "those", nullptr};
-    static const char* const kIrregular[] = {"better", "worse", nullptr};
+    static constexpr LiteralList kResult = {"so", "such", nullptr};
+    static constexpr LiteralList kDemonstratives = {"this", "that", "these", "those", nullptr};
+    static constexpr LiteralList kIrregular = {"better", "worse", nullptr};
     if (w < 1 || w + 1 >= Count() || !Is(w, "that")) return false;
     if (!GradedWithEnding(w - 1) && !IsOneOfAnyCase(w - 1, kIrregular)) return false;
     if (!HasReadingOfCategory(w - 1, 10) && !HasReadingOfCategory(w - 1, 18) && Cat(w - 1) != 30) return false;
@@ -542,7 +542,7 @@ bool ThatForThan(i32 w) {
 // opens a clause of its own ("the more that ..."), and before a noun
 // "that" is the demonstrative ("more that way").
 bool ThatForThanAfterMore(i32 w) {
-    static const char* const kMore[] = {"more", "less", "rather", nullptr};
+    static constexpr LiteralList kMore = {"more", "less", "rather", nullptr};
     if (w < 1 || w + 1 >= Count() || !Is(w, "that") || !IsOneOfAnyCase(w - 1, kMore)) return false;
     if (w >= 2 && Cat(w - 2) == 7) return false;
     const u8 c = Cat(w + 1);
@@ -553,8 +553,8 @@ bool ThatForThanAfterMore(i32 w) {
 // us", "like may of you", "may of the files"): the modal takes no "of";
 // "many" was meant.
 bool MayForMany(i32 w) {
-    static const char* const kAfter[] = {"them", "us", "you", "these", "those", "the", "my", "our", "your",
-                                         "their", "his", "her", "its", nullptr};
+    static constexpr LiteralList kAfter = {"them", "us", "you", "these", "those", "the", "my", "our", "your",
+                                           "their", "his", "her", "its", nullptr};
     // The correction keeps the word before: a mark there gives none.
     if (w < 1 || Cat(w - 1) == 20 || Cat(w - 1) == 21) return false;
     return w + 2 < Count() && Is(w, "may") && Is(w + 1, "of") && IsOneOf(w + 2, kAfter);
@@ -596,8 +596,8 @@ i32 SelfMadeVerb(i32 w) {
 // follows the verb, or its pronoun object, or "to". Returns how many words
 // before the reflexive the "self" word stands, or 0.
 i32 ReflexiveAfterSelfVerb(i32 w) {
-    static const char* const kReflexives[] = {"myself", "yourself", "himself", "herself", "itself", "oneself",
-                                              "ourselves", "yourselves", "themselves", "themself", nullptr};
+    static constexpr LiteralList kReflexives = {"myself", "yourself", "himself", "herself", "itself", "oneself",
+                                                "ourselves", "yourselves", "themselves", "themself", nullptr};
     if (w < 1 || !IsOneOfAnyCase(w, kReflexives)) return 0;
     i32 v = w - 1;
     if (v >= 1 && (Is(v, "to") || (Cat(v) == 2 && !IsOneOfAnyCase(v, kReflexives)) || Is(v, "one"))) --v;
@@ -642,7 +642,7 @@ bool PartsApart(i32 w) {
 // between the subject and what is said of it; "you" after a verb is its
 // object ("show you where it is").
 bool WhereForWere(i32 w) {
-    static const char* const kSubjects[] = {"we", "they", nullptr};
+    static constexpr LiteralList kSubjects = {"we", "they", nullptr};
     if (w < 1 || w + 1 >= Count() || !Is(w, "where") || Cat(w + 1) >= 20) return false;
     if (IsOneOfAnyCase(w - 1, kSubjects)) return true;
     return IsAnyCase(w - 1, "you") && (w == 1 || Cat(w - 2) >= 20 || Cat(w - 2) == 16 || Cat(w - 2) == 17);
@@ -654,8 +654,8 @@ bool WhereForWere(i32 w) {
 // off it" are right), and only the pronouns that are objects alone: "it"
 // and "you" may open the clause that follows ("found out it was late").
 bool ParticleBeforePronoun(i32 w) {
-    static const char* const kParticles[] = {"out", "away", "back", nullptr};
-    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
+    static constexpr LiteralList kParticles = {"out", "away", "back", nullptr};
+    static constexpr LiteralList kObjects = {"me", "him", "us", "them", nullptr};
     if (w < 2 || !IsOneOf(w, kObjects) || !IsOneOf(w - 1, kParticles)) return false;
     const i32 v = w - 2;
     return Cat(v) >= 11 && Cat(v) <= 14 && VerbClass(v);
@@ -680,7 +680,7 @@ bool ApostropheSAfterPlural(i32 w) {
 // ends in a plural noun, adjectives and nouns before it ("some the config
 // files").
 bool PluralGroupAfterThe(i32 t) {
-    static const char* const kQuantifiers[] = {"many", "several", "most", "some", nullptr};
+    static constexpr LiteralList kQuantifiers = {"many", "several", "most", "some", nullptr};
     if (!IsOneOfAnyCase(t - 1, kQuantifiers) || W(t - 1).WordCaseMode > 1) return false;
     i32 k = t + 1;
     while (k + 1 < Count() && (Cat(k + 1) == 10 || Cat(k + 1) == 30) && !PluralNounForm(k)) ++k;
@@ -694,8 +694,8 @@ bool PluralGroupAfterThe(i32 t) {
 // may be an object of its own ("gave some the impression that"): the
 // group counts only when its head is a plural noun.
 bool QuantifierWithoutOf(i32 w) {
-    static const char* const kQuantifiers[] = {"many", "several", "few", "most", "each", nullptr};
-    static const char* const kDeterminers[] = {"my", "your", "his", "our", "their", "its", "these", "those", nullptr};
+    static constexpr LiteralList kQuantifiers = {"many", "several", "few", "most", "each", nullptr};
+    static constexpr LiteralList kDeterminers = {"my", "your", "his", "our", "their", "its", "these", "those", nullptr};
     if (w < 1 || w + 1 >= Count() || Cat(w + 1) != 10) return false;
     if (IsOneOf(w, kDeterminers) && IsOneOfAnyCase(w - 1, kQuantifiers)) return true;
     return Is(w, "the") && PluralGroupAfterThe(w);
@@ -707,9 +707,9 @@ bool QuantifierWithoutOf(i32 w) {
 // it. Before an indefinite group "rest" may be the noun of its own ("need
 // rest of a kind").
 bool PartWithoutThe(i32 w) {
-    static const char* const kParts[] = {"rest", "remainder", "majority", nullptr};
-    static const char* const kWholes[] = {"the", "my", "your", "his", "her", "its", "our", "their", "this",
-                                          "that", "these", "those", "it", "them", "us", "you", nullptr};
+    static constexpr LiteralList kParts = {"rest", "remainder", "majority", nullptr};
+    static constexpr LiteralList kWholes = {"the", "my", "your", "his", "her", "its", "our", "their", "this",
+                                            "that", "these", "those", "it", "them", "us", "you", nullptr};
     if (w < 1 || w + 2 >= Count() || !Is(w + 1, "of") || !IsOneOf(w, kParts) || !IsOneOf(w + 2, kWholes))
         return false;
     return Cat(w - 1) >= 11 && Cat(w - 1) <= 15;
@@ -719,9 +719,9 @@ bool PartWithoutThe(i32 w) {
 // "sounds likes fun"): the preposition "like" was meant; the noun pairs
 // with "and" ("feels likes and dislikes").
 bool LikesForLike(i32 w) {
-    static const char* const kSeeming[] = {"look", "looks", "looked", "looking", "seem", "seems", "seemed",
-                                           "sound", "sounds", "sounded", "feel", "feels", "felt", "taste",
-                                           "tastes", "tasted", "smell", "smells", "smelled", nullptr};
+    static constexpr LiteralList kSeeming = {"look", "looks", "looked", "looking", "seem", "seems", "seemed",
+                                             "sound", "sounds", "sounded", "feel", "feels", "felt", "taste",
+                                             "tastes", "tasted", "smell", "smells", "smelled", nullptr};
     return w >= 1 && IsAnyCase(w, "likes") && IsOneOfAnyCase(w - 1, kSeeming) && !Is(w + 1, "and");
 }
 
@@ -750,7 +750,7 @@ bool DosForDoes(i32 w) {
 // rain", "they dint enjoy it"): "didn't" without its apostrophe and its
 // second "d"; the noun lives in "by dint of".
 bool DintForDidnt(i32 w) {
-    static const char* const kSubjects[] = {"i", "you", "he", "she", "it", "we", "they", nullptr};
+    static constexpr LiteralList kSubjects = {"i", "you", "he", "she", "it", "we", "they", nullptr};
     if (w < 1 || w + 1 >= Count() || !IsAnyCase(w, "dint") || SubjectBeforeHelper(w, kSubjects) < 0) return false;
     const VerbForms next = FormsOf(w + 1);
     return next.base && !next.third && !next.past;
@@ -774,9 +774,9 @@ bool BoughForBought(i32 w) {
 // before its noun is the determiner ("a friend of her sister"), and "of us
 // all" or "of them both" names the whole group ("the enemy of us all").
 bool ObjectForPossessiveAfterOf(i32 w) {
-    static const char* const kBonds[] = {"friend", "friends", "enemy", "enemies", nullptr};
-    static const char* const kObjects[] = {"me", "us", "him", "them", "her", nullptr};
-    static const char* const kWholes[] = {"all", "both", "each", "two", "three", nullptr};
+    static constexpr LiteralList kBonds = {"friend", "friends", "enemy", "enemies", nullptr};
+    static constexpr LiteralList kObjects = {"me", "us", "him", "them", "her", nullptr};
+    static constexpr LiteralList kWholes = {"all", "both", "each", "two", "three", nullptr};
     if (w < 2 || !IsOneOfAnyCase(w, kObjects) || !IsAnyCase(w - 1, "of") || !IsOneOfAnyCase(w - 2, kBonds)) return false;
     if (w + 1 < Count() && IsOneOfAnyCase(w + 1, kWholes)) return false;
     return !IsAnyCase(w, "her") || AtEnd(w + 1);
@@ -785,7 +785,7 @@ bool ObjectForPossessiveAfterOf(i32 w) {
 // 40 'w': the letter "r" right after "we", "they", or "you" opening its
 // clause ("they r late", "You r right"): the short writing of "are".
 bool LetterForAre(i32 w) {
-    static const char* const kSubjects[] = {"we", "they", nullptr};
+    static constexpr LiteralList kSubjects = {"we", "they", nullptr};
     if (w < 1 || !Is(w, "r")) return false;
     if (IsOneOfAnyCase(w - 1, kSubjects)) return true;
     return IsAnyCase(w - 1, "you") && (w == 1 || Cat(w - 2) >= 20 || Cat(w - 2) == 16 || Cat(w - 2) == 17);
@@ -797,7 +797,7 @@ bool LetterForAre(i32 w) {
 // things I knew were true" has no clause after "were").
 bool WereForWhere(i32 w) {
     static const char* const kShowing[] = {"show", "find", nullptr};
-    static const char* const kObjects[] = {"me", "him", "her", "us", "them", "you", nullptr};
+    static constexpr LiteralList kObjects = {"me", "him", "her", "us", "them", "you", nullptr};
     if (w < 2 || !Is(w, "were")) return false;
     i32 v = w - 1;
     if (IsOneOf(v, kObjects)) --v;
@@ -850,12 +850,12 @@ bool PreteriteAfterDo(i32 w) {
     if (d < 0 || AdjectiveAfterQuestionDo(w)) return false;
     // The negated forms written without their apostrophe ("didnt had")
     // are the same helper, whatever reading the unknown word got.
-    static const char* const kBareNegations[] = {"didnt", "dont", "doesnt", nullptr};
+    static constexpr LiteralList kBareNegations = {"didnt", "dont", "doesnt", nullptr};
     const bool bare = IsOneOfAnyCase(d, kBareNegations);
     if (!bare && (!(Is(d, "did") || Is(d, "do") || Is(d, "does")) || Cat(d) != 14)) return false;
     if (Cat(w) == 1 || Cat(w) == 2 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
     // A modal is no preterite here ("if you do, would you").
-    static const char* const kModals[] = {"would", "could", "should", "might", "must", "ought", nullptr};
+    static constexpr LiteralList kModals = {"would", "could", "should", "might", "must", "ought", nullptr};
     if (IsOneOf(w, kModals)) return false;
     const VerbForms v = FormsOf(w);
     if (v.past && v.base && !v.third && AdjectiveOrLikeAfter(w + 1)) return PreteriteOfAnotherVerb(w);
@@ -953,8 +953,8 @@ bool EndsNounPhrase(i32 i) { return Cat(i) == 10 || Cat(i) == 6 || Cat(i) == 4 |
 // follows it, so no clause of its own ends after its "be" ("when it was
 // began").
 bool AdverbialConjunction(i32 k) {
-    static const char* const kWords[] = {"when", "if", "because", "although", "though", "while", "since", "unless",
-                                         "until", "once", "whenever", nullptr};
+    static constexpr LiteralList kWords = {"when", "if", "because", "although", "though", "while", "since", "unless",
+                                           "until", "once", "whenever", nullptr};
     return IsOneOf(k, kWords);
 }
 
@@ -969,8 +969,8 @@ i32 VerbGroupStart(i32 a) {
 }
 
 bool PreteriteAfterPerfect(i32 w) {
-    static const char* const kHave[] = {"have", "has", "had", "having", nullptr};
-    static const char* const kBe[] = {"be", "been", "being", "is", "are", "was", "were", "am", nullptr};
+    static constexpr LiteralList kHave = {"have", "has", "had", "having", nullptr};
+    static constexpr LiteralList kBe = {"be", "been", "being", "is", "are", "was", "were", "am", nullptr};
     if (w < 2 || Cat(w) == 1 || Cat(w) == 2 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
     // "was" and "were" after "had" open a clause of their own ("the effect
     // your plan had was").
@@ -1012,7 +1012,7 @@ bool PreteriteAfterPerfect(i32 w) {
 // The noun phrase ending at word e follows a form of "be": it is the
 // complement, no subject, and no verb of its own follows a clause on it.
 bool ComplementOfBe(i32 e) {
-    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", nullptr};
+    static constexpr LiteralList kBe = {"am", "is", "are", "was", "were", "be", "been", nullptr};
     i32 k = e;
     while (k >= 0 && (Cat(k) == 10 || Cat(k) == 7 || Cat(k) == 8)) --k;
     return k >= 0 && k < e && IsOneOfAnyCase(k, kBe);
@@ -1026,7 +1026,7 @@ bool ComplementOfBe(i32 e) {
 // without its relative ("the people we helped moved away"), unless the
 // noun phrase is the complement of "be" ("this is the game I helped made").
 bool PreteriteAfterHelp(i32 w) {
-    static const char* const kHelp[] = {"help", "helps", "helped", "helping", nullptr};
+    static constexpr LiteralList kHelp = {"help", "helps", "helped", "helping", nullptr};
     const i32 h = w - 1;
     if (h < 1 || !IsOneOf(h, kHelp) || Cat(h) == 7 || Cat(h) == 8) return false;
     if (Cat(h - 1) == 7 || Cat(h - 1) == 8 || Cls(h - 1) == 'B' || Ends(h - 1, "'s")) return false;
@@ -1053,7 +1053,7 @@ bool ModalAfterSubject(i32 m) {
 // ("..., could breath new life into it"): only the modals that are no
 // noun.
 bool ModalAfterComma(i32 m) {
-    static const char* const kModals[] = {"could", "would", "should", nullptr};
+    static constexpr LiteralList kModals = {"could", "would", "should", nullptr};
     return m >= 1 && Is(m - 1, ",") && IsOneOf(m, kModals) && Cat(m) == 14;
 }
 
@@ -1081,8 +1081,8 @@ bool SubjectOnlyPronoun(i32 p);
 // "you" opening its clause or after a helping verb ("do you", "should
 // you").
 bool SubjectBefore(i32 w) {
-    static const char* const kHelpers[] = {"do", "does", "did", "don't", "dont", "didn't", "will", "would", "should",
-                                           "could", "can", "might", "may", "must", "shall", "have", "had", nullptr};
+    static constexpr LiteralList kHelpers = {"do", "does", "did", "don't", "dont", "didn't", "will", "would", "should",
+                                             "could", "can", "might", "may", "must", "shall", "have", "had", nullptr};
     if (w < 1) return false;
     if (SubjectOnlyPronoun(w - 1)) return true;
     if (!IsAnyCase(w - 1, "you")) return false;
@@ -1125,7 +1125,7 @@ bool OffForOf(i32 w) {
 // that can only be a subject ("I hop we can meet", "she hopped they would
 // come"): the verb "hop" takes no clause, and "hope" was meant.
 bool HopForHope(i32 w) {
-    static const char* const kHop[] = {"hop", "hops", "hopped", nullptr};
+    static constexpr LiteralList kHop = {"hop", "hops", "hopped", nullptr};
     if (w < 1 || w + 1 >= Count() || !IsOneOfAnyCase(w, kHop) || !SubjectBefore(w)) return false;
     return SubjectOnlyPronoun(w + 1);
 }
@@ -1134,7 +1134,7 @@ bool HopForHope(i32 w) {
 // was aloud to enter"): an adverb of manner qualifies a verb and is never
 // what "be" says of its subject; the participle "allowed" was meant.
 bool AloudForAllowed(i32 w) {
-    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "being", "'s", "'re", nullptr};
+    static constexpr LiteralList kBe = {"am", "is", "are", "was", "were", "be", "been", "being", "'s", "'re", nullptr};
     if (w < 1 || w + 2 >= Count() || !Is(w, "aloud") || !IsOneOfAnyCase(w - 1, kBe) || !Is(w + 1, "to")) return false;
     return FormsOf(w + 2).base;
 }
@@ -1145,7 +1145,7 @@ bool AloudForAllowed(i32 w) {
 // infinitive takes an adjective there, which "save" (a verb, a noun, a
 // preposition) is not; "safe" was meant.
 bool SaveForSafe(i32 w) {
-    static const char* const kBe[] = {"is", "was", "be", "'s", nullptr};
+    static constexpr LiteralList kBe = {"is", "was", "be", "'s", nullptr};
     if (w < 2 || w + 2 >= Count() || !Is(w, "save") || !Is(w + 1, "to") || !FormsOf(w + 2).base) return false;
     if (IsAnyCase(w - 1, "it")) return IsOneOfAnyCase(w - 2, kBe);
     if (!IsOneOfAnyCase(w - 1, kBe)) return false;
@@ -1159,7 +1159,7 @@ bool SaveForSafe(i32 w) {
 // and "due to" (because of) was meant. A modal or "did" is the helping
 // verb of that "do" ("all a man could do to fix it").
 bool DoForDue(i32 w) {
-    static const char* const kBe[] = {"is", "are", "was", "were", "be", "been", "being", nullptr};
+    static constexpr LiteralList kBe = {"is", "are", "was", "were", "be", "been", "being", nullptr};
     if (w < 3 || w + 2 >= Count() || !Is(w, "do") || !Is(w + 1, "to") || W(w - 1).WordCaseMode != 0 || ModalAt(w - 1) ||
         Is(w - 1, "did"))
         return false;
@@ -1178,13 +1178,13 @@ bool DoForDue(i32 w) {
 // I ask"), and after "of" the subject is the whole group ("most of whom
 // were members").
 bool WhomForWho(i32 w) {
-    static const char* const kHelpers[] = {"is", "are", "was", "were", "has", "have", "had", "does", "did", nullptr};
+    static constexpr LiteralList kHelpers = {"is", "are", "was", "were", "has", "have", "had", "does", "did", nullptr};
     if (w + 2 >= Count() || !IsAnyCase(w, "whom") || (w >= 1 && Is(w - 1, "of"))) return false;
     const i32 v = w + 1;
     if (W(v).WordCaseMode != 0) return false;
     // After a preposition "be" may stand before its subject ("among whom
     // have been several scholars", "with whom was his son").
-    static const char* const kBe[] = {"is", "are", "was", "were", "been", "be", nullptr};
+    static constexpr LiteralList kBe = {"is", "are", "was", "were", "been", "be", nullptr};
     if (w >= 1 && Cat(w - 1) == 15 && (IsOneOf(v, kBe) || IsOneOf(v + 1, kBe))) return false;
     if (ModalAt(v) || IsOneOf(v, kHelpers)) {
         const i32 n = v + 1;
@@ -1201,8 +1201,8 @@ bool WhomForWho(i32 w) {
 // may make the two a compound ("my principle day job"), and a verb form
 // after "principle" is its own ("the principle holds").
 bool PrincipleForPrincipal(i32 w) {
-    static const char* const kDeterminers[] = {"the", "a", "this", "that", "my", "your", "his", "her", "its", "our", "their",
-                                               nullptr};
+    static constexpr LiteralList kDeterminers = {"the", "a", "this", "that", "my", "your", "his", "her", "its", "our", "their",
+                                                 nullptr};
     if (w < 1 || w + 2 >= Count() || !Is(w, "principle") || !IsOneOfAnyCase(w - 1, kDeterminers)) return false;
     const VerbForms head = FormsOf(w + 1);
     if (!head.singularNoun || head.pluralNoun || head.third || head.past || head.adverb || ModalAt(w + 1)) return false;
@@ -1216,7 +1216,7 @@ bool PrincipleForPrincipal(i32 w) {
 // there; the adjective "fine" was meant. With an object after it the verb
 // may stand after "be" ("all I did was find the key").
 bool FindForFine(i32 w) {
-    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "'s", "'re", "'m", nullptr};
+    static constexpr LiteralList kBe = {"am", "is", "are", "was", "were", "be", "been", "'s", "'re", "'m", nullptr};
     if (w < 1 || !Is(w, "find") || !IsOneOfAnyCase(w - 1, kBe)) return false;
     return AtEnd(w + 1) || Cat(w + 1) == 15;
 }
@@ -1236,7 +1236,7 @@ bool TheirForTheyreGoingTo(i32 w) {
 // it makes the screens hard to use"): neither "fall" nor the verb "fell"
 // (to cut down) takes a clause, and "feel" was meant.
 bool FellForFeel(i32 w) {
-    static const char* const kSubjects[] = {"i", "we", "they", "you", nullptr};
+    static constexpr LiteralList kSubjects = {"i", "we", "they", "you", nullptr};
     if (w < 1 || w + 2 >= Count() || !IsAnyCase(w, "fell")) return false;
     const i32 s = OneReadingOf(w - 1, 18) ? w - 2 : w - 1;
     if (s < 0 || !IsOneOfAnyCase(s, kSubjects) || Cat(s) != 1) return false;
@@ -1289,7 +1289,7 @@ bool PrepositionTwiceInRelative(i32 i) {
 // preposition "which" asks or determines ("I know which dog I bought", "in
 // which case he left").
 bool WhichForWhose(i32 w) {
-    static const char* const kSubjects[] = {"I", "you", "he", "she", "we", "they", nullptr};
+    static constexpr LiteralList kSubjects = {"I", "you", "he", "she", "we", "they", nullptr};
     if (w < 1 || w + 3 >= Count() || !Is(w, "which")) return false;
     if (Cat(w - 1) != 10 || Cls(w - 1) != 'A') return false;
     const VerbForms v = FormsOf(w + 1);
@@ -1301,7 +1301,7 @@ bool WhichForWhose(i32 w) {
 // "I wont to leave"): the verb "want" was meant; "wont" as an adjective
 // follows "be" ("was wont to").
 bool WontForWant(i32 w) {
-    static const char* const kWont[] = {"wont", "wonts", nullptr};
+    static constexpr LiteralList kWont = {"wont", "wonts", nullptr};
     if (w < 1 || w + 2 >= Count() || !IsOneOfAnyCase(w, kWont) || !SubjectBefore(w)) return false;
     return Is(w + 1, "to") && FormsOf(w + 2).base;
 }
@@ -1319,8 +1319,8 @@ bool LeasForLeast(i32 w) { return w >= 1 && IsAnyCase(w, "leas") && IsAnyCase(w 
 // may be the noun ("Relay on Saturday"), and "Relays on the board click"
 // opens with the plural noun.
 bool RelayForRely(i32 w) {
-    static const char* const kRelay[] = {"relay", "relays", "relayed", "relaying", nullptr};
-    static const char* const kOn[] = {"on", "upon", nullptr};
+    static constexpr LiteralList kRelay = {"relay", "relays", "relayed", "relaying", nullptr};
+    static constexpr LiteralList kOn = {"on", "upon", nullptr};
     if (w < 0 || w + 1 >= Count() || !IsOneOfAnyCase(w, kRelay) || !IsOneOfAnyCase(w + 1, kOn)) return false;
     if (w == 0) return IsAnyCase(w, "relay") && w + 2 < Count() && PronounObject(w + 2);
     const bool subject = Cat(w - 1) == 1 || (Cat(w - 1) == 10 && PluralNounForm(w - 1) && !FormsOf(w - 1).singularNoun);
@@ -1331,8 +1331,8 @@ bool RelayForRely(i32 w) {
 // adverb ("did we every fix it", "they every smile"): the adverb "ever"
 // was meant; "every" before a word of time counts ("we every day walk").
 bool EveryForEver(i32 w) {
-    static const char* const kTime[] = {"day", "time", "week", "month", "year", "morning", "evening", "night",
-                                        "weekend", "hour", "minute", "now", "other", "once", "so", nullptr};
+    static constexpr LiteralList kTime = {"day", "time", "week", "month", "year", "morning", "evening", "night",
+                                          "weekend", "hour", "minute", "now", "other", "once", "so", nullptr};
     if (w + 1 >= Count() || !Is(w, "every") || !SubjectBefore(w) || Cat(w + 1) >= 20 || IsOneOf(w + 1, kTime))
         return false;
     const VerbForms v = FormsOf(w + 1);
@@ -1353,8 +1353,8 @@ bool ThoughForThought(i32 w) {
 // what to do"): the preterite "knew" was meant. A noun right after "new"
 // belongs to it ("we new members must sign").
 bool NewForKnew(i32 w) {
-    static const char* const kOpeners[] = {"that", "what", "who", "how", "where", "why", "when", "whether", "it",
-                                           nullptr};
+    static constexpr LiteralList kOpeners = {"that", "what", "who", "how", "where", "why", "when", "whether", "it",
+                                             nullptr};
     if (w < 1 || w + 1 >= Count() || !Is(w, "new") || !SubjectOnlyPronoun(w - 1)) return false;
     return IsOneOf(w + 1, kOpeners) || ((Cat(w + 1) == 1 || Cat(w + 1) == 7 || Cat(w + 1) == 8) && ClauseFrom(w + 1));
 }
@@ -1366,7 +1366,7 @@ bool NewForKnew(i32 w) {
 // may be the verb's object ("won't quiet noise", "couldn't quiet people
 // down"), and a particle its "down".
 bool QuietBeforeVerb(i32 w) {
-    static const char* const kHelpers[] = {"do", "does", "did", nullptr};
+    static constexpr LiteralList kHelpers = {"do", "does", "did", nullptr};
     if (w < 2 || w + 1 >= Count() || !Is(w - 1, "not") || !(ModalAt(w - 2) || IsOneOfAnyCase(w - 2, kHelpers)))
         return false;
     if (Cat(w + 1) != 13 && Cat(w + 1) != 14) return false;
@@ -1380,7 +1380,7 @@ bool QuietBeforeVerb(i32 w) {
 // second of two ("a quiet little town"), and "quiet enough" is whole.
 // Also before a verb after a negated helping verb (QuietBeforeVerb).
 bool QuietForQuite(i32 w) {
-    static const char* const kAfter[] = {"that", "to", "for", "about", "and", "but", nullptr};
+    static constexpr LiteralList kAfter = {"that", "to", "for", "about", "and", "but", nullptr};
     if (w + 1 < Count() && Is(w, "quiet") && QuietBeforeVerb(w)) return true;
     if (w + 2 >= Count() || !Is(w, "quiet") || Is(w + 1, "enough")) return false;
     const VerbForms v = FormsOf(w + 1);
@@ -1395,8 +1395,8 @@ bool QuietForQuite(i32 w) {
 // possessive it is the noun ("escape the everyday"), after a form of "be"
 // the adjective itself ("such chores are everyday").
 bool EverydayForEveryDay(i32 w) {
-    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "being", nullptr};
-    static const char* const kPossessives[] = {"my", "your", "his", "her", "its", "our", "their", nullptr};
+    static constexpr LiteralList kBe = {"am", "is", "are", "was", "were", "be", "been", "being", nullptr};
+    static constexpr LiteralList kPossessives = {"my", "your", "his", "her", "its", "our", "their", nullptr};
     if (w < 1 || !Is(w, "everyday") || Cat(w - 1) == 7 || IsOneOf(w - 1, kPossessives) || IsOneOf(w - 1, kBe))
         return false;
     return AtEnd(w + 1) || Cat(w + 1) == 15 || Cat(w + 1) == 16 || Cat(w + 1) == 17;
@@ -1406,7 +1406,7 @@ bool EverydayForEveryDay(i32 w) {
 // after it) and a present participle ("I am rally trying", "it isn't
 // rally raining"): the adverb "really" was meant.
 bool RallyForReally(i32 w) {
-    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "ain't", nullptr};
+    static constexpr LiteralList kBe = {"am", "is", "are", "was", "were", "be", "been", "ain't", nullptr};
     if (w < 1 || w + 1 >= Count() || !Is(w, "rally") || !Ends(w + 1, "ing") || !FormsOf(w + 1).ing) return false;
     i32 b = w - 1;
     for (i32 n = 0; n < 2 && b >= 1 && (Is(b, "not") || Cat(b) == 1); ++n) --b;
@@ -1418,9 +1418,9 @@ bool RallyForReally(i32 w) {
 // about it", "they were exited to join"): the adjective "excited" was
 // meant; the passive "was exited to the desktop" keeps its verb.
 bool ExitedForExcited(i32 w) {
-    static const char* const kBe[] = {"am", "is", "are", "was", "were", "be", "been", "being", nullptr};
-    static const char* const kDegree[] = {"so", "very", "really", "too", "quite", "pretty", nullptr};
-    static const char* const kAfter[] = {"about", "for", "that", nullptr};
+    static constexpr LiteralList kBe = {"am", "is", "are", "was", "were", "be", "been", "being", nullptr};
+    static constexpr LiteralList kDegree = {"so", "very", "really", "too", "quite", "pretty", nullptr};
+    static constexpr LiteralList kAfter = {"about", "for", "that", nullptr};
     if (w < 1 || w + 1 >= Count() || !Is(w, "exited")) return false;
     const i32 b = IsOneOf(w - 1, kDegree) ? w - 2 : w - 1;
     if (b < 0 || !IsOneOfAnyCase(b, kBe)) return false;
@@ -1436,7 +1436,7 @@ bool ExitedForExcited(i32 w) {
 // word one by one find it so after the first run's finding ("should thing
 // about TV", "TV" read twice as a noun), and must find it again.
 bool NounBeforeVerbComplement(i32 w) {
-    static const char* const kComplements[] = {"about", "of", "to", "that", nullptr};
+    static constexpr LiteralList kComplements = {"about", "of", "to", "that", nullptr};
     const bool named = (Cat(w) == 10 || Cat(w) == 30) && (Cls(w) == 20 || Cls(w) == 'K');
     const bool kept =
         NounOrAdjectiveRead(w) || (Cat(w) == 18 && Cls(w) == 20) || (Cat(w) == 6 && Cls(w) == 'K') || named;
@@ -1471,9 +1471,9 @@ i32 ModalBefore(i32 w) {
 // can make") opens no such clause, nor does "wish" in a condition ("if you
 // wish you can change it", "as you wish").
 bool ModalAfterWish(i32 w) {
-    static const char* const kModals[] = {"can", "will", nullptr};
-    static const char* const kWish[] = {"wish", "wishes", "wished", "wishing", nullptr};
-    static const char* const kConditions[] = {"if", "as", "when", "whenever", "unless", nullptr};
+    static constexpr LiteralList kModals = {"can", "will", nullptr};
+    static constexpr LiteralList kWish = {"wish", "wishes", "wished", "wishing", nullptr};
+    static constexpr LiteralList kConditions = {"if", "as", "when", "whenever", "unless", nullptr};
     if (w < 2 || !IsOneOfAnyCase(w, kModals) || Cat(w) != 14) return false;
     i32 k = w - 1;
     if (Cat(k) == 1 || Cat(k) == 3 || Cat(k) == 4) {
@@ -1515,8 +1515,8 @@ bool NonVerbAfterModal(i32 w) {
 // stand there. After a helping verb inside a clause "you" is an object
 // ("it does you justice"); a plural noun may address ("do you guys").
 bool NonVerbAfterQuestionSubject(i32 w) {
-    static const char* const kHelpers[] = {"do", "does", "did", "have", "has", "had", nullptr};
-    static const char* const kQuestionWords[] = {"what", "why", "how", "where", "when", "who", "which", nullptr};
+    static constexpr LiteralList kHelpers = {"do", "does", "did", "have", "has", "had", nullptr};
+    static constexpr LiteralList kQuestionWords = {"what", "why", "how", "where", "when", "who", "which", nullptr};
     if (w < 2 || !IsAnyCase(w - 1, "you") || !IsOneOfAnyCase(w - 2, kHelpers) || W(w).WordCaseMode != 0) return false;
     if (w > 2 && Cat(w - 3) < 16 && !IsOneOfAnyCase(w - 3, kQuestionWords)) return false;
     const VerbForms v = FormsOf(w);
@@ -1531,7 +1531,7 @@ bool NonVerbAfterQuestionSubject(i32 w) {
 // unless the word after it is followed by its object ("aerospace I belief
 // it"): a numeral's noun takes none.
 bool SubjectOnlyPronoun(i32 p) {
-    static const char* const kSubjects[] = {"he", "she", "we", "they", nullptr};
+    static constexpr LiteralList kSubjects = {"he", "she", "we", "they", nullptr};
     if (p < 0 || Readings(p) != 1 || Cat(p) != 1) return false;
     if (Is(p, "I"))
         return p == 0 || (W(p - 1).WordCaseMode == 0 && Cls(p - 1) != 'B' && (Cat(p - 1) != 10 || OpensObject(p + 2)));
@@ -1562,8 +1562,8 @@ bool NonVerbAfterSubjectPronoun(i32 w) {
     // ("do you thing so"), and so is a pronoun of persons opening its clause
     // ("if anybody thing there is"); both are objects too: only a noun no
     // object could take after them is told there.
-    static const char* const kPersons[] = {"anybody", "anyone", "everybody", "everyone", "somebody", "someone",
-                                           "nobody", nullptr};
+    static constexpr LiteralList kPersons = {"anybody", "anyone", "everybody", "everyone", "somebody", "someone",
+                                             "nobody", nullptr};
     const bool you = (IsAnyCase(w - 1, "you") && SubjectBefore(w)) ||
                      (w >= 1 && IsOneOfAnyCase(w - 1, kPersons) && (w == 1 || Cat(w - 2) >= 16));
     if (!(SubjectOnlyPronoun(w - 1) || ItOpensClause(w - 1) || you) || (W(w).WordCaseMode != 0 && !styled))
@@ -1635,7 +1635,7 @@ bool ParticipleIsAdjective(i32 i) {
 // than "of" and "to", a conjunction, an adverb or the end: "He is head of
 // sales" is a noun.
 bool BaseForAdjective(i32 w) {
-    static const char* const kSubjects[] = {"i", "I", "we", "you", "he", "she", "they", nullptr};
+    static constexpr LiteralList kSubjects = {"i", "I", "we", "you", "he", "she", "they", nullptr};
     if (w < 2 || !FiniteBe(w - 1) || !IsOneOf(w - 2, kSubjects) || Cat(w - 2) != 1) return false;
     const i32 n = w + 1;
     const bool closes = AtEnd(n) || (Cat(n) == 15 && !Is(n, "of") && !Is(n, "to")) || Cat(n) == 16 ||
@@ -1654,8 +1654,8 @@ bool BaseForAdjective(i32 w) {
 // possessive after the article opens a title ("the My Documents folder").
 // "another", which holds an article, counts as one of them.
 bool ArticleAndPossessive(i32 b) {
-    static const char* const kArticles[] = {"the", "a", "an", nullptr};
-    static const char* const kPossessives[] = {"my", "your", "his", "our", "their", nullptr};
+    static constexpr LiteralList kArticles = {"the", "a", "an", nullptr};
+    static constexpr LiteralList kPossessives = {"my", "your", "his", "our", "their", nullptr};
     const i32 a = b - 1;
     if (a < 0 || (a > 0 && W(a).WordCaseMode != 0)) return false;
     const bool lowerB = W(b).WordCaseMode == 0;
@@ -1663,7 +1663,7 @@ bool ArticleAndPossessive(i32 b) {
                               lowerB && IsOneOf(b, kPossessives);
     // "your" before an article is mostly "you're" ("your the best"), which
     // the possessive's own rule reports.
-    static const char* const kBeforeArticle[] = {"my", "his", "our", "their", "My", "His", "Our", "Their", nullptr};
+    static constexpr LiteralList kBeforeArticle = {"my", "his", "our", "their", "My", "His", "Our", "Their", nullptr};
     const bool possessiveFirst = IsOneOf(a, kBeforeArticle) && (a == 0 || W(a).WordCaseMode == 0) && lowerB &&
                                  IsOneOf(b, kArticles);
     // "another" holds its own article: one more before the noun is too
@@ -1671,7 +1671,7 @@ bool ArticleAndPossessive(i32 b) {
     const bool anotherFirst = (Is(a, "another") || (a == 0 && Is(a, "Another"))) && lowerB && IsOneOf(b, kArticles);
     // "a" counts one thing of a kind, and a quantifier after it counts
     // again ("after a some time"; "a few" and "a great many" are its own).
-    static const char* const kQuantifiers[] = {"some", "any", "every", "each", "several", nullptr};
+    static constexpr LiteralList kQuantifiers = {"some", "any", "every", "each", "several", nullptr};
     const bool quantifierAfterA = (Is(a, "a") || Is(a, "an") || (a == 0 && (Is(a, "A") || Is(a, "An")))) &&
                                   lowerB && IsOneOf(b, kQuantifiers);
     return articleFirst || possessiveFirst || anotherFirst || quantifierAfterA;
@@ -1682,11 +1682,11 @@ bool ArticleAndPossessive(i32 b) {
 // of the row of houses", "one of my top 5 places"); group nouns and words
 // of quantity may stand singular ("one of the family", "one of the lot").
 bool SingularAfterOneOf(i32 n) {
-    static const char* const kDeterminers[] = {"the", "my", "your", "his", "her", "its", "our", "their", "these",
-                                               "those", nullptr};
-    static const char* const kParts[] = {"lot", "bunch", "kind", "sort", "type", "rest", "pair", "set", "series",
-                                         "number", "couple", "dozen", "few", "many", "most", "best", "worst",
-                                         "same", "other", "others", nullptr};
+    static constexpr LiteralList kDeterminers = {"the", "my", "your", "his", "her", "its", "our", "their", "these",
+                                                 "those", nullptr};
+    static constexpr LiteralList kParts = {"lot", "bunch", "kind", "sort", "type", "rest", "pair", "set", "series",
+                                           "number", "couple", "dozen", "few", "many", "most", "best", "worst",
+                                           "same", "other", "others", nullptr};
     if (Cat(n) != 10 || Cls(n) != 'A' || Feat(n) != 4 || W(n).WordCaseMode != 0 || CollectiveNoun(n) ||
         IsOneOf(n, kParts))
         return false;
@@ -1705,7 +1705,7 @@ bool SingularAfterOneOf(i32 n) {
 // imperative that opens the sentence is its object, unless a verb follows
 // it ("Suppose they come").
 bool SubjectPronounAfterImperative(i32 p) {
-    static const char* const kPronouns[] = {"they", "he", "she", "we", nullptr};
+    static constexpr LiteralList kPronouns = {"they", "he", "she", "we", nullptr};
     if (p != 1 || !IsOneOf(p, kPronouns) || Cat(p) != 1 || Cls(0) == 242 || Is(0, "let") || Is(0, "Let")) return false;
     // The opening word is a verb's base form, whatever it was read as
     // ("Call they when", with "call" read as a noun).
@@ -1742,7 +1742,7 @@ bool PhraseWithoutVerb(i32 f) {
 }  // namespace
 
 bool ModalAt(i32 k) {
-    static const char* const kModals[] = {"can", "could", "may", "might", "must", "shall", "should", "will", "would", nullptr};
+    static constexpr LiteralList kModals = {"can", "could", "may", "might", "must", "shall", "should", "will", "would", nullptr};
     return IsOneOf(k, kModals);
 }
 
@@ -1759,7 +1759,7 @@ bool SingularNounForm(i32 i) {
 // the end, lacks its verb: "it's" was meant. After a verb "it" is the
 // object ("I think it time to leave", "makes it possible to").
 bool ItWithoutVerb(i32 w) {
-    static const char* const kAfter[] = {"to", "for", "that", nullptr};
+    static constexpr LiteralList kAfter = {"to", "for", "that", nullptr};
     const i32 p = w - 1;
     if (p < 0 || !IsAnyCase(p, "it") || w + 1 > Count()) return false;
     if (!(p == OpeningWord() || AfterOpeningSigns(p) || Cat(p - 1) == 16 || Cat(p - 1) == 17 ||
@@ -1781,7 +1781,7 @@ bool AdjectiveNoPastOrIng(i32 i) {
 bool OpeningImperativeWithObject(i32 v) {
     // Object pronouns, and the singular ones that could be a question's
     // subject only with "does".
-    static const char* const kObjects[] = {"it", "this", "that", "me", "him", "us", "them", nullptr};
+    static constexpr LiteralList kObjects = {"it", "this", "that", "me", "him", "us", "them", nullptr};
     // Adverbs and commas may come first ("Please do it", "Anyway, have a
     // nice day").
     i32 w = v - 1;
@@ -1791,7 +1791,7 @@ bool OpeningImperativeWithObject(i32 v) {
     // "have" asks about a definite subject ("Have the boys eaten.", "Have
     // your parents arrived."), whose participle may lack a verb reading;
     // its imperative takes an indefinite or bare object ("Have a nice day.").
-    static const char* const kIndefinite[] = {"a", "an", "some", nullptr};
+    static constexpr LiteralList kIndefinite = {"a", "an", "some", nullptr};
     return Is(v, "have") && (Cat(v + 1) == 10 || IsOneOf(v + 1, kIndefinite)) && PhraseWithoutVerb(v + 1);
 }
 
@@ -1844,8 +1844,8 @@ bool ZeroParticipleShape(i32 w) {
 // past participle; a plain form that serves as no participle nor
 // preterite cannot follow. "Have you any idea?" has no verb form there.
 bool BaseAfterQuestionHave(i32 w) {
-    static const char* const kHave[] = {"have", "has", "had", nullptr};
-    static const char* const kQuestionWords[] = {"what", "why", "how", "where", "when", "who", "which", nullptr};
+    static constexpr LiteralList kHave = {"have", "has", "had", nullptr};
+    static constexpr LiteralList kQuestionWords = {"what", "why", "how", "where", "when", "who", "which", nullptr};
     if (w < 2 || W(w).WordCaseMode != 0 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
     i32 s = w - 1;
     if (s >= 2 && Readings(s) == 1 && Cat(s) == 18 && !Is(s, "to")) --s;
@@ -1887,9 +1887,9 @@ RuleCode CheckPreteriteAfterPerfect(u16& out) {
 // after "cause and"; "affects" is the
 // noun's plural wherever the readings made a noun of it.
 bool AffectForEffect(i32 w) {
-    static const char* const kDeterminers[] = {"a", "an", "the", "no", "any", "its", "their", "his", "our",
-                                               "your", "my", nullptr};
-    static const char* const kBefore[] = {"take", "takes", "took", "taken", "taking", "into", nullptr};
+    static constexpr LiteralList kDeterminers = {"a", "an", "the", "no", "any", "its", "their", "his", "our",
+                                                 "your", "my", nullptr};
+    static constexpr LiteralList kBefore = {"take", "takes", "took", "taken", "taking", "into", nullptr};
     // ("special affects", "sound affects were added")
     if (w >= 1 && IsAnyCase(w, "affects") && OneReadingOf(w, 10)) return true;
     if (w < 1 || !IsAnyCase(w, "affect")) return false;
@@ -1927,11 +1927,11 @@ bool AffectForEffect(i32 w) {
 // devices", "won't immediately effect", "droughts severely effect"),
 // unless the object is a change or indefinite, or none follows.
 bool EffectForAffect(i32 w) {
-    static const char* const kSubjects[] = {"i", "we", "they", "you", nullptr};
-    static const char* const kDo[] = {"do", "does", "did", "to", nullptr};
-    static const char* const kObjects[] = {"change", "changes", "a", "an", nullptr};
-    static const char* const kOpeners[] = {"this", "that", "the", "these", "those", "it", "my", "your", "our",
-                                           "their", "his", "her", "its", nullptr};
+    static constexpr LiteralList kSubjects = {"i", "we", "they", "you", nullptr};
+    static constexpr LiteralList kDo = {"do", "does", "did", "to", nullptr};
+    static constexpr LiteralList kObjects = {"change", "changes", "a", "an", nullptr};
+    static constexpr LiteralList kOpeners = {"this", "that", "the", "these", "those", "it", "my", "your", "our",
+                                             "their", "his", "her", "its", nullptr};
     if (w < 1 || !IsAnyCase(w, "effect") || AtEnd(w + 1) || IsOneOf(w + 1, kObjects)) return false;
     // Right after a modal "effect" is the verb, a clause after it too
     // ("may effect how consumers use it"); no noun stands there.
@@ -1990,9 +1990,9 @@ bool VerbSpellingOfNoun(i32 i, BoundedString& verb) {
 // maybe a word of order, and a unit of time ("the next day", "that
 // morning", "the same year").
 bool OpensTimeAdverb(i32 k) {
-    static const char* const kOrder[] = {"next", "following", "same", "previous", "last", "whole", "entire", nullptr};
-    static const char* const kUnits[] = {"day", "night", "morning", "evening", "afternoon", "week", "weekend",
-                                         "month", "year", "time", "summer", "winter", "spring", "autumn", nullptr};
+    static constexpr LiteralList kOrder = {"next", "following", "same", "previous", "last", "whole", "entire", nullptr};
+    static constexpr LiteralList kUnits = {"day", "night", "morning", "evening", "afternoon", "week", "weekend",
+                                           "month", "year", "time", "summer", "winter", "spring", "autumn", nullptr};
     if (k >= Count() || (Cat(k) != 7 && Cat(k) != 8)) return false;
     const i32 n = k + 1 < Count() && IsOneOf(k + 1, kOrder) ? k + 2 : k + 1;
     return n < Count() && IsOneOf(n, kUnits);
@@ -2014,7 +2014,7 @@ bool NounForVerbAfterTo(i32 w) {
     if (!verb.valid) verb.Allocate(36);
     // An adverb between "to" and the word makes "to" the infinitive's
     // ("to always breath."): the word may end its clause then.
-    static const char* const kSplitting[] = {"always", "never", "just", "also", "really", "not", nullptr};
+    static constexpr LiteralList kSplitting = {"always", "never", "just", "also", "really", "not", nullptr};
     const bool split = w >= 2 && Is(w - 2, "to") && (IsOneOf(w - 1, kSplitting) || Ends(w - 1, "ly"));
     if (w < 1 || !(Is(w - 1, "to") || split) || W(w).WordCaseMode != 0 || w + 1 > Count() || OpensTimeAdverb(w + 1))
         return false;
@@ -2023,7 +2023,7 @@ bool NounForVerbAfterTo(i32 w) {
     const bool verbAhead = OpensObject(w + 1) || (w + 1 < Count() && Cat(w + 1) == 18 && Ends(w + 1, "ly")) ||
                            (split && AtEnd(w + 1));
     if (verbAhead && VerbSpellingOfNoun(w, verb)) return true;
-    static const char* const kComplements[] = {"about", "of", "what", "how", "whether", nullptr};
+    static constexpr LiteralList kComplements = {"about", "of", "what", "how", "whether", nullptr};
     static const char* const kNounAfter[] = {"go", "agree", nullptr};
     return v.nounOnly && !v.pluralNoun && w >= 2 && w + 1 < Count() && TakesInfinitive(w - 2) &&
            !BeginsOneOf(w - 2, kNounAfter) && IsOneOf(w + 1, kComplements);
@@ -2067,7 +2067,7 @@ bool ConjugatedFormAfterTo(i32 w, VerbForms& v) {
 // "going to", "wants to"; not "is to", "felt to"), or an object pronoun
 // ("want you to").
 bool GovernsInfinitive(i32 k) {
-    static const char* const kLinking[] = {
+    static constexpr LiteralList kLinking = {
         "be", "am", "is", "are", "was", "were", "been", "being", "'m", "'s", "'re", "seem", "seems", "seemed",
         "feel", "feels", "felt", "look", "looks", "looked", "get", "gets", "got", "become", "becomes",
         "became", "sound", "sounds", "sounded", "appear", "appears", "appeared", "remain", "remains",
@@ -2084,7 +2084,7 @@ bool TakesInfinitive(i32 k) {
     static const char* const kStems[] = {"want", "need", "tried", "tries", "try", "attempt", "decide", "plan",
                                          "hope", "going", "agree", "refuse", "manage", "fail", "learn",
                                          "seek", "sought", "wish", "expect", "intend", "promise", nullptr};
-    static const char* const kForms[] = {"have", "has", "had", "having", "ought", "able", "unable", nullptr};
+    static constexpr LiteralList kForms = {"have", "has", "had", "having", "ought", "able", "unable", nullptr};
     return k >= 0 && (BeginsOneOf(k, kStems) || IsOneOf(k, kForms));
 }
 
@@ -2111,7 +2111,7 @@ bool ConjugatedVerbAfterTo(i32 w) {
 // it is the verb only after a word that governs an infinitive and before
 // an object.
 bool ConjugatedAfterTo(i32 w) {
-    static const char* const kPronouns[] = {"me", "him", "us", "them", "it", "you", nullptr};
+    static constexpr LiteralList kPronouns = {"me", "him", "us", "them", "it", "you", nullptr};
     VerbForms v;
     if (!ConjugatedFormAfterTo(w, v) || !GovernsInfinitive(w - 2) || ParticipleBeforeNoun(w, v)) return false;
     if (!(v.noun || v.adjective || v.other)) return true;
@@ -2127,15 +2127,15 @@ namespace {
 // A helping verb that a statement puts after its subject and a question
 // or a negative opening before it.
 bool HelpingVerb(i32 i) {
-    static const char* const kHelpers[] = {"can", "could", "will", "would", "shall", "should", "may", "might",
-                                           "must", "am", "is", "are", "was", "were", "have", "has", "had",
-                                           "do", "does", "did", nullptr};
+    static constexpr LiteralList kHelpers = {"can", "could", "will", "would", "shall", "should", "may", "might",
+                                             "must", "am", "is", "are", "was", "were", "have", "has", "had",
+                                             "do", "does", "did", nullptr};
     return i < Count() && IsOneOfAnyCase(i, kHelpers);
 }
 
 // A personal pronoun that may be the subject of the helping verb after it.
 bool PronounBeforeHelper(i32 p) {
-    static const char* const kPronouns[] = {"i", "you", "he", "she", "it", "we", "they", nullptr};
+    static constexpr LiteralList kPronouns = {"i", "you", "he", "she", "it", "we", "they", nullptr};
     return p >= 0 && IsOneOfAnyCase(p, kPronouns) && Cat(p) == 1 && HelpingVerb(p + 1);
 }
 
@@ -2171,10 +2171,10 @@ bool StatementOrderAfterNegative(i32 p) {
 // answer itself ("wouldn't take no for an answer"), and "no matter",
 // "no doubt" and "no sooner" open phrases of their own.
 bool NoAfterNegatedVerb(i32 n) {
-    static const char* const kHelpers[] = {"do", "does", "did", "have", "has", "had", "can", "could", "will",
-                                           "would", "should", "must", nullptr};
-    static const char* const kPhrases[] = {"matter", "doubt", "sooner", "longer", "for", "to", "as", "than",
-                                           nullptr};
+    static constexpr LiteralList kHelpers = {"do", "does", "did", "have", "has", "had", "can", "could", "will",
+                                             "would", "should", "must", nullptr};
+    static constexpr LiteralList kPhrases = {"matter", "doubt", "sooner", "longer", "for", "to", "as", "than",
+                                             nullptr};
     if (n < 3 || n + 1 >= Count() || !IsAnyCase(n, "no") || IsOneOfAnyCase(n + 1, kPhrases)) return false;
     if (!(IsAnyCase(n - 2, "not") || IsAnyCase(n - 2, "n't")) || !IsOneOfAnyCase(n - 3, kHelpers)) return false;
     const VerbForms v = FormsOf(n - 1);
@@ -2214,9 +2214,9 @@ bool NounSpellingOfVerb(i32 i) {
 // wise believe"), and an object after the verb makes it one ("Better
 // believe it").
 bool VerbForNounAfterAdjective(i32 w) {
-    static const char* const kOpeners[] = {"my", "your", "his", "her", "our", "their", "its", "a", "an", "as",
-                                           nullptr};
-    static const char* const kBe[] = {"is", "was", nullptr};
+    static constexpr LiteralList kOpeners = {"my", "your", "his", "her", "our", "their", "its", "a", "an", "as",
+                                             nullptr};
+    static constexpr LiteralList kBe = {"is", "was", nullptr};
     if (w < 1 || W(w).WordCaseMode != 0 || !(AtEnd(w + 1) || IsOneOf(w + 1, kBe))) return false;
     const VerbForms v = FormsOf(w);
     if (!v.base || v.noun || v.adjective || v.other) return false;
@@ -2238,15 +2238,15 @@ bool VerbForNounAfterAdjective(i32 w) {
 // train left") or a set phrase ("as soon as", "as well") is the
 // conjunction or the adverb, and "call it as a function" invokes it.
 bool AsAfterCallObject(i32 a) {
-    static const char* const kCall[] = {"call", "calls", "called", "calling", nullptr};
-    static const char* const kObjects[] = {"it", "them", "him", "her", "me", "us", "this", "everyone", "everybody",
-                                           nullptr};
-    static const char* const kNotAfter[] = {"soon", "well", "long", "far", "much", "many", "if", "though", "a",
-                                            "an", "part", "such", "follows", "is", "needed", "usual", nullptr};
+    static constexpr LiteralList kCall = {"call", "calls", "called", "calling", nullptr};
+    static constexpr LiteralList kObjects = {"it", "them", "him", "her", "me", "us", "this", "everyone", "everybody",
+                                             nullptr};
+    static constexpr LiteralList kNotAfter = {"soon", "well", "long", "far", "much", "many", "if", "though", "a",
+                                              "an", "part", "such", "follows", "is", "needed", "usual", nullptr};
     if (a < 2 || a + 1 >= Count() || !IsAnyCase(a, "as") || Cat(a + 1) >= 20 || IsOneOfAnyCase(a + 1, kNotAfter))
         return false;
     const bool object = IsOneOfAnyCase(a - 1, kObjects) && IsOneOfAnyCase(a - 2, kCall);
-    static const char* const kBe[] = {"be", "is", "are", "was", "were", "been", "being", "am", nullptr};
+    static constexpr LiteralList kBe = {"be", "is", "are", "was", "were", "been", "being", "am", nullptr};
     const bool passive = IsAnyCase(a - 1, "called") && IsOneOfAnyCase(a - 2, kBe);
     if (!object && !passive) return false;
     return !ClauseFrom(a + 1) && !(Cat(a + 1) == 1 && a + 2 < Count() && HelpingVerb(a + 2));
@@ -2273,14 +2273,14 @@ bool DerivedNoun(i32 i) {
 }
 
 bool WordNotTaken(i32 w) {
-    static const char* const kComprise[] = {"comprise", "comprises", "comprising", nullptr};
-    static const char* const kAsk[] = {"ask", "asks", "asked", "asking", "tell", "tells", "told", "telling", nullptr};
-    static const char* const kPersons[] = {"me", "him", "us", "them", "her", "it", nullptr};
-    static const char* const kArrive[] = {"arrive", "arrives", "arrived", "arriving", nullptr};
-    static const char* const kLook[] = {"look", "looks", "looked", "looking", nullptr};
-    static const char* const kNeed[] = {"need", "needs", "needed", "needing", nullptr};
-    static const char* const kOpeners[] = {"i", "you", "he", "she", "it", "we", "they", "the", "a", "an", "some",
-                                           nullptr};
+    static constexpr LiteralList kComprise = {"comprise", "comprises", "comprising", nullptr};
+    static constexpr LiteralList kAsk = {"ask", "asks", "asked", "asking", "tell", "tells", "told", "telling", nullptr};
+    static constexpr LiteralList kPersons = {"me", "him", "us", "them", "her", "it", nullptr};
+    static constexpr LiteralList kArrive = {"arrive", "arrives", "arrived", "arriving", nullptr};
+    static constexpr LiteralList kLook = {"look", "looks", "looked", "looking", nullptr};
+    static constexpr LiteralList kNeed = {"need", "needs", "needed", "needing", nullptr};
+    static constexpr LiteralList kOpeners = {"i", "you", "he", "she", "it", "we", "they", "the", "a", "an", "some",
+                                             nullptr};
     if (w < 1 || w + 1 >= Count() || Cat(w + 1) >= 20) return false;
     if (IsAnyCase(w, "of"))
         return IsOneOfAnyCase(w - 1, kComprise) || (IsAnyCase(w - 1, "despite") && !(w >= 2 && IsAnyCase(w - 2, "in")));
@@ -2297,7 +2297,7 @@ bool WordNotTaken(i32 w) {
 
 // A form of "do".
 bool DoForm(i32 i) {
-    static const char* const kDo[] = {"do", "does", "did", "doing", "done", nullptr};
+    static constexpr LiteralList kDo = {"do", "does", "did", "doing", "done", nullptr};
     return i >= 0 && i < Count() && IsOneOfAnyCase(i, kDo);
 }
 
@@ -2309,8 +2309,8 @@ bool DoForm(i32 i) {
 // After "did" a participle is the preterite echoed ("Did you finished?",
 // 47).
 bool AdjectiveAfterQuestionDo(i32 w) {
-    static const char* const kSubjects[] = {"i", "you", "he", "she", "we", "they", nullptr};
-    static const char* const kPresent[] = {"do", "does", nullptr};
+    static constexpr LiteralList kSubjects = {"i", "you", "he", "she", "we", "they", nullptr};
+    static constexpr LiteralList kPresent = {"do", "does", nullptr};
     if (w < 2 || !IsOneOfAnyCase(w - 1, kSubjects) || !IsOneOfAnyCase(w - 2, kPresent)) return false;
     if (w > 2 && Cat(w - 3) < 16) return false;
     const VerbForms v = FormsOf(w, W(w).WordCaseMode == 1);
@@ -2322,9 +2322,9 @@ bool AdjectiveAfterQuestionDo(i32 w) {
 // verb after it makes "do" the helping verb of a question ("Did the
 // mistake matter?").
 bool DeterminerAfterDoMistake(i32 d) {
-    static const char* const kDeterminers[] = {"a", "the", "this", "that", "these", "those", "my", "your", "his",
-                                               "her", "our", "their", "some", "several", "many", "any", "such",
-                                               nullptr};
+    static constexpr LiteralList kDeterminers = {"a", "the", "this", "that", "these", "those", "my", "your", "his",
+                                                 "her", "our", "their", "some", "several", "many", "any", "such",
+                                                 nullptr};
     if (d < 1 || !DoForm(d - 1) || !IsOneOfAnyCase(d, kDeterminers)) return false;
     i32 m = d + 1;
     if (m < Count() && !Is(m, "mistake") && !Is(m, "mistakes")) ++m;
@@ -2342,10 +2342,10 @@ bool DeterminerAfterDoMistake(i32 d) {
 // is taken by an adverb ("seriously", "personally"); the adjective
 // qualifies a noun after it ("take serious action").
 bool AdjectiveForAdverbAfterTake(i32 a) {
-    static const char* const kTake[] = {"take", "takes", "took", "taken", "taking", nullptr};
-    static const char* const kObjects[] = {"it", "this", "that", "them", "him", "her", "me", "us", "you", "things",
-                                           nullptr};
-    static const char* const kDegree[] = {"very", "too", "so", "overly", "more", "quite", "really", nullptr};
+    static constexpr LiteralList kTake = {"take", "takes", "took", "taken", "taking", nullptr};
+    static constexpr LiteralList kObjects = {"it", "this", "that", "them", "him", "her", "me", "us", "you", "things",
+                                             nullptr};
+    static constexpr LiteralList kDegree = {"very", "too", "so", "overly", "more", "quite", "really", nullptr};
     if (a < 1 || !(IsAnyCase(a, "serious") || IsAnyCase(a, "personal"))) return false;
     if (a + 1 < Count() && Cat(a + 1) < 16 && Cat(a + 1) != 14) return false;
     i32 k = a - 1;
@@ -2359,7 +2359,7 @@ bool AdjectiveForAdverbAfterTake(i32 a) {
 // 40 'r': "goes so far to throw": going to a length is "so far as to"; the
 // "as" is missing before the infinitive (an adverb may come between).
 bool ToAfterGoSoFar(i32 t) {
-    static const char* const kGo[] = {"go", "goes", "went", "gone", "going", nullptr};
+    static constexpr LiteralList kGo = {"go", "goes", "went", "gone", "going", nullptr};
     if (t < 3 || t + 1 >= Count() || !IsAnyCase(t, "to") || !IsAnyCase(t - 1, "far") || !IsAnyCase(t - 2, "so") ||
         !IsOneOfAnyCase(t - 3, kGo))
         return false;
@@ -2369,10 +2369,10 @@ bool ToAfterGoSoFar(i32 t) {
 
 // A form of a verb (or "ready") that takes an infinitive with "to".
 bool VerbBeforeInfinitive(i32 i) {
-    static const char* const kVerbs[] = {"need", "needs", "needed", "needing", "agree", "agrees", "agreed",
-                                         "refuse", "refuses", "refused", "decide", "decides", "decided",
-                                         "want", "wants", "wanted", "ready", "fail", "fails", "failed",
-                                         "manage", "manages", "managed", nullptr};
+    static constexpr LiteralList kVerbs = {"need", "needs", "needed", "needing", "agree", "agrees", "agreed",
+                                           "refuse", "refuses", "refused", "decide", "decides", "decided",
+                                           "want", "wants", "wanted", "ready", "fail", "fails", "failed",
+                                           "manage", "manages", "managed", nullptr};
     return i >= 0 && IsOneOfAnyCase(i, kVerbs);
 }
 
@@ -2382,8 +2382,8 @@ bool VerbBeforeInfinitive(i32 i) {
 // object pronoun), or by having no noun reading at all; a noun after the
 // verb is its object ("need help with", "decided work was done").
 bool InfinitiveWithoutTo(i32 w) {
-    static const char* const kObjects[] = {"the", "a", "an", "this", "these", "those", "my", "your", "his", "their",
-                                           "our", "me", "him", "them", "us", nullptr};
+    static constexpr LiteralList kObjects = {"the", "a", "an", "this", "these", "those", "my", "your", "his", "their",
+                                             "our", "me", "him", "them", "us", nullptr};
     if (w < 1 || w + 1 >= Count() || !VerbBeforeInfinitive(w - 1) || W(w).WordCaseMode != 0) return false;
     if (w >= 2 && Is(w - 1, "needs") && ModalAt(w - 2)) return false;  // "must needs go": the adverb
     const VerbForms v = FormsOf(w);
@@ -2395,8 +2395,8 @@ bool InfinitiveWithoutTo(i32 w) {
 // "permit" in the active take their object before the infinitive ("allows
 // users to pass"); the passive has it as its subject ("is allowed to").
 bool ToWithoutObjectAfterAllow(i32 t) {
-    static const char* const kAllow[] = {"allow", "allows", "allowing", "enable", "enables", "enabling", "permit",
-                                         "permits", "permitting", nullptr};
+    static constexpr LiteralList kAllow = {"allow", "allows", "allowing", "enable", "enables", "enabling", "permit",
+                                           "permits", "permitting", nullptr};
     return t >= 1 && t + 1 < Count() && IsAnyCase(t, "to") && IsOneOfAnyCase(t - 1, kAllow) &&
            FormsOf(t + 1).base && Cat(t + 1) != 10 && W(t + 1).WordCaseMode == 0;
 }
@@ -2408,10 +2408,10 @@ bool ToWithoutObjectAfterAllow(i32 t) {
 // ago" names a point again, and "since two days remained" is the "since" of
 // a cause. Returns the words from the count to the unit, 0 when none.
 i32 DurationAfterSince(i32 c) {
-    static const char* const kUnits[] = {"seconds", "minutes", "hours", "days", "weeks", "months", "years",
-                                         "decades", nullptr};
-    static const char* const kAbout[] = {"more", "over", "almost", "nearly", "about", "around", "roughly", nullptr};
-    static const char* const kPoint[] = {"ago", "before", "after", "earlier", "later", "back", "since", "of", "old", nullptr};
+    static constexpr LiteralList kUnits = {"seconds", "minutes", "hours", "days", "weeks", "months", "years",
+                                           "decades", nullptr};
+    static constexpr LiteralList kAbout = {"more", "over", "almost", "nearly", "about", "around", "roughly", nullptr};
+    static constexpr LiteralList kPoint = {"ago", "before", "after", "earlier", "later", "back", "since", "of", "old", nullptr};
     if (c < 1 || !IsAnyCase(c - 1, "since")) return 0;
     i32 k = c;
     if (IsOneOfAnyCase(k, kAbout)) k += IsAnyCase(k, "more") ? 2 : 1;

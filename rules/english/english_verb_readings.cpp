@@ -30,7 +30,7 @@ bool ParticleAt(i32 i, bool afterPronoun) {
         if (c == 14 && (Feat(i + 1, 1) & 3) == 1) return true;
     }
     if (Cat(i) == 18 && (afterPronoun || !Is(i, "to")) && Cls(i) != 26 && TextLength(i) < 7) return true;
-    static const char* const kVerbParticles[] = {"back", "down", "forward", "open", "out", nullptr};
+    static constexpr LiteralList kVerbParticles = {"back", "down", "forward", "open", "out", nullptr};
     return VerbClass(i) && TextLength(i) < 8 && IsOneOf(i, kVerbParticles);
 }
 
@@ -112,7 +112,7 @@ void ParticleVerbRules(const PassState& s, i32 i) {
 }
 
 bool TakesContentClause(i32 k) {
-    static const char* const kNouns[] = {
+    static constexpr LiteralList kNouns = {
         "fact", "idea", "belief", "hope", "hopes", "news", "notion", "claim", "claims", "assumption", "possibility",
         "feeling", "impression", "sense", "thought", "fear", "fears", "doubt", "rumor", "rumour", "rumors", "rumours",
         "proof", "sign", "signs", "suggestion", "argument", "conclusion", "assurance", "guarantee", "likelihood",
@@ -209,7 +209,7 @@ bool OpensDemonstrative(i32 k) {
     // An adverbial clause's conjunction opens a clause of its own, which
     // "that" can only begin ("if that path is safe", "when that happens");
     // "now that", "so that" and "except that" are conjunctions of two words.
-    static const char* const kBeforeThatClause[] = {"now", "so", "except", "save", "such", "in", nullptr};
+    static constexpr LiteralList kBeforeThatClause = {"now", "so", "except", "save", "such", "in", nullptr};
     if (c == 17) return Readings(k) == 1 && !IsOneOf(k, kBeforeThatClause);
     return Readings(k) == 1 && (Is(k, "what") || Is(k, "than"));
 }

@@ -130,7 +130,7 @@ bool NounAhead(i32 k) {
 }
 
 bool PrepositionalTo(i32 i) {
-    static const char* const kBefore[] = {"according", "counter", "due", "opposite", "relevant", nullptr};
+    static constexpr LiteralList kBefore = {"according", "counter", "due", "opposite", "relevant", nullptr};
     const u8 c2 = Cat(i - 2);
     return (i > 0 && IsOneOf(i - 1, kBefore)) ||
            (i >= 2 && Is(i - 1, "thanks") && (c2 == 21 || c2 == 14 || c2 == 15 || c2 == 17));
@@ -190,14 +190,14 @@ bool ToArticlePhrases(i32 i) {
             ClearFeatures(i + 2);
             KeepOne(i + 2);
         }
-        static const char* const kNominal[] = {"fore", "good", nullptr};
-        static const char* const kAdverbial[] = {"contrary", "core", "day", "hilt", "full", nullptr};
+        static constexpr LiteralList kNominal = {"fore", "good", nullptr};
+        static constexpr LiteralList kAdverbial = {"contrary", "core", "day", "hilt", "full", nullptr};
         if (Is(i + 1, "the") && IsOneOf(i + 2, kNominal)) Nominal(i, 3);
         if (Is(i + 1, "the") && IsOneOf(i + 2, kAdverbial)) Adverbial(i, 3);
         return true;
     }
     if (i < n - 2) {
-        static const char* const kEffect[] = {"avail", "effect", "result", nullptr};
+        static constexpr LiteralList kEffect = {"avail", "effect", "result", nullptr};
         if ((Is(i + 1, "and") && Is(i + 2, "fro")) ||
             ((Is(i + 1, "no") || Is(i + 1, "little")) && IsOneOf(i + 2, kEffect))) {
             Adverbial(i, 3);
@@ -232,7 +232,7 @@ bool NounCompoundAfterTo(i32 j) {
 // after the word tells nothing: a noun after "to" takes one that says when
 // or how ("sends letters to parents the next day").
 bool ThirdPersonBeforeObject(i32 j) {
-    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
+    static constexpr LiteralList kObjects = {"me", "him", "us", "them", nullptr};
     return j + 1 < Count() && HasNounReading(j) && IsOneOf(j + 1, kObjects);
 }
 
@@ -310,10 +310,10 @@ void ToVerb(i32 i) {
 // infinitive and a plain verb form that is no adverb ("I want too go"; "I
 // tried too hard", "we need too many" keep the adverb).
 bool TooBeforeGroup(i32 i) {
-    static const char* const kGroup[] = {"a", "an", "the", "my", "your", "his", "its", "our", "their",
-                                         "him", "them", "me", "us", nullptr};
-    static const char* const kInfinitiveTakers[] = {"want", "wants", "wanted", "need", "needs", "needed", "try",
-                                                    "tries", "tried", "have", "has", "had", "going", nullptr};
+    static constexpr LiteralList kGroup = {"a", "an", "the", "my", "your", "his", "its", "our", "their",
+                                           "him", "them", "me", "us", nullptr};
+    static constexpr LiteralList kInfinitiveTakers = {"want", "wants", "wanted", "need", "needs", "needed", "try",
+                                                      "tries", "tried", "have", "has", "had", "going", nullptr};
     if (i + 1 >= Count() || !IsAnyCase(i, "too")) return false;
     if (IsOneOf(i + 1, kGroup)) return true;
     const i32 n = i + 1;
@@ -458,8 +458,8 @@ bool PastSpeltAsBase(i32 j) {
 // ends a relative clause without its pronoun ("the reasons they have make
 // it hard": the plain form is the main verb there).
 bool ObjectAfterNounOrVerb(i32 i, i32 j) {
-    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
-    static const char* const kOpeners[] = {"a", "an", "my", "your", "his", "its", "our", "their", nullptr};
+    static constexpr LiteralList kObjects = {"me", "him", "us", "them", nullptr};
+    static constexpr LiteralList kOpeners = {"a", "an", "my", "your", "his", "its", "our", "their", nullptr};
     const i32 k = j + 1;
     if (k >= Count() || (i >= 2 && Cat(i - 1) == 1 && Cat(i - 2) == 10)) return false;
     if (IsOneOf(k, kObjects)) return true;
@@ -594,7 +594,7 @@ WordOutcome ModalRules(PassState& s, i32 i, bool& skip) {
                 NounReading(i, 27);
             else if (Cls(i - 1) != 'B') KeepOne(i);
         } else {
-            static const char* const kModals[] = {"can", "may", "must", "will", "need", nullptr};
+            static constexpr LiteralList kModals = {"can", "may", "must", "will", "need", nullptr};
             // "May" with a capital is asked for by its month rule.
             if (IsOneOf(i, kModals) || IsAnyCase(i, "may")) {
                 if (Is(i, "need")) W(i).ReadingFeatures[0] = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../checking/word_table_fixture.h"
+#include "frame/mac_roman.h"
 #include "rules/rule_words.h"
 
 namespace {
@@ -34,6 +35,87 @@ TEST_F(RuleWordsTest, LiteralsAndTheCapitalOfWordZero) {
     EXPECT_TRUE(rules::Ends(2, "aw"));
     gWords[0].WordCaseMode = 3;
     EXPECT_FALSE(rules::Is(0, "the"));
+}
+
+// Without regard to case: every letter lowered on both sides, accented
+// capitals included; an empty literal matches an empty text (a terminator
+// first, no bytes, an invalid text) and nothing else. A list asks each
+// literal in turn.
+TEST_F(RuleWordsTest, LiteralsWithoutRegardToCase) {
+    Build("MAY été Ça s ./");
+    struct Case {
+        i32 word;
+        const char* literal;  // UTF-8
+        bool same;
+    } cases[] = {
+        {0, "may", true}, {0, "mAy", true}, {0, "ma", false}, {0, "mayor", false}, {0, "", false},
+        {1, "ÉTÉ", true}, {1, "étÉ", true}, {1, "ete", false}, {2, "ça", true},    {2, "cA", false},
+        {3, "S", true},   {3, "s", true},   {3, "st", false},  {-1, "May", true},  {4, ".", true},
+    };
+    for (const Case& c : cases) {
+        const std::string l = word_table::ToMacRoman(c.literal);
+        const char* const list[] = {"zz", "q", l.c_str(), nullptr};
+        EXPECT_EQ(rules::IsAnyCase(c.word, l.c_str()), c.same) << c.word << " " << c.literal;
+        EXPECT_EQ(rules::IsOneOfAnyCase(c.word, list), c.same) << c.word << " " << c.literal;
+    }
+    BoundedString held = std::move(gWords[1].WordText);
+    u8 bytes[2] = {0, 'a'};
+    const char* const withEmpty[] = {"a", "", nullptr};
+    const char* const letters[] = {"a", "A", nullptr};
+    for (const i32 n : {2, 0, -1}) {  // -1: no valid text
+        if (n < 0) gWords[1].WordText.Release();
+        else gWords[1].WordText.View(bytes, static_cast<u32>(n));
+        EXPECT_TRUE(rules::IsAnyCase(1, "")) << n;
+        EXPECT_FALSE(rules::IsAnyCase(1, "a")) << n;
+        EXPECT_TRUE(rules::IsOneOfAnyCase(1, withEmpty)) << n;
+        EXPECT_FALSE(rules::IsOneOfAnyCase(1, letters)) << n;
+    }
+    gWords[1].WordText = std::move(held);
+    // A list finds the bytes that lower to the text's first byte lowered as
+    // that byte and its capital: no byte lowers from anything else.
+    for (u32 c = 0; c < 256; ++c) {
+        const u8 b = ToLowerMacRoman(static_cast<u8>(c));
+        EXPECT_TRUE(c == b || c == ToUpperMacRoman(b)) << c;
+        EXPECT_EQ(ToLowerMacRoman(ToUpperMacRoman(b)), b) << c;
+    }
+}
+
+// A list that knows its first letters refuses only the words the plain
+// list refuses: capitals on either side, the first word's capital initial,
+// literals that begin above ASCII or are empty, and empty texts.
+TEST_F(RuleWordsTest, ListsThatKnowTheirFirstLetters) {
+    static constexpr rules::LiteralList kPlain = {"may", "Ze", "b", nullptr};
+    static constexpr rules::LiteralList kAccented = {"x", "\x83t\x8E", nullptr};  // "Été"
+    static constexpr rules::LiteralList kEmpty = {"q", "", nullptr};
+    Build("May MAY zE été bus B ./");
+    gWords[0].WordCaseMode = 1;
+    gWords[1].WordCaseMode = 3;
+    gWords[5].WordCaseMode = 1;
+    struct Case {
+        i32 word;
+        bool plain, plainAnyCase, accentedAnyCase;
+    } cases[] = {
+        {0, true, true, false},   {1, false, true, false}, {2, false, true, false}, {3, false, false, true},
+        {4, false, false, false}, {5, false, true, false}, {6, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rules::IsOneOf(c.word, kPlain), c.plain) << c.word;
+        EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kPlain), c.plainAnyCase) << c.word;
+        EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kAccented), c.accentedAnyCase) << c.word;
+        EXPECT_FALSE(rules::IsOneOf(c.word, kAccented)) << c.word;
+        EXPECT_FALSE(rules::IsOneOfAnyCase(c.word, kEmpty)) << c.word;
+    }
+    BoundedString held = std::move(gWords[1].WordText);
+    u8 bytes[2] = {0, 'q'};
+    for (const i32 n : {2, 0, -1}) {  // -1: no valid text
+        if (n < 0) gWords[1].WordText.Release();
+        else gWords[1].WordText.View(bytes, static_cast<u32>(n));
+        EXPECT_TRUE(rules::IsOneOfAnyCase(1, kEmpty)) << n;
+        EXPECT_FALSE(rules::IsOneOfAnyCase(1, kPlain)) << n;
+        EXPECT_EQ(rules::IsOneOf(1, kEmpty), rules::IsOneOf(1, kEmpty.items)) << n;
+        EXPECT_EQ(rules::IsOneOf(1, kPlain), rules::IsOneOf(1, kPlain.items)) << n;
+    }
+    gWords[1].WordText = std::move(held);
 }
 
 // Begins, contains and ends read word 0 with its capital initial lowered
