@@ -464,7 +464,10 @@ u16 EnglishPluralForms(InflectCall& call) {
 // and its first result. The slots hold answers for one answer context and
 // one section index; when either changed they are all forgotten at once.
 
-constexpr u32 kPluralSlots = 4096;  // a power of two
+// A power of two. A sentence asks again the words it asked: 1024 slots
+// keep nearly all the answers 4096 would (0.5 % more instructions in an
+// English check) in a quarter of the memory.
+constexpr u32 kPluralSlots = 1024;
 constexpr u32 kPluralWordBytes = 30;
 constexpr u32 kPluralFormBytes = 36;
 
