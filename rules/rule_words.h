@@ -68,11 +68,8 @@ inline bool CapitalInitialOfFirstWord(i32 i, const WordRecord& w) {
 // Most tests fail on the first letter: a word of another first letter and
 // no capital initial (case modes 1 and 2) is refused here, before any call;
 // the rest go to the whole test. The test is asked at some 1,400 places:
-// the part kept inline is the least that refuses most words. It is always
-// inlined, as are the refusals of IsAnyCase and of the literal lists below:
-// in the long rule functions the compiler would otherwise call an outlined
-// copy, and the call costs more than the refusal.
-[[gnu::always_inline]] inline bool Is(i32 i, const char* literal) {
+// the part kept inline is the least that refuses most words.
+inline bool Is(i32 i, const char* literal) {
     const WordRecord& w = W(i);
     if (w.WordText.valid != 0 && w.WordText.data[0] != static_cast<u8>(*literal) &&
         static_cast<u32>(w.WordCaseMode - 1) > 1u)
@@ -106,7 +103,7 @@ bool IsAnyCaseLiteral(i32 i, const char* literal);  // IsAnyCase without its fir
 // Most words are refused by the first letter: a text with a first byte
 // whose lowered form is not the literal's first byte lowered is refused
 // here (the empty literal too, no other byte lowering to 0).
-[[gnu::always_inline]] inline bool IsAnyCase(i32 i, const char* literal) {
+inline bool IsAnyCase(i32 i, const char* literal) {
     const BoundedString& s = W(i).WordText;
     if (s.valid != 0 && s.count != 0 && s.data != nullptr &&
         LoweredByte(s.data[0]) != LoweredByte(static_cast<u8>(*literal)))
@@ -158,7 +155,7 @@ inline bool InByteSet(const u32* set, u8 b) { return ((set[b >> 5] >> (b & 31)) 
 // A literal of the list needs the text's first byte or, for the sentence's
 // first word, that byte lowered (see Is).
 template <u32 N>
-[[gnu::always_inline]] inline bool IsOneOf(i32 i, const LiteralList<N>& list) {
+inline bool IsOneOf(i32 i, const LiteralList<N>& list) {
     const BoundedString& s = W(i).WordText;
     if (s.valid != 0 && s.count != 0 && s.data != nullptr && !InByteSet(list.written, s.data[0]) &&
         !InByteSet(list.written, LoweredByte(s.data[0])))
@@ -166,7 +163,7 @@ template <u32 N>
     return IsOneOf(i, list.items);
 }
 template <u32 N>
-[[gnu::always_inline]] inline bool IsOneOfAnyCase(i32 i, const LiteralList<N>& list) {
+inline bool IsOneOfAnyCase(i32 i, const LiteralList<N>& list) {
     const BoundedString& s = W(i).WordText;
     if (s.valid != 0 && s.count != 0 && s.data != nullptr && !InByteSet(list.lowered, LoweredByte(s.data[0])))
         return false;
