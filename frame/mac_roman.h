@@ -28,7 +28,7 @@ inline constexpr u8 kEllipsisByte = 0xC9;
 u8 ToLowerMacRoman(u8 c);
 u8 ToUpperMacRoman(u8 c);
 // The same over the ASCII letters only; every other byte is unchanged.
-inline u8 LowerAscii(u8 c) { return c >= 'A' && c <= 'Z' ? static_cast<u8>(c + 32) : c; }
+inline constexpr u8 LowerAscii(u8 c) { return c >= 'A' && c <= 'Z' ? static_cast<u8>(c + 32) : c; }
 inline u8 UpperAscii(u8 c) { return c >= 'a' && c <= 'z' ? static_cast<u8>(c - 32) : c; }
 // Whether the n bytes at p are all ASCII (below 0x80), read eight at a
 // time: such a text holds no accented letter, ligature or typographic sign.

@@ -142,7 +142,7 @@ struct LiteralList {
             if (l == nullptr) continue;
             const u8 b = static_cast<u8>(l[0]);
             written[b >> 5] |= 1u << (b & 31);
-            const u8 c = b >= 'A' && b <= 'Z' ? static_cast<u8>(b + 32) : b;
+            const u8 c = LowerAscii(b);
             if (b < 0x80) lowered[c >> 5] |= 1u << (c & 31);
             else for (u32 k = 4; k < 8; ++k) lowered[k] = ~0u;
         }
