@@ -199,7 +199,10 @@ bool BaseVerbAfter(i32 to) {
 // ("works and lets someone to connect": read as the plural noun after
 // "and").
 i32 ToAfterLet(i32 l) {
-    if (!(Is(l, "let") || Is(l, "lets") || Is(l, "letting") || Is(l, "let's"))) return -1;
+    // Asked of the four words before every word: the list refuses most by
+    // their first letter, with no call.
+    static constexpr LiteralList kLet = {"let", "lets", "letting", "let's", nullptr};
+    if (!IsOneOf(l, kLet)) return -1;
     const VerbForms f = FormsOf(l);
     if (Cat(l) != 14 && Cat(l) != 13 && !(f.base || f.third || f.ing)) return -1;
     i32 k = l + 1;
@@ -628,7 +631,10 @@ bool OutAfterWithout(i32 w) {
 // "a" counts the whole ("a hand full of berries"); "his hand, full of
 // ink" and "her hand full of rings" keep the hand.
 bool PartsApart(i32 w) {
-    if (w < 1 || IsAnyCase(w, "self") || IsAnyCase(w, "selves") || JoinedWordAt(w) == nullptr) return false;
+    // The second parts JoinedWordAt joins besides "self" and "selves": a
+    // word of none of them is refused by its first letter.
+    static constexpr LiteralList kSecondParts = {"though", "ready", "hood", "full", nullptr};
+    if (w < 1 || !IsOneOfAnyCase(w, kSecondParts) || JoinedWordAt(w) == nullptr) return false;
     if (IsAnyCase(w, "full"))
         return w + 1 < Count() && Is(w + 1, "of") && (w == 1 || Is(w - 2, "a") || (w == 2 && Is(w - 2, "A")));
     if (!IsAnyCase(w, "ready")) return true;
@@ -668,9 +674,12 @@ bool ParticleBeforePronoun(i32 w) {
 bool ApostropheSAfterPlural(i32 w) {
     static BoundedString form;
     if (!form.valid) form.Allocate(36);
-    if (W(w).WordCaseMode != 0 || !LowerText(w, form)) return false;
-    const i32 n = GetStringLength(form);
-    if (n < 5 || form.data[n - 1] != 's' || form.data[n - 2] != '\'' || form.data[n - 3] != 's') return false;
+    if (W(w).WordCaseMode != 0) return false;
+    // The ending is read on the word itself: most words are refused before
+    // their copy.
+    const i32 n = TextLength(w);
+    if (n < 5 || n > 30 || Letter(w, n - 1) != 's' || Letter(w, n - 2) != '\'' || Letter(w, n - 3) != 's') return false;
+    LowerText(w, form);
     form.data[n - 2] = 0;
     const VerbForms v = FormsOfText(form);
     return v.pluralNoun && !v.singularNoun && !(v.base || v.third || v.past || v.participle || v.ing);
@@ -972,11 +981,14 @@ bool PreteriteAfterPerfect(i32 w) {
     static constexpr LiteralList kHave = {"have", "has", "had", "having", nullptr};
     static constexpr LiteralList kBe = {"be", "been", "being", "is", "are", "was", "were", "am", nullptr};
     if (w < 2 || Cat(w) == 1 || Cat(w) == 2 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
+    i32 a = OpensQuoteOn(w - 1) ? w - 2 : w - 1;
+    if (a > 1 && (Is(a, "not") || Is(a, "never") || (Cat(a) == 18 && !Is(a, "better")))) --a;
+    // Most words have no form of "have" or "be" before them: refused by
+    // the lists' first letters before the finer tests.
+    if (!IsOneOf(a, kHave) && !IsOneOf(a, kBe)) return false;
     // "was" and "were" after "had" open a clause of their own ("the effect
     // your plan had was").
     if (Is(w, "was") || Is(w, "were")) return false;
-    i32 a = OpensQuoteOn(w - 1) ? w - 2 : w - 1;
-    if (a > 1 && (Is(a, "not") || Is(a, "never") || (Cat(a) == 18 && !Is(a, "better")))) --a;
     // The auxiliary: marked so by the earlier passes, or the infinitive
     // after a modal ("may have broke").
     const bool auxiliary = Cls(a) == 242 || (Cat(a) == 13 && a >= 1 && Cls(a - 1) == 242);
@@ -1044,7 +1056,7 @@ bool PreteriteAfterHelp(i32 w) {
 // before the modal is the pronoun, whatever reading it kept ("one should
 // always", "what one might").
 bool ModalAfterSubject(i32 m) {
-    if (m < 1 || !ModalAt(m) || Cat(m) != 14) return false;
+    if (m < 1 || Cat(m) != 14 || !ModalAt(m)) return false;
     const i32 s = m - 1;
     return Cat(s) == 1 || Cat(s) == 4 || Cat(s) == 6 || (Cat(s) == 10 && Cls(s) != 'B') || IsAnyCase(s, "one");
 }
@@ -1054,7 +1066,7 @@ bool ModalAfterSubject(i32 m) {
 // noun.
 bool ModalAfterComma(i32 m) {
     static constexpr LiteralList kModals = {"could", "would", "should", nullptr};
-    return m >= 1 && Is(m - 1, ",") && IsOneOf(m, kModals) && Cat(m) == 14;
+    return m >= 1 && Cat(m) == 14 && IsOneOf(m, kModals) && Is(m - 1, ",");
 }
 
 // Word w was read as a noun or an adjective of its own (30: one that opens
@@ -1656,25 +1668,25 @@ bool BaseForAdjective(i32 w) {
 bool ArticleAndPossessive(i32 b) {
     static constexpr LiteralList kArticles = {"the", "a", "an", nullptr};
     static constexpr LiteralList kPossessives = {"my", "your", "his", "our", "their", nullptr};
+    static constexpr LiteralList kQuantifiers = {"some", "any", "every", "each", "several", nullptr};
     const i32 a = b - 1;
-    if (a < 0 || (a > 0 && W(a).WordCaseMode != 0)) return false;
-    const bool lowerB = W(b).WordCaseMode == 0;
-    const bool articleFirst = (IsOneOf(a, kArticles) || (a == 0 && (Is(a, "The") || Is(a, "A") || Is(a, "An")))) &&
-                              lowerB && IsOneOf(b, kPossessives);
-    // "your" before an article is mostly "you're" ("your the best"), which
-    // the possessive's own rule reports.
-    static constexpr LiteralList kBeforeArticle = {"my", "his", "our", "their", "My", "His", "Our", "Their", nullptr};
-    const bool possessiveFirst = IsOneOf(a, kBeforeArticle) && (a == 0 || W(a).WordCaseMode == 0) && lowerB &&
-                                 IsOneOf(b, kArticles);
-    // "another" holds its own article: one more before the noun is too
-    // many ("another an example").
-    const bool anotherFirst = (Is(a, "another") || (a == 0 && Is(a, "Another"))) && lowerB && IsOneOf(b, kArticles);
+    // Word b, in small letters, is read first: it is one of the three
+    // lists (which share no word) or the pair is none.
+    if (a < 0 || (a > 0 && W(a).WordCaseMode != 0) || W(b).WordCaseMode != 0) return false;
+    if (IsOneOf(b, kPossessives))
+        return IsOneOf(a, kArticles) || (a == 0 && (Is(a, "The") || Is(a, "A") || Is(a, "An")));
+    if (IsOneOf(b, kArticles)) {
+        // "your" before an article is mostly "you're" ("your the best"),
+        // which the possessive's own rule reports.
+        static constexpr LiteralList kBeforeArticle = {"my", "his", "our", "their", "My", "His", "Our", "Their",
+                                                       nullptr};
+        // "another" holds its own article: one more before the noun is too
+        // many ("another an example").
+        return IsOneOf(a, kBeforeArticle) || Is(a, "another") || (a == 0 && Is(a, "Another"));
+    }
     // "a" counts one thing of a kind, and a quantifier after it counts
     // again ("after a some time"; "a few" and "a great many" are its own).
-    static constexpr LiteralList kQuantifiers = {"some", "any", "every", "each", "several", nullptr};
-    const bool quantifierAfterA = (Is(a, "a") || Is(a, "an") || (a == 0 && (Is(a, "A") || Is(a, "An")))) &&
-                                  lowerB && IsOneOf(b, kQuantifiers);
-    return articleFirst || possessiveFirst || anotherFirst || quantifierAfterA;
+    return IsOneOf(b, kQuantifiers) && (Is(a, "a") || Is(a, "an") || (a == 0 && (Is(a, "A") || Is(a, "An"))));
 }
 
 // 40 'F': "one of the best tool": after "one of" and a determiner the
