@@ -45,6 +45,25 @@ bool ParticipleSpeltAsBase(i32 w, bool lowered = false);
 
 namespace {
 
+// The bits of small letters, 'a' as bit 0.
+template <char... Letters>
+constexpr u32 kFirst = ((1u << (Letters - 'a')) | ...);
+
+// The letter word w begins with, lowered, as its kFirst bit: 0 for a text
+// that begins with no letter a..z, every bit for one the tests read whole
+// (invalid or empty), as the literal tests' own first-letter refusal does.
+// A rule asked of every word whose every finding needs a literal at some
+// word, asked before any lookup, refuses by it the words that begin with
+// none of its literals' letters.
+[[gnu::always_inline]] inline u32 FirstLetterBit(i32 w) {
+    const BoundedString& s = W(w).WordText;
+    if (s.valid == 0 || s.count == 0 || s.data == nullptr) return ~0u;
+    const u8 c = LoweredByte(s.data[0]);
+    return c >= 'a' && c <= 'z' ? 1u << (c - 'a') : 0;
+}
+// Word w begins with none of the letters.
+[[gnu::always_inline]] inline bool NoneOf(i32 w, u32 letters) { return (FirstLetterBit(w) & letters) == 0; }
+
 // The verb forms the dictionary gives word i, whatever reading it kept.
 struct VerbForms {
     bool base = false;      // the infinitive / present form
@@ -396,7 +415,7 @@ bool OfAfterGradedAdjective(i32 i) {
 // software known").
 bool UncountedAfterCountWord(i32 n) {
     static constexpr LiteralList kCounts = {"every", "each", "another", "one", nullptr};
-    if (n < 1 || W(n).WordCaseMode != 0 || !IsOneOfAnyCase(n - 1, kCounts) || Cat(n) != 10 || Cls(n) != 'A')
+    if (n < 1 || W(n).WordCaseMode != 0 || Cat(n) != 10 || Cls(n) != 'A' || !IsOneOfAnyCase(n - 1, kCounts))
         return false;
     if (n + 1 < Count()) {
         const u8 c = Cat(n + 1);
@@ -423,7 +442,8 @@ bool UncountedAfterCountWord(i32 n) {
 // "every few thousand miles").
 bool RoundNumberAfterBareFew(i32 i) {
     static constexpr LiteralList kRound = {"hundred", "thousand", "million", "billion", "dozen", nullptr};
-    if (i < 1 || !IsOneOf(i, kRound) || !(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
+    if (i < 1 || NoneOf(i - 1, kFirst<'f'>) || !IsOneOf(i, kRound) || !(Is(i - 1, "few") || Is(i - 1, "Few")))
+        return false;
     const i32 d = i - 2;
     return d < 0 || (Cat(d) != 7 && Cat(d) != 8 && Cat(d) != 4 && Cls(d) != 'D');
 }
@@ -436,7 +456,8 @@ bool BareFewBeforeAgo(i32 i) {
     static constexpr LiteralList kUnits = {"second", "seconds", "minute", "minutes", "hour", "hours", "day", "days",
                                            "week", "weeks", "month", "months", "year", "years", "decade", "decades",
                                            nullptr};
-    if (i < 1 || i + 1 >= Count() || !IsOneOf(i, kUnits) || !Is(i + 1, "ago")) return false;
+    if (i < 1 || i + 1 >= Count() || NoneOf(i + 1, kFirst<'a'>) || !IsOneOf(i, kUnits) || !Is(i + 1, "ago"))
+        return false;
     if (!(Is(i - 1, "few") || Is(i - 1, "Few"))) return false;
     const i32 d = i - 2;
     return d < 0 || (Cat(d) != 7 && Cat(d) != 8 && Cat(d) != 4 && Cat(d) != 18 && Cls(d) != 'D');
@@ -568,7 +589,9 @@ bool MayForMany(i32 w) {
 // hyphen after it joins a compound ("your self - worth"), and "self"
 // before its verb is the noun, the subject ("your self is what matters").
 bool ReflexiveApart(i32 w) {
-    if (w < 1 || !(IsAnyCase(w, "self") || IsAnyCase(w, "selves")) || JoinedWordAt(w) == nullptr) return false;
+    if (w < 1 || NoneOf(w, kFirst<'s'>) || !(IsAnyCase(w, "self") || IsAnyCase(w, "selves")) ||
+        JoinedWordAt(w) == nullptr)
+        return false;
     return w + 1 >= Count() || (Letter(w + 1, 0) != '-' && Cat(w + 1) != 14);
 }
 
@@ -1279,7 +1302,7 @@ bool WhatForWhich(i32 w) {
 bool PrepositionTwiceInRelative(i32 i) {
     static const char* const kPrepositions[] = {"with", "in", "on", "at", "to", "for", "from", "of", "about", "by",
                                                 "under", "into", "upon", "through", "over", "against", nullptr};
-    if (i < 2 || !(Is(i, "whom") || Is(i, "which")) || Cat(i - 1) != 15) return false;
+    if (i < 2 || Cat(i - 1) != 15 || !(Is(i, "whom") || Is(i, "which"))) return false;
     const char* p = nullptr;
     for (i32 q = 0; kPrepositions[q] != nullptr && p == nullptr; ++q)
         if (IsAnyCase(i - 1, kPrepositions[q])) p = kPrepositions[q];
@@ -1486,7 +1509,7 @@ bool ModalAfterWish(i32 w) {
     static constexpr LiteralList kModals = {"can", "will", nullptr};
     static constexpr LiteralList kWish = {"wish", "wishes", "wished", "wishing", nullptr};
     static constexpr LiteralList kConditions = {"if", "as", "when", "whenever", "unless", nullptr};
-    if (w < 2 || !IsOneOfAnyCase(w, kModals) || Cat(w) != 14) return false;
+    if (w < 2 || Cat(w) != 14 || !IsOneOfAnyCase(w, kModals)) return false;
     i32 k = w - 1;
     if (Cat(k) == 1 || Cat(k) == 3 || Cat(k) == 4) {
         --k;
@@ -1511,7 +1534,10 @@ bool ModalAfterWish(i32 w) {
 // left alone.
 bool NonVerbAfterModal(i32 w) {
     const i32 m = ModalBefore(w);
-    if (!(ModalAfterSubject(m) || ModalAfterComma(m)) || W(w).WordCaseMode != 0) return false;
+    // Both ways need a modal read as a verb at m: most words are refused
+    // by its category.
+    if (m < 1 || Cat(m) != 14 || W(w).WordCaseMode != 0 || !(ModalAfterSubject(m) || ModalAfterComma(m)))
+        return false;
     const VerbForms v = FormsOf(w);
     if (!(v.noun || v.adjective) || v.base || v.third || v.past || v.participle || v.ing || v.pluralNoun)
         return false;
@@ -1673,9 +1699,10 @@ bool ArticleAndPossessive(i32 b) {
     // Word b, in small letters, is read first: it is one of the three
     // lists (which share no word) or the pair is none.
     if (a < 0 || (a > 0 && W(a).WordCaseMode != 0) || W(b).WordCaseMode != 0) return false;
-    if (IsOneOf(b, kPossessives))
+    const u32 f = FirstLetterBit(b);
+    if ((f & kFirst<'m', 'y', 'h', 'o', 't'>) != 0 && IsOneOf(b, kPossessives))
         return IsOneOf(a, kArticles) || (a == 0 && (Is(a, "The") || Is(a, "A") || Is(a, "An")));
-    if (IsOneOf(b, kArticles)) {
+    if ((f & kFirst<'t', 'a'>) != 0 && IsOneOf(b, kArticles)) {
         // "your" before an article is mostly "you're" ("your the best"),
         // which the possessive's own rule reports.
         static constexpr LiteralList kBeforeArticle = {"my", "his", "our", "their", "My", "His", "Our", "Their",
@@ -1686,7 +1713,7 @@ bool ArticleAndPossessive(i32 b) {
     }
     // "a" counts one thing of a kind, and a quantifier after it counts
     // again ("after a some time"; "a few" and "a great many" are its own).
-    return IsOneOf(b, kQuantifiers) && (Is(a, "a") || Is(a, "an") || (a == 0 && (Is(a, "A") || Is(a, "An"))));
+    return (f & kFirst<'s', 'a', 'e'>) != 0 && IsOneOf(b, kQuantifiers) && (Is(a, "a") || Is(a, "an") || (a == 0 && (Is(a, "A") || Is(a, "An"))));
 }
 
 // 40 'F': "one of the best tool": after "one of" and a determiner the
@@ -1903,7 +1930,8 @@ bool AffectForEffect(i32 w) {
                                                  "your", "my", nullptr};
     static constexpr LiteralList kBefore = {"take", "takes", "took", "taken", "taking", "into", nullptr};
     // ("special affects", "sound affects were added")
-    if (w >= 1 && IsAnyCase(w, "affects") && OneReadingOf(w, 10)) return true;
+    if (w < 1 || NoneOf(w, kFirst<'a'>)) return false;
+    if (IsAnyCase(w, "affects") && OneReadingOf(w, 10)) return true;
     if (w < 1 || !IsAnyCase(w, "affect")) return false;
     if (IsOneOf(w - 1, kBefore)) return true;
     if (w >= 2 && Is(w - 1, "and") && IsAnyCase(w - 2, "cause")) return true;
@@ -2187,7 +2215,7 @@ bool NoAfterNegatedVerb(i32 n) {
                                              "would", "should", "must", nullptr};
     static constexpr LiteralList kPhrases = {"matter", "doubt", "sooner", "longer", "for", "to", "as", "than",
                                              nullptr};
-    if (n < 3 || n + 1 >= Count() || !IsAnyCase(n, "no") || IsOneOfAnyCase(n + 1, kPhrases)) return false;
+    if (n < 3 || n + 1 >= Count() || NoneOf(n, kFirst<'n'>) || !IsAnyCase(n, "no") || IsOneOfAnyCase(n + 1, kPhrases)) return false;
     if (!(IsAnyCase(n - 2, "not") || IsAnyCase(n - 2, "n't")) || !IsOneOfAnyCase(n - 3, kHelpers)) return false;
     const VerbForms v = FormsOf(n - 1);
     const VerbForms o = FormsOf(n + 1);
@@ -2255,7 +2283,7 @@ bool AsAfterCallObject(i32 a) {
                                              nullptr};
     static constexpr LiteralList kNotAfter = {"soon", "well", "long", "far", "much", "many", "if", "though", "a",
                                               "an", "part", "such", "follows", "is", "needed", "usual", nullptr};
-    if (a < 2 || a + 1 >= Count() || !IsAnyCase(a, "as") || Cat(a + 1) >= 20 || IsOneOfAnyCase(a + 1, kNotAfter))
+    if (a < 2 || a + 1 >= Count() || NoneOf(a, kFirst<'a'>) || !IsAnyCase(a, "as") || Cat(a + 1) >= 20 || IsOneOfAnyCase(a + 1, kNotAfter))
         return false;
     const bool object = IsOneOfAnyCase(a - 1, kObjects) && IsOneOfAnyCase(a - 2, kCall);
     static constexpr LiteralList kBe = {"be", "is", "are", "was", "were", "been", "being", "am", nullptr};
@@ -2293,7 +2321,7 @@ bool WordNotTaken(i32 w) {
     static constexpr LiteralList kNeed = {"need", "needs", "needed", "needing", nullptr};
     static constexpr LiteralList kOpeners = {"i", "you", "he", "she", "it", "we", "they", "the", "a", "an", "some",
                                              nullptr};
-    if (w < 1 || w + 1 >= Count() || Cat(w + 1) >= 20) return false;
+    if (w < 1 || w + 1 >= Count() || Cat(w + 1) >= 20 || NoneOf(w, kFirst<'o', 't'>)) return false;
     if (IsAnyCase(w, "of"))
         return IsOneOfAnyCase(w - 1, kComprise) || (IsAnyCase(w - 1, "despite") && !(w >= 2 && IsAnyCase(w - 2, "in")));
     if (IsAnyCase(w, "to")) {
@@ -2337,7 +2365,7 @@ bool DeterminerAfterDoMistake(i32 d) {
     static constexpr LiteralList kDeterminers = {"a", "the", "this", "that", "these", "those", "my", "your", "his",
                                                  "her", "our", "their", "some", "several", "many", "any", "such",
                                                  nullptr};
-    if (d < 1 || !DoForm(d - 1) || !IsOneOfAnyCase(d, kDeterminers)) return false;
+    if (d < 1 || NoneOf(d - 1, kFirst<'d'>) || !DoForm(d - 1) || !IsOneOfAnyCase(d, kDeterminers)) return false;
     i32 m = d + 1;
     if (m < Count() && !Is(m, "mistake") && !Is(m, "mistakes")) ++m;
     if (m >= Count() || !(Is(m, "mistake") || Is(m, "mistakes"))) return false;
@@ -2358,7 +2386,7 @@ bool AdjectiveForAdverbAfterTake(i32 a) {
     static constexpr LiteralList kObjects = {"it", "this", "that", "them", "him", "her", "me", "us", "you", "things",
                                              nullptr};
     static constexpr LiteralList kDegree = {"very", "too", "so", "overly", "more", "quite", "really", nullptr};
-    if (a < 1 || !(IsAnyCase(a, "serious") || IsAnyCase(a, "personal"))) return false;
+    if (a < 1 || NoneOf(a, kFirst<'s', 'p'>) || !(IsAnyCase(a, "serious") || IsAnyCase(a, "personal"))) return false;
     if (a + 1 < Count() && Cat(a + 1) < 16 && Cat(a + 1) != 14) return false;
     i32 k = a - 1;
     if (k >= 1 && IsOneOfAnyCase(k, kDegree)) --k;
@@ -2372,7 +2400,7 @@ bool AdjectiveForAdverbAfterTake(i32 a) {
 // "as" is missing before the infinitive (an adverb may come between).
 bool ToAfterGoSoFar(i32 t) {
     static constexpr LiteralList kGo = {"go", "goes", "went", "gone", "going", nullptr};
-    if (t < 3 || t + 1 >= Count() || !IsAnyCase(t, "to") || !IsAnyCase(t - 1, "far") || !IsAnyCase(t - 2, "so") ||
+    if (t < 3 || t + 1 >= Count() || NoneOf(t - 1, kFirst<'f'>) || !IsAnyCase(t, "to") || !IsAnyCase(t - 1, "far") || !IsAnyCase(t - 2, "so") ||
         !IsOneOfAnyCase(t - 3, kGo))
         return false;
     const i32 v = Cat(t + 1) == 18 && t + 2 < Count() ? t + 2 : t + 1;
@@ -2443,6 +2471,39 @@ i32 DurationAfterSince(i32 c) {
     return k - c;
 }
 
+// A "let" of the four words before word i takes the "to" at word i (40
+// 'T'), the nearest asked first. Asked of every word: a word that begins
+// with no "l" is no form of "let", refused here.
+bool ToAfterLetAt(i32 i) {
+    for (i32 l = i - 2; l >= 0 && l >= i - 5; --l)
+        if (!NoneOf(l, kFirst<'l'>) && ToAfterLet(l) == i) return true;
+    return false;
+}
+
+// 40 'h': a word written for one that sounds or looks alike. Each test
+// first asks for its own word at w (a literal, or a list of them), before
+// any lookup: a word that begins with none of the letters its words begin
+// with is refused here, the test unasked.
+bool HomophoneAt(i32 w) {
+    const u32 f = FirstLetterBit(w);
+    constexpr u32 t = kFirst<'t'>, m = kFirst<'m'>, e = kFirst<'e'>, n = kFirst<'n'>, q = kFirst<'q'>,
+                  r = kFirst<'r'>, l = kFirst<'l'>, d = kFirst<'d'>, b = kFirst<'b'>, h = kFirst<'h'>,
+                  fl = kFirst<'f'>, a = kFirst<'a'>, s = kFirst<'s'>, wl = kFirst<'w'>, p = kFirst<'p'>,
+                  o = kFirst<'o'>, objects = kFirst<'m', 'u', 'h', 't'>;
+    const auto may = [f](u32 letters) { return (f & letters) != 0; };
+    return (may(t) && ThenForThan(w)) || (may(t) && ThatForThan(w)) || (may(t) && ThatForThanAfterMore(w)) ||
+           (may(m) && MayForMany(w)) || (may(e) && EveryForEver(w)) || (may(t) && ThoughForThought(w)) ||
+           (may(n) && NewForKnew(w)) || (may(q) && QuietForQuite(w)) || (may(r) && RallyForReally(w)) ||
+           (may(e) && EverydayForEveryDay(w)) || (may(e) && ExitedForExcited(w)) || (may(l) && LikesForLike(w)) ||
+           (may(d) && DosForDoes(w)) || (may(d) && DintForDidnt(w)) || (may(b) && BoughForBought(w)) ||
+           (may(t) && ThesesForThese(w)) || (may(h) && HopForHope(w)) || (may(fl) && FellForFeel(w)) ||
+           (may(a) && AloudForAllowed(w)) || (may(s) && SaveForSafe(w)) || (may(d) && DoForDue(w)) ||
+           (may(wl) && WhomForWho(w)) || (may(p) && PrincipleForPrincipal(w)) || (may(fl) && FindForFine(w)) ||
+           (may(t) && TheirForTheyreGoingTo(w)) || (may(o) && OffForOf(w)) || (may(l) && LeasForLeast(w)) ||
+           (may(r) && RelayForRely(w)) || (may(objects) && ObjectForPossessiveAfterOf(w)) ||
+           (may(wl) && WhatForWhich(w)) || (may(wl) && WhichForWhose(w)) || (may(wl) && WontForWant(w));
+}
+
 }  // namespace
 
 // 40 'u': a word written for one that sounds or looks alike as the
@@ -2460,10 +2521,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         u8 variant = 0;
         i32 span = 0;
         if (ParticipleAfterHave(i)) variant = 'G';
-        else if (i >= 2 && ToAfterLet(i - 2) == i) variant = 'T';
-        else if (i >= 3 && ToAfterLet(i - 3) == i) variant = 'T';
-        else if (i >= 4 && ToAfterLet(i - 4) == i) variant = 'T';
-        else if (i >= 5 && ToAfterLet(i - 5) == i) variant = 'T';
+        else if (ToAfterLetAt(i)) variant = 'T';
         else if (CausativeVerbForm(i)) variant = 'c';
         else if (ToAfterWorth(i)) variant = 'H';
         else if (OfAfterModal(i)) variant = 'O';
@@ -2484,9 +2542,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         else if (ConjugatedAfterTo(i)) variant = 'b';
         else if (ReflexiveApart(i) || PartsApart(i)) variant = 'f';
         else if ((span = ReflexiveAfterSelfVerb(i)) != 0 || OutAfterWithout(i)) variant = 'x';
-        else if (ThenForThan(i) || ThatForThan(i) || ThatForThanAfterMore(i) || MayForMany(i) || EveryForEver(i) || ThoughForThought(i) || NewForKnew(i) || QuietForQuite(i) || RallyForReally(i) ||
-                 EverydayForEveryDay(i) || ExitedForExcited(i) || LikesForLike(i) || DosForDoes(i) || DintForDidnt(i) ||
-                 BoughForBought(i) || ThesesForThese(i) || HopForHope(i) || FellForFeel(i) || AloudForAllowed(i) || SaveForSafe(i) || DoForDue(i) || WhomForWho(i) || PrincipleForPrincipal(i) || FindForFine(i) || TheirForTheyreGoingTo(i) || OffForOf(i) || LeasForLeast(i) || RelayForRely(i) || ObjectForPossessiveAfterOf(i) || WhatForWhich(i) || WhichForWhose(i) || WontForWant(i)) variant = 'h';
+        else if (HomophoneAt(i)) variant = 'h';
         else if (WhereForWere(i) || WereForWhere(i) || LetterForAre(i)) variant = 'w';
         else if (ModalBefore(i) < i - 1 && NonVerbAfterModal(i)) variant = 'm';
         else if (ModalAfterWish(i)) variant = 'h';
