@@ -326,6 +326,7 @@ bool BeAfterBe(i32 b) {
 // clause of its own after a negation ("didn't like either one, nor did
 // she").
 bool MismatchedPairClose(i32 i) {
+    if (NoneOf(i, kFirst<'n', 'o'>)) return false;
     const bool nor = Is(i, "nor");
     if (!nor && !Is(i, "or")) return false;
     static constexpr LiteralList kAuxiliaries = {"do", "does", "did", "can", "could", "will", "would", "shall",
@@ -2176,7 +2177,7 @@ bool HelpingVerb(i32 i) {
 // A personal pronoun that may be the subject of the helping verb after it.
 bool PronounBeforeHelper(i32 p) {
     static constexpr LiteralList kPronouns = {"i", "you", "he", "she", "it", "we", "they", nullptr};
-    return p >= 0 && IsOneOfAnyCase(p, kPronouns) && Cat(p) == 1 && HelpingVerb(p + 1);
+    return p >= 0 && Cat(p) == 1 && IsOneOfAnyCase(p, kPronouns) && HelpingVerb(p + 1);
 }
 
 // A conjugated verb or a helping verb between words a and b (both left out).
@@ -2351,7 +2352,7 @@ bool DoForm(i32 i) {
 bool AdjectiveAfterQuestionDo(i32 w) {
     static constexpr LiteralList kSubjects = {"i", "you", "he", "she", "we", "they", nullptr};
     static constexpr LiteralList kPresent = {"do", "does", nullptr};
-    if (w < 2 || !IsOneOfAnyCase(w - 1, kSubjects) || !IsOneOfAnyCase(w - 2, kPresent)) return false;
+    if (w < 2 || !IsOneOfAnyCase(w - 2, kPresent) || !IsOneOfAnyCase(w - 1, kSubjects)) return false;
     if (w > 2 && Cat(w - 3) < 16) return false;
     const VerbForms v = FormsOf(w, W(w).WordCaseMode == 1);
     return v.adjective && !v.base && !v.third && !v.ing && !v.adverb && !v.pronoun && !(v.noun && !v.participle);
