@@ -147,7 +147,7 @@ VerbForms FormsOf(i32 i, bool lowered = false) {
 // nothing of the line.
 bool CapitalOfTheLine(i32 w) {
     const i32 p = w - 1;
-    if (p <= OpeningWord() || W(w).WordCaseMode == 0 || W(p).WordCaseMode == 0 || Is(p, "I")) return false;
+    if (W(w).WordCaseMode == 0 || W(p).WordCaseMode == 0 || p <= OpeningWord() || Is(p, "I")) return false;
     return (W(w).WordCaseMode >= 3) == (W(p).WordCaseMode >= 3);
 }
 
@@ -686,9 +686,9 @@ bool WhereForWere(i32 w) {
 bool ParticleBeforePronoun(i32 w) {
     static constexpr LiteralList kParticles = {"out", "away", "back", nullptr};
     static constexpr LiteralList kObjects = {"me", "him", "us", "them", nullptr};
-    if (w < 2 || !IsOneOf(w, kObjects) || !IsOneOf(w - 1, kParticles)) return false;
     const i32 v = w - 2;
-    return Cat(v) >= 11 && Cat(v) <= 14 && VerbClass(v);
+    if (w < 2 || Cat(v) < 11 || Cat(v) > 14 || !VerbClass(v)) return false;
+    return IsOneOf(w, kObjects) && IsOneOf(w - 1, kParticles);
 }
 
 // 40 'q': "the boys's bedrooms": a plural in -s takes the apostrophe alone
@@ -2056,8 +2056,10 @@ bool NounForVerbAfterTo(i32 w) {
     // An adverb between "to" and the word makes "to" the infinitive's
     // ("to always breath."): the word may end its clause then.
     static constexpr LiteralList kSplitting = {"always", "never", "just", "also", "really", "not", nullptr};
-    const bool split = w >= 2 && Is(w - 2, "to") && (IsOneOf(w - 1, kSplitting) || Ends(w - 1, "ly"));
-    if (w < 1 || !(Is(w - 1, "to") || split) || W(w).WordCaseMode != 0 || w + 1 > Count() || OpensTimeAdverb(w + 1))
+    // "to" right before is none of the adverbs: no split after it.
+    const bool to = w >= 1 && Is(w - 1, "to");
+    const bool split = !to && w >= 2 && Is(w - 2, "to") && (IsOneOf(w - 1, kSplitting) || Ends(w - 1, "ly"));
+    if (w < 1 || !(to || split) || W(w).WordCaseMode != 0 || w + 1 > Count() || OpensTimeAdverb(w + 1))
         return false;
     const VerbForms v = FormsOf(w);
     if (!v.noun || v.base || v.third || v.past || v.participle || v.ing || v.adjective) return false;
