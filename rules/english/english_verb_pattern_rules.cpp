@@ -218,8 +218,6 @@ bool BaseVerbAfter(i32 to) {
 // ("works and lets someone to connect": read as the plural noun after
 // "and").
 i32 ToAfterLet(i32 l) {
-    // Asked of the four words before every word: the list refuses most by
-    // their first letter, with no call.
     static constexpr LiteralList kLet = {"let", "lets", "letting", "let's", nullptr};
     if (!IsOneOf(l, kLet)) return -1;
     const VerbForms f = FormsOf(l);
@@ -702,7 +700,8 @@ bool ApostropheSAfterPlural(i32 w) {
     // The ending is read on the word itself: most words are refused before
     // their copy.
     const i32 n = TextLength(w);
-    if (n < 5 || n > 30 || Letter(w, n - 1) != 's' || Letter(w, n - 2) != '\'' || Letter(w, n - 3) != 's') return false;
+    if (n < 5 || n > 30 || Letter(w, n - 1) != 's' || Letter(w, n - 2) != '\'' || Letter(w, n - 3) != 's')
+        return false;
     LowerText(w, form);
     form.data[n - 2] = 0;
     const VerbForms v = FormsOfText(form);
@@ -1714,7 +1713,8 @@ bool ArticleAndPossessive(i32 b) {
     }
     // "a" counts one thing of a kind, and a quantifier after it counts
     // again ("after a some time"; "a few" and "a great many" are its own).
-    return (f & kFirst<'s', 'a', 'e'>) != 0 && IsOneOf(b, kQuantifiers) && (Is(a, "a") || Is(a, "an") || (a == 0 && (Is(a, "A") || Is(a, "An"))));
+    return (f & kFirst<'s', 'a', 'e'>) != 0 && IsOneOf(b, kQuantifiers) &&
+           (Is(a, "a") || Is(a, "an") || (a == 0 && (Is(a, "A") || Is(a, "An"))));
 }
 
 // 40 'F': "one of the best tool": after "one of" and a determiner the
@@ -1933,7 +1933,7 @@ bool AffectForEffect(i32 w) {
     // ("special affects", "sound affects were added")
     if (w < 1 || NoneOf(w, kFirst<'a'>)) return false;
     if (IsAnyCase(w, "affects") && OneReadingOf(w, 10)) return true;
-    if (w < 1 || !IsAnyCase(w, "affect")) return false;
+    if (!IsAnyCase(w, "affect")) return false;
     if (IsOneOf(w - 1, kBefore)) return true;
     if (w >= 2 && Is(w - 1, "and") && IsAnyCase(w - 2, "cause")) return true;
     i32 p = w - 1;
@@ -2218,7 +2218,9 @@ bool NoAfterNegatedVerb(i32 n) {
                                              "would", "should", "must", nullptr};
     static constexpr LiteralList kPhrases = {"matter", "doubt", "sooner", "longer", "for", "to", "as", "than",
                                              nullptr};
-    if (n < 3 || n + 1 >= Count() || NoneOf(n, kFirst<'n'>) || !IsAnyCase(n, "no") || IsOneOfAnyCase(n + 1, kPhrases)) return false;
+    if (n < 3 || n + 1 >= Count() || NoneOf(n, kFirst<'n'>) || !IsAnyCase(n, "no") ||
+        IsOneOfAnyCase(n + 1, kPhrases))
+        return false;
     if (!(IsAnyCase(n - 2, "not") || IsAnyCase(n - 2, "n't")) || !IsOneOfAnyCase(n - 3, kHelpers)) return false;
     const VerbForms v = FormsOf(n - 1);
     const VerbForms o = FormsOf(n + 1);
@@ -2286,7 +2288,8 @@ bool AsAfterCallObject(i32 a) {
                                              nullptr};
     static constexpr LiteralList kNotAfter = {"soon", "well", "long", "far", "much", "many", "if", "though", "a",
                                               "an", "part", "such", "follows", "is", "needed", "usual", nullptr};
-    if (a < 2 || a + 1 >= Count() || NoneOf(a, kFirst<'a'>) || !IsAnyCase(a, "as") || Cat(a + 1) >= 20 || IsOneOfAnyCase(a + 1, kNotAfter))
+    if (a < 2 || a + 1 >= Count() || NoneOf(a, kFirst<'a'>) || !IsAnyCase(a, "as") || Cat(a + 1) >= 20 ||
+        IsOneOfAnyCase(a + 1, kNotAfter))
         return false;
     const bool object = IsOneOfAnyCase(a - 1, kObjects) && IsOneOfAnyCase(a - 2, kCall);
     static constexpr LiteralList kBe = {"be", "is", "are", "was", "were", "been", "being", "am", nullptr};
@@ -2403,8 +2406,8 @@ bool AdjectiveForAdverbAfterTake(i32 a) {
 // "as" is missing before the infinitive (an adverb may come between).
 bool ToAfterGoSoFar(i32 t) {
     static constexpr LiteralList kGo = {"go", "goes", "went", "gone", "going", nullptr};
-    if (t < 3 || t + 1 >= Count() || NoneOf(t - 1, kFirst<'f'>) || !IsAnyCase(t, "to") || !IsAnyCase(t - 1, "far") || !IsAnyCase(t - 2, "so") ||
-        !IsOneOfAnyCase(t - 3, kGo))
+    if (t < 3 || t + 1 >= Count() || NoneOf(t - 1, kFirst<'f'>) || !IsAnyCase(t, "to") || !IsAnyCase(t - 1, "far") ||
+        !IsAnyCase(t - 2, "so") || !IsOneOfAnyCase(t - 3, kGo))
         return false;
     const i32 v = Cat(t + 1) == 18 && t + 2 < Count() ? t + 2 : t + 1;
     return FormsOf(v).base;
