@@ -746,7 +746,9 @@ namespace {
     const i32 record = gWordCount < kMaxSentenceWords ? static_cast<i32>(gWordCount) : -1;
     ClassifyPlainWord(token, length, endFlag, dashMode, record);
     if (record < 0) return endFlag;
-    WordRecord& w = gWords[record];
+    // The record read straight where the table holds it (as it always does
+    // below kMaxSentenceWords), else as the table's clamp reads it.
+    WordRecord& w = static_cast<u32>(record) < gWords.count ? gWords.data[record] : gWords[record];
     if (!FitsPlainBlock(w, length)) {
         WriteWordRecord(w, token, length, startOffset, true);
         return endFlag;

@@ -370,6 +370,9 @@ void LoadEnglishData() {
 void LoadLinguisticData(u16 initialLanguage, u16 loadEnglish) {
     std::memcpy(gCharClasses.data, gCharClassesSource.data,
                 std::min(gCharClasses.count, gCharClassesSource.count));
+    gSmallAsciiLettersOfClassOne = gCharClasses.count >= 256;
+    for (u32 c = 'a'; c <= 'z' && gSmallAsciiLettersOfClassOne; ++c)
+        gSmallAsciiLettersOfClassOne = gCharClasses.data[c] == 1;
     std::memcpy(gLetterCodes.data, gLetterCodesSource.data,
                 std::min(gLetterCodes.count, gLetterCodesSource.count));
     std::memcpy(gCategoryPairTable.data, gCategoryPairSource.data,

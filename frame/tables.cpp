@@ -185,6 +185,7 @@ BoundedArray<u16> gWordTagCodes = OwnedBuffer<u16>(kAnalysisSlots);
 BoundedArray<u8> gWordAnalysisBytes = OwnedBuffer<u8>(kAnalysisSlots);
 BoundedArray<u32> gWordLemmaRefs = OwnedBuffer<u32>(kAnalysisSlots);
 BoundedArray<u8> gCharClasses = OwnedBuffer<u8>(256);
+bool gSmallAsciiLettersOfClassOne = false;
 BoundedArray<u8> gLetterCodes = OwnedBuffer<u8>(256);
 BoundedArray<u8> gCategoryPairTable = OwnedBuffer<u8>(361);
 BoundedArray<u8> gLetterTable = OwnedBuffer<u8>(120);

@@ -64,6 +64,9 @@ extern BoundedArray<u16> gWordTagCodes;           // kAnalysisSlots analysis tag
 extern BoundedArray<u8> gWordAnalysisBytes;       // kAnalysisSlots analysis bytes
 extern BoundedArray<u32> gWordLemmaRefs;          // kAnalysisSlots lemma references
 extern BoundedArray<u8> gCharClasses;             // 256, filled by the loader
+// The loader's table gives every letter a..z class 1 (found when it fills
+// the table: the word analysis asks it for every word).
+extern bool gSmallAsciiLettersOfClassOne;
 extern BoundedArray<u8> gLetterCodes;             // 256, filled by the loader
 extern BoundedArray<u8> gCategoryPairTable;       // 361 (19 × 19), filled by the loader
 extern BoundedArray<u8> gLetterTable;             // 120, filled by the language switch

@@ -109,17 +109,16 @@ Step Capital(AnalysisCall& call, i32 i, u8 c, u8 cls) {
 // counts as punctuation).
 u8 CaseClass(u8 c) { return c == kCurlyApostrophe ? 3 : gCharClasses[c]; }
 
-// Whether every letter a..z is of class 1 in the table of 256 classes
-// (read eight at a time).
+// Whether every letter a..z is of class 1 in the table of 256 classes, as
+// the loader found it.
 bool SmallAsciiLettersOfClassOne(const u8* cls) {
-    constexpr u64 kOnes = 0x0101010101010101ull;
-    u64 a, b, c;
-    u16 d;
-    std::memcpy(&a, &cls['a'], 8);
-    std::memcpy(&b, &cls['a' + 8], 8);
-    std::memcpy(&c, &cls['a' + 16], 8);
-    std::memcpy(&d, &cls['a' + 24], 2);
-    return ((a ^ kOnes) | (b ^ kOnes) | (c ^ kOnes) | (d ^ 0x0101u)) == 0;
+#ifndef NDEBUG
+    // Checked builds: the table changed behind the loader's back.
+    for (u32 c = 'a'; c <= 'z' && gSmallAsciiLettersOfClassOne; ++c)
+        if (cls[c] != 1) __builtin_trap();
+#endif
+    (void)cls;
+    return gSmallAsciiLettersOfClassOne;
 }
 
 // The small letters that open the word: before a digit or a capital, a

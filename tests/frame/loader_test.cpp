@@ -50,6 +50,7 @@ TEST_F(LoaderTest, StartSetsTheCallDefaults) {
     KRZSetStraightQuotes(1);
     KRZSetNbWordsLongSentence(9);
     gFrenchWordPass = 0;
+    gSmallAsciiLettersOfClassOne = false;
     RestartLibrary(3, 1);
     EXPECT_EQ(gLongSentenceThreshold, 50);
     EXPECT_EQ(gStraightQuotes, 0);
@@ -59,6 +60,9 @@ TEST_F(LoaderTest, StartSetsTheCallDefaults) {
     EXPECT_EQ(std::memcmp(gCharClasses.data, gCharClassesSource.data, 256), 0);
     EXPECT_EQ(std::memcmp(gLetterCodes.data, gLetterCodesSource.data, 256), 0);
     EXPECT_EQ(std::memcmp(gCategoryPairTable.data, gCategoryPairSource.data, 361), 0);
+    // The built-in classes give a..z class 1, as the word analysis's
+    // shortcut for small words reads them.
+    EXPECT_TRUE(gSmallAsciiLettersOfClassOne);
 }
 
 // The loader resets the user lexicon, a layer above it, through the layer
