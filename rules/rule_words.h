@@ -7,6 +7,8 @@
 // sentence reads the following record of the table (reset: no readings, an
 // empty text). Both reads are meant, so they go through ClampedAt.
 #pragma once
+#include <utility>
+
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
 #include "frame/records.h"
@@ -133,6 +135,8 @@ bool IsOneOfAnyCase(i32 i, const char* const* literals);
 // reads as the plain one wherever else it is used.
 template <u32 N>
 struct LiteralList {
+    // See kListsCompleted below.
+    static_assert(N <= 128, "a list of more than 127 literals: complete more lengths below");
     const char* items[N];
     u32 written[8] = {};
     u32 lowered[8] = {};
@@ -151,6 +155,15 @@ struct LiteralList {
 };
 template <typename... T>
 LiteralList(T...) -> LiteralList<sizeof...(T)>;
+// GCC 12 puts a constexpr list in writable data, not with the tables that
+// are only read, when its declaration is the first to need its length
+// ("static constexpr LiteralList kBe = {...}" makes LiteralList<6>): every
+// length is made here first.
+template <u32... N>
+constexpr u32 CompleteLiteralLists(std::integer_sequence<u32, N...>) {
+    return (sizeof(LiteralList<N + 1>) + ...);
+}
+inline constexpr u32 kListsCompleted = CompleteLiteralLists(std::make_integer_sequence<u32, 128>{});
 inline bool InByteSet(const u32* set, u8 b) { return ((set[b >> 5] >> (b & 31)) & 1u) != 0; }
 // A literal of the list needs the text's first byte or, for the sentence's
 // first word, that byte lowered (see Is).
