@@ -104,12 +104,16 @@ inline u8 LoweredByte(u8 c) { return c < 0x80 ? LowerAscii(c) : ToLowerMacRoman(
 bool IsAnyCaseLiteral(i32 i, const char* literal);  // IsAnyCase without its first-letter shortcut
 // Most words are refused by the first letter: a text with a first byte
 // whose lowered form is not the literal's first byte lowered is refused
-// here (the empty literal too, no other byte lowering to 0).
+// here (the empty literal too, no other byte lowering to 0). Two ASCII
+// bytes lower alike only if they differ in no bit but the case bit (0x20),
+// which needs no lowering; the few bytes that pass so and lower apart
+// ("[" and "{") are refused by the whole test.
 inline bool IsAnyCase(i32 i, const char* literal) {
     const BoundedString& s = W(i).WordText;
-    if (s.valid != 0 && s.count != 0 && s.data != nullptr &&
-        LoweredByte(s.data[0]) != LoweredByte(static_cast<u8>(*literal)))
-        return false;
+    if (s.valid != 0 && s.count != 0 && s.data != nullptr) {
+        const u8 c = s.data[0], l = static_cast<u8>(*literal);
+        if (((c | l) & 0x80) == 0 ? ((c ^ l) & 0xDF) != 0 : LoweredByte(c) != LoweredByte(l)) return false;
+    }
     return IsAnyCaseLiteral(i, literal);
 }
 bool BeginsLiteral(i32 i, const char* literal);  // Begins without its first-letter shortcut
