@@ -232,9 +232,18 @@ bool IsOneOfAnyCase(i32 i, const char* const* literals) {
     // so both are found once for the whole list and no literal is lowered.
     const u8 first = LoweredFirst(s);
     const u8 capital = ToUpperMacRoman(first);
+    // Most literals of the same first letter differ from the text in the
+    // second: a literal of two letters or more is refused by that byte,
+    // lowered, where the text has one, before the whole comparison.
+    const u8 second = s.count > 1 ? LoweredByte(s.data[1]) : 0;
     for (; *literals != nullptr; ++literals) {
         const u8 l = static_cast<u8>(**literals);
-        if ((l == first || l == capital) && SameLoweredAfterFirst(s, *literals)) return true;
+        if (l != first && l != capital) continue;
+        if (l != 0 && s.count > 1) {
+            const u8 l1 = static_cast<u8>((*literals)[1]);
+            if (l1 != 0 && LoweredByte(l1) != second) continue;
+        }
+        if (SameLoweredAfterFirst(s, *literals)) return true;
     }
     return false;
 }
