@@ -1,5 +1,6 @@
 #include "rules/rule_words.h"
 
+#include <bit>
 #include <cstring>
 #include <utility>
 #if defined(__SSE2__)
@@ -14,10 +15,19 @@ namespace rules {
 
 namespace {
 
-// GetStringLength for a word's text: words are short, so a byte loop finds
-// the terminator sooner than a library search is set up.
+// GetStringLength for a word's text, with no call: most words end within
+// their first eight bytes, tested at once (the lowest flagged byte is the
+// first 0) when the buffer holds them; the rest go to the byte loop.
 i32 ShortTextLength(const BoundedString& s) {
     if (s.valid == 0 || s.data == nullptr) return 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (s.count >= 8) {
+            u64 v;
+            std::memcpy(&v, s.data, 8);
+            const u64 zero = (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
+            if (zero != 0) return static_cast<i32>(static_cast<u32>(std::countr_zero(zero)) >> 3);
+        }
+    }
     for (u32 k = 0; k < s.count; ++k)
         if (s.data[k] == 0) return static_cast<i32>(k);
     return static_cast<i32>(s.count);
@@ -52,18 +62,29 @@ bool SameAsWritten(const BoundedString& s, const char* literal) {
 
 }  // namespace
 
+namespace {
+
+// MatchesLiteral past its first-letter test.
+[[gnu::noinline]] bool MatchesPastFirst(i32 i, const WordRecord& w, const char* literal) {
+    if (SameAsWritten(w.WordText, literal)) return w.WordText.valid != 0 || *literal == 0;
+    // The first word (word -1 reads word 0) with only its first letter a capital.
+    return CapitalInitialOfFirstWord(i, w) && SameFirstLowered(w.WordText, literal);
+}
+
+}  // namespace
+
 bool MatchesLiteral(i32 i, const char* literal) {
     const WordRecord& w = W(i);
-    // The first word (word -1 reads word 0) with only its first letter a capital.
-    const bool first = CapitalInitialOfFirstWord(i, w);
-    // Most tests fail on the first letter: refused before any comparison.
+    // Most tests fail on the first letter: refused before any comparison,
+    // and before the first word is looked for (a capital initial here is
+    // most often a name further on in the sentence). The refusal is kept
+    // apart from the rest, which saves registers a refused word never uses.
     if (w.WordText.valid != 0) {
         const u8 c = w.WordText.data[0];
         const u8 l = static_cast<u8>(*literal);
-        if (c != l && !(first && ToLowerMacRoman(c) == l)) return false;
+        if (c != l && (LoweredByte(c) != l || !CapitalInitialOfFirstWord(i, w))) return false;
     }
-    if (SameAsWritten(w.WordText, literal)) return w.WordText.valid != 0 || *literal == 0;
-    return first && SameFirstLowered(w.WordText, literal);
+    return MatchesPastFirst(i, w, literal);
 }
 
 bool MatchesAsWritten(i32 i, const char* literal) { return SameAsWritten(W(i).WordText, literal); }
@@ -84,9 +105,12 @@ inline u8 LoweredFirst(const BoundedString& s) { return s.count > 0 ? LoweredByt
 bool SameLoweredAfterFirst(const BoundedString& s, const char* literal) {
     if (literal[0] == 0) return true;  // both empty
     u32 k = 1;
+    // A terminator in the text, lowered, differs from any letter: a shorter
+    // text is refused by the comparison. Most bytes agree as written.
     for (; literal[k] != 0; ++k) {
-        if (k == s.count || s.data[k] == 0) return false;  // the text is shorter
-        if (LoweredByte(s.data[k]) != LoweredByte(static_cast<u8>(literal[k]))) return false;
+        if (k == s.count) return false;  // the text is shorter
+        const u8 a = s.data[k], b = static_cast<u8>(literal[k]);
+        if (a != b && LoweredByte(a) != LoweredByte(b)) return false;
     }
     return k == s.count || s.data[k] == 0;
 }
@@ -208,9 +232,18 @@ bool IsOneOfAnyCase(i32 i, const char* const* literals) {
     // so both are found once for the whole list and no literal is lowered.
     const u8 first = LoweredFirst(s);
     const u8 capital = ToUpperMacRoman(first);
+    // Most literals of the same first letter differ from the text in the
+    // second: a literal of two letters or more is refused by that byte,
+    // lowered, where the text has one, before the whole comparison.
+    const u8 second = s.count > 1 ? LoweredByte(s.data[1]) : 0;
     for (; *literals != nullptr; ++literals) {
         const u8 l = static_cast<u8>(**literals);
-        if ((l == first || l == capital) && SameLoweredAfterFirst(s, *literals)) return true;
+        if (l != first && l != capital) continue;
+        if (l != 0 && s.count > 1) {
+            const u8 l1 = static_cast<u8>((*literals)[1]);
+            if (l1 != 0 && LoweredByte(l1) != second) continue;
+        }
+        if (SameLoweredAfterFirst(s, *literals)) return true;
     }
     return false;
 }

@@ -7,6 +7,8 @@
 // sentence reads the following record of the table (reset: no readings, an
 // empty text). Both reads are meant, so they go through ClampedAt.
 #pragma once
+#include <utility>
+
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
 #include "frame/records.h"
@@ -102,12 +104,16 @@ inline u8 LoweredByte(u8 c) { return c < 0x80 ? LowerAscii(c) : ToLowerMacRoman(
 bool IsAnyCaseLiteral(i32 i, const char* literal);  // IsAnyCase without its first-letter shortcut
 // Most words are refused by the first letter: a text with a first byte
 // whose lowered form is not the literal's first byte lowered is refused
-// here (the empty literal too, no other byte lowering to 0).
+// here (the empty literal too, no other byte lowering to 0). Two ASCII
+// bytes lower alike only if they differ in no bit but the case bit (0x20),
+// which needs no lowering; the few bytes that pass so and lower apart
+// ("[" and "{") are refused by the whole test.
 inline bool IsAnyCase(i32 i, const char* literal) {
     const BoundedString& s = W(i).WordText;
-    if (s.valid != 0 && s.count != 0 && s.data != nullptr &&
-        LoweredByte(s.data[0]) != LoweredByte(static_cast<u8>(*literal)))
-        return false;
+    if (s.valid != 0 && s.count != 0 && s.data != nullptr) {
+        const u8 c = s.data[0], l = static_cast<u8>(*literal);
+        if (((c | l) & 0x80) == 0 ? ((c ^ l) & 0xDF) != 0 : LoweredByte(c) != LoweredByte(l)) return false;
+    }
     return IsAnyCaseLiteral(i, literal);
 }
 bool BeginsLiteral(i32 i, const char* literal);  // Begins without its first-letter shortcut
@@ -133,6 +139,8 @@ bool IsOneOfAnyCase(i32 i, const char* const* literals);
 // reads as the plain one wherever else it is used.
 template <u32 N>
 struct LiteralList {
+    // See kListsCompleted below.
+    static_assert(N <= 128, "a list of more than 127 literals: complete more lengths below");
     const char* items[N];
     u32 written[8] = {};
     u32 lowered[8] = {};
@@ -151,6 +159,15 @@ struct LiteralList {
 };
 template <typename... T>
 LiteralList(T...) -> LiteralList<sizeof...(T)>;
+// GCC 12 puts a constexpr list in writable data, not with the tables that
+// are only read, when its declaration is the first to need its length
+// ("static constexpr LiteralList kBe = {...}" makes LiteralList<6>): every
+// length is made here first.
+template <u32... N>
+constexpr u32 CompleteLiteralLists(std::integer_sequence<u32, N...>) {
+    return (sizeof(LiteralList<N + 1>) + ...);
+}
+inline constexpr u32 kListsCompleted = CompleteLiteralLists(std::make_integer_sequence<u32, 128>{});
 inline bool InByteSet(const u32* set, u8 b) { return ((set[b >> 5] >> (b & 31)) & 1u) != 0; }
 // A literal of the list needs the text's first byte or, for the sentence's
 // first word, that byte lowered (see Is).

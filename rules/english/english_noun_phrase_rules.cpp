@@ -1069,11 +1069,13 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     // own"), unless a form of "be" makes "there" the pronoun ("is there
     // own-brand stock") or "there" is the adverb after a noun, the verb
     // "own" following it ("People there own cars").
+    // Word i read once for its tests.
+    const LiteralWord t = ReadLiteralWord(i);
     static constexpr LiteralList kBe = {"is", "are", "was", "were", "be", nullptr};
-    if (s.pass >= 1 && Is(i, "there") && TextLength(i) == 5 && Is(i + 1, "own") &&
+    if (s.pass >= 1 && Is(t, "there") && TextLength(i) == 5 && Is(i + 1, "own") &&
         !(i > 0 && (IsOneOf(i - 1, kBe) || Cat(i - 1) == 10)))
         return End(s, 257 + i, 0);
-    if (s.pass >= 1 && Is(i, "there") && TextLength(i) == 5) {
+    if (s.pass >= 1 && Is(t, "there") && TextLength(i) == 5) {
         // "there" ending a clause ("Who is there?"), before a verb ("there
         // was", "there must") or after a form of be ("is there") is the
         // adverb or the pronoun; the counts alone say "they're" only in a
@@ -1086,7 +1088,7 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         const bool noun = In(Cls(i + 1), 'A', '+') && !adverb;
         const bool x = !Last(i) && !existential && (noun || (s.verbCount < s.clauseCount + 1 && WithoutVerb()));
         if (x) return s.verbCount >= s.clauseCount + 1 ? End(s, 257 + i, 0) : End(s, 256 + i, 'V');
-    } else if (s.pass >= 1 && Is(i, "their") && TextLength(i) == 5) {
+    } else if (s.pass >= 1 && Is(t, "their") && TextLength(i) == 5) {
         if (Last(i) || NoHeadAfter(i) || AdverbWithoutHead(i + 1)) return End(s, 256 + i, 0);
         // A form in -ing after "their" is the gerund only where its clause
         // has a verb of its own ("their leaving early surprised us"); in a
@@ -1097,15 +1099,15 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
             !StandsForNoun(i + 1) && !NounReadAfterAdjectives(i + 2) && !FiniteVerbInClauseAfter(i + 1))
             return End(s, 256 + i, 0);
     }
-    if (s.pass >= 1 && (Is(i, "real") || Is(i, "lets") || Is(i, "your")) && TextLength(i) == 4) {
-        if (Is(i, "real") && i > 0 && !Last(i) && (In(Cls(i + 1), 'B', '.') || Is(i + 1, "good")) && Cls(i - 1) > 127) {
+    if (s.pass >= 1 && (Is(t, "real") || Is(t, "lets") || Is(t, "your")) && TextLength(i) == 4) {
+        if (Is(t, "real") && i > 0 && !Last(i) && (In(Cls(i + 1), 'B', '.') || Is(i + 1, "good")) && Cls(i - 1) > 127) {
             SetReading0(i, 10, 'B');
             if (Is(i + 1, "good")) SetReading0(i + 1, 10, 'B');
             return End(s, 257 + i, 0);
         }
         // After an adverb the verb may already be read as the infinitive
         // "let" governs ("so lets push them").
-        if (Is(i, "lets") && ((Cat(i + 1) == 14 && LetsOpensClause(i)) ||
+        if (Is(t, "lets") && ((Cat(i + 1) == 14 && LetsOpensClause(i)) ||
                               (In(Cat(i + 1), 14, 13) && Cat(i - 1) == 18 && LetsOpensClause(i - 1))))
             return End(s, 257 + i, 0);
         // In a clause without a verb "your" opening it or before an
@@ -1114,18 +1116,18 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         // settings.").
         const bool headless =
             (i == 0 && Cat(i + 1) == 18) || ((i == 0 || Cls(i + 1) == 'B') && !HeadAfterModifiers(i + 1));
-        if (Is(i, "your") && !Last(i) && s.verbCount < s.clauseCount + 1 && WithoutVerb() &&
+        if (Is(t, "your") && !Last(i) && s.verbCount < s.clauseCount + 1 && WithoutVerb() &&
             (Cat(i + 1) == 7 || (Cat(i + 1) == 8 && NoHeadAfter(i)) || headless))
             return End(s, 257 + i, 0);
         // After a preposition the word that ends the group is its noun,
         // whatever reading it was left ("on your side with whom").
         const bool adjectiveAlone =
             !PrepositionOnly(i - 1) && (AdjectiveEndingClause(i + 1) || AdjectiveOrNounEndingClause(i + 1));
-        if (Is(i, "your") && i > 0 && (adjectiveAlone || AdverbWithoutHead(i + 1) || NoHeadAfter(i)))
+        if (Is(t, "your") && i > 0 && (adjectiveAlone || AdverbWithoutHead(i + 1) || NoHeadAfter(i)))
             return End(s, 257 + i, 0);
     }
     // A number word counts a plural, except "one", which counts one.
-    const bool one = Is(i, "one") || Is(i, "One");
+    const bool one = Is(t, "one") || Is(t, "One");
     // After a noun it names one of a series ("chapter two"), unless a
     // plural noun or another number follows it ("the last two years", "the
     // last two hundred years").

@@ -172,8 +172,11 @@ void WeighHeadCandidate(HeadCandidate& h, i32 w, u8 gender, u8 number) {
     // word standing alone, or the adjective after a figure ("many point
     // to", "Para. 13 relative to").
     const bool partOf = Is(w + 1, "of") || !HasPluralForm(w) || BaseForm(w) || AdjectiveNoPastOrIng(w);
-    const bool amount = cls != 'A' || QuantityBeforeOf(w) || (FeatureNumber(Feat(f)) != 0 && partOf);
-    h.number = code == 'D' && amount && Inside(w) && Cat(w + 1) != 10 ? FeatureNumber(Feat(f)) : number;
+    // The list of amounts, the longest test, is asked last and only where
+    // the answer counts.
+    const bool amount = code == 'D' && Inside(w) && Cat(w + 1) != 10 &&
+                        (cls != 'A' || (FeatureNumber(Feat(f)) != 0 && partOf) || QuantityBeforeOf(w));
+    h.number = amount ? FeatureNumber(Feat(f)) : number;
 }
 
 i32 ChooseHeadAndFunctions(i32 f, i32 L) {

@@ -218,7 +218,7 @@ bool ReportAnyway(const Search& s, i32 j, i32 paren) {
 // "were" with a singular subject is a subjunctive after "if", "had" (and,
 // beyond the conditional, after "wish", "though", "whether", "unless").
 bool SubjunctiveBefore(i32 v) {
-    static const char* const kWords[] = {"if", "had", "wish", "though", "whether", "unless", nullptr};
+    static constexpr LiteralList kWords = {"if", "had", "wish", "though", "whether", "unless", nullptr};
     for (i32 i = 0; i < v; ++i)
         if (IsOneOf(i, kWords)) return true;
     return false;
@@ -286,7 +286,7 @@ u8 PlainFeatures(i32 v) {
 }
 
 // Pronouns that may be a subject as well as an object.
-const char* const kEitherCase[] = {"it", "you", nullptr};
+constexpr LiteralList kEitherCase = {"it", "you", nullptr};
 
 // A feature byte above 15 other than 24 is read (and kept) by its low
 // four bits.
@@ -330,9 +330,9 @@ bool InsideName(i32 v) {
 // their clause, are modals and take no -s ("nobody need know", "no one
 // dare say").
 bool SemiModal(i32 subject, i32 v) {
-    static const char* const kVerbs[] = {"need", "dare", nullptr};
-    static const char* const kNegatives[] = {"nobody", "no", "none", "nothing", "neither", "never", "hardly",
-                                             "scarcely", nullptr};
+    static constexpr LiteralList kVerbs = {"need", "dare", nullptr};
+    static constexpr LiteralList kNegatives = {"nobody", "no", "none", "nothing", "neither", "never", "hardly",
+                                               "scarcely", nullptr};
     if (!IsOneOf(v, kVerbs) || v + 1 >= rules::Count() || !BaseForm(v + 1)) return false;
     for (i32 w = First(subject); w < v; ++w)
         if (IsOneOfAnyCase(w, kNegatives)) return true;
@@ -343,7 +343,7 @@ bool SemiModal(i32 subject, i32 v) {
 // form there is the subjunctive of a fear or an awaited end ("lest he
 // forget", "until he have finished the thing").
 bool AwaitingClause(i32 subject) {
-    static const char* const kOpeners[] = {"lest", "until", "till", nullptr};
+    static constexpr LiteralList kOpeners = {"lest", "until", "till", nullptr};
     const i32 w = First(subject) - 1;
     return w >= 0 && IsOneOfAnyCase(w, kOpeners);
 }
@@ -371,7 +371,7 @@ bool AfterQuestionAuxiliary(i32 j) {
 // out ("Anyone know a good dentist?", "Anybody else find it odd?"), and the
 // plain form is the verb that helper would take.
 bool QuestionWithoutDo(i32 j, i32 v) {
-    static const char* const kPronouns[] = {"anyone", "anybody", nullptr};
+    static constexpr LiteralList kPronouns = {"anyone", "anybody", nullptr};
     const i32 w = First(j);
     if (!rules::AfterOpeningSigns(w) || !IsOneOf(w, kPronouns)) return false;
     const i32 next = Is(w + 1, "else") ? w + 2 : w + 1;
@@ -548,7 +548,7 @@ i32 ExistentialPhrase(i32 there, i32 v) {
     if (counted) Seg(np).Number = 2;
     const u8 n = Seg(np).Number;
     if (Cat(head) != 10 || Cls(head) != 'A' || (Feat(head) != (n == 1 ? 4 : 8) && !counted)) return -1;
-    static const char* const kQuantity[] = {"few", "couple", "many", "dozen", "lot", "lots", "number", "more", "plenty", nullptr};
+    static constexpr LiteralList kQuantity = {"few", "couple", "many", "dozen", "lot", "lots", "number", "more", "plenty", nullptr};
     for (i32 w = open; w <= head; ++w) {
         if (w < head && Cat(w) != 7 && Cat(w) != 8 && Cat(w) != 10) return -1;
         if ((n == 1 && Cat(w) == 8) || (IsOneOf(w, kQuantity) && !(n == 2 && CountsPlural(w)))) return -1;
@@ -639,7 +639,7 @@ bool PluralNounName(i32 h) {
 // noun ("the crew were"), or a superlative standing for what it ranks
 // after "the" ("the worst is over", "the worst were make-shifts").
 bool OpenNumberHead(i32 k) {
-    static const char* const kSuperlatives[] = {"best", "worst", "least", nullptr};
+    static constexpr LiteralList kSuperlatives = {"best", "worst", "least", nullptr};
     const i32 h = Last(k);
     if (PluralNounName(h)) return true;
     return CollectiveNoun(h) || (h >= 1 && IsOneOf(h, kSuperlatives) && IsAnyCase(h - 1, "the"));
@@ -650,10 +650,10 @@ bool OpenNumberHead(i32 k) {
 // quantity and take a singular verb ("three hours isn't far", "ten dollars
 // is a lot") as well as a plural one.
 bool AmountOfUnits(i32 k) {
-    static const char* const kUnits[] = {"seconds", "minutes", "hours", "days", "weeks", "months", "years",
-                                         "decades", "miles", "feet", "inches", "yards", "meters", "metres",
-                                         "kilometers", "kilometres", "pounds", "dollars", "euros", "cents",
-                                         nullptr};
+    static constexpr LiteralList kUnits = {"seconds", "minutes", "hours", "days", "weeks", "months", "years",
+                                           "decades", "miles", "feet", "inches", "yards", "meters", "metres",
+                                           "kilometers", "kilometres", "pounds", "dollars", "euros", "cents",
+                                           nullptr};
     const i32 h = Last(k);
     if (h < 1 || !IsOneOfAnyCase(h, kUnits)) return false;
     const i32 count = h - 1;
@@ -749,7 +749,7 @@ bool OnlyPrepositionalPhrasesAfter(i32 subject, i32 k) {
 // phrase is as sure a subject as one right before k ("the dogs that we saw
 // barks").
 bool AntecedentOfRelativeBefore(i32 subject, i32 k) {
-    static const char* const kRelatives[] = {"that", "which", "who", "whom", nullptr};
+    static constexpr LiteralList kRelatives = {"that", "which", "who", "whom", nullptr};
     if (k < 4 || subject != k - 4 || Kind(subject) != 24 || Kind(k - 1) != 14) return false;
     const i32 r = First(k - 3);
     if (r != Last(k - 3) || !IsOneOf(r, kRelatives) || Last(subject) + 1 != r) return false;
@@ -948,7 +948,7 @@ RuleCode NoSubjectBefore(ClauseCall& c, Search& s, u16& out) {
     // conjunction of time is its object used as a noun ("after deploy");
     // a verb right after "what" or "who" has that word for subject ("about
     // what happened").
-    static const char* const kTime[] = {"after", "before", "until", "since", nullptr};
+    static constexpr LiteralList kTime = {"after", "before", "until", "since", nullptr};
     const bool objectNoun = Feat(v) == 0 && k == N() - 1 && v == Last(k) && v >= 1 &&
                             ((Cat(v - 1) == 15 && !Is(v - 1, "to")) || IsOneOf(v - 1, kTime));
     if (objectNoun || (v >= 1 && (Is(v - 1, "what") || Is(v - 1, "who")))) return 0;
@@ -980,11 +980,11 @@ RuleCode NoSubjectBefore(ClauseCall& c, Search& s, u16& out) {
 }
 
 bool AfterPreposition(i32 w) {
-    static const char* const kPrepositions[] = {"in", "on", "at", "with", "of", "from", "by", "about",
-                                                "into", "upon", nullptr};
+    static constexpr LiteralList kPrepositions = {"in", "on", "at", "with", "of", "from", "by", "about",
+                                                  "into", "upon", nullptr};
     // "as", "than", "like" and "but" may open a clause ("as far as it
     // went").
-    static const char* const kClauseOpeners[] = {"as", "than", "like", "but", nullptr};
+    static constexpr LiteralList kClauseOpeners = {"as", "than", "like", "but", nullptr};
     return (Cat(w - 1) == 15 && !IsOneOf(w - 1, kClauseOpeners)) || IsOneOf(w - 1, kPrepositions);
 }
 
@@ -992,8 +992,8 @@ bool AfterPreposition(i32 w) {
 // verb before v, is v's subject ("how they did it is no secret", "what
 // they did matters").
 bool QuestionClauseSubject(i32 k) {
-    static const char* const kOpeners[] = {"how", "what", "whatever", "whether", "why", "where", "when",
-                                           "who", "whoever", nullptr};
+    static constexpr LiteralList kOpeners = {"how", "what", "whatever", "whether", "why", "where", "when",
+                                             "who", "whoever", nullptr};
     if (k < 2 || !IsOneOf(First(0), kOpeners)) return false;
     for (i32 m = 1; m < k; ++m)
         if (Kind(m) == 14) return true;
@@ -1008,9 +1008,9 @@ bool QuestionClauseSubject(i32 k) {
 // or written with a capital, which opens a question quoted after the comma
 // ("Then said he, Whose damsel is this?").
 i32 QuestionWordsBefore(i32 v) {
-    static const char* const kGrading[] = {"how", "what", "which", "whose", nullptr};
-    static const char* const kAlone[] = {"why", "where", "when", "who", nullptr};
-    static const char* const kRelative[] = {"who", "which", "whose", nullptr};
+    static constexpr LiteralList kGrading = {"how", "what", "which", "whose", nullptr};
+    static constexpr LiteralList kAlone = {"why", "where", "when", "who", nullptr};
+    static constexpr LiteralList kRelative = {"who", "which", "whose", nullptr};
     i32 w = v - 1;
     while (w >= 0 && w >= v - 2 && (Cat(w) == 10 || Cat(w) == 18 || Cat(w) == 6 || Cat(w) == 8) && !IsOneOfAnyCase(w, kGrading))
         --w;
@@ -1024,7 +1024,7 @@ i32 QuestionWordsBefore(i32 v) {
 // here?"): the phrase only stresses the question, whose subject still
 // follows the verb.
 i32 QuestionWordBeforePhrase(i32 v) {
-    static const char* const kAlone[] = {"why", "where", "when", "who", "what", "how", nullptr};
+    static constexpr LiteralList kAlone = {"why", "where", "when", "who", "what", "how", nullptr};
     const i32 q = QuestionWordsBefore(v);
     if (q != v) return q;
     i32 w = v - 1;
@@ -1166,7 +1166,7 @@ bool BareInfinitive(i32 v) {
 // was wait", "Whoever it was came early", "What it was began to show"):
 // the verb after it is the main clause's.
 bool AuxiliaryEndsWhatClause(i32 u) {
-    static const char* const kOpeners[] = {"what", "whatever", "whoever", "all", nullptr};
+    static constexpr LiteralList kOpeners = {"what", "whatever", "whoever", "all", nullptr};
     if (u < 2) return false;
     i32 s = u - 1;
     if (Cat(s) == 1) --s;
@@ -1250,20 +1250,20 @@ RuleCode CheckVerbSegment(ClauseCall& c, i32 k, u16& out) {
 }  // namespace
 
 bool WishSubject(i32 w) {
-    static const char* const kSubjects[] = {"god", "lord", "heaven", nullptr};
+    static constexpr LiteralList kSubjects = {"god", "lord", "heaven", nullptr};
     return IsOneOfAnyCase(w, kSubjects);
 }
 
 bool CollectiveNoun(i32 n) {
-    static const char* const kGroups[] = {"group", "team", "squad", "crew", "crowd", "committee", "family",
-                                          "party", "company", "staff", "public", "household", "army", "class",
-                                          "audience", "council", "club", "band", "tribe", "nation", "majority",
-                                          "minority", nullptr};
+    static constexpr LiteralList kGroups = {"group", "team", "squad", "crew", "crowd", "committee", "family",
+                                            "party", "company", "staff", "public", "household", "army", "class",
+                                            "audience", "council", "club", "band", "tribe", "nation", "majority",
+                                            "minority", nullptr};
     return IsOneOfAnyCase(n, kGroups);
 }
 
 bool QuantityBeforeOf(i32 h) {
-    static const char* const kQuantities[] = {
+    static constexpr LiteralList kQuantities = {
         "number", "quantity", "half", "dozen", "couple", "few", "lot", "lots", "host", "share", "batch",
         "fraction", "variety", "range", "series", "set", "pair", "handful", "bunch", "total", "rest",
         "remainder", "bulk", "part", "portion", "third", "quarter", "percent", "kind", "sort", "type",
