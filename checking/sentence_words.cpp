@@ -804,10 +804,17 @@ namespace {
 // (class, features) pairs. Once a word, in the word's analysis.
 __attribute__((always_inline)) inline void CopyReadings(WordRecord& w) {
     u16 n = w.ReadingCount > kReadingSlots ? kReadingSlots : w.ReadingCount;
-    // A built record holds kReadingSlots readings in each array, and the
+    // A record holds kReadingSlots readings in each array (its byte arrays
+    // are made and released together: one count tells all four), and the
     // analysis tables at least as many: every index below n is in all of
     // them.
-    if (WordRecordBlock(w) != nullptr && gWordTagCodes.count >= kReadingSlots &&
+#ifndef NDEBUG
+    if ((w.ReadingFeatures.count < kReadingSlots || w.ReadingCategories.count < kReadingSlots ||
+         w.ReadingMarks.count < kReadingSlots) != (w.ReadingClasses.count < kReadingSlots))
+        __builtin_trap();
+#endif
+    if (w.ReadingClasses.count >= kReadingSlots && w.ReadingLemmaRefs.count >= kReadingSlots &&
+        gWordTagCodes.count >= kReadingSlots &&
         gWordAnalysisBytes.count >= kReadingSlots && gWordLemmaRefs.count >= kReadingSlots) {
         const u16* tags = gWordTagCodes.data;
         const u8* bytes = gWordAnalysisBytes.data;

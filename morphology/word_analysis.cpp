@@ -1008,7 +1008,13 @@ void SetUnreadWorkList(const StringList* slots) { gUnreadWorkList = slots; }
 
 i16 AnalyseWordForms(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
     count = 0;
-    if (word.valid == 0 || word.count == 0 || gAnalysisNesting >= kMaxNesting) return 0;
+    if (word.valid == 0 || word.count == 0) return 0;
+    return AnalyseHeldWordForms(mode, word, length, count, slots);
+}
+
+[[gnu::noinline]] i16 AnalyseHeldWordForms(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
+    count = 0;
+    if (gAnalysisNesting >= kMaxNesting) return 0;
     NestingGuard guard;
     EmptyStaleWorkStrings(mode, slots);
     AnalysisCall call;

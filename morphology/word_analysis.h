@@ -54,6 +54,9 @@ extern bool gAnalysisShortcuts;
 i16 AnalyseWordForms(u16 mode, BoundedString& word, u16& count, StringList& slots);
 // The same for a word whose text the caller has measured: `length` bytes.
 i16 AnalyseWordForms(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots);
+// The same for a word the caller has found valid and not empty (the word
+// memo tests it before it asks).
+i16 AnalyseHeldWordForms(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots);
 // Names the one work list whose entries only the analyses given it read
 // (null: none), made empty and given only calls of operations outside 1 to
 // 31, which write entry 15 alone: such a call empties only that entry,

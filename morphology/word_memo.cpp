@@ -399,7 +399,7 @@ struct BusyGuard {
 };
 
 i16 Analyse(const Question& q, BoundedString& word, u16& count, StringList& slots) {
-    return AnalyseWordForms(q.mode, word, q.length, count, slots);
+    return AnalyseHeldWordForms(q.mode, word, q.length, count, slots);
 }
 
 // The first analysis of a question, learning what it writes: it runs twice,
@@ -510,12 +510,13 @@ i16 RememberedWordAnalysis(u16 mode, BoundedString& word, u16& count, StringList
 namespace {
 
 // A question asked once is analysed plainly, its ways unread (a remembered
-// question was asked before under this stamp, so its mark is set).
+// question was asked before under this stamp, so its mark is set). The word
+// is askable: valid and not empty.
 i16 AnalyseOnce(u16 mode, BoundedString& word, i32 length, u16& count, StringList& slots) {
     const BusyGuard busy;
-    if (!PassesWalkMemoBy()) return AnalyseWordForms(mode, word, length, count, slots);
+    if (!PassesWalkMemoBy()) return AnalyseHeldWordForms(mode, word, length, count, slots);
     const SectionMemoPassing passing;
-    return AnalyseWordForms(mode, word, length, count, slots);
+    return AnalyseHeldWordForms(mode, word, length, count, slots);
 }
 
 // A question asked before: its answer from the ways, or analysed and kept.
