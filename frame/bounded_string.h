@@ -5,6 +5,7 @@
 #pragma once
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "frame/bounded_array.h"
 
@@ -136,9 +137,19 @@ struct Unfilled {};
 template <u32 N>
 struct WorkText {
     u8 bytes[N];
-    BoundedString s;
-    WorkText() : bytes() { s.View(bytes, N); }
-    explicit WorkText(Unfilled) { s.View(bytes, N); }
+    // A view on `bytes`, which it never owns: it is left without the
+    // release test a header that may own its block pays on the way out
+    // (the word analysis makes three such texts a word).
+    union {
+        BoundedString s;
+    };
+    WorkText() : bytes() { Aim(); }
+    explicit WorkText(Unfilled) { Aim(); }
+    ~WorkText() {
+#ifndef NDEBUG
+        if (s.owns != 0) __builtin_trap();  // a view was made to own a block
+#endif
+    }
     WorkText(const WorkText&) = delete;
     WorkText& operator=(const WorkText&) = delete;
     // The text helpers below, on this text (Set is TextSet).
@@ -149,6 +160,12 @@ struct WorkText {
     void Set(const BoundedString& from);
     void Set(const char* t);
     void Set(const u8* p, i32 n);
+
+private:
+    void Aim() {
+        ::new (&s) BoundedString();
+        s.View(bytes, N);
+    }
 };
 using Work36 = WorkText<36>;
 using Work72 = WorkText<72>;
