@@ -974,6 +974,9 @@ struct NestingGuard {
     ~NestingGuard() { --gAnalysisNesting; }
 };
 
+// The texts of the call at each nesting level (1 to kMaxNesting).
+CallTexts gCallTexts[kMaxNesting];
+
 }  // namespace
 
 i16 AnalyseWordForms(u16 mode, BoundedString& word, u16& count, StringList& slots) {
@@ -1017,7 +1020,7 @@ i16 AnalyseWordForms(u16 mode, BoundedString& word, i32 length, u16& count, Stri
     if (gAnalysisNesting >= kMaxNesting) return 0;
     NestingGuard guard;
     EmptyStaleWorkStrings(mode, slots);
-    AnalysisCall call;
+    AnalysisCall call(gCallTexts[gAnalysisNesting - 1]);
     call.mode = mode;
     call.word = &word;
     call.count = &count;

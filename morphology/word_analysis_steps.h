@@ -8,20 +8,28 @@
 #include "frame/tables.h"
 #include "frame/types.h"
 
-// One call of AnalyseWordForms. Every string lives in the record, which
-// lives on the caller's stack: a call allocates nothing and nested calls
-// (through RestoreAccentedLowercase) keep their own state.
+// The texts of one call. Each is written before it is read: the word is
+// saved before any step runs, marked by the punctuation path before the
+// steps after it, and the scratch set at the start of each attempt.
+struct CallTexts {
+    Work36 saved{Unfilled{}};   // the word as given (not for a word that stays so: SavedWord)
+    Work36 marked{Unfilled{}};  // the word after the case analysis, with its marks
+    Work36 work{Unfilled{}};    // scratch for one attempt
+};
+
+// One call of AnalyseWordForms. The record lives on the caller's stack and
+// its texts are its nesting level's own, made once (most words read none of
+// them): a call allocates nothing and nested calls (through
+// RestoreAccentedLowercase) keep their own state.
 struct AnalysisCall {
+    explicit AnalysisCall(CallTexts& t) : saved(t.saved), marked(t.marked), work(t.work) {}
     u16 mode = 0;
     BoundedString* word = nullptr;  // the caller's word, used as the work string
     u16* count = nullptr;
     StringList* slots = nullptr;
-    // Each is written before it is read: the word is saved before any step
-    // runs, marked by the punctuation path before the steps after it, and
-    // the scratch set at the start of each attempt.
-    Work36 saved{Unfilled{}};   // the word as given (not for a word that stays so: SavedWord)
-    Work36 marked{Unfilled{}};  // the word after the case analysis, with its marks
-    Work36 work{Unfilled{}};    // scratch for one attempt
+    Work36& saved;
+    Work36& marked;
+    Work36& work;
     i32 length = 0;       // of the saved word, at most 35
     u8 first = 0;         // its first character
     i32 numberPart = 0;   // length of the number part (case analysis)
