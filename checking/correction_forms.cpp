@@ -336,7 +336,13 @@ void TryForm(FormsStorage& st, u32 k, i32 word, u16 contextMode, u32 dictionaryC
     gErrorExtent = kNoCorrection;
     gBestFormHasErrors = 0;
     // In analysis mode the run may move records: its tables are put back
-    // with the word.
+    // with the word. A check keeps them as the run leaves them: each form's
+    // run starts from the tables the runs before it left (readings narrowed
+    // on other words, segments), and the caller reads the last run's
+    // variant ("Tay": "Tau", "Toy" and "Ta" draw penalties only after the
+    // run of "Tat", which puts "Ta" before "Toy"). A form's score thus
+    // needs every run before it, whole, and no run may be left out, even
+    // one whose own score could not move its form among those shown.
     const bool kept = gAnalysisMode != 0 && SaveSentenceTables();
     const u32 start = w.StartOffset, end = w.EndOffset;
     const bool alone = gAnalysisMode == 0 && StandsAlone(word);

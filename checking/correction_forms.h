@@ -21,8 +21,11 @@ extern u16 gDerivedStemCount;
 // sentence (mode 2); the form's score is the penalty it draws (saturating at
 // 255) plus the suggester's cost mark, and equal scores keep their order.
 // Writes at most out.count forms (and at most kMaxCorrectionForms) and
-// returns how many. The word's text, its reading count and the report
-// fields are put back; its readings are those of the last form tried.
+// returns how many. The word's text, its reading count and the resume
+// point (gLastRule, gLastErrorPos, gErrorExtent) are put back; its readings
+// are those of the last form tried. In checking mode the other report
+// fields (variant, detail, ...), the other words' readings and the segment
+// table are as the last form's run left them.
 i16 BuildWordFormsForCorrection(u16 mode, i16 word, StringList& out);
 
 struct WordRecord;
