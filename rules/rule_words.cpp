@@ -248,6 +248,27 @@ bool IsOneOfAnyCase(i32 i, const char* const* literals) {
     return false;
 }
 
+namespace {
+
+// The text's first two bytes, lowered, are among the pairs; a text that is
+// invalid or shorter than two bytes (its second byte unknown) may match.
+bool PairMayMatch(const BoundedString& s, u64 pairs) {
+    if (s.valid == 0 || s.data == nullptr || s.count < 2) return true;
+    const u8 first = LoweredByte(s.data[0]);
+    const u8 second = first != 0 ? LoweredByte(s.data[1]) : 0;
+    return ((pairs >> PairBit(first, second)) & 1u) != 0;
+}
+
+}  // namespace
+
+bool IsOneOf(i32 i, const char* const* literals, u64 pairs) {
+    return PairMayMatch(W(i).WordText, pairs) && IsOneOf(i, literals);
+}
+
+bool IsOneOfAnyCase(i32 i, const char* const* literals, u64 pairs) {
+    return PairMayMatch(W(i).WordText, pairs) && IsOneOfAnyCase(i, literals);
+}
+
 bool BeginsOneOf(i32 i, const char* const* stems) {
     for (; *stems != nullptr; ++stems)
         if (Begins(i, *stems)) return true;

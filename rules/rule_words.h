@@ -130,13 +130,25 @@ bool Ends(i32 i, const char* literal);
 bool IsOneOf(i32 i, const char* const* literals);
 // IsAnyCase for one of the literals of a null-terminated list.
 bool IsOneOfAnyCase(i32 i, const char* const* literals);
+// The first two bytes of a text or a literal, both lowered (the second 0
+// where the first is), as a bit of 64: the second byte's low six bits tell
+// apart every letter, and the terminator, after a given first letter.
+constexpr u32 PairBit(u8 first, u8 second) { return ((first & 7u) << 3) ^ (second & 63u); }
+// IsOneOf and IsOneOfAnyCase, a text of two bytes or more whose first two
+// lowered are none of the list's pairs (PairBit) refused first: a text
+// equal to a literal, in either test, lowers to the literal's pair.
+bool IsOneOf(i32 i, const char* const* literals, u64 pairs);
+bool IsOneOfAnyCase(i32 i, const char* const* literals, u64 pairs);
 // A null-terminated list of literals that knows, from its compilation,
 // the bytes its literals begin with: as written, and lowered (an ASCII
 // byte; a literal that begins above ASCII admits every byte from 0x80,
 // which are lowered among themselves). IsOneOf and IsOneOfAnyCase refuse
 // a word whose first letter begins none of them with a bit test, the list
 // unread; a text that is invalid or empty goes to the whole test. The list
-// reads as the plain one wherever else it is used.
+// reads as the plain one wherever else it is used. The list knows its
+// literals' first two bytes too (PairBit): a word that passes the first
+// letter goes to the whole test only when its first two bytes may match
+// (a literal with a byte above ASCII there admits every pair).
 template <u32 N>
 struct LiteralList {
     // See kListsCompleted below.
@@ -144,6 +156,7 @@ struct LiteralList {
     const char* items[N];
     u32 written[8] = {};
     u32 lowered[8] = {};
+    u64 pairs = 0;
     template <typename... T>
     constexpr LiteralList(T... literals) : items{literals...} {
         for (const char* l : items) {
@@ -153,6 +166,9 @@ struct LiteralList {
             const u8 c = LowerAscii(b);
             if (b < 0x80) lowered[c >> 5] |= 1u << (c & 31);
             else for (u32 k = 4; k < 8; ++k) lowered[k] = ~0u;
+            const u8 b1 = b != 0 ? static_cast<u8>(l[1]) : 0;
+            if (((b | b1) & 0x80) != 0) pairs = ~0ull;
+            else pairs |= 1ull << PairBit(c, LowerAscii(b1));
         }
     }
     constexpr operator const char* const*() const { return items; }
@@ -177,14 +193,14 @@ inline bool IsOneOf(i32 i, const LiteralList<N>& list) {
     if (s.valid != 0 && s.count != 0 && s.data != nullptr && !InByteSet(list.written, s.data[0]) &&
         !InByteSet(list.written, LoweredByte(s.data[0])))
         return false;
-    return IsOneOf(i, list.items);
+    return IsOneOf(i, list.items, list.pairs);
 }
 template <u32 N>
 inline bool IsOneOfAnyCase(i32 i, const LiteralList<N>& list) {
     const BoundedString& s = W(i).WordText;
     if (s.valid != 0 && s.count != 0 && s.data != nullptr && !InByteSet(list.lowered, LoweredByte(s.data[0])))
         return false;
-    return IsOneOfAnyCase(i, list.items);
+    return IsOneOfAnyCase(i, list.items, list.pairs);
 }
 // Begins with one of the stems of a null-terminated list.
 bool BeginsOneOf(i32 i, const char* const* stems);

@@ -118,6 +118,35 @@ TEST_F(RuleWordsTest, ListsThatKnowTheirFirstLetters) {
     gWords[1].WordText = std::move(held);
 }
 
+// A word refused by its first two bytes is one the plain list refuses: a
+// one-letter literal, a second byte above ASCII, the first word's capital
+// initial, capitals elsewhere, and texts of one or two bytes with no
+// terminator, which the whole test reads to the end of their buffer.
+TEST_F(RuleWordsTest, ListsThatKnowTheirFirstTwoBytes) {
+    static constexpr rules::LiteralList kPairs = {"may", "m", "D\x8Ej\x88", "it", nullptr};  // "Déjà"
+    Build("May mAY m déjà DÉJÀ It ITS ./");
+    gWords[0].WordCaseMode = 1;
+    gWords[1].WordCaseMode = 3;
+    gWords[6].WordCaseMode = 3;
+    struct Case {
+        i32 word;
+        bool exact, anyCase;
+    } cases[] = {{0, true, true},   {1, false, true}, {2, true, true}, {3, false, true},
+                 {4, false, true},  {5, false, true}, {6, false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(rules::IsOneOf(c.word, kPairs), c.exact) << c.word;
+        EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kPairs), c.anyCase) << c.word;
+    }
+    BoundedString held = std::move(gWords[2].WordText);
+    u8 bytes[2] = {'m', 'a'};
+    for (const u32 n : {1u, 2u}) {
+        gWords[2].WordText.View(bytes, n);
+        EXPECT_EQ(rules::IsOneOf(2, kPairs), rules::IsOneOf(2, kPairs.items)) << n;
+        EXPECT_EQ(rules::IsOneOfAnyCase(2, kPairs), rules::IsOneOfAnyCase(2, kPairs.items)) << n;
+    }
+    gWords[2].WordText = std::move(held);
+}
+
 // Begins, contains and ends read word 0 with its capital initial lowered
 // too, an accented capital included; other words and words in capitals
 // as written.
