@@ -118,24 +118,29 @@ TEST_F(RuleWordsTest, ListsThatKnowTheirFirstLetters) {
     gWords[1].WordText = std::move(held);
 }
 
-// A word refused by its first two bytes is one the plain list refuses: a
-// one-letter literal, a second byte above ASCII, the first word's capital
-// initial, capitals elsewhere, and texts of one or two bytes with no
-// terminator, which the whole test reads to the end of their buffer.
+// A word refused by its first two bytes or by the shortest literal's
+// length is one the plain list refuses: a one-letter literal, a second
+// byte above ASCII, the first word's capital initial, capitals elsewhere,
+// and texts of one or two bytes with no terminator, which the whole test
+// reads to the end of their buffer.
 TEST_F(RuleWordsTest, ListsThatKnowTheirFirstTwoBytes) {
     static constexpr rules::LiteralList kPairs = {"may", "m", "D\x8Ej\x88", "it", nullptr};  // "Déjà"
-    Build("May mAY m déjà DÉJÀ It ITS ./");
+    static constexpr rules::LiteralList kLong = {"mayor", "itself", nullptr};
+    Build("May mAY m déjà DÉJÀ It ITS Mayor itSelf ./");
     gWords[0].WordCaseMode = 1;
     gWords[1].WordCaseMode = 3;
     gWords[6].WordCaseMode = 3;
     struct Case {
         i32 word;
-        bool exact, anyCase;
-    } cases[] = {{0, true, true},   {1, false, true}, {2, true, true}, {3, false, true},
-                 {4, false, true},  {5, false, true}, {6, false, false}};
+        bool exact, anyCase, longExact, longAnyCase;
+    } cases[] = {{0, true, true, false, false},   {1, false, true, false, false}, {2, true, true, false, false},
+                 {3, false, true, false, false},  {4, false, true, false, false}, {5, false, true, false, false},
+                 {6, false, false, false, false}, {7, false, false, false, true},  {8, false, false, false, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(rules::IsOneOf(c.word, kPairs), c.exact) << c.word;
         EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kPairs), c.anyCase) << c.word;
+        EXPECT_EQ(rules::IsOneOf(c.word, kLong), c.longExact) << c.word;
+        EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kLong), c.longAnyCase) << c.word;
     }
     BoundedString held = std::move(gWords[2].WordText);
     u8 bytes[2] = {'m', 'a'};
@@ -143,6 +148,7 @@ TEST_F(RuleWordsTest, ListsThatKnowTheirFirstTwoBytes) {
         gWords[2].WordText.View(bytes, n);
         EXPECT_EQ(rules::IsOneOf(2, kPairs), rules::IsOneOf(2, kPairs.items)) << n;
         EXPECT_EQ(rules::IsOneOfAnyCase(2, kPairs), rules::IsOneOfAnyCase(2, kPairs.items)) << n;
+        EXPECT_EQ(rules::IsOneOf(2, kLong), rules::IsOneOf(2, kLong.items)) << n;
     }
     gWords[2].WordText = std::move(held);
 }
