@@ -83,6 +83,9 @@ bool MatchesLiteral(i32 i, const char* literal) {
         const u8 c = w.WordText.data[0];
         const u8 l = static_cast<u8>(*literal);
         if (c != l && (LoweredByte(c) != l || !CapitalInitialOfFirstWord(i, w))) return false;
+        // Both comparisons take the second byte as written: most words of
+        // the literal's first letter differ from it there.
+        if (l != 0 && w.WordText.count > 1 && w.WordText.data[1] != static_cast<u8>(literal[1])) return false;
     }
     return MatchesPastFirst(i, w, literal);
 }
