@@ -1013,7 +1013,10 @@ bool PreteriteAfterPerfect(i32 w) {
     static constexpr LiteralList kBe = {"be", "been", "being", "is", "are", "was", "were", "am", nullptr};
     if (w < 2 || Cat(w) == 1 || Cat(w) == 2 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
     i32 a = OpensQuoteOn(w - 1) ? w - 2 : w - 1;
-    if (a > 1 && (Is(a, "not") || Is(a, "never") || (Cat(a) == 18 && !Is(a, "better")))) --a;
+    if (a > 1) {
+        const LiteralWord t = ReadLiteralWord(a);
+        if (Is(t, "not") || Is(t, "never") || (Cat(a) == 18 && !Is(t, "better"))) --a;
+    }
     // Most words have no form of "have" or "be" before them: refused by
     // the lists' first letters before the finer tests.
     if (!IsOneOf(a, kHave) && !IsOneOf(a, kBe)) return false;
