@@ -92,6 +92,10 @@ bool MatchesLiteral(i32 i, const char* literal) {
 
 bool MatchesAsWritten(i32 i, const char* literal) { return SameAsWritten(W(i).WordText, literal); }
 
+bool IsPastFirstLetter(const LiteralWord& t, const char* literal) {
+    return t.exact ? SameAsWritten(W(t.i).WordText, literal) : MatchesLiteral(t.i, literal);
+}
+
 namespace {
 
 // The first byte of a valid text lowered, 0 for an empty one. The text

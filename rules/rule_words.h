@@ -94,9 +94,14 @@ inline LiteralWord ReadLiteralWord(i32 i) {
     return t;
 }
 bool MatchesAsWritten(i32 i, const char* literal);  // CompareWordText equality on a valid text
-inline bool Is(const LiteralWord& t, const char* literal) {
-    if (t.exact) return static_cast<u8>(*literal) == t.first && MatchesAsWritten(t.i, literal);
-    return Is(t.i, literal);
+// Is for a text read as a LiteralWord past the first letter.
+bool IsPastFirstLetter(const LiteralWord& t, const char* literal);
+// Only the first-letter refusal is kept inline, at the hundred-odd places
+// of a run of tests on one word: most of the run is then byte comparisons,
+// with a call only for a test that agrees there (or for a capital initial).
+[[gnu::always_inline]] inline bool Is(const LiteralWord& t, const char* literal) {
+    if (t.exact && static_cast<u8>(*literal) != t.first) return false;
+    return IsPastFirstLetter(t, literal);
 }
 // A byte lowered as ToLowerMacRoman lowers it, with no call for an ASCII
 // byte (lowered as LowerAscii lowers it).

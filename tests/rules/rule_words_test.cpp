@@ -37,6 +37,28 @@ TEST_F(RuleWordsTest, LiteralsAndTheCapitalOfWordZero) {
     EXPECT_FALSE(rules::Is(0, "the"));
 }
 
+// A word read once for a run of tests answers each as Is does: the first
+// word's capital initial, capitals elsewhere, a literal that agrees only in
+// its first letter, the empty literal and a text that is not valid.
+TEST_F(RuleWordsTest, WordReadOnceForARunOfTests) {
+    Build("The cat The MAY ./");
+    gWords[0].WordCaseMode = 1;
+    gWords[2].WordCaseMode = 1;
+    gWords[3].WordCaseMode = 3;
+    const char* const literals[] = {"the", "The", "cat", "ca", "cats", "may", "MAY", "", "."};
+    for (const i32 w : {0, 1, 2, 3, 4}) {
+        const rules::LiteralWord t = rules::ReadLiteralWord(w);
+        for (const char* l : literals) EXPECT_EQ(rules::Is(t, l), rules::Is(w, l)) << w << " " << l;
+    }
+    EXPECT_TRUE(rules::Is(rules::ReadLiteralWord(0), "the"));
+    EXPECT_FALSE(rules::Is(rules::ReadLiteralWord(2), "the")) << "only word 0 is lowered";
+    BoundedString held = std::move(gWords[1].WordText);
+    gWords[1].WordText.Release();
+    const rules::LiteralWord none = rules::ReadLiteralWord(1);
+    for (const char* l : literals) EXPECT_EQ(rules::Is(none, l), rules::Is(1, l)) << l;
+    gWords[1].WordText = std::move(held);
+}
+
 // Without regard to case: every letter lowered on both sides, accented
 // capitals included; an empty literal matches an empty text (a terminator
 // first, no bytes, an invalid text) and nothing else. A list asks each
