@@ -83,11 +83,18 @@ bool MatchesLiteral(i32 i, const char* literal) {
         const u8 c = w.WordText.data[0];
         const u8 l = static_cast<u8>(*literal);
         if (c != l && (LoweredByte(c) != l || !CapitalInitialOfFirstWord(i, w))) return false;
+        // Both comparisons take the second byte as written: most words of
+        // the literal's first letter differ from it there.
+        if (l != 0 && w.WordText.count > 1 && w.WordText.data[1] != static_cast<u8>(literal[1])) return false;
     }
     return MatchesPastFirst(i, w, literal);
 }
 
 bool MatchesAsWritten(i32 i, const char* literal) { return SameAsWritten(W(i).WordText, literal); }
+
+bool IsPastFirstLetter(const LiteralWord& t, const char* literal) {
+    return t.exact ? SameAsWritten(W(t.i).WordText, literal) : MatchesLiteral(t.i, literal);
+}
 
 namespace {
 
@@ -246,6 +253,46 @@ bool IsOneOfAnyCase(i32 i, const char* const* literals) {
         if (SameLoweredAfterFirst(s, *literals)) return true;
     }
     return false;
+}
+
+namespace {
+
+// The text holds its terminator before index n (n up to 8 read at once,
+// the lowest flagged byte being the first 0); a text whose buffer ends
+// first is read by the whole test to the end of its buffer and may match.
+bool EndsBefore(const BoundedString& s, u32 n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (s.count >= 8) {
+            u64 v;
+            std::memcpy(&v, s.data, 8);
+            const u64 zero = (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
+            return zero != 0 && (static_cast<u32>(std::countr_zero(zero)) >> 3) < n;
+        }
+    }
+    for (u32 k = 0; k < s.count && k < n; ++k)
+        if (s.data[k] == 0) return true;
+    return false;
+}
+
+// The text's first two bytes, lowered, are among the pairs and it does not
+// end before the shortest literal; a text that is invalid or shorter than
+// two bytes (its second byte unknown) may match.
+bool MayMatch(const BoundedString& s, const LiteralFilter& filter) {
+    if (s.valid == 0 || s.data == nullptr || s.count < 2) return true;
+    const u8 first = LoweredByte(s.data[0]);
+    const u8 second = first != 0 ? LoweredByte(s.data[1]) : 0;
+    if (((filter.pairs >> PairBit(first, second)) & 1u) == 0) return false;
+    return filter.shortest < 3 || !EndsBefore(s, filter.shortest);
+}
+
+}  // namespace
+
+bool IsOneOf(i32 i, const char* const* literals, const LiteralFilter& filter) {
+    return MayMatch(W(i).WordText, filter) && IsOneOf(i, literals);
+}
+
+bool IsOneOfAnyCase(i32 i, const char* const* literals, const LiteralFilter& filter) {
+    return MayMatch(W(i).WordText, filter) && IsOneOfAnyCase(i, literals);
 }
 
 bool BeginsOneOf(i32 i, const char* const* stems) {

@@ -94,9 +94,14 @@ inline LiteralWord ReadLiteralWord(i32 i) {
     return t;
 }
 bool MatchesAsWritten(i32 i, const char* literal);  // CompareWordText equality on a valid text
-inline bool Is(const LiteralWord& t, const char* literal) {
-    if (t.exact) return static_cast<u8>(*literal) == t.first && MatchesAsWritten(t.i, literal);
-    return Is(t.i, literal);
+// Is for a text read as a LiteralWord past the first letter.
+bool IsPastFirstLetter(const LiteralWord& t, const char* literal);
+// Only the first-letter refusal is kept inline, at the hundred-odd places
+// of a run of tests on one word: most of the run is then byte comparisons,
+// with a call only for a test that agrees there (or for a capital initial).
+[[gnu::always_inline]] inline bool Is(const LiteralWord& t, const char* literal) {
+    if (t.exact && static_cast<u8>(*literal) != t.first) return false;
+    return IsPastFirstLetter(t, literal);
 }
 // A byte lowered as ToLowerMacRoman lowers it, with no call for an ASCII
 // byte (lowered as LowerAscii lowers it).
@@ -130,13 +135,33 @@ bool Ends(i32 i, const char* literal);
 bool IsOneOf(i32 i, const char* const* literals);
 // IsAnyCase for one of the literals of a null-terminated list.
 bool IsOneOfAnyCase(i32 i, const char* const* literals);
+// The first two bytes of a text or a literal, both lowered (the second 0
+// where the first is), as a bit of 64: the second byte's low six bits tell
+// apart every letter, and the terminator, after a given first letter.
+constexpr u32 PairBit(u8 first, u8 second) { return ((first & 7u) << 3) ^ (second & 63u); }
+// What a list knows of its literals besides their first letters: the
+// pairs of their first two bytes (PairBit) and the length of the shortest.
+struct LiteralFilter {
+    u64 pairs = 0;
+    u32 shortest = 0;
+};
+// IsOneOf and IsOneOfAnyCase, refusing first a text of two bytes or more
+// whose first two lowered are none of the pairs, and a text that ends
+// before the shortest literal: a text equal to a literal, in either test,
+// lowers to the literal's pair and holds no terminator before its end.
+bool IsOneOf(i32 i, const char* const* literals, const LiteralFilter& filter);
+bool IsOneOfAnyCase(i32 i, const char* const* literals, const LiteralFilter& filter);
 // A null-terminated list of literals that knows, from its compilation,
 // the bytes its literals begin with: as written, and lowered (an ASCII
 // byte; a literal that begins above ASCII admits every byte from 0x80,
 // which are lowered among themselves). IsOneOf and IsOneOfAnyCase refuse
 // a word whose first letter begins none of them with a bit test, the list
 // unread; a text that is invalid or empty goes to the whole test. The list
-// reads as the plain one wherever else it is used.
+// reads as the plain one wherever else it is used. The list knows its
+// literals' first two bytes too (PairBit): a word that passes the first
+// letter goes to the whole test only when its first two bytes may match
+// (a literal with a byte above ASCII there admits every pair) and it is
+// no shorter than the shortest literal.
 template <u32 N>
 struct LiteralList {
     // See kListsCompleted below.
@@ -144,16 +169,25 @@ struct LiteralList {
     const char* items[N];
     u32 written[8] = {};
     u32 lowered[8] = {};
+    LiteralFilter filter;
     template <typename... T>
     constexpr LiteralList(T... literals) : items{literals...} {
+        filter.shortest = ~0u;
         for (const char* l : items) {
             if (l == nullptr) continue;
+            u32 n = 0;
+            while (l[n] != 0) ++n;
+            if (n < filter.shortest) filter.shortest = n;
             const u8 b = static_cast<u8>(l[0]);
             written[b >> 5] |= 1u << (b & 31);
             const u8 c = LowerAscii(b);
             if (b < 0x80) lowered[c >> 5] |= 1u << (c & 31);
             else for (u32 k = 4; k < 8; ++k) lowered[k] = ~0u;
+            const u8 b1 = b != 0 ? static_cast<u8>(l[1]) : 0;
+            if (((b | b1) & 0x80) != 0) filter.pairs = ~0ull;
+            else filter.pairs |= 1ull << PairBit(c, LowerAscii(b1));
         }
+        if (filter.shortest == ~0u) filter.shortest = 0;
     }
     constexpr operator const char* const*() const { return items; }
 };
@@ -177,14 +211,14 @@ inline bool IsOneOf(i32 i, const LiteralList<N>& list) {
     if (s.valid != 0 && s.count != 0 && s.data != nullptr && !InByteSet(list.written, s.data[0]) &&
         !InByteSet(list.written, LoweredByte(s.data[0])))
         return false;
-    return IsOneOf(i, list.items);
+    return IsOneOf(i, list.items, list.filter);
 }
 template <u32 N>
 inline bool IsOneOfAnyCase(i32 i, const LiteralList<N>& list) {
     const BoundedString& s = W(i).WordText;
     if (s.valid != 0 && s.count != 0 && s.data != nullptr && !InByteSet(list.lowered, LoweredByte(s.data[0])))
         return false;
-    return IsOneOfAnyCase(i, list.items);
+    return IsOneOfAnyCase(i, list.items, list.filter);
 }
 // Begins with one of the stems of a null-terminated list.
 bool BeginsOneOf(i32 i, const char* const* stems);

@@ -58,8 +58,10 @@ constexpr u32 kFirst = ((1u << (Letters - 'a')) | ...);
 [[gnu::always_inline]] inline u32 FirstLetterBit(i32 w) {
     const BoundedString& s = W(w).WordText;
     if (s.valid == 0 || s.count == 0 || s.data == nullptr) return ~0u;
-    const u8 c = LoweredByte(s.data[0]);
-    return c >= 'a' && c <= 'z' ? 1u << (c - 'a') : 0;
+    // A byte lowers to a..z exactly when it is one with its case bit set:
+    // no byte above ASCII lowers to a letter of ASCII.
+    const u32 k = static_cast<u32>((s.data[0] | 0x20) - 'a');
+    return k < 26 ? 1u << k : 0;
 }
 // Word w begins with none of the letters.
 [[gnu::always_inline]] inline bool NoneOf(i32 w, u32 letters) { return (FirstLetterBit(w) & letters) == 0; }
@@ -479,13 +481,19 @@ bool InvertedIndirectQuestion(i32 i) {
                                              "has", "have", "had", nullptr};
     static constexpr LiteralList kSubjects = {"I", "i", "you", "he", "she", "it", "we", "they", nullptr};
     static constexpr LiteralList kQuestion = {"what", "where", "when", "why", "how", "who", "whom", "which", nullptr};
-    if (i < 2 || i + 1 >= Count() || !IsOneOf(i, kHelpers) || !IsOneOf(i + 1, kSubjects)) return false;
-    if (!FiniteBe(i) && (i + 2 >= Count() || Cat(i + 2) >= 20)) return false;
+    if (i < 2 || i + 1 >= Count()) return false;
+    // The question word before is asked first: it refuses more words than
+    // the helping verb and its pronoun do.
+    bool asked = false;
     for (i32 w = i - 1; w >= 1 && w >= i - 3; --w) {
-        if (IsOneOf(w, kQuestion)) return BeginsOneOf(w - 1, kAsking);
+        if (IsOneOf(w, kQuestion)) {
+            asked = BeginsOneOf(w - 1, kAsking);
+            break;
+        }
         if ((Cat(w) != 10 && Cat(w) != 18) || Is(w, "to")) return false;  // "how to do it"
     }
-    return false;
+    if (!asked || !IsOneOf(i, kHelpers) || !IsOneOf(i + 1, kSubjects)) return false;
+    return FiniteBe(i) || (i + 2 < Count() && Cat(i + 2) < 20);
 }
 
 bool PreteriteOfAnotherVerb(i32 i);
@@ -1005,7 +1013,10 @@ bool PreteriteAfterPerfect(i32 w) {
     static constexpr LiteralList kBe = {"be", "been", "being", "is", "are", "was", "were", "am", nullptr};
     if (w < 2 || Cat(w) == 1 || Cat(w) == 2 || Cat(w) == 7 || Cat(w) == 8 || Cat(w) == 15) return false;
     i32 a = OpensQuoteOn(w - 1) ? w - 2 : w - 1;
-    if (a > 1 && (Is(a, "not") || Is(a, "never") || (Cat(a) == 18 && !Is(a, "better")))) --a;
+    if (a > 1) {
+        const LiteralWord t = ReadLiteralWord(a);
+        if (Is(t, "not") || Is(t, "never") || (Cat(a) == 18 && !Is(t, "better"))) --a;
+    }
     // Most words have no form of "have" or "be" before them: refused by
     // the lists' first letters before the finer tests.
     if (!IsOneOf(a, kHave) && !IsOneOf(a, kBe)) return false;

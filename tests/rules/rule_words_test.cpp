@@ -37,6 +37,28 @@ TEST_F(RuleWordsTest, LiteralsAndTheCapitalOfWordZero) {
     EXPECT_FALSE(rules::Is(0, "the"));
 }
 
+// A word read once for a run of tests answers each as Is does: the first
+// word's capital initial, capitals elsewhere, a literal that agrees only in
+// its first letter, the empty literal and a text that is not valid.
+TEST_F(RuleWordsTest, WordReadOnceForARunOfTests) {
+    Build("The cat The MAY ./");
+    gWords[0].WordCaseMode = 1;
+    gWords[2].WordCaseMode = 1;
+    gWords[3].WordCaseMode = 3;
+    const char* const literals[] = {"the", "The", "cat", "ca", "cats", "may", "MAY", "", "."};
+    for (const i32 w : {0, 1, 2, 3, 4}) {
+        const rules::LiteralWord t = rules::ReadLiteralWord(w);
+        for (const char* l : literals) EXPECT_EQ(rules::Is(t, l), rules::Is(w, l)) << w << " " << l;
+    }
+    EXPECT_TRUE(rules::Is(rules::ReadLiteralWord(0), "the"));
+    EXPECT_FALSE(rules::Is(rules::ReadLiteralWord(2), "the")) << "only word 0 is lowered";
+    BoundedString held = std::move(gWords[1].WordText);
+    gWords[1].WordText.Release();
+    const rules::LiteralWord none = rules::ReadLiteralWord(1);
+    for (const char* l : literals) EXPECT_EQ(rules::Is(none, l), rules::Is(1, l)) << l;
+    gWords[1].WordText = std::move(held);
+}
+
 // Without regard to case: every letter lowered on both sides, accented
 // capitals included; an empty literal matches an empty text (a terminator
 // first, no bytes, an invalid text) and nothing else. A list asks each
@@ -116,6 +138,41 @@ TEST_F(RuleWordsTest, ListsThatKnowTheirFirstLetters) {
         EXPECT_EQ(rules::IsOneOf(1, kPlain), rules::IsOneOf(1, kPlain.items)) << n;
     }
     gWords[1].WordText = std::move(held);
+}
+
+// A word refused by its first two bytes or by the shortest literal's
+// length is one the plain list refuses: a one-letter literal, a second
+// byte above ASCII, the first word's capital initial, capitals elsewhere,
+// and texts of one or two bytes with no terminator, which the whole test
+// reads to the end of their buffer.
+TEST_F(RuleWordsTest, ListsThatKnowTheirFirstTwoBytes) {
+    static constexpr rules::LiteralList kPairs = {"may", "m", "D\x8Ej\x88", "it", nullptr};  // "Déjà"
+    static constexpr rules::LiteralList kLong = {"mayor", "itself", nullptr};
+    Build("May mAY m déjà DÉJÀ It ITS Mayor itSelf ./");
+    gWords[0].WordCaseMode = 1;
+    gWords[1].WordCaseMode = 3;
+    gWords[6].WordCaseMode = 3;
+    struct Case {
+        i32 word;
+        bool exact, anyCase, longExact, longAnyCase;
+    } cases[] = {{0, true, true, false, false},   {1, false, true, false, false}, {2, true, true, false, false},
+                 {3, false, true, false, false},  {4, false, true, false, false}, {5, false, true, false, false},
+                 {6, false, false, false, false}, {7, false, false, false, true},  {8, false, false, false, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(rules::IsOneOf(c.word, kPairs), c.exact) << c.word;
+        EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kPairs), c.anyCase) << c.word;
+        EXPECT_EQ(rules::IsOneOf(c.word, kLong), c.longExact) << c.word;
+        EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kLong), c.longAnyCase) << c.word;
+    }
+    BoundedString held = std::move(gWords[2].WordText);
+    u8 bytes[2] = {'m', 'a'};
+    for (const u32 n : {1u, 2u}) {
+        gWords[2].WordText.View(bytes, n);
+        EXPECT_EQ(rules::IsOneOf(2, kPairs), rules::IsOneOf(2, kPairs.items)) << n;
+        EXPECT_EQ(rules::IsOneOfAnyCase(2, kPairs), rules::IsOneOfAnyCase(2, kPairs.items)) << n;
+        EXPECT_EQ(rules::IsOneOf(2, kLong), rules::IsOneOf(2, kLong.items)) << n;
+    }
+    gWords[2].WordText = std::move(held);
 }
 
 // Begins, contains and ends read word 0 with its capital initial lowered
