@@ -2269,48 +2269,57 @@ void NounsInNounGroups() {
     for (i32 i = 0; i < Count(); ++i) ConjunctionBeforeClause(i);
     for (i32 i = 1; i < Count(); ++i) VerbOfWish(i);
     for (i32 i = 1; i < Count(); ++i) {
-        InfinitiveAfterSpokenTo(i);
-        NounInNounGroup(i);
-        ParticipleAfterAuxiliary(i);
-        NounAfterParticipleAs(i);
-        AdjectiveAfterVerb(i);
-        AdjectiveAfterBe(i);
-        GradingAdverbAfterBe(i);
-        AdjectiveBeforeClause(i);
-        VerbAfterName(i);
-        PlainVerbAfterBareNegation(i);
-        ThirdPersonAfterBareNegation(i);
-        VerbOfSubordinateSubject(i);
-        VerbOfThatClause(i);
-        NounAfterWhichBeforeClause(i);
-        VerbBeforeObjectPronoun(i);
-        VerbAfterGatheredSubject(i);
-        PlainVerbBeforeIt(i);
+        // Most rules here choose among word i's readings and give up on a
+        // word with one: a run of them is skipped whole, since each would
+        // leave the word as the one before it found it.
+        if (Readings(i) >= 2) {
+            InfinitiveAfterSpokenTo(i);
+            NounInNounGroup(i);
+            ParticipleAfterAuxiliary(i);
+            NounAfterParticipleAs(i);
+            AdjectiveAfterVerb(i);
+            AdjectiveAfterBe(i);
+            GradingAdverbAfterBe(i);
+            AdjectiveBeforeClause(i);
+            VerbAfterName(i);
+            PlainVerbAfterBareNegation(i);
+            ThirdPersonAfterBareNegation(i);
+            VerbOfSubordinateSubject(i);
+            VerbOfThatClause(i);
+            NounAfterWhichBeforeClause(i);
+            VerbBeforeObjectPronoun(i);
+            VerbAfterGatheredSubject(i);
+            PlainVerbBeforeIt(i);
+        }
         NounAfterObjectYou(i);
         NounEndingName(i);
         NameOfPluralForm(i);
         PoliteRequestPlease(i);
-        InfinitiveAfterContractedHad(i);
-        VerbAfterConjunction(i);
-        VerbAfterPluralDemonstrativeGroup(i);
-        NounAfterThatBeforeVerb(i);
-        VerbAfterTo(i);
-        InfinitiveAfterWhyNot(i);
-        InfinitiveAfterRatherThan(i);
-        InfinitiveAfterHelp(i);
-        InfinitiveAfterMotion(i);
+        if (Readings(i) >= 2) {
+            InfinitiveAfterContractedHad(i);
+            VerbAfterConjunction(i);
+            VerbAfterPluralDemonstrativeGroup(i);
+            NounAfterThatBeforeVerb(i);
+            VerbAfterTo(i);
+            InfinitiveAfterWhyNot(i);
+            InfinitiveAfterRatherThan(i);
+            InfinitiveAfterHelp(i);
+            InfinitiveAfterMotion(i);
+        }
         NounAfterPossessive(i);
-        NounAfterMore(i);
-        NounAfterGivenObject(i);
-        ModalAfterOne(i);
-        ModalAfterHow(i);
-        ModalBeforeSubject(i);
-        VerbAfterQuestionDo(i);
-        InfinitiveAfterCausative(i);
-        AdjectiveAfterPreposition(i);
-        VerbAfterSubjectClause(i);
-        VerbAfterQualifiedSubject(i);
-        NounEndingGovernedGroup(i);
+        if (Readings(i) >= 2) {
+            NounAfterMore(i);
+            NounAfterGivenObject(i);
+            ModalAfterOne(i);
+            ModalAfterHow(i);
+            ModalBeforeSubject(i);
+            VerbAfterQuestionDo(i);
+            InfinitiveAfterCausative(i);
+            AdjectiveAfterPreposition(i);
+            VerbAfterSubjectClause(i);
+            VerbAfterQualifiedSubject(i);
+            NounEndingGovernedGroup(i);
+        }
         NounAfterYouOrWe(i);
     }
 }
