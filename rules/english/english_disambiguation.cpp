@@ -2269,8 +2269,9 @@ void NounsInNounGroups() {
     for (i32 i = 0; i < Count(); ++i) ConjunctionBeforeClause(i);
     for (i32 i = 1; i < Count(); ++i) VerbOfWish(i);
     for (i32 i = 1; i < Count(); ++i) {
-        // Most rules here choose among word i's readings and give up on a
-        // word with one: a run of them is skipped whole, since each would
+        // Most rules here choose among word i's readings and do nothing to a
+        // word with one (some find no second reading to take, the others
+        // give up at once): a run of them is skipped whole, since each would
         // leave the word as the one before it found it.
         if (Readings(i) >= 2) {
             InfinitiveAfterSpokenTo(i);
@@ -2292,10 +2293,10 @@ void NounsInNounGroups() {
             PlainVerbBeforeIt(i);
         }
         NounAfterObjectYou(i);
-        NounEndingName(i);
+        if (Readings(i) >= 2) NounEndingName(i);
         NameOfPluralForm(i);
-        PoliteRequestPlease(i);
         if (Readings(i) >= 2) {
+            PoliteRequestPlease(i);
             InfinitiveAfterContractedHad(i);
             VerbAfterConjunction(i);
             VerbAfterPluralDemonstrativeGroup(i);
@@ -2319,8 +2320,8 @@ void NounsInNounGroups() {
             VerbAfterSubjectClause(i);
             VerbAfterQualifiedSubject(i);
             NounEndingGovernedGroup(i);
+            NounAfterYouOrWe(i);
         }
-        NounAfterYouOrWe(i);
     }
 }
 
