@@ -298,25 +298,26 @@ bool SpokenTo(i32 k) {
     return k >= 0 && IsOneOfAnyCase(k, kSpoken);
 }
 
-// Forward or backward test of reading r of word i; true when the reading
-// was removed.
-bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
+// Forward or backward test of reading r of word i, of category a (a word
+// reading's, below 19); true when the reading was removed.
+bool PairTest(PassState& s, i32 i, i32 r, u8 a, bool forward, i32& removed) {
     const i32 n = Count();
-    const u8 a = Cat(i, r);
-    if (a >= 19) return false;
     i32 nb = 0;
     if (forward) {
         if (i >= n - 1) return false;
         nb = i < n - 2 && Cls(i + 1) == 22 ? i + 2 : i + 1;
     } else {
         if (i <= 0) return false;
-        if (Cls(i - 1) == 22 && i < 2) return false;
-        nb = Cls(i - 1) == 22 ? i - 2 : i - 1;
-        if (RelativeDeterminerBefore(nb, a)) return false;
-        if (a == 14 && (EndsRelativeClause(nb) || ObjectEndsRelativeClause(nb))) return false;
+        const bool dash = Cls(i - 1) == 22;
+        if (dash && i < 2) return false;
+        nb = dash ? i - 2 : i - 1;
     }
+    // The clash is asked first: the words around seldom make one, and the
+    // backward exceptions are dearer to ask.
     PairCount c;
     if (!EveryNeighbourReadingClashes(c, a, nb, forward, s.pass)) return false;
+    if (!forward && RelativeDeterminerBefore(nb, a)) return false;
+    if (!forward && a == 14 && (EndsRelativeClause(nb) || ObjectEndsRelativeClause(nb))) return false;
     if (!forward && a == 15 && PrepositionAfterParticle(nb, i)) return false;
     if (forward && a == 15 && OpensObjectClause(nb)) return false;
     if (Readings(i) > 1) {
@@ -479,8 +480,15 @@ void EliminateByCategoryPairs(PassState& s) {
         if (s.pass >= 1) PronounCase(s);
         for (i32 i = 0; i < Count(); ++i) {
             for (i32 r = 0; r < Readings(i); ++r) {
-                if (PairTest(s, i, r, true, removed) && r >= Readings(i)) break;
-                PairTest(s, i, r, false, removed);
+                u8 a = Cat(i, r);
+                if (a >= 19) continue;  // no word reading: no pair to test
+                if (PairTest(s, i, r, a, true, removed)) {
+                    // The backward test takes the reading that moved up.
+                    if (r >= Readings(i)) break;
+                    a = Cat(i, r);
+                    if (a >= 19) continue;
+                }
+                PairTest(s, i, r, a, false, removed);
             }
         }
         for (i32 i = 0; i < Count(); ++i)
