@@ -137,8 +137,8 @@ void ThouModal(i32 i) {
 // opens, the subject of the singular verb ("What matters is that they
 // won", "What remains is unclear"); a plural noun there would not agree.
 void WhatClauseVerb(i32 i) {
-    if (i < 1 || i + 1 >= Count() || !IsAnyCase(i - 1, "what") || !(i == 1 || Cat(i - 2) >= 16)) return;
-    if (Readings(i) < 2 || !Ends(i, "s")) return;
+    if (Readings(i) < 2 || i < 1 || i + 1 >= Count()) return;  // the readings first: most words have one
+    if (!IsAnyCase(i - 1, "what") || !(i == 1 || Cat(i - 2) >= 16) || !Ends(i, "s")) return;
     if (!(Is(i + 1, "is") || Is(i + 1, "was") || Is(i + 1, "has"))) return;
     for (i32 r = 0; r < Readings(i); ++r) {
         if (Cat(i, r) != 14 || (Feat(i, r) & 15) != 1) continue;
@@ -2274,7 +2274,8 @@ void NounsInNounGroups() {
     NounStandingAlone();
     NounAfterInvertedBe();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
-    for (i32 i = 0; i < Count(); ++i) ConjunctionBeforeClause(i);
+    for (i32 i = 0; i < Count(); ++i)
+        if (Readings(i) >= 2) ConjunctionBeforeClause(i);  // which takes two readings
     for (i32 i = 1; i < Count(); ++i) VerbOfWish(i);
     for (i32 i = 1; i < Count(); ++i) {
         // Most rules here choose among word i's readings and do nothing to a
