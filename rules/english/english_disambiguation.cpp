@@ -2236,7 +2236,8 @@ bool MonthName(i32 i) {
 
 // Word i is an ordinal written in digits ("3rd", "27th").
 bool DigitOrdinal(i32 i) {
-    if (Letter(i, 0) < '0' || Letter(i, 0) > '9') return false;  // before the length
+    const u8 first = Letter(i, 0);
+    if (first < '0' || first > '9') return false;  // before the length
     const i32 n = TextLength(i);
     if (n < 3) return false;
     for (i32 k = 1; k < n - 2; ++k)
