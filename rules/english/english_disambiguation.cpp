@@ -137,8 +137,8 @@ void ThouModal(i32 i) {
 // opens, the subject of the singular verb ("What matters is that they
 // won", "What remains is unclear"); a plural noun there would not agree.
 void WhatClauseVerb(i32 i) {
-    if (i < 1 || i + 1 >= Count() || !IsAnyCase(i - 1, "what") || !(i == 1 || Cat(i - 2) >= 16)) return;
-    if (Readings(i) < 2 || !Ends(i, "s")) return;
+    if (Readings(i) < 2 || i < 1 || i + 1 >= Count()) return;  // the readings first: most words have one
+    if (!IsAnyCase(i - 1, "what") || !(i == 1 || Cat(i - 2) >= 16) || !Ends(i, "s")) return;
     if (!(Is(i + 1, "is") || Is(i + 1, "was") || Is(i + 1, "has"))) return;
     for (i32 r = 0; r < Readings(i); ++r) {
         if (Cat(i, r) != 14 || (Feat(i, r) & 15) != 1) continue;
@@ -298,25 +298,26 @@ bool SpokenTo(i32 k) {
     return k >= 0 && IsOneOfAnyCase(k, kSpoken);
 }
 
-// Forward or backward test of reading r of word i; true when the reading
-// was removed.
-bool PairTest(PassState& s, i32 i, i32 r, bool forward, i32& removed) {
+// Forward or backward test of reading r of word i, of category a (a word
+// reading's, below 19); true when the reading was removed.
+bool PairTest(PassState& s, i32 i, i32 r, u8 a, bool forward, i32& removed) {
     const i32 n = Count();
-    const u8 a = Cat(i, r);
-    if (a >= 19) return false;
     i32 nb = 0;
     if (forward) {
         if (i >= n - 1) return false;
         nb = i < n - 2 && Cls(i + 1) == 22 ? i + 2 : i + 1;
     } else {
         if (i <= 0) return false;
-        if (Cls(i - 1) == 22 && i < 2) return false;
-        nb = Cls(i - 1) == 22 ? i - 2 : i - 1;
-        if (RelativeDeterminerBefore(nb, a)) return false;
-        if (a == 14 && (EndsRelativeClause(nb) || ObjectEndsRelativeClause(nb))) return false;
+        const bool dash = Cls(i - 1) == 22;
+        if (dash && i < 2) return false;
+        nb = dash ? i - 2 : i - 1;
     }
+    // The clash is asked first: the words around seldom make one, and the
+    // backward exceptions are dearer to ask.
     PairCount c;
     if (!EveryNeighbourReadingClashes(c, a, nb, forward, s.pass)) return false;
+    if (!forward && RelativeDeterminerBefore(nb, a)) return false;
+    if (!forward && a == 14 && (EndsRelativeClause(nb) || ObjectEndsRelativeClause(nb))) return false;
     if (!forward && a == 15 && PrepositionAfterParticle(nb, i)) return false;
     if (forward && a == 15 && OpensObjectClause(nb)) return false;
     if (Readings(i) > 1) {
@@ -479,8 +480,15 @@ void EliminateByCategoryPairs(PassState& s) {
         if (s.pass >= 1) PronounCase(s);
         for (i32 i = 0; i < Count(); ++i) {
             for (i32 r = 0; r < Readings(i); ++r) {
-                if (PairTest(s, i, r, true, removed) && r >= Readings(i)) break;
-                PairTest(s, i, r, false, removed);
+                u8 a = Cat(i, r);
+                if (a >= 19) continue;  // no word reading: no pair to test
+                if (PairTest(s, i, r, a, true, removed)) {
+                    // The backward test takes the reading that moved up.
+                    if (r >= Readings(i)) break;
+                    a = Cat(i, r);
+                    if (a >= 19) continue;
+                }
+                PairTest(s, i, r, a, false, removed);
             }
         }
         for (i32 i = 0; i < Count(); ++i)
@@ -2228,7 +2236,8 @@ bool MonthName(i32 i) {
 
 // Word i is an ordinal written in digits ("3rd", "27th").
 bool DigitOrdinal(i32 i) {
-    if (Letter(i, 0) < '0' || Letter(i, 0) > '9') return false;  // before the length
+    const u8 first = Letter(i, 0);
+    if (first < '0' || first > '9') return false;  // before the length
     const i32 n = TextLength(i);
     if (n < 3) return false;
     for (i32 k = 1; k < n - 2; ++k)
@@ -2266,52 +2275,63 @@ void NounsInNounGroups() {
     NounStandingAlone();
     NounAfterInvertedBe();
     for (i32 i = 0; i < Count(); ++i) VerbBe(i);
-    for (i32 i = 0; i < Count(); ++i) ConjunctionBeforeClause(i);
+    for (i32 i = 0; i < Count(); ++i)
+        if (Readings(i) >= 2) ConjunctionBeforeClause(i);  // which takes two readings
     for (i32 i = 1; i < Count(); ++i) VerbOfWish(i);
     for (i32 i = 1; i < Count(); ++i) {
-        InfinitiveAfterSpokenTo(i);
-        NounInNounGroup(i);
-        ParticipleAfterAuxiliary(i);
-        NounAfterParticipleAs(i);
-        AdjectiveAfterVerb(i);
-        AdjectiveAfterBe(i);
-        GradingAdverbAfterBe(i);
-        AdjectiveBeforeClause(i);
-        VerbAfterName(i);
-        PlainVerbAfterBareNegation(i);
-        ThirdPersonAfterBareNegation(i);
-        VerbOfSubordinateSubject(i);
-        VerbOfThatClause(i);
-        NounAfterWhichBeforeClause(i);
-        VerbBeforeObjectPronoun(i);
-        VerbAfterGatheredSubject(i);
-        PlainVerbBeforeIt(i);
+        // Most rules here choose among word i's readings and do nothing to a
+        // word with one (some find no second reading to take, the others
+        // give up at once): a run of them is skipped whole, since each would
+        // leave the word as the one before it found it.
+        if (Readings(i) >= 2) {
+            InfinitiveAfterSpokenTo(i);
+            NounInNounGroup(i);
+            ParticipleAfterAuxiliary(i);
+            NounAfterParticipleAs(i);
+            AdjectiveAfterVerb(i);
+            AdjectiveAfterBe(i);
+            GradingAdverbAfterBe(i);
+            AdjectiveBeforeClause(i);
+            VerbAfterName(i);
+            PlainVerbAfterBareNegation(i);
+            ThirdPersonAfterBareNegation(i);
+            VerbOfSubordinateSubject(i);
+            VerbOfThatClause(i);
+            NounAfterWhichBeforeClause(i);
+            VerbBeforeObjectPronoun(i);
+            VerbAfterGatheredSubject(i);
+            PlainVerbBeforeIt(i);
+        }
         NounAfterObjectYou(i);
-        NounEndingName(i);
+        if (Readings(i) >= 2) NounEndingName(i);
         NameOfPluralForm(i);
-        PoliteRequestPlease(i);
-        InfinitiveAfterContractedHad(i);
-        VerbAfterConjunction(i);
-        VerbAfterPluralDemonstrativeGroup(i);
-        NounAfterThatBeforeVerb(i);
-        VerbAfterTo(i);
-        InfinitiveAfterWhyNot(i);
-        InfinitiveAfterRatherThan(i);
-        InfinitiveAfterHelp(i);
-        InfinitiveAfterMotion(i);
+        if (Readings(i) >= 2) {
+            PoliteRequestPlease(i);
+            InfinitiveAfterContractedHad(i);
+            VerbAfterConjunction(i);
+            VerbAfterPluralDemonstrativeGroup(i);
+            NounAfterThatBeforeVerb(i);
+            VerbAfterTo(i);
+            InfinitiveAfterWhyNot(i);
+            InfinitiveAfterRatherThan(i);
+            InfinitiveAfterHelp(i);
+            InfinitiveAfterMotion(i);
+        }
         NounAfterPossessive(i);
-        NounAfterMore(i);
-        NounAfterGivenObject(i);
-        ModalAfterOne(i);
-        ModalAfterHow(i);
-        ModalBeforeSubject(i);
-        VerbAfterQuestionDo(i);
-        InfinitiveAfterCausative(i);
-        AdjectiveAfterPreposition(i);
-        VerbAfterSubjectClause(i);
-        VerbAfterQualifiedSubject(i);
-        NounEndingGovernedGroup(i);
-        NounAfterYouOrWe(i);
+        if (Readings(i) >= 2) {
+            NounAfterMore(i);
+            NounAfterGivenObject(i);
+            ModalAfterOne(i);
+            ModalAfterHow(i);
+            ModalBeforeSubject(i);
+            VerbAfterQuestionDo(i);
+            InfinitiveAfterCausative(i);
+            AdjectiveAfterPreposition(i);
+            VerbAfterSubjectClause(i);
+            VerbAfterQualifiedSubject(i);
+            NounEndingGovernedGroup(i);
+            NounAfterYouOrWe(i);
+        }
     }
 }
 
