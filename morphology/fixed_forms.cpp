@@ -28,9 +28,24 @@ bool IsDigit(u8 c) { return c >= '0' && c <= '9'; }
 bool IsCapital(u8 c) { return gCharClasses[c] >= 4; }
 u8 ClassOf(u16 tag) { return static_cast<u8>(tag >> 8); }
 
+// A reading that follows a lookup of the word's own part (a possessive's
+// stem, an ordinal's known word) keeps that lookup's byte and reference.
 Step Fixed(AnalysisCall& call, u16 tag, Step then) {
     SetFixedTags(call, &tag, 1);
     return then;
+}
+
+// A reading that no lookup of this call precedes.
+Step Standalone(AnalysisCall& call, u16 tag, Step then) {
+    SetStandaloneSlot();
+    return Fixed(call, tag, then);
+}
+
+// An elided word's further readings take the byte of its first, as they
+// take its lemma reference: SetFixedRefs writes no byte, and the slots past
+// the first hold what the last lookup left there.
+void SameBytesAsFirst(i32 n) {
+    for (i32 k = 1; k < n; ++k) gWordAnalysisBytes[k] = gWordAnalysisBytes[0];
 }
 
 // Lemma references of the first analyses of a word, fetched without
@@ -127,6 +142,8 @@ Step Numbers(AnalysisCall& call) {
     const BoundedString& w = *call.word;
     const i32 length = GetStringLength(w);
     const i32 p = call.numberPart;
+    // An ordinal's own lookups below may write the slot again.
+    SetStandaloneSlot();
     if (p >= length) return Fixed(call, kTagNumber, ReturnWith(1));
     NumberParts n;
     n.p = p;
@@ -268,9 +285,9 @@ Step ApplyPeriodAbbreviations(AnalysisCall& call) {
     BoundedString& w = *call.word;
     const i32 n = call.length;  // the first step: the word is as given
     if (n > 1 && w.data[1] == '.') {
-        if (TextStartsWith(w, "a.m") || TextStartsWith(w, "p.m")) return Fixed(call, kTagNumberPrefixed, ReturnWith(1));
+        if (TextStartsWith(w, "a.m") || TextStartsWith(w, "p.m")) return Standalone(call, kTagNumberPrefixed, ReturnWith(1));
         if (TextStartsWith(w, "u.s") || TextStartsWith(w, "U.S") || TextStartsWith(w, "U.N"))
-            return Fixed(call, 0x4300, ReturnWith(1));
+            return Standalone(call, 0x4300, ReturnWith(1));
     }
     if (n > 1 && w.data[n - 1] == '.') {
         w.data[n - 1] = 0;
@@ -282,12 +299,12 @@ Step ApplyPeriodAbbreviations(AnalysisCall& call) {
 Step ApplyMidPreNumber(AnalysisCall& call) {
     bool capital = false;
     for (i32 i = 0; i < call.length; ++i) capital = capital || IsCapital(call.saved.At(i));
-    return Fixed(call, kTagNumberPrefixed, Success(capital ? 0 : 1));
+    return Standalone(call, kTagNumberPrefixed, Success(capital ? 0 : 1));
 }
 
 Step ApplyFixedCapitalNames(AnalysisCall& call) {
-    if (call.saved.Is("G7")) return Fixed(call, 0x4114, Success(0));
-    if (call.saved.Is("TF1")) return Fixed(call, 0x4004, Success(0));
+    if (call.saved.Is("G7")) return Standalone(call, 0x4114, Success(0));
+    if (call.saved.Is("TF1")) return Standalone(call, 0x4004, Success(0));
     return GoOn();
 }
 
@@ -299,7 +316,7 @@ Step ApplyFixedForms(AnalysisCall& call) {
         return ReturnWith(1);
     }
     if (call.slashSeen) {
-        if (TextEquals(w, call.French() ? "et/ou" : "and/or")) return Fixed(call, 0x1000, ReturnWith(1));
+        if (TextEquals(w, call.French() ? "et/ou" : "and/or")) return Standalone(call, 0x1000, ReturnWith(1));
         return ToRoman();
     }
     if (call.digitsSeen) return Numbers(call);
@@ -314,9 +331,9 @@ Step ApplyFrenchElisions(AnalysisCall& call, i32 q) {
         static const u16 kL[] = {0x6344, 0x7C44};
         switch (c0) {
             case 'c': case 0x8D: SetFixedRefs("ce", {0}); return Fixed(call, 0x4614, Success(48));
-            case 'd': SetFixedRefs("de", {0, 1}); SetFixedTags(call, kD, 2); return Success(48);
+            case 'd': SetFixedRefs("de", {0, 1}); SetFixedTags(call, kD, 2); SameBytesAsFirst(2); return Success(48);
             case 'j': SetFixedRefs("je", {0}); return Fixed(call, 0x5505, Success(48));
-            case 'l': SetFixedRefs("le", {0, 1}); SetFixedTags(call, kL, 2); return Success(48);
+            case 'l': SetFixedRefs("le", {0, 1}); SetFixedTags(call, kL, 2); SameBytesAsFirst(2); return Success(48);
             case 'm': SetFixedRefs("me", {0}); return Fixed(call, 0x5605, Success(48));
             case 'n': SetFixedRefs("ne", {0}); return Fixed(call, 0x1600, Success(48));
             case 's': SetFixedRefs("se", {0}); return Fixed(call, 0x610F, Success(48));
@@ -329,10 +346,11 @@ Step ApplyFrenchElisions(AnalysisCall& call, i32 q) {
             static const u16 kQue[] = {0x4740, 0x1140, 0x1440};
             SetFixedRefs("que", {0}, 3);
             SetFixedTags(call, kQue, 3);
+            SameBytesAsFirst(3);
             return Success(48);
         }
         // "jusqu'" reads as the preposition "jusque" does.
-        if (q == 5 && TextStartsWith(w, "jus")) return Fixed(call, 0x2200, Success(48));
+        if (q == 5 && TextStartsWith(w, "jus")) return Standalone(call, 0x2200, Success(48));
         if (q == 6) {
             if (TextStartsWith(w, "quel")) {
                 SetFixedRefs("quelque", {0});
@@ -351,11 +369,11 @@ Step ApplyFrenchElisions(AnalysisCall& call, i32 q) {
     }
     if (q == 7) {
         if (c0 != 'a') return ToRoman();
-        return TextStartsWith(w, "aujourd") ? Fixed(call, kTagFusedAdverb, Success(48)) : ToHyphen();
+        return TextStartsWith(w, "aujourd") ? Standalone(call, kTagFusedAdverb, Success(48)) : ToHyphen();
     }
     if (q == 4) {
         if (c0 != 'p' && c0 != 'e') return ToRoman();
-        return TextStartsWith(w, "prud") || TextStartsWith(w, "entr") ? Fixed(call, kTagFusedAdverb, Success(48))
+        return TextStartsWith(w, "prud") || TextStartsWith(w, "entr") ? Standalone(call, kTagFusedAdverb, Success(48))
                                                               : ToHyphen();
     }
     return ToRoman();
@@ -363,7 +381,7 @@ Step ApplyFrenchElisions(AnalysisCall& call, i32 q) {
 
 Step ApplyEnglishApostropheForms(AnalysisCall& call) {
     BoundedString& w = *call.word;
-    if (IsDecade(w)) return Fixed(call, kTagDecade, ReturnWith(1));
+    if (IsDecade(w)) return Standalone(call, kTagDecade, ReturnWith(1));
     const bool capitalised = IsCapital(call.first);
     const i32 n = GetStringLength(w);
     Step out;

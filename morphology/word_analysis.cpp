@@ -704,12 +704,14 @@ bool RomanNumeralWithPeriod(AnalysisCall& call) {
 
 Step RomanAndLexicon(AnalysisCall& call) {
     if (IsRomanNumeral(call.saved.s) || RomanNumeralWithPeriod(call)) {
+        SetStandaloneSlot();
         SetFixedTags(call, &kTagNumber, 1);
         return Success(1);
     }
     if (call.French()) {
         const u16 ordinal = FrenchRomanOrdinalTag(call.saved.s);
         if (ordinal != 0) {
+            SetStandaloneSlot();
             SetFixedTags(call, &ordinal, 1);
             return Success(1);
         }
@@ -960,6 +962,11 @@ u16 LookupInto(AnalysisCall& call, BoundedString& w, u16 mode) {
 void SetFixedTags(AnalysisCall& call, const u16* tags, u16 n) {
     for (u16 i = 0; i < n; ++i) gWordTagCodes[i] = tags[i];
     *call.count = n;
+}
+
+void SetStandaloneSlot() {
+    gWordAnalysisBytes[0] = 27;
+    gWordLemmaRefs[0] = 0;
 }
 
 namespace {

@@ -73,6 +73,13 @@ u16 LookupInto(AnalysisCall& call, BoundedString& w, u16 mode);
 
 // Writes fixed analyses from index 0 and sets the count.
 void SetFixedTags(AnalysisCall& call, const u16* tags, u16 n);
+// Writes the first slot's analysis byte and lemma reference for a reading
+// set without a lookup (a figure, "a.m.", "and/or", "jusqu'"): what the last
+// lookup left there (of another word, perhaps of another sentence) must not
+// be read as its own. The byte is the one the dictionary gives invariable
+// words (the number words, the prepositions); 0 would read as a word
+// without one. The reference is 0: no lemma.
+void SetStandaloneSlot();
 
 // English abbreviations with periods (a.m., p.m., U.S, U.N) and the final
 // period; the call's first step (the word is as Begin measured it). Return

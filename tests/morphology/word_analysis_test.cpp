@@ -156,6 +156,43 @@ TEST_F(WordAnalysisTest, RomanNumeralsAndCapitalNames) {
     }
 }
 
+// A reading set without a lookup writes the byte and lemma reference of its
+// slots: the sentence reader copies them, and what an earlier analysis (of
+// another word) left there must not show through.
+TEST_F(WordAnalysisTest, FixedReadingsDoNotKeepWhatTheLastAnalysisLeft) {
+    struct Case {
+        u16 language;
+        const char* word;
+        bool standalone;
+    };
+    const std::vector<Case> cases = {
+        {kEnglish, "a.m.", true},   {kEnglish, "U.S", true},     {kEnglish, "and/or", true},
+        {kEnglish, "mid-1990s", true}, {kEnglish, "'90s", true}, {kEnglish, "42", true},
+        {kEnglish, "XIV", true},    {kFrench, "jusqu'", true},   {kFrench, "aujourd'", true},
+        {kFrench, "et/ou", true},   {kFrench, "G7", true},       {kFrench, "XIXe", true},
+        {kFrench, "3e", true},
+        // After a lookup of a part of the word, whose marks the reading keeps.
+        {kEnglish, "1990s", false}, {kEnglish, "boys'", false},  {kFrench, "l'", false},
+        {kFrench, "d'", false},     {kFrench, "qu'", false},
+    };
+    const auto marksAfter = [&](const Case& c, u8 byte, u32 ref) {
+        for (u32 i = 0; i < gWordAnalysisBytes.count; ++i) gWordAnalysisBytes.data[i] = byte;
+        for (u32 i = 0; i < gWordLemmaRefs.count; ++i) gWordLemmaRefs.data[i] = ref;
+        const Analysis a = Analyse(c.language, c.word);
+        std::vector<u32> marks;
+        for (u16 i = 0; i < a.count; ++i) marks.insert(marks.end(), {gWordAnalysisBytes[i], gWordLemmaRefs[i]});
+        return marks;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const std::vector<u32> first = marksAfter(c, 0, 0);
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(marksAfter(c, 0xB3, 0xB3B3B3B3), first);
+        // A reading of no lookup takes the invariable words' byte: 0 reads as none.
+        if (c.standalone) EXPECT_EQ(first, (std::vector<u32>{27, 0}));
+    }
+}
+
 // ---- Elisions and fused forms ----------------------------------------------------
 
 TEST_F(WordAnalysisTest, FrenchElisionsCarryTheLemmasOfTheirFullForms) {
@@ -193,10 +230,6 @@ TEST_F(WordAnalysisTest, FrenchElisionsCarryTheLemmasOfTheirFullForms) {
         EXPECT_EQ(a.result, 48);
         EXPECT_EQ(a.tags, c.tags);
     }
-    // "jusqu'" names no lemma: the references stay as they were.
-    gWordLemmaRefs[0] = 12345;
-    Analyse(kFrench, "jusqu'");
-    EXPECT_EQ(gWordLemmaRefs[0], 12345u);
     // An elided form that French does not have.
     EXPECT_EQ(Analyse(kFrench, "x'").count, 0);
     // Words spelt with an apostrophe come whole from the dictionary.
