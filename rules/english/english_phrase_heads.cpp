@@ -171,11 +171,14 @@ void WeighHeadCandidate(HeadCandidate& h, i32 w, u8 gender, u8 number) {
     // word that may be a verb or an adjective may be the verb of a count
     // word standing alone, or the adjective after a figure ("many point
     // to", "Para. 13 relative to").
-    const bool partOf = Is(w + 1, "of") || !HasPluralForm(w) || BaseForm(w) || AdjectiveNoPastOrIng(w);
+    // It is asked only where it counts: its lookups write nothing a later
+    // reader takes (a figure's reading no longer keeps the last lookup's
+    // analysis byte).
+    const auto partOf = [w] { return Is(w + 1, "of") || !HasPluralForm(w) || BaseForm(w) || AdjectiveNoPastOrIng(w); };
     // The list of amounts, the longest test, is asked last and only where
     // the answer counts.
     const bool amount = code == 'D' && Inside(w) && Cat(w + 1) != 10 &&
-                        (cls != 'A' || (FeatureNumber(Feat(f)) != 0 && partOf) || QuantityBeforeOf(w));
+                        (cls != 'A' || (FeatureNumber(Feat(f)) != 0 && partOf()) || QuantityBeforeOf(w));
     h.number = amount ? FeatureNumber(Feat(f)) : number;
 }
 
