@@ -37,16 +37,18 @@ Step Fixed(AnalysisCall& call, u16 tag, Step then) {
 
 // A reading that no lookup of this call precedes.
 Step Standalone(AnalysisCall& call, u16 tag, Step then) {
-    SetStandaloneSlot();
-    return Fixed(call, tag, then);
+    SetStandaloneTag(call, tag);
+    return then;
 }
 
-// An elided word's further readings take the byte of its first, as they
-// take its lemma reference: SetFixedRefs writes no byte, and the slots past
-// the first hold what the last lookup left there.
-void SameBytesAsFirst(i32 n) {
-    for (i32 k = 1; k < n; ++k) gWordAnalysisBytes[k] = gWordAnalysisBytes[0];
+// An elided word reads as its full form, whose lookup in SetFixedRefs wrote
+// the lemma references and the first slot's byte. Every reading takes that
+// byte: past the first slot lies what the last lookup left.
+Step Elided(AnalysisCall& call, const u16* tags, u16 n) {
+    SetFixedTags(call, tags, n, gWordAnalysisBytes[0]);
+    return Success(48);
 }
+Step Elided(AnalysisCall& call, u16 tag) { return Elided(call, &tag, 1); }
 
 // Lemma references of the first analyses of a word, fetched without
 // disturbing the slots, then written from index 0.
@@ -85,20 +87,20 @@ struct NumberParts {
 Step FrenchOrdinal(AnalysisCall& call, const NumberParts& n) {
     if (n.RestIs("e")) {
         if (n.p < 2 && n.last == '1') return ReturnWith(0);
-        return Fixed(call, 0x4204, ReturnWith(1));
+        return Standalone(call, 0x4204, ReturnWith(1));
     }
     static const char* const kFirst[] = {"er", "ers", "re", "res"};
     static const char* const kSecond[] = {"d", "ds", "de", "des"};
     static const u16 kTags[] = {0x4214, 0x4218, 0x4224, 0x4228};
     if (n.last == '1' && n.p == 1) {
         for (u32 k = 0; k < 4; ++k)
-            if (n.RestIs(kFirst[k])) return Fixed(call, kTags[k], ReturnWith(1));
+            if (n.RestIs(kFirst[k])) return Standalone(call, kTags[k], ReturnWith(1));
         return ReturnWith(0);
     }
-    if (n.RestIs("es")) return Fixed(call, 0x4208, ReturnWith(1));
+    if (n.RestIs("es")) return Standalone(call, 0x4208, ReturnWith(1));
     if (n.last == '2' && n.p == 1) {
         for (u32 k = 0; k < 4; ++k)
-            if (n.RestIs(kSecond[k])) return Fixed(call, kTags[k], ReturnWith(1));
+            if (n.RestIs(kSecond[k])) return Standalone(call, kTags[k], ReturnWith(1));
     }
     return ReturnWith(0);
 }
@@ -142,9 +144,12 @@ Step Numbers(AnalysisCall& call) {
     const BoundedString& w = *call.word;
     const i32 length = GetStringLength(w);
     const i32 p = call.numberPart;
-    // An ordinal's own lookups below may write the slot again.
-    SetStandaloneSlot();
-    if (p >= length) return Fixed(call, kTagNumber, ReturnWith(1));
+    if (p >= length) return Standalone(call, kTagNumber, ReturnWith(1));
+    // An English ordinal keeps the marks the lookups of its rest write; until
+    // they write the slot, and for an ending that reads as none, it stands
+    // alone.
+    gWordAnalysisBytes[0] = kStandaloneByte;
+    gWordLemmaRefs[0] = 0;
     NumberParts n;
     n.p = p;
     n.rest = w.data + p;
@@ -330,14 +335,14 @@ Step ApplyFrenchElisions(AnalysisCall& call, i32 q) {
         static const u16 kD[] = {0x6A40, 0x2140};
         static const u16 kL[] = {0x6344, 0x7C44};
         switch (c0) {
-            case 'c': case 0x8D: SetFixedRefs("ce", {0}); return Fixed(call, 0x4614, Success(48));
-            case 'd': SetFixedRefs("de", {0, 1}); SetFixedTags(call, kD, 2); SameBytesAsFirst(2); return Success(48);
-            case 'j': SetFixedRefs("je", {0}); return Fixed(call, 0x5505, Success(48));
-            case 'l': SetFixedRefs("le", {0, 1}); SetFixedTags(call, kL, 2); SameBytesAsFirst(2); return Success(48);
-            case 'm': SetFixedRefs("me", {0}); return Fixed(call, 0x5605, Success(48));
-            case 'n': SetFixedRefs("ne", {0}); return Fixed(call, 0x1600, Success(48));
-            case 's': SetFixedRefs("se", {0}); return Fixed(call, 0x610F, Success(48));
-            case 't': SetFixedRefs("te", {0}); return Fixed(call, 0x5A06, Success(48));
+            case 'c': case 0x8D: SetFixedRefs("ce", {0}); return Elided(call, 0x4614);
+            case 'd': SetFixedRefs("de", {0, 1}); return Elided(call, kD, 2);
+            case 'j': SetFixedRefs("je", {0}); return Elided(call, 0x5505);
+            case 'l': SetFixedRefs("le", {0, 1}); return Elided(call, kL, 2);
+            case 'm': SetFixedRefs("me", {0}); return Elided(call, 0x5605);
+            case 'n': SetFixedRefs("ne", {0}); return Elided(call, 0x1600);
+            case 's': SetFixedRefs("se", {0}); return Elided(call, 0x610F);
+            case 't': SetFixedRefs("te", {0}); return Elided(call, 0x5A06);
             default: return ToHyphen();
         }
     }
@@ -345,24 +350,22 @@ Step ApplyFrenchElisions(AnalysisCall& call, i32 q) {
         if (q == 2) {
             static const u16 kQue[] = {0x4740, 0x1140, 0x1440};
             SetFixedRefs("que", {0}, 3);
-            SetFixedTags(call, kQue, 3);
-            SameBytesAsFirst(3);
-            return Success(48);
+            return Elided(call, kQue, 3);
         }
         // "jusqu'" reads as the preposition "jusque" does.
         if (q == 5 && TextStartsWith(w, "jus")) return Standalone(call, 0x2200, Success(48));
         if (q == 6) {
             if (TextStartsWith(w, "quel")) {
                 SetFixedRefs("quelque", {0});
-                return Fixed(call, 0x5100, Success(48));
+                return Elided(call, 0x5100);
             }
             if (TextStartsWith(w, "pres")) {
                 SetFixedRefs("presque", {0});
-                return Fixed(call, 0x1400, Success(48));
+                return Elided(call, 0x1400);
             }
             if (TextStartsWith(w, "lors") || TextStartsWith(w, "puis") || TextStartsWith(w, "quoi")) {
                 SetFixedRefs("lorsque", {0});
-                return Fixed(call, 0x1100, Success(48));
+                return Elided(call, 0x1100);
             }
         }
         return ToHyphen();

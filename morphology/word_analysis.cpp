@@ -704,15 +704,13 @@ bool RomanNumeralWithPeriod(AnalysisCall& call) {
 
 Step RomanAndLexicon(AnalysisCall& call) {
     if (IsRomanNumeral(call.saved.s) || RomanNumeralWithPeriod(call)) {
-        SetStandaloneSlot();
-        SetFixedTags(call, &kTagNumber, 1);
+        SetStandaloneTag(call, kTagNumber);
         return Success(1);
     }
     if (call.French()) {
         const u16 ordinal = FrenchRomanOrdinalTag(call.saved.s);
         if (ordinal != 0) {
-            SetStandaloneSlot();
-            SetFixedTags(call, &ordinal, 1);
+            SetStandaloneTag(call, ordinal);
             return Success(1);
         }
     }
@@ -964,9 +962,14 @@ void SetFixedTags(AnalysisCall& call, const u16* tags, u16 n) {
     *call.count = n;
 }
 
-void SetStandaloneSlot() {
-    gWordAnalysisBytes[0] = 27;
+void SetFixedTags(AnalysisCall& call, const u16* tags, u16 n, u8 byte) {
+    for (u16 i = 0; i < n; ++i) gWordAnalysisBytes[i] = byte;
+    SetFixedTags(call, tags, n);
+}
+
+void SetStandaloneTag(AnalysisCall& call, u16 tag) {
     gWordLemmaRefs[0] = 0;
+    SetFixedTags(call, &tag, 1, kStandaloneByte);
 }
 
 namespace {

@@ -71,15 +71,21 @@ inline Step ToHyphen() { return {StepKind::kToHyphen, 0}; }
 // the number of analyses found (also left in *call.count).
 u16 LookupInto(AnalysisCall& call, BoundedString& w, u16 mode);
 
-// Writes fixed analyses from index 0 and sets the count.
+// Writes fixed analyses from index 0 and sets the count. Their analysis
+// bytes and lemma references stay as the lookup of the word's part this call
+// just made left them: a possessive's stem, an ordinal's known word or
+// compound.
 void SetFixedTags(AnalysisCall& call, const u16* tags, u16 n);
-// Writes the first slot's analysis byte and lemma reference for a reading
-// set without a lookup (a figure, "a.m.", "and/or", "jusqu'"): what the last
-// lookup left there (of another word, perhaps of another sentence) must not
-// be read as its own. The byte is the one the dictionary gives invariable
-// words (the number words, the prepositions); 0 would read as a word
-// without one. The reference is 0: no lemma.
-void SetStandaloneSlot();
+// The same, each of the n slots taking the analysis byte `byte`; the lemma
+// references stay (an elision's, which SetFixedRefs wrote).
+void SetFixedTags(AnalysisCall& call, const u16* tags, u16 n, u8 byte);
+// A reading set without a lookup (a figure, "a.m.", "and/or", "jusqu'"):
+// what the last lookup left in the slot (of another word, perhaps of another
+// sentence) must not be read as its own. It takes the byte the dictionary
+// gives invariable words (the number words, the prepositions; 0 would read as
+// a word without one) and no lemma.
+constexpr u8 kStandaloneByte = 27;
+void SetStandaloneTag(AnalysisCall& call, u16 tag);
 
 // English abbreviations with periods (a.m., p.m., U.S, U.N) and the final
 // period; the call's first step (the word is as Begin measured it). Return
