@@ -129,14 +129,17 @@ Step EnglishOrdinal(AnalysisCall& call, const NumberParts& n) {
     if (!teen && n.last == '1') suffix = "st";
     else if (!teen && n.last == '2') suffix = "nd";
     else if (!teen && n.last == '3') suffix = "rd";
-    if (n.RestHolds(suffix)) return Fixed(call, kTagOrdinal, ReturnWith(1));
+    // From here the reading is the figure's own: the lookups above may have
+    // found the ending as a letter or an abbreviation ("s", "rd"), whose
+    // marks are not the ordinal's.
+    if (n.RestHolds(suffix)) return Standalone(call, kTagOrdinal, ReturnWith(1));
     if (n.last != '1' && n.last != '2' && n.last != '3' && n.RestIs("s"))
-        return Fixed(call, kTagDecade, ReturnWith(1));
+        return Standalone(call, kTagDecade, ReturnWith(1));
     // The plural of a figure written with an apostrophe ("the 1960's", "in
     // the 80's", "1's and 0's") reads as the one written without it.
     const u8 mark = n.restLength == 2 ? n.rest[0] : 0;
     if ((mark == '\'' || mark == kMarkApostrophe || mark == kCurlyApostrophe) && n.rest[1] == 's')
-        return Fixed(call, kTagDecade, ReturnWith(1));
+        return Standalone(call, kTagDecade, ReturnWith(1));
     return ReturnWith(0);
 }
 
@@ -145,9 +148,8 @@ Step Numbers(AnalysisCall& call) {
     const i32 length = GetStringLength(w);
     const i32 p = call.numberPart;
     if (p >= length) return Standalone(call, kTagNumber, ReturnWith(1));
-    // An English ordinal keeps the marks the lookups of its rest write; until
-    // they write the slot, and for an ending that reads as none, it stands
-    // alone.
+    // The slot stands alone until a lookup of the rest below writes it, and
+    // so it is left for an ending that reads as none.
     gWordAnalysisBytes[0] = kStandaloneByte;
     gWordLemmaRefs[0] = 0;
     NumberParts n;

@@ -171,8 +171,11 @@ TEST_F(WordAnalysisTest, FixedReadingsDoNotKeepWhatTheLastAnalysisLeft) {
         {kEnglish, "XIV", true},    {kFrench, "jusqu'", true},   {kFrench, "aujourd'", true},
         {kFrench, "et/ou", true},   {kFrench, "G7", true},       {kFrench, "XIXe", true},
         {kFrench, "3e", true},
+        // Ordinals and decades whose ending the lookup finds as an
+        // abbreviation or a letter ("rd", "st", "s"): not their marks.
+        {kEnglish, "3rd", true},    {kEnglish, "1st", true},     {kEnglish, "1990s", true},
         // After a lookup of a part of the word, whose marks the reading keeps.
-        {kEnglish, "1990s", false}, {kEnglish, "boys'", false},  {kFrench, "l'", false},
+        {kEnglish, "3-year", false}, {kEnglish, "boys'", false}, {kFrench, "l'", false},
         {kFrench, "d'", false},     {kFrench, "qu'", false},
     };
     const auto marksAfter = [&](const Case& c, u8 byte, u32 ref) {
