@@ -281,7 +281,7 @@ bool MayMatch(const BoundedString& s, const LiteralFilter& filter) {
     if (s.valid == 0 || s.data == nullptr || s.count < 2) return true;
     const u8 first = LoweredByte(s.data[0]);
     const u8 second = first != 0 ? LoweredByte(s.data[1]) : 0;
-    if (((filter.pairs >> PairBit(first, second)) & 1u) == 0) return false;
+    if (((filter.pairs >> LiteralPairBit(first, second)) & 1u) == 0) return false;
     return filter.shortest < 3 || !EndsBefore(s, filter.shortest);
 }
 

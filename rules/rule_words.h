@@ -137,10 +137,12 @@ bool IsOneOf(i32 i, const char* const* literals);
 bool IsOneOfAnyCase(i32 i, const char* const* literals);
 // The first two bytes of a text or a literal, both lowered (the second 0
 // where the first is), as a bit of 64: the second byte's low six bits tell
-// apart every letter, and the terminator, after a given first letter.
-constexpr u32 PairBit(u8 first, u8 second) { return ((first & 7u) << 3) ^ (second & 63u); }
+// apart every letter, and the terminator, after a given first letter. A
+// literal list's own bit, unlike the hashed one of the dictionary sections.
+constexpr u32 LiteralPairBit(u8 first, u8 second) { return ((first & 7u) << 3) ^ (second & 63u); }
 // What a list knows of its literals besides their first letters: the
-// pairs of their first two bytes (PairBit) and the length of the shortest.
+// pairs of their first two bytes (LiteralPairBit) and the length of the
+// shortest.
 struct LiteralFilter {
     u64 pairs = 0;
     u32 shortest = 0;
@@ -158,10 +160,10 @@ bool IsOneOfAnyCase(i32 i, const char* const* literals, const LiteralFilter& fil
 // a word whose first letter begins none of them with a bit test, the list
 // unread; a text that is invalid or empty goes to the whole test. The list
 // reads as the plain one wherever else it is used. The list knows its
-// literals' first two bytes too (PairBit): a word that passes the first
-// letter goes to the whole test only when its first two bytes may match
-// (a literal with a byte above ASCII there admits every pair) and it is
-// no shorter than the shortest literal.
+// literals' first two bytes too (LiteralPairBit): a word that passes the
+// first letter goes to the whole test only when its first two bytes may
+// match (a literal with a byte above ASCII there admits every pair) and it
+// is no shorter than the shortest literal.
 template <u32 N>
 struct LiteralList {
     // See kListsCompleted below.
@@ -185,7 +187,7 @@ struct LiteralList {
             else for (u32 k = 4; k < 8; ++k) lowered[k] = ~0u;
             const u8 b1 = b != 0 ? static_cast<u8>(l[1]) : 0;
             if (((b | b1) & 0x80) != 0) filter.pairs = ~0ull;
-            else filter.pairs |= 1ull << PairBit(c, LowerAscii(b1));
+            else filter.pairs |= 1ull << LiteralPairBit(c, LowerAscii(b1));
         }
         if (filter.shortest == ~0u) filter.shortest = 0;
     }
