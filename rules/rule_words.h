@@ -67,15 +67,17 @@ bool AfterOpeningSigns(i32 i);
 inline bool CapitalInitialOfFirstWord(i32 i, const WordRecord& w) {
     return (w.WordCaseMode == 1 || w.WordCaseMode == 2) && (i <= 0 || AfterOpeningSigns(i));
 }
-// Most tests fail on the first letter: a word of another first letter and
-// no capital initial (case modes 1 and 2) is refused here, before any call;
-// the rest go to the whole test. The test is asked at some 1,400 places:
-// the part kept inline is the least that refuses most words.
+// Most tests fail on the first letter: a word (record w) of a first letter
+// other than `first` and no capital initial (case modes 1 and 2) is
+// refused by Is and Begins before any call; the rest go to the whole test.
+inline bool OtherFirstLetter(const WordRecord& w, char first) {
+    return w.WordText.valid != 0 && w.WordText.data[0] != static_cast<u8>(first) &&
+           static_cast<u32>(w.WordCaseMode - 1) > 1u;
+}
+// The test is asked at some 1,400 places: the part kept inline is the
+// least that refuses most words.
 inline bool Is(i32 i, const char* literal) {
-    const WordRecord& w = W(i);
-    if (w.WordText.valid != 0 && w.WordText.data[0] != static_cast<u8>(*literal) &&
-        static_cast<u32>(w.WordCaseMode - 1) > 1u)
-        return false;
+    if (OtherFirstLetter(W(i), *literal)) return false;
     return MatchesLiteral(i, literal);
 }
 // Word i's text read once for a run of Is tests against literals: a text
@@ -123,10 +125,7 @@ inline bool IsAnyCase(i32 i, const char* literal) {
 }
 bool BeginsLiteral(i32 i, const char* literal);  // Begins without its first-letter shortcut
 inline bool Begins(i32 i, const char* literal) {
-    const WordRecord& w = W(i);
-    if (w.WordText.valid != 0 && *literal != 0 && w.WordText.data[0] != static_cast<u8>(*literal) &&
-        static_cast<u32>(w.WordCaseMode - 1) > 1u)
-        return false;
+    if (*literal != 0 && OtherFirstLetter(W(i), *literal)) return false;
     return BeginsLiteral(i, literal);
 }
 bool Contains(i32 i, const char* literal);
