@@ -15,18 +15,30 @@ namespace rules {
 
 namespace {
 
-// GetStringLength for a word's text, with no call: most words end within
-// their first eight bytes, tested at once (the lowest flagged byte is the
-// first 0) when the buffer holds them; the rest go to the byte loop.
+// The index of the first 0 among the eight bytes at p, 8 when there is
+// none. Most words end within their first eight bytes: read at once, the
+// lowest flagged byte being the first 0 (a byte above it may be flagged
+// wrongly, never one below).
+inline u32 FirstZeroOfEight(const u8* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        u64 v;
+        std::memcpy(&v, p, 8);
+        const u64 zero = (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
+        return zero != 0 ? static_cast<u32>(std::countr_zero(zero)) >> 3 : 8;
+    }
+    u32 k = 0;
+    while (k < 8 && p[k] != 0) ++k;
+    return k;
+}
+
+// GetStringLength for a word's text, with no call: the first eight bytes
+// are read at once when the buffer holds them; the rest go to the byte
+// loop.
 i32 ShortTextLength(const BoundedString& s) {
     if (s.valid == 0 || s.data == nullptr) return 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        if (s.count >= 8) {
-            u64 v;
-            std::memcpy(&v, s.data, 8);
-            const u64 zero = (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
-            if (zero != 0) return static_cast<i32>(static_cast<u32>(std::countr_zero(zero)) >> 3);
-        }
+    if (s.count >= 8) {
+        const u32 k = FirstZeroOfEight(s.data);
+        if (k < 8) return static_cast<i32>(k);
     }
     for (u32 k = 0; k < s.count; ++k)
         if (s.data[k] == 0) return static_cast<i32>(k);
@@ -257,17 +269,15 @@ bool IsOneOfAnyCase(i32 i, const char* const* literals) {
 
 namespace {
 
-// The text holds its terminator before index n (n up to 8 read at once,
-// the lowest flagged byte being the first 0); a text whose buffer ends
-// first is read by the whole test to the end of its buffer and may match.
+// The text holds its terminator before index n, looked for among its
+// first eight bytes only when the buffer holds them (read at once; the
+// word texts' buffers do, the byte loop is for the others); a text whose
+// buffer ends first is read by the whole test to the end of its buffer
+// and may match.
 bool EndsBefore(const BoundedString& s, u32 n) {
-    if constexpr (std::endian::native == std::endian::little) {
-        if (s.count >= 8) {
-            u64 v;
-            std::memcpy(&v, s.data, 8);
-            const u64 zero = (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
-            return zero != 0 && (static_cast<u32>(std::countr_zero(zero)) >> 3) < n;
-        }
+    if (s.count >= 8) [[likely]] {
+        const u32 k = FirstZeroOfEight(s.data);
+        return k < 8 && k < n;
     }
     for (u32 k = 0; k < s.count && k < n; ++k)
         if (s.data[k] == 0) return true;
@@ -281,7 +291,7 @@ bool MayMatch(const BoundedString& s, const LiteralFilter& filter) {
     if (s.valid == 0 || s.data == nullptr || s.count < 2) return true;
     const u8 first = LoweredByte(s.data[0]);
     const u8 second = first != 0 ? LoweredByte(s.data[1]) : 0;
-    if (((filter.pairs >> PairBit(first, second)) & 1u) == 0) return false;
+    if (((filter.pairs >> LiteralPairBit(first, second)) & 1u) == 0) return false;
     return filter.shortest < 3 || !EndsBefore(s, filter.shortest);
 }
 

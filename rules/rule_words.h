@@ -67,15 +67,17 @@ bool AfterOpeningSigns(i32 i);
 inline bool CapitalInitialOfFirstWord(i32 i, const WordRecord& w) {
     return (w.WordCaseMode == 1 || w.WordCaseMode == 2) && (i <= 0 || AfterOpeningSigns(i));
 }
-// Most tests fail on the first letter: a word of another first letter and
-// no capital initial (case modes 1 and 2) is refused here, before any call;
-// the rest go to the whole test. The test is asked at some 1,400 places:
-// the part kept inline is the least that refuses most words.
+// Most tests fail on the first letter: a word (record w) of a first letter
+// other than `first` and no capital initial (case modes 1 and 2) is
+// refused by Is and Begins before any call; the rest go to the whole test.
+inline bool OtherFirstLetter(const WordRecord& w, char first) {
+    return w.WordText.valid != 0 && w.WordText.data[0] != static_cast<u8>(first) &&
+           static_cast<u32>(w.WordCaseMode - 1) > 1u;
+}
+// The test is asked at some 1,400 places: the part kept inline is the
+// least that refuses most words.
 inline bool Is(i32 i, const char* literal) {
-    const WordRecord& w = W(i);
-    if (w.WordText.valid != 0 && w.WordText.data[0] != static_cast<u8>(*literal) &&
-        static_cast<u32>(w.WordCaseMode - 1) > 1u)
-        return false;
+    if (OtherFirstLetter(W(i), *literal)) return false;
     return MatchesLiteral(i, literal);
 }
 // Word i's text read once for a run of Is tests against literals: a text
@@ -123,10 +125,7 @@ inline bool IsAnyCase(i32 i, const char* literal) {
 }
 bool BeginsLiteral(i32 i, const char* literal);  // Begins without its first-letter shortcut
 inline bool Begins(i32 i, const char* literal) {
-    const WordRecord& w = W(i);
-    if (w.WordText.valid != 0 && *literal != 0 && w.WordText.data[0] != static_cast<u8>(*literal) &&
-        static_cast<u32>(w.WordCaseMode - 1) > 1u)
-        return false;
+    if (*literal != 0 && OtherFirstLetter(W(i), *literal)) return false;
     return BeginsLiteral(i, literal);
 }
 bool Contains(i32 i, const char* literal);
@@ -137,10 +136,12 @@ bool IsOneOf(i32 i, const char* const* literals);
 bool IsOneOfAnyCase(i32 i, const char* const* literals);
 // The first two bytes of a text or a literal, both lowered (the second 0
 // where the first is), as a bit of 64: the second byte's low six bits tell
-// apart every letter, and the terminator, after a given first letter.
-constexpr u32 PairBit(u8 first, u8 second) { return ((first & 7u) << 3) ^ (second & 63u); }
+// apart every letter, and the terminator, after a given first letter. A
+// literal list's own bit, unlike the hashed one of the dictionary sections.
+constexpr u32 LiteralPairBit(u8 first, u8 second) { return ((first & 7u) << 3) ^ (second & 63u); }
 // What a list knows of its literals besides their first letters: the
-// pairs of their first two bytes (PairBit) and the length of the shortest.
+// pairs of their first two bytes (LiteralPairBit) and the length of the
+// shortest.
 struct LiteralFilter {
     u64 pairs = 0;
     u32 shortest = 0;
@@ -158,10 +159,10 @@ bool IsOneOfAnyCase(i32 i, const char* const* literals, const LiteralFilter& fil
 // a word whose first letter begins none of them with a bit test, the list
 // unread; a text that is invalid or empty goes to the whole test. The list
 // reads as the plain one wherever else it is used. The list knows its
-// literals' first two bytes too (PairBit): a word that passes the first
-// letter goes to the whole test only when its first two bytes may match
-// (a literal with a byte above ASCII there admits every pair) and it is
-// no shorter than the shortest literal.
+// literals' first two bytes too (LiteralPairBit): a word that passes the
+// first letter goes to the whole test only when its first two bytes may
+// match (a literal with a byte above ASCII there admits every pair) and it
+// is no shorter than the shortest literal.
 template <u32 N>
 struct LiteralList {
     // See kListsCompleted below.
@@ -185,7 +186,7 @@ struct LiteralList {
             else for (u32 k = 4; k < 8; ++k) lowered[k] = ~0u;
             const u8 b1 = b != 0 ? static_cast<u8>(l[1]) : 0;
             if (((b | b1) & 0x80) != 0) filter.pairs = ~0ull;
-            else filter.pairs |= 1ull << PairBit(c, LowerAscii(b1));
+            else filter.pairs |= 1ull << LiteralPairBit(c, LowerAscii(b1));
         }
         if (filter.shortest == ~0u) filter.shortest = 0;
     }

@@ -144,11 +144,13 @@ TEST_F(RuleWordsTest, ListsThatKnowTheirFirstLetters) {
 // length is one the plain list refuses: a one-letter literal, a second
 // byte above ASCII, the first word's capital initial, capitals elsewhere,
 // and texts of one or two bytes with no terminator, which the whole test
-// reads to the end of their buffer.
+// reads to the end of their buffer. A shortest literal longer than the
+// eight bytes read at once refuses no word of its length.
 TEST_F(RuleWordsTest, ListsThatKnowTheirFirstTwoBytes) {
     static constexpr rules::LiteralList kPairs = {"may", "m", "D\x8Ej\x88", "it", nullptr};  // "Déjà"
     static constexpr rules::LiteralList kLong = {"mayor", "itself", nullptr};
-    Build("May mAY m déjà DÉJÀ It ITS Mayor itSelf ./");
+    static constexpr rules::LiteralList kLonger = {"mayoralty", nullptr};
+    Build("May mAY m déjà DÉJÀ It ITS Mayor itSelf mayoralty ./");
     gWords[0].WordCaseMode = 1;
     gWords[1].WordCaseMode = 3;
     gWords[6].WordCaseMode = 3;
@@ -163,7 +165,10 @@ TEST_F(RuleWordsTest, ListsThatKnowTheirFirstTwoBytes) {
         EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kPairs), c.anyCase) << c.word;
         EXPECT_EQ(rules::IsOneOf(c.word, kLong), c.longExact) << c.word;
         EXPECT_EQ(rules::IsOneOfAnyCase(c.word, kLong), c.longAnyCase) << c.word;
+        EXPECT_FALSE(rules::IsOneOfAnyCase(c.word, kLonger)) << c.word;
     }
+    EXPECT_TRUE(rules::IsOneOf(9, kLonger));
+    EXPECT_TRUE(rules::IsOneOfAnyCase(9, kLonger));
     BoundedString held = std::move(gWords[2].WordText);
     u8 bytes[2] = {'m', 'a'};
     for (const u32 n : {1u, 2u}) {
