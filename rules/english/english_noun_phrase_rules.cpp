@@ -1151,23 +1151,23 @@ void ClearNumber(i32 i) {
     W(i).ReadingClasses[0] = 'A';
 }
 
-const char* const kTheAdjectives[] = {"people", "affluent", "brave", "elderly", "following", "homeless", "lonely", "oppressed",
+constexpr LiteralList kTheAdjectives = {"people", "affluent", "brave", "elderly", "following", "homeless", "lonely", "oppressed",
                                       "poor", "rich", "sick", "underprivileged", "unemployed", "wealthy", "young",
                                       nullptr};
-const char* const kQuantities[] = {"number", "quantity", "half", "majority", "minority", "dozen", "hundred",
+constexpr LiteralList kQuantities = {"number", "quantity", "half", "majority", "minority", "dozen", "hundred",
                                    "thousand", "million", "billion", nullptr};
-const char* const kShares[] = {"share", "batch", "fraction", nullptr};
+constexpr LiteralList kShares = {"share", "batch", "fraction", nullptr};
 // "committe" as the list has it, and its right spelling.
-const char* const kGroups[] = {"group", "team", "squad", "throng", "crew", "crowd", "committe", "committee",
+constexpr LiteralList kGroups = {"group", "team", "squad", "throng", "crew", "crowd", "committe", "committee",
                                "commission", nullptr};
-const char* const kAnimals[] = {
+constexpr LiteralList kAnimals = {
     "albatross", "antelope", "bass", "bear", "beaver", "bison", "bream", "buck", "buffalo", "carp", "cattle",
     "chamois", "cod", "dace", "deer", "doe", "duck", "eel", "elk", "fish", "flounder", "fox", "grouse", "hare",
     "haddock", "halibut", "herring", "lobster", "mackerel", "mink", "minnow", "moose", "partridge", "pickerel",
     "perch", "pike", "quail", "rabbit", "raccoon", "roe", "sardine", "seal", "shad", "sheep", "shrimp", "skunk",
     "smelt", "squid", "squirrel", "stag", "stork", "swan", "swine", "tiger", "tortoise", "tuna", "turtle", "trout",
     nullptr};
-const char* const kQuestionWords[] = {"why", "when", "where", "how", nullptr};
+constexpr LiteralList kQuestionWords = {"why", "when", "where", "how", nullptr};
 
 bool BeforeOf(i32 i) { return i < Count() - 2 && Cat(i) == 10 && Is(i + 1, "of") && Feat(i + 2) != 4; }
 
@@ -1188,8 +1188,8 @@ bool KnownCapitalised(i32 i) {
 bool CollectiveNumber(i32 i) {
     // "those" and "these" make such an adjective a noun as "the" does
     // ("those poor", "these homeless").
-    const bool article = Is(i - 1, "the") || Is(i - 1, "those") || Is(i - 1, "these");
-    if (i < Count() - 1 && Cat(i) == 10 && article && Cat(i + 1) != 10 && IsOneOf(i, kTheAdjectives)) {
+    const auto article = [i] { return Is(i - 1, "the") || Is(i - 1, "those") || Is(i - 1, "these"); };
+    if (i < Count() - 1 && Cat(i) == 10 && Cat(i + 1) != 10 && article() && IsOneOf(i, kTheAdjectives)) {
         ClearNumber(i);
     } else if (Cat(i) == 10 && !Last(i) && (Cls(i - 1) == 'h' || (i > 1 && Cls(i - 1) == 'B' && In(Cls(i - 2), 'h', 'c'))) &&
                IsOneOf(i, kQuantities)) {
@@ -1271,7 +1271,8 @@ Next NounPhraseRules(WalkState& s, i32 i, Next from) {
         W(i - 1).ReadingFeatures[0] = 0;
     }
     if (SomeAfterNegation(s, i)) return Next::kEndWalk;
-    QuestionFlag(s, i);
+    // Its first tests here: few words are auxiliaries, and the flag is set once.
+    if (s.result == 0 && Cls(i) == 242) QuestionFlag(s, i);
     return Next::kNounPhrase;
 }
 
