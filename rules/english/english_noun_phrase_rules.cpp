@@ -956,11 +956,9 @@ bool LetsOpensClause(i32 i) { return i == 0 || In(Cat(i - 1), 21, 16); }
 bool OpensClause(i32 i) { return i == 0 || Cat(i - 1) >= 20 || Cat(i - 1) == 16 || Cat(i - 1) == 17; }
 
 bool ObjectPronounInSubject(i32 i) {
-    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
-    bool listed = false;
-    for (const char* const* p = kObjects; *p != nullptr; ++p) listed = listed || IsAnyCase(i, *p);
+    static constexpr LiteralList kObjects = {"me", "him", "us", "them", nullptr};
     // Written in capitals it may be a name ("US", "ME").
-    if (!listed || W(i).WordCaseMode == 3 || W(i).WordCaseMode == 4) return false;
+    if (!IsOneOfAnyCase(i, kObjects) || W(i).WordCaseMode == 3 || W(i).WordCaseMode == 4) return false;
     i32 v = -1;
     if (OpensClause(i) && Is(i + 1, "and")) {
         i32 k = i + 2;
@@ -1035,10 +1033,13 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     // it, a participle too ("I like it's various colors", "He failed it's
     // 2nd attempt", "he has lost it's 2nd chapter"; "..., it's enough food"
     // is a clause).
-    const bool objectPlace = i >= 2 && Cat(i - 2) >= 11 && Cat(i - 2) <= 15;
-    const bool plural = Cls(i + 1) == 'Q' && Feat(i + 1) == 8;  // "various", "several", "many", "both"
-    const bool nounAfter = Cls(i + 1) == 'A' ||
-                           (objectPlace && (Cls(i + 1) == 'B' || Cls(i + 1) == 'R' || plural) && Cls(i + 2) == 'A');
+    // Asked only of a form of "be": most words are none.
+    const auto nounAfter = [i] {
+        const bool objectPlace = i >= 2 && Cat(i - 2) >= 11 && Cat(i - 2) <= 15;
+        const bool plural = Cls(i + 1) == 'Q' && Feat(i + 1) == 8;  // "various", "several", "many", "both"
+        return Cls(i + 1) == 'A' ||
+               (objectPlace && (Cls(i + 1) == 'B' || Cls(i + 1) == 'R' || plural) && Cls(i + 2) == 'A');
+    };
     // So are "they're" and "you're" for "their" and "your" ("I admired
     // they're patience"), unless a plural noun comes next: the plural
     // attribute opens with a noun of its compound ("they're shock jocks").
@@ -1048,7 +1049,7 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
                                    !(Cat(i + 2) == 10 && Cls(i + 2) == 'A' && Feat(i + 2) == 8);
         return SeparatorHolds(i - 1, "t's") || areContracted;
     };
-    if (s.pass >= 1 && !numeral && Cat(i) == 14 && BeModel(Mark(i)) && nounAfter &&
+    if (s.pass >= 1 && !numeral && Cat(i) == 14 && BeModel(Mark(i)) && nounAfter() &&
         s.verbCount > s.clauseCount + 1 && !(ClauseVerb(i - 2) && !NounBeforeVerb(i + 1)) && contracted())
         return End(s, 256 + i, 'Y');
     if (s.pass >= 1 && !numeral && Cat(i) == 14 && Mark(i) == 20 && SeparatorHolds(i, "et's")) {
@@ -1126,6 +1127,8 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (Is(t, "your") && i > 0 && (adjectiveAlone || AdverbWithoutHead(i + 1) || NoHeadAfter(i)))
             return End(s, 257 + i, 0);
     }
+    // The rules below are for number words only.
+    if (!numeral) return Next::kNounPhrase;
     // A number word counts a plural, except "one", which counts one.
     const bool one = Is(t, "one") || Is(t, "One");
     // After a noun it names one of a series ("chapter two"), unless a
@@ -1135,10 +1138,10 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     // A noun between an article and a number that ends the group grades the
     // number, which is the head ("the top two are", "the bottom three"): the
     // noun reads as the adjective it stands for.
-    const bool graded = numeral && i >= 2 && Cat(i - 2) == 7 && Cat(i - 1) == 10 && (Last(i) || Cat(i + 1) == 14);
+    const bool graded = i >= 2 && Cat(i - 2) == 7 && Cat(i - 1) == 10 && (Last(i) || Cat(i + 1) == 14);
     if (graded && !one) SetReading0(i - 1, 10, 'B');
     const bool afterNoun = i > 0 && Cat(i - 1) == 10 && !counts && !graded;
-    if (numeral && c == 'S' && !one && !afterNoun) W(i).ReadingFeatures[0] = 8;
+    if (c == 'S' && !one && !afterNoun) W(i).ReadingFeatures[0] = 8;
     return Next::kNounPhrase;
 }
 
