@@ -1187,19 +1187,23 @@ bool KnownCapitalised(i32 i) {
     return count > 0;
 }
 
-// N1 to N5; true when N6 is to be skipped.
-bool CollectiveNumber(i32 i) {
+// N1 to N4: word i, read as a noun or an adjective, counts a group rather
+// than one ("the poor", "a number of", "a share of").
+bool CountsGroup(i32 i) {
     // "those" and "these" make such an adjective a noun as "the" does
     // ("those poor", "these homeless").
     const auto article = [i] { return Is(i - 1, "the") || Is(i - 1, "those") || Is(i - 1, "these"); };
-    if (i < Count() - 1 && Cat(i) == 10 && Cat(i + 1) != 10 && article() && IsOneOf(i, kTheAdjectives)) {
-        ClearNumber(i);
-    } else if (Cat(i) == 10 && !Last(i) && (Cls(i - 1) == 'h' || (i > 1 && Cls(i - 1) == 'B' && In(Cls(i - 2), 'h', 'c'))) &&
-               IsOneOf(i, kQuantities)) {
-        ClearNumber(i);
-    } else if (BeforeOf(i) && IsOneOf(i, kShares)) {
-        ClearNumber(i);
-    } else if (gActiveVariantB == 1 && BeforeOf(i) && IsOneOf(i, kGroups)) {
+    if (i < Count() - 1 && Cat(i + 1) != 10 && article() && IsOneOf(i, kTheAdjectives)) return true;
+    if (!Last(i) && (Cls(i - 1) == 'h' || (i > 1 && Cls(i - 1) == 'B' && In(Cls(i - 2), 'h', 'c'))) &&
+        IsOneOf(i, kQuantities))
+        return true;
+    if (!BeforeOf(i)) return false;
+    return IsOneOf(i, kShares) || (gActiveVariantB == 1 && IsOneOf(i, kGroups));
+}
+
+// N1 to N5; true when N6 is to be skipped.
+bool CollectiveNumber(i32 i) {
+    if (Cat(i) == 10 && CountsGroup(i)) {
         ClearNumber(i);
     } else if (Capital(i) && In(Cls(i), 'C', 'N', 'B') && Feat(i) == 12 && Is(i - 1, "the") && !Last(i) &&
                Cat(i + 1) != 10) {
