@@ -671,9 +671,10 @@ void Determiner(i32 i) {
 }  // namespace
 
 Next ParticipleAndConjunctionRules(WalkState& s, i32 i) {
-    PastParticipleOrNoun(i);
-    PresentParticiple(i);
-    PersonalPronoun(s, i);
+    // Each rule's category asked here first: most words are none of them.
+    if (Cat(i) == 11) PastParticipleOrNoun(i);
+    if (Cat(i) == 12) PresentParticiple(i);
+    if (Cat(i) == 3) PersonalPronoun(s, i);
     CountClauses(s.tally, 0, true, true, s.verbCount, s.clauseCount);
     // The pair tests below read the word as it stands here: nothing edits it
     // before one of them is taken.
