@@ -1146,7 +1146,8 @@ bool VerbOrNounWord(const WalkState& s, i32 i) {
 }  // namespace
 
 bool ChooseReadings(WalkState& s, i32 i) {
-    AdverbOrNoun(s, i);
+    // Its rules are all for words of more than one reading.
+    if (Readings(i) > 1) AdverbOrNoun(s, i);
     if (Readings(i) == 1 && Cat(i) == 10) {
         OneReadingNoun(s, i);
     } else if (VerbOrNounFirstTests(s, i)) {
@@ -1199,7 +1200,8 @@ i16 ResolveEnglishNounPhraseNumber(i16 pass) {
     s.pass = pass;
     for (i32 i = 0; i < Count(); ++i) {
         const bool stopped = ChooseReadings(s, i);
-        InfinitiveRules(i, stopped);
+        // Its rules are for a stopped word or one of more than one reading.
+        if (stopped || Readings(i) > 1) InfinitiveRules(i, stopped);
         Next next = ParticipleAndConjunctionRules(s, i);
         if (next == Next::kDeterminers || next == Next::kFromP12) next = DeterminerRules(s, i, next);
         if (next != Next::kEndWalk) next = NounPhraseRules(s, i, next);

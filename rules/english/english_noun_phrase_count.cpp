@@ -102,6 +102,11 @@ void Refresh(ClauseTally& t, i32 n) {
     gEditedWords[1] = 0;
 }
 
+// Most asks find no word edited since the last: the tally stands as it is.
+bool Standing(const ClauseTally& t, i32 n) {
+    return t.filled && t.count == n && (gEditedWords[0] | gEditedWords[1]) == 0;
+}
+
 // Adds a word's share to the counts asked for.
 void AddShare(u8 bits, u8 verbBit, bool pairs, i16& verbs, i16& clauses) {
     verbs = static_cast<i16>(verbs + ((bits & verbBit) != 0) + (pairs && (bits & kPair) != 0));
@@ -130,7 +135,7 @@ void CountClauses(ClauseTally& t, i32 from, bool oneReading, bool pairs, i16& ve
         CountWhole(from, oneReading, pairs, verbs, clauses);
         return;
     }
-    Refresh(t, n);
+    if (!Standing(t, n)) Refresh(t, n);
     const u8 verbBit = oneReading ? kOneVerb : kVerb;
     i16 v = 0;
     i16 c = 0;
@@ -159,7 +164,7 @@ void CountClauses(ClauseTally& t, i32 from, bool oneReading, bool pairs, i16& ve
 i16 AmbiguousWords(ClauseTally& t) {
     const i32 n = Count();
     if (n > kTallyWords) return WholeAmbiguous(n);
-    Refresh(t, n);
+    if (!Standing(t, n)) Refresh(t, n);
 #ifndef NDEBUG
     const i16 whole = WholeAmbiguous(n);
     if (whole != Total(t, 4)) {

@@ -671,9 +671,10 @@ void Determiner(i32 i) {
 }  // namespace
 
 Next ParticipleAndConjunctionRules(WalkState& s, i32 i) {
-    PastParticipleOrNoun(i);
-    PresentParticiple(i);
-    PersonalPronoun(s, i);
+    // Each rule's category asked here first: most words are none of them.
+    if (Cat(i) == 11) PastParticipleOrNoun(i);
+    if (Cat(i) == 12) PresentParticiple(i);
+    if (Cat(i) == 3) PersonalPronoun(s, i);
     CountClauses(s.tally, 0, true, true, s.verbCount, s.clauseCount);
     // The pair tests below read the word as it stands here: nothing edits it
     // before one of them is taken.
@@ -956,11 +957,9 @@ bool LetsOpensClause(i32 i) { return i == 0 || In(Cat(i - 1), 21, 16); }
 bool OpensClause(i32 i) { return i == 0 || Cat(i - 1) >= 20 || Cat(i - 1) == 16 || Cat(i - 1) == 17; }
 
 bool ObjectPronounInSubject(i32 i) {
-    static const char* const kObjects[] = {"me", "him", "us", "them", nullptr};
-    bool listed = false;
-    for (const char* const* p = kObjects; *p != nullptr; ++p) listed = listed || IsAnyCase(i, *p);
+    static constexpr LiteralList kObjects = {"me", "him", "us", "them", nullptr};
     // Written in capitals it may be a name ("US", "ME").
-    if (!listed || W(i).WordCaseMode == 3 || W(i).WordCaseMode == 4) return false;
+    if (!IsOneOfAnyCase(i, kObjects) || W(i).WordCaseMode == 3 || W(i).WordCaseMode == 4) return false;
     i32 v = -1;
     if (OpensClause(i) && Is(i + 1, "and")) {
         i32 k = i + 2;
@@ -1035,10 +1034,13 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     // it, a participle too ("I like it's various colors", "He failed it's
     // 2nd attempt", "he has lost it's 2nd chapter"; "..., it's enough food"
     // is a clause).
-    const bool objectPlace = i >= 2 && Cat(i - 2) >= 11 && Cat(i - 2) <= 15;
-    const bool plural = Cls(i + 1) == 'Q' && Feat(i + 1) == 8;  // "various", "several", "many", "both"
-    const bool nounAfter = Cls(i + 1) == 'A' ||
-                           (objectPlace && (Cls(i + 1) == 'B' || Cls(i + 1) == 'R' || plural) && Cls(i + 2) == 'A');
+    // Asked only of a form of "be": most words are none.
+    const auto nounAfter = [i] {
+        const bool objectPlace = i >= 2 && Cat(i - 2) >= 11 && Cat(i - 2) <= 15;
+        const bool plural = Cls(i + 1) == 'Q' && Feat(i + 1) == 8;  // "various", "several", "many", "both"
+        return Cls(i + 1) == 'A' ||
+               (objectPlace && (Cls(i + 1) == 'B' || Cls(i + 1) == 'R' || plural) && Cls(i + 2) == 'A');
+    };
     // So are "they're" and "you're" for "their" and "your" ("I admired
     // they're patience"), unless a plural noun comes next: the plural
     // attribute opens with a noun of its compound ("they're shock jocks").
@@ -1048,7 +1050,7 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
                                    !(Cat(i + 2) == 10 && Cls(i + 2) == 'A' && Feat(i + 2) == 8);
         return SeparatorHolds(i - 1, "t's") || areContracted;
     };
-    if (s.pass >= 1 && !numeral && Cat(i) == 14 && BeModel(Mark(i)) && nounAfter &&
+    if (s.pass >= 1 && !numeral && Cat(i) == 14 && BeModel(Mark(i)) && nounAfter() &&
         s.verbCount > s.clauseCount + 1 && !(ClauseVerb(i - 2) && !NounBeforeVerb(i + 1)) && contracted())
         return End(s, 256 + i, 'Y');
     if (s.pass >= 1 && !numeral && Cat(i) == 14 && Mark(i) == 20 && SeparatorHolds(i, "et's")) {
@@ -1126,6 +1128,8 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
         if (Is(t, "your") && i > 0 && (adjectiveAlone || AdverbWithoutHead(i + 1) || NoHeadAfter(i)))
             return End(s, 257 + i, 0);
     }
+    // The rules below are for number words only.
+    if (!numeral) return Next::kNounPhrase;
     // A number word counts a plural, except "one", which counts one.
     const bool one = Is(t, "one") || Is(t, "One");
     // After a noun it names one of a series ("chapter two"), unless a
@@ -1135,10 +1139,10 @@ Next DeterminerRules(WalkState& s, i32 i, Next from) {
     // A noun between an article and a number that ends the group grades the
     // number, which is the head ("the top two are", "the bottom three"): the
     // noun reads as the adjective it stands for.
-    const bool graded = numeral && i >= 2 && Cat(i - 2) == 7 && Cat(i - 1) == 10 && (Last(i) || Cat(i + 1) == 14);
+    const bool graded = i >= 2 && Cat(i - 2) == 7 && Cat(i - 1) == 10 && (Last(i) || Cat(i + 1) == 14);
     if (graded && !one) SetReading0(i - 1, 10, 'B');
     const bool afterNoun = i > 0 && Cat(i - 1) == 10 && !counts && !graded;
-    if (numeral && c == 'S' && !one && !afterNoun) W(i).ReadingFeatures[0] = 8;
+    if (c == 'S' && !one && !afterNoun) W(i).ReadingFeatures[0] = 8;
     return Next::kNounPhrase;
 }
 
@@ -1151,23 +1155,23 @@ void ClearNumber(i32 i) {
     W(i).ReadingClasses[0] = 'A';
 }
 
-const char* const kTheAdjectives[] = {"people", "affluent", "brave", "elderly", "following", "homeless", "lonely", "oppressed",
+constexpr LiteralList kTheAdjectives = {"people", "affluent", "brave", "elderly", "following", "homeless", "lonely", "oppressed",
                                       "poor", "rich", "sick", "underprivileged", "unemployed", "wealthy", "young",
                                       nullptr};
-const char* const kQuantities[] = {"number", "quantity", "half", "majority", "minority", "dozen", "hundred",
+constexpr LiteralList kQuantities = {"number", "quantity", "half", "majority", "minority", "dozen", "hundred",
                                    "thousand", "million", "billion", nullptr};
-const char* const kShares[] = {"share", "batch", "fraction", nullptr};
+constexpr LiteralList kShares = {"share", "batch", "fraction", nullptr};
 // "committe" as the list has it, and its right spelling.
-const char* const kGroups[] = {"group", "team", "squad", "throng", "crew", "crowd", "committe", "committee",
+constexpr LiteralList kGroups = {"group", "team", "squad", "throng", "crew", "crowd", "committe", "committee",
                                "commission", nullptr};
-const char* const kAnimals[] = {
+constexpr LiteralList kAnimals = {
     "albatross", "antelope", "bass", "bear", "beaver", "bison", "bream", "buck", "buffalo", "carp", "cattle",
     "chamois", "cod", "dace", "deer", "doe", "duck", "eel", "elk", "fish", "flounder", "fox", "grouse", "hare",
     "haddock", "halibut", "herring", "lobster", "mackerel", "mink", "minnow", "moose", "partridge", "pickerel",
     "perch", "pike", "quail", "rabbit", "raccoon", "roe", "sardine", "seal", "shad", "sheep", "shrimp", "skunk",
     "smelt", "squid", "squirrel", "stag", "stork", "swan", "swine", "tiger", "tortoise", "tuna", "turtle", "trout",
     nullptr};
-const char* const kQuestionWords[] = {"why", "when", "where", "how", nullptr};
+constexpr LiteralList kQuestionWords = {"why", "when", "where", "how", nullptr};
 
 bool BeforeOf(i32 i) { return i < Count() - 2 && Cat(i) == 10 && Is(i + 1, "of") && Feat(i + 2) != 4; }
 
@@ -1184,19 +1188,23 @@ bool KnownCapitalised(i32 i) {
     return count > 0;
 }
 
-// N1 to N5; true when N6 is to be skipped.
-bool CollectiveNumber(i32 i) {
+// N1 to N4: word i, read as a noun or an adjective, counts a group rather
+// than one ("the poor", "a number of", "a share of").
+bool CountsGroup(i32 i) {
     // "those" and "these" make such an adjective a noun as "the" does
     // ("those poor", "these homeless").
-    const bool article = Is(i - 1, "the") || Is(i - 1, "those") || Is(i - 1, "these");
-    if (i < Count() - 1 && Cat(i) == 10 && article && Cat(i + 1) != 10 && IsOneOf(i, kTheAdjectives)) {
-        ClearNumber(i);
-    } else if (Cat(i) == 10 && !Last(i) && (Cls(i - 1) == 'h' || (i > 1 && Cls(i - 1) == 'B' && In(Cls(i - 2), 'h', 'c'))) &&
-               IsOneOf(i, kQuantities)) {
-        ClearNumber(i);
-    } else if (BeforeOf(i) && IsOneOf(i, kShares)) {
-        ClearNumber(i);
-    } else if (gActiveVariantB == 1 && BeforeOf(i) && IsOneOf(i, kGroups)) {
+    const auto article = [i] { return Is(i - 1, "the") || Is(i - 1, "those") || Is(i - 1, "these"); };
+    if (i < Count() - 1 && Cat(i + 1) != 10 && article() && IsOneOf(i, kTheAdjectives)) return true;
+    if (!Last(i) && (Cls(i - 1) == 'h' || (i > 1 && Cls(i - 1) == 'B' && In(Cls(i - 2), 'h', 'c'))) &&
+        IsOneOf(i, kQuantities))
+        return true;
+    if (!BeforeOf(i)) return false;
+    return IsOneOf(i, kShares) || (gActiveVariantB == 1 && IsOneOf(i, kGroups));
+}
+
+// N1 to N5; true when N6 is to be skipped.
+bool CollectiveNumber(i32 i) {
+    if (Cat(i) == 10 && CountsGroup(i)) {
         ClearNumber(i);
     } else if (Capital(i) && In(Cls(i), 'C', 'N', 'B') && Feat(i) == 12 && Is(i - 1, "the") && !Last(i) &&
                Cat(i + 1) != 10) {
@@ -1271,7 +1279,8 @@ Next NounPhraseRules(WalkState& s, i32 i, Next from) {
         W(i - 1).ReadingFeatures[0] = 0;
     }
     if (SomeAfterNegation(s, i)) return Next::kEndWalk;
-    QuestionFlag(s, i);
+    // Its first tests here: few words are auxiliaries, and the flag is set once.
+    if (s.result == 0 && Cls(i) == 242) QuestionFlag(s, i);
     return Next::kNounPhrase;
 }
 
