@@ -63,8 +63,22 @@ constexpr u32 kFirst = ((1u << (Letters - 'a')) | ...);
     const u32 k = static_cast<u32>((s.data[0] | 0x20) - 'a');
     return k < 26 ? 1u << k : 0;
 }
-// Word w begins with none of the letters.
-[[gnu::always_inline]] inline bool NoneOf(i32 w, u32 letters) { return (FirstLetterBit(w) & letters) == 0; }
+// The words' FirstLetterBit, worked out once a check of the word sequence
+// begins: its rules ask the letter of each word some sixteen times, and no
+// rule of it changes a word's text. A sentence holds at most 128 words; a
+// word past them reads the last one, as W's clamp does.
+u32 gFirstLetterBits[128];
+
+void NoteFirstLetters() {
+    const i32 n = Count() < 128 ? Count() : 128;
+    for (i32 w = 0; w < n; ++w) gFirstLetterBits[w] = FirstLetterBit(w);
+}
+
+inline u32 FirstLetterOf(i32 w) { return gFirstLetterBits[w < 128 ? w : 127]; }
+
+// Word w begins with none of the letters (asked within the check of the
+// word sequence only).
+inline bool NoneOf(i32 w, u32 letters) { return (FirstLetterOf(w) & letters) == 0; }
 
 // The verb forms the dictionary gives word i, whatever reading it kept.
 struct VerbForms {
@@ -1710,7 +1724,7 @@ bool ArticleAndPossessive(i32 b) {
     // Word b, in small letters, is read first: it is one of the three
     // lists (which share no word) or the pair is none.
     if (a < 0 || (a > 0 && W(a).WordCaseMode != 0) || W(b).WordCaseMode != 0) return false;
-    const u32 f = FirstLetterBit(b);
+    const u32 f = FirstLetterOf(b);
     if ((f & kFirst<'m', 'y', 'h', 'o', 't'>) != 0 && IsOneOf(b, kPossessives))
         return IsOneOf(a, kArticles) || (a == 0 && (Is(a, "The") || Is(a, "A") || Is(a, "An")));
     if ((f & kFirst<'t', 'a'>) != 0 && IsOneOf(b, kArticles)) {
@@ -2502,7 +2516,7 @@ bool ToAfterLetAt(i32 i) {
 // any lookup: a word that begins with none of the letters its words begin
 // with is refused here, the test unasked.
 bool HomophoneAt(i32 w) {
-    const u32 f = FirstLetterBit(w);
+    const u32 f = FirstLetterOf(w);
     constexpr u32 t = kFirst<'t'>, m = kFirst<'m'>, e = kFirst<'e'>, n = kFirst<'n'>, q = kFirst<'q'>,
                   r = kFirst<'r'>, l = kFirst<'l'>, d = kFirst<'d'>, b = kFirst<'b'>, h = kFirst<'h'>,
                   fl = kFirst<'f'>, a = kFirst<'a'>, s = kFirst<'s'>, wl = kFirst<'w'>, p = kFirst<'p'>,
@@ -2534,6 +2548,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         r.extent = 0;
         return Commit(r, out);
     }
+    NoteFirstLetters();
     for (i32 i = 1; i < Count(); ++i) {
         u8 variant = 0;
         i32 span = 0;
