@@ -2375,6 +2375,18 @@ bool Doubled(i32 x, i32 y) {
 
 using namespace english;
 
+namespace {
+
+// The rules of "to" ask for "to" as written or "too" in any case: a word
+// with a first byte other than "t" or "T" is refused before the call, as
+// their literal tests would refuse it (no byte above ASCII lowers to "t").
+bool MayBeTo(i32 i) {
+    const BoundedString& t = W(i).WordText;
+    return t.valid == 0 || t.count == 0 || t.data == nullptr || (t.data[0] | 0x20) == 't';
+}
+
+}  // namespace
+
 i16 DisambiguateEnglishReadings(i16 pass) {
     PassState s;
     s.pass = pass;
@@ -2384,7 +2396,7 @@ i16 DisambiguateEnglishReadings(i16 pass) {
     for (i32 i = 0; i < Count(); ++i) {
         if (Settled(i)) continue;
         const i32 length = TextLength(i);
-        if (InfinitiveMarkerRules(s, i) == WordOutcome::kReturn) return s.early;
+        if (MayBeTo(i) && InfinitiveMarkerRules(s, i) == WordOutcome::kReturn) return s.early;
         bool skip = false;
         if (ModalRules(s, i, skip) == WordOutcome::kReturn) return s.early;
         ParticipleRules(s, i, skip);
