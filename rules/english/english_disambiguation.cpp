@@ -316,7 +316,7 @@ bool SpokenTo(i32 k) {
 // Category a and the first reading of neighbour nb make an impossible
 // pair: the first step of EveryNeighbourReadingClashes, which refuses most
 // pairs, asked before the whole test is called.
-bool FirstNeighbourReadingClashes(u8 a, i32 nb, bool forward, i16 pass) {
+[[gnu::always_inline]] inline bool FirstNeighbourReadingClashes(u8 a, i32 nb, bool forward, i16 pass) {
     if (nb < 0) return false;
     const WordRecord& w = W(nb);
     if (w.ReadingCount == 0) return false;
