@@ -230,10 +230,11 @@ bool CountImpossiblePair(PairCount& c, u8 left, u8 right, i16 pass) {
 // abandons it): either way not every reading clashes, so the first reading
 // that does not ends the test.
 bool EveryNeighbourReadingClashes(PairCount& c, u8 a, i32 neighbour, bool forward, i16 pass) {
-    const i32 n = Readings(neighbour);
+    const WordRecord& w = W(neighbour);
+    const i32 n = w.ReadingCount;
     if (n == 0) return false;
     for (i32 s = 0; s < n; ++s) {
-        const u8 b = Cat(neighbour, s);
+        const u8 b = w.ReadingCategories.ClampedAt(s);
         if (b > 18 || !CountImpossiblePair(c, forward ? a : b, forward ? b : a, pass)) return false;
     }
     return true;
@@ -298,20 +299,38 @@ bool SpokenTo(i32 k) {
     return k >= 0 && IsOneOfAnyCase(k, kSpoken);
 }
 
-// Forward or backward test of reading r of word i, of category a (a word
-// reading's, below 19); true when the reading was removed.
-bool PairTest(PassState& s, i32 i, i32 r, u8 a, bool forward, i32& removed) {
+// The word whose readings word i's are paired with, after it (forward) or
+// before it, past a dash (class 22) between them; -1 when there is none.
+[[gnu::always_inline]] inline i32 PairNeighbour(i32 i, bool forward) {
     const i32 n = Count();
-    i32 nb = 0;
+    const auto dash = [](i32 k) { return W(k).ReadingClasses.ClampedAt(0) == 22; };
     if (forward) {
-        if (i >= n - 1) return false;
-        nb = i < n - 2 && Cls(i + 1) == 22 ? i + 2 : i + 1;
-    } else {
-        if (i <= 0) return false;
-        const bool dash = Cls(i - 1) == 22;
-        if (dash && i < 2) return false;
-        nb = dash ? i - 2 : i - 1;
+        if (i >= n - 1) return -1;
+        return i < n - 2 && dash(i + 1) ? i + 2 : i + 1;
     }
+    if (i <= 0) return -1;
+    if (!dash(i - 1)) return i - 1;
+    return i < 2 ? -1 : i - 2;
+}
+
+// Category a and the first reading of neighbour nb make an impossible
+// pair: the first step of EveryNeighbourReadingClashes, which refuses most
+// pairs, asked before the whole test is called.
+[[gnu::always_inline]] inline bool FirstNeighbourReadingClashes(u8 a, i32 nb, bool forward, i16 pass) {
+    if (nb < 0) return false;
+    const WordRecord& w = W(nb);
+    if (w.ReadingCount == 0) return false;
+    const u8 b = w.ReadingCategories.ClampedAt(0);
+    if (b > 18) return false;
+    const u8 v = gCategoryPairTable.ClampedAt(forward ? a * 19 + b : b * 19 + a);
+    return v == 0 || (v == 3 && pass >= 1);
+}
+
+// Forward or backward test of reading r of word i, of category a (a word
+// reading's, below 19), against neighbour nb (PairNeighbour's); true when
+// the reading was removed.
+bool PairTest(PassState& s, i32 i, i32 r, u8 a, i32 nb, bool forward, i32& removed) {
+    if (nb < 0) return false;
     // The clash is asked first: the words around seldom make one, and the
     // backward exceptions are dearer to ask.
     PairCount c;
@@ -479,16 +498,21 @@ void EliminateByCategoryPairs(PassState& s) {
         removed = 0;
         if (s.pass >= 1) PronounCase(s);
         for (i32 i = 0; i < Count(); ++i) {
+            // A test removes readings of word i alone: its neighbours stand
+            // for all its readings.
+            const i32 after = PairNeighbour(i, true), before = PairNeighbour(i, false);
             for (i32 r = 0; r < Readings(i); ++r) {
                 u8 a = Cat(i, r);
                 if (a >= 19) continue;  // no word reading: no pair to test
-                if (PairTest(s, i, r, a, true, removed)) {
+                if (FirstNeighbourReadingClashes(a, after, true, s.pass) &&
+                    PairTest(s, i, r, a, after, true, removed)) {
                     // The backward test takes the reading that moved up.
                     if (r >= Readings(i)) break;
                     a = Cat(i, r);
                     if (a >= 19) continue;
                 }
-                PairTest(s, i, r, a, false, removed);
+                if (FirstNeighbourReadingClashes(a, before, false, s.pass))
+                    PairTest(s, i, r, a, before, false, removed);
             }
         }
         for (i32 i = 0; i < Count(); ++i)
@@ -2351,6 +2375,18 @@ bool Doubled(i32 x, i32 y) {
 
 using namespace english;
 
+namespace {
+
+// The rules of "to" ask for "to" as written or "too" in any case: a word
+// with a first byte other than "t" or "T" is refused before the call, as
+// their literal tests would refuse it (no byte above ASCII lowers to "t").
+bool MayBeTo(i32 i) {
+    const BoundedString& t = W(i).WordText;
+    return t.valid == 0 || t.count == 0 || t.data == nullptr || (t.data[0] | 0x20) == 't';
+}
+
+}  // namespace
+
 i16 DisambiguateEnglishReadings(i16 pass) {
     PassState s;
     s.pass = pass;
@@ -2360,7 +2396,7 @@ i16 DisambiguateEnglishReadings(i16 pass) {
     for (i32 i = 0; i < Count(); ++i) {
         if (Settled(i)) continue;
         const i32 length = TextLength(i);
-        if (InfinitiveMarkerRules(s, i) == WordOutcome::kReturn) return s.early;
+        if (MayBeTo(i) && InfinitiveMarkerRules(s, i) == WordOutcome::kReturn) return s.early;
         bool skip = false;
         if (ModalRules(s, i, skip) == WordOutcome::kReturn) return s.early;
         ParticipleRules(s, i, skip);

@@ -26,6 +26,8 @@
 // 's').
 #include "rules/english/english_verb_patterns.h"
 
+#include <bit>
+
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
 #include "frame/settings.h"
@@ -63,8 +65,22 @@ constexpr u32 kFirst = ((1u << (Letters - 'a')) | ...);
     const u32 k = static_cast<u32>((s.data[0] | 0x20) - 'a');
     return k < 26 ? 1u << k : 0;
 }
-// Word w begins with none of the letters.
-[[gnu::always_inline]] inline bool NoneOf(i32 w, u32 letters) { return (FirstLetterBit(w) & letters) == 0; }
+// The words' FirstLetterBit, worked out once a check of the word sequence
+// begins: its rules ask the letter of each word some sixteen times, and no
+// rule of it changes a word's text. A sentence holds at most 128 words; a
+// word past them reads the last one, as W's clamp does.
+u32 gFirstLetterBits[128];
+
+void NoteFirstLetters() {
+    const i32 n = Count() < 128 ? Count() : 128;
+    for (i32 w = 0; w < n; ++w) gFirstLetterBits[w] = FirstLetterBit(w);
+}
+
+inline u32 FirstLetterOf(i32 w) { return gFirstLetterBits[w < 128 ? w : 127]; }
+
+// Word w begins with none of the letters (asked within the check of the
+// word sequence only).
+inline bool NoneOf(i32 w, u32 letters) { return (FirstLetterOf(w) & letters) == 0; }
 
 // The verb forms the dictionary gives word i, whatever reading it kept.
 struct VerbForms {
@@ -1710,7 +1726,7 @@ bool ArticleAndPossessive(i32 b) {
     // Word b, in small letters, is read first: it is one of the three
     // lists (which share no word) or the pair is none.
     if (a < 0 || (a > 0 && W(a).WordCaseMode != 0) || W(b).WordCaseMode != 0) return false;
-    const u32 f = FirstLetterBit(b);
+    const u32 f = FirstLetterOf(b);
     if ((f & kFirst<'m', 'y', 'h', 'o', 't'>) != 0 && IsOneOf(b, kPossessives))
         return IsOneOf(a, kArticles) || (a == 0 && (Is(a, "The") || Is(a, "A") || Is(a, "An")));
     if ((f & kFirst<'t', 'a'>) != 0 && IsOneOf(b, kArticles)) {
@@ -2499,26 +2515,43 @@ bool ToAfterLetAt(i32 i) {
 
 // 40 'h': a word written for one that sounds or looks alike. Each test
 // first asks for its own word at w (a literal, or a list of them), before
-// any lookup: a word that begins with none of the letters its words begin
-// with is refused here, the test unasked.
+// any lookup: only the tests of the words that begin with w's first letter
+// are asked, in their order; an empty or invalid text, which gives no
+// letter to go by, is asked them all.
 bool HomophoneAt(i32 w) {
-    const u32 f = FirstLetterBit(w);
-    constexpr u32 t = kFirst<'t'>, m = kFirst<'m'>, e = kFirst<'e'>, n = kFirst<'n'>, q = kFirst<'q'>,
-                  r = kFirst<'r'>, l = kFirst<'l'>, d = kFirst<'d'>, b = kFirst<'b'>, h = kFirst<'h'>,
-                  fl = kFirst<'f'>, a = kFirst<'a'>, s = kFirst<'s'>, wl = kFirst<'w'>, p = kFirst<'p'>,
-                  o = kFirst<'o'>, objects = kFirst<'m', 'u', 'h', 't'>;
-    const auto may = [f](u32 letters) { return (f & letters) != 0; };
-    return (may(t) && ThenForThan(w)) || (may(t) && ThatForThan(w)) || (may(t) && ThatForThanAfterMore(w)) ||
-           (may(m) && MayForMany(w)) || (may(e) && EveryForEver(w)) || (may(t) && ThoughForThought(w)) ||
-           (may(n) && NewForKnew(w)) || (may(q) && QuietForQuite(w)) || (may(r) && RallyForReally(w)) ||
-           (may(e) && EverydayForEveryDay(w)) || (may(e) && ExitedForExcited(w)) || (may(l) && LikesForLike(w)) ||
-           (may(d) && DosForDoes(w)) || (may(d) && DintForDidnt(w)) || (may(b) && BoughForBought(w)) ||
-           (may(t) && ThesesForThese(w)) || (may(h) && HopForHope(w)) || (may(fl) && FellForFeel(w)) ||
-           (may(a) && AloudForAllowed(w)) || (may(s) && SaveForSafe(w)) || (may(d) && DoForDue(w)) ||
-           (may(wl) && WhomForWho(w)) || (may(p) && PrincipleForPrincipal(w)) || (may(fl) && FindForFine(w)) ||
-           (may(t) && TheirForTheyreGoingTo(w)) || (may(o) && OffForOf(w)) || (may(l) && LeasForLeast(w)) ||
-           (may(r) && RelayForRely(w)) || (may(objects) && ObjectForPossessiveAfterOf(w)) ||
-           (may(wl) && WhatForWhich(w)) || (may(wl) && WhichForWhose(w)) || (may(wl) && WontForWant(w));
+    const u32 f = FirstLetterOf(w);
+    if (f == 0) return false;
+    const char letter = f == ~0u ? 0 : static_cast<char>('a' + std::countr_zero(f));
+    switch (letter) {
+    case 't':
+        return ThenForThan(w) || ThatForThan(w) || ThatForThanAfterMore(w) || ThoughForThought(w) ||
+               ThesesForThese(w) || TheirForTheyreGoingTo(w) || ObjectForPossessiveAfterOf(w);
+    case 'm': return MayForMany(w) || ObjectForPossessiveAfterOf(w);
+    case 'e': return EveryForEver(w) || EverydayForEveryDay(w) || ExitedForExcited(w);
+    case 'n': return NewForKnew(w);
+    case 'q': return QuietForQuite(w);
+    case 'r': return RallyForReally(w) || RelayForRely(w);
+    case 'l': return LikesForLike(w) || LeasForLeast(w);
+    case 'd': return DosForDoes(w) || DintForDidnt(w) || DoForDue(w);
+    case 'b': return BoughForBought(w);
+    case 'h': return HopForHope(w) || ObjectForPossessiveAfterOf(w);
+    case 'f': return FellForFeel(w) || FindForFine(w);
+    case 'a': return AloudForAllowed(w);
+    case 's': return SaveForSafe(w);
+    case 'w': return WhomForWho(w) || WhatForWhich(w) || WhichForWhose(w) || WontForWant(w);
+    case 'p': return PrincipleForPrincipal(w);
+    case 'o': return OffForOf(w);
+    case 'u': return ObjectForPossessiveAfterOf(w);
+    case 0: break;
+    default: return false;
+    }
+    return ThenForThan(w) || ThatForThan(w) || ThatForThanAfterMore(w) || MayForMany(w) || EveryForEver(w) ||
+           ThoughForThought(w) || NewForKnew(w) || QuietForQuite(w) || RallyForReally(w) ||
+           EverydayForEveryDay(w) || ExitedForExcited(w) || LikesForLike(w) || DosForDoes(w) || DintForDidnt(w) ||
+           BoughForBought(w) || ThesesForThese(w) || HopForHope(w) || FellForFeel(w) || AloudForAllowed(w) ||
+           SaveForSafe(w) || DoForDue(w) || WhomForWho(w) || PrincipleForPrincipal(w) || FindForFine(w) ||
+           TheirForTheyreGoingTo(w) || OffForOf(w) || LeasForLeast(w) || RelayForRely(w) ||
+           ObjectForPossessiveAfterOf(w) || WhatForWhich(w) || WhichForWhose(w) || WontForWant(w);
 }
 
 }  // namespace
@@ -2534,6 +2567,7 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         r.extent = 0;
         return Commit(r, out);
     }
+    NoteFirstLetters();
     for (i32 i = 1; i < Count(); ++i) {
         u8 variant = 0;
         i32 span = 0;
