@@ -67,16 +67,21 @@ constexpr u32 kFirst = ((1u << (Letters - 'a')) | ...);
 }
 // The words' FirstLetterBit, worked out once a check of the word sequence
 // begins: its rules ask the letter of each word some sixteen times, and no
-// rule of it changes a word's text. A sentence holds at most 128 words; a
-// word past them reads the last one, as W's clamp does.
+// rule of it changes a word's text. An index outside the sentence (a
+// neighbour of its first or last word) is read from its record, clamped,
+// as before.
 u32 gFirstLetterBits[128];
+u32 gFirstLettersNoted = 0;
 
 void NoteFirstLetters() {
     const i32 n = Count() < 128 ? Count() : 128;
     for (i32 w = 0; w < n; ++w) gFirstLetterBits[w] = FirstLetterBit(w);
+    gFirstLettersNoted = static_cast<u32>(n);
 }
 
-inline u32 FirstLetterOf(i32 w) { return gFirstLetterBits[w < 128 ? w : 127]; }
+inline u32 FirstLetterOf(i32 w) {
+    return static_cast<u32>(w) < gFirstLettersNoted ? gFirstLetterBits[w] : FirstLetterBit(w);
+}
 
 // Word w begins with none of the letters (asked within the check of the
 // word sequence only).
@@ -2567,7 +2572,12 @@ RuleCode CheckWordSequencePatterns(u16& out) {
         r.extent = 0;
         return Commit(r, out);
     }
+    // The letters noted hold for this check only: a rule asked from
+    // elsewhere reads the records.
     NoteFirstLetters();
+    struct Forget {
+        ~Forget() { gFirstLettersNoted = 0; }
+    } forget;
     for (i32 i = 1; i < Count(); ++i) {
         u8 variant = 0;
         i32 span = 0;
