@@ -150,8 +150,7 @@ Step Numbers(AnalysisCall& call) {
     if (p >= length) return Standalone(call, kTagNumber, ReturnWith(1));
     // The slot stands alone until a lookup of the rest below writes it, and
     // so it is left for an ending that reads as none.
-    gWordAnalysisBytes[0] = kStandaloneByte;
-    gWordLemmaRefs[0] = 0;
+    SetStandaloneSlot();
     NumberParts n;
     n.p = p;
     n.rest = w.data + p;

@@ -967,9 +967,14 @@ void SetFixedTags(AnalysisCall& call, const u16* tags, u16 n, u8 byte) {
     SetFixedTags(call, tags, n);
 }
 
-void SetStandaloneTag(AnalysisCall& call, u16 tag) {
+void SetStandaloneSlot() {
+    gWordAnalysisBytes[0] = kStandaloneByte;
     gWordLemmaRefs[0] = 0;
-    SetFixedTags(call, &tag, 1, kStandaloneByte);
+}
+
+void SetStandaloneTag(AnalysisCall& call, u16 tag) {
+    SetStandaloneSlot();
+    SetFixedTags(call, &tag, 1);
 }
 
 namespace {

@@ -86,6 +86,9 @@ void SetFixedTags(AnalysisCall& call, const u16* tags, u16 n, u8 byte);
 // a word without one) and no lemma.
 constexpr u8 kStandaloneByte = 27;
 void SetStandaloneTag(AnalysisCall& call, u16 tag);
+// The marks of a slot that stands alone (slot 0): byte kStandaloneByte and
+// no lemma; the tags are left as they are.
+void SetStandaloneSlot();
 
 // English abbreviations with periods (a.m., p.m., U.S, U.N) and the final
 // period; the call's first step (the word is as Begin measured it). Return
