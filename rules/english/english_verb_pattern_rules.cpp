@@ -26,7 +26,9 @@
 // 's').
 #include "rules/english/english_verb_patterns.h"
 
+#include <array>
 #include <bit>
+#include <utility>
 
 #include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
@@ -2520,43 +2522,81 @@ bool ToAfterLetAt(i32 i) {
 
 // 40 'h': a word written for one that sounds or looks alike. Each test
 // first asks for its own word at w (a literal, or a list of them), before
-// any lookup: only the tests of the words that begin with w's first letter
-// are asked, in their order; an empty or invalid text, which gives no
-// letter to go by, is asked them all.
+// any lookup, so each is listed with the letters its words begin with. The
+// list's order is the order they are asked in.
+struct HomophoneTest {
+    u32 letters;
+    bool (*test)(i32);
+};
+constexpr HomophoneTest kHomophoneTests[] = {
+    {kFirst<'t'>, ThenForThan},
+    {kFirst<'t'>, ThatForThan},
+    {kFirst<'t'>, ThatForThanAfterMore},
+    {kFirst<'m'>, MayForMany},
+    {kFirst<'e'>, EveryForEver},
+    {kFirst<'t'>, ThoughForThought},
+    {kFirst<'n'>, NewForKnew},
+    {kFirst<'q'>, QuietForQuite},
+    {kFirst<'r'>, RallyForReally},
+    {kFirst<'e'>, EverydayForEveryDay},
+    {kFirst<'e'>, ExitedForExcited},
+    {kFirst<'l'>, LikesForLike},
+    {kFirst<'d'>, DosForDoes},
+    {kFirst<'d'>, DintForDidnt},
+    {kFirst<'b'>, BoughForBought},
+    {kFirst<'t'>, ThesesForThese},
+    {kFirst<'h'>, HopForHope},
+    {kFirst<'f'>, FellForFeel},
+    {kFirst<'a'>, AloudForAllowed},
+    {kFirst<'s'>, SaveForSafe},
+    {kFirst<'d'>, DoForDue},
+    {kFirst<'w'>, WhomForWho},
+    {kFirst<'p'>, PrincipleForPrincipal},
+    {kFirst<'f'>, FindForFine},
+    {kFirst<'t'>, TheirForTheyreGoingTo},
+    {kFirst<'o'>, OffForOf},
+    {kFirst<'l'>, LeasForLeast},
+    {kFirst<'r'>, RelayForRely},
+    {kFirst<'m', 'h', 't', 'u'>, ObjectForPossessiveAfterOf},
+    {kFirst<'w'>, WhatForWhich},
+    {kFirst<'w'>, WhichForWhose},
+    {kFirst<'w'>, WontForWant},
+};
+constexpr u32 kHomophoneTestCount = sizeof kHomophoneTests / sizeof kHomophoneTests[0];
+using HomophoneTestPlaces = std::make_integer_sequence<u32, kHomophoneTestCount>;
+
+// The tests of one letter (0 for 'a'), in the list's order; the others are
+// left out when this is compiled, and the calls made direct.
+template <u32 Letter, u32... K>
+bool AskTestsOfLetter(i32 w, std::integer_sequence<u32, K...>) {
+    return (((kHomophoneTests[K].letters >> Letter & 1u) != 0 && kHomophoneTests[K].test(w)) || ...);
+}
+template <u32 Letter>
+bool AskTestsOfLetter(i32 w) {
+    return AskTestsOfLetter<Letter>(w, HomophoneTestPlaces{});
+}
+template <u32... L>
+constexpr std::array<bool (*)(i32), 26> TestsByLetter(std::integer_sequence<u32, L...>) {
+    return {AskTestsOfLetter<L>...};
+}
+constexpr std::array<bool (*)(i32), 26> kHomophoneTestsByLetter = TestsByLetter(std::make_integer_sequence<u32, 26>{});
+
+template <u32... K>
+bool AskEveryTest(i32 w, std::integer_sequence<u32, K...>) {
+    return (kHomophoneTests[K].test(w) || ...);
+}
+template <u32... K>
+constexpr u32 LettersOfTests(std::integer_sequence<u32, K...>) {
+    return (kHomophoneTests[K].letters | ...);
+}
+
+// A word is asked only the tests of its first letter; an empty or invalid
+// text, which gives no letter to go by, is asked them all.
 bool HomophoneAt(i32 w) {
     const u32 f = FirstLetterOf(w);
-    if (f == 0) return false;
-    const char letter = f == ~0u ? 0 : static_cast<char>('a' + std::countr_zero(f));
-    switch (letter) {
-    case 't':
-        return ThenForThan(w) || ThatForThan(w) || ThatForThanAfterMore(w) || ThoughForThought(w) ||
-               ThesesForThese(w) || TheirForTheyreGoingTo(w) || ObjectForPossessiveAfterOf(w);
-    case 'm': return MayForMany(w) || ObjectForPossessiveAfterOf(w);
-    case 'e': return EveryForEver(w) || EverydayForEveryDay(w) || ExitedForExcited(w);
-    case 'n': return NewForKnew(w);
-    case 'q': return QuietForQuite(w);
-    case 'r': return RallyForReally(w) || RelayForRely(w);
-    case 'l': return LikesForLike(w) || LeasForLeast(w);
-    case 'd': return DosForDoes(w) || DintForDidnt(w) || DoForDue(w);
-    case 'b': return BoughForBought(w);
-    case 'h': return HopForHope(w) || ObjectForPossessiveAfterOf(w);
-    case 'f': return FellForFeel(w) || FindForFine(w);
-    case 'a': return AloudForAllowed(w);
-    case 's': return SaveForSafe(w);
-    case 'w': return WhomForWho(w) || WhatForWhich(w) || WhichForWhose(w) || WontForWant(w);
-    case 'p': return PrincipleForPrincipal(w);
-    case 'o': return OffForOf(w);
-    case 'u': return ObjectForPossessiveAfterOf(w);
-    case 0: break;
-    default: return false;
-    }
-    return ThenForThan(w) || ThatForThan(w) || ThatForThanAfterMore(w) || MayForMany(w) || EveryForEver(w) ||
-           ThoughForThought(w) || NewForKnew(w) || QuietForQuite(w) || RallyForReally(w) ||
-           EverydayForEveryDay(w) || ExitedForExcited(w) || LikesForLike(w) || DosForDoes(w) || DintForDidnt(w) ||
-           BoughForBought(w) || ThesesForThese(w) || HopForHope(w) || FellForFeel(w) || AloudForAllowed(w) ||
-           SaveForSafe(w) || DoForDue(w) || WhomForWho(w) || PrincipleForPrincipal(w) || FindForFine(w) ||
-           TheirForTheyreGoingTo(w) || OffForOf(w) || LeasForLeast(w) || RelayForRely(w) ||
-           ObjectForPossessiveAfterOf(w) || WhatForWhich(w) || WhichForWhose(w) || WontForWant(w);
+    if (f == ~0u) return AskEveryTest(w, HomophoneTestPlaces{});
+    if ((f & LettersOfTests(HomophoneTestPlaces{})) == 0) return false;
+    return kHomophoneTestsByLetter[std::countr_zero(f)](w);
 }
 
 }  // namespace
