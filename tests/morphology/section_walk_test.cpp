@@ -455,10 +455,16 @@ TEST_F(DictionaryTest, TheWalkLeavesOnlyWhatItsKeyCannotOpen) {
         {"a stem of one byte after the pairs", {"cza", "czb", "cba", "cbb", "c*", "da"}},
         {"a pair again in a later run", {"caa", "cab", "cba", "cbb", "da", "cac", "cad"}},
         // Inside a run, stems are told apart by their last byte's code
-        // ('B' and 'C' have the codes of 'a' and 'b').
-        {"the key's code, another stem, in a run of one byte", {"cab", "cBb", "cC", "cb"}},
-        {"the key's code, another stem, in a run of two bytes", {"ca", "cab", "caC", "cac", "da"}},
-        {"a run of two bytes whose second byte has the key's code", {"cza", "cBa", "cBb", "cBc", "cBd", "czb", "caa", "cab", "cac", "cad", "da"}},
+        // (the letters 0x80, 0x81 and 0x82 have the codes of 'a', 'b' and
+        // 'c'); at the top, a run by its first byte.
+        {"the key's code, another stem, in a run of one byte", {"cab", "c\x80" "b", "c\x81", "cb"}},
+        {"the key's code, another stem, in a run of two bytes", {"ca", "cab", "ca\x81", "cac", "da"}},
+        {"a run of two bytes whose second byte has the key's code",
+         {"cza", "c\x80" "a", "c\x80" "b", "c\x80" "c", "c\x80" "d", "czb", "caa", "cab", "cac", "cad", "da"}},
+        {"a run of another first byte of the key's code before",
+         {"\x82" "a", "\x82" "b", "\x82" "c", "\x82" "d", "ca", "cb", "cc", "cd"}},
+        {"a run of another first byte of the key's code after",
+         {"ca", "cb", "cc", "cd", "\x82" "a", "\x82" "b", "\x82" "c", "\x82" "d", "\x82" "a"}},
         {"stems longer than the key", {"c", "cabcd", "cabce", "cab", "cabc", "cabd"}},
         {"stems of one byte inside the run", {"c", "ca", "c", "cb", "c*"}},
         {"an empty stem among the run's bytes", {"ca", "cb", "", "cc", "cd", "*"}},
