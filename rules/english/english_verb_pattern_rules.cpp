@@ -2589,13 +2589,14 @@ template <u32... K>
 constexpr u32 LettersOfTests(std::integer_sequence<u32, K...>) {
     return (kHomophoneTests[K].letters | ...);
 }
+constexpr u32 kHomophoneTestLetters = LettersOfTests(HomophoneTestPlaces{});
 
 // A word is asked only the tests of its first letter; an empty or invalid
 // text, which gives no letter to go by, is asked them all.
 bool HomophoneAt(i32 w) {
     const u32 f = FirstLetterOf(w);
     if (f == ~0u) return AskEveryTest(w, HomophoneTestPlaces{});
-    if ((f & LettersOfTests(HomophoneTestPlaces{})) == 0) return false;
+    if ((f & kHomophoneTestLetters) == 0) return false;
     return kHomophoneTestsByLetter[std::countr_zero(f)](w);
 }
 
