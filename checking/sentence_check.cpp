@@ -328,8 +328,11 @@ void AnalyseCombination(const SentenceArguments& a, DriverStorage& st, u16 v, bo
 }
 
 // Number of combinations: 2 to the power of the ambiguous words, doubled in
-// 16 bits (16 or more give 0: only the first combination is tried).
+// 16 bits (16 or more give 0: only the first combination is tried). Read
+// right after the analysis of combination 0, whose words are marked only
+// where it split contractions (gSentenceWordsMayBeAmbiguous).
 u16 CombinationCount() {
+    if (!gSentenceWordsMayBeAmbiguous) return 1;
     u16 n = 1;
     const u16 held = HeldWordCount();
     for (u16 i = 0; i < held; ++i) {

@@ -30,6 +30,7 @@
 u16 gNextWordPairingA = 0;
 u16 gNextWordPairingB = 0;
 u16 gSentenceAnalysisCalls = 0;
+bool gSentenceWordsMayBeAmbiguous = false;
 
 namespace {
 
@@ -802,7 +803,8 @@ namespace {
 
 // Copies the analyses into the reading slots and drops repeated
 // (class, features) pairs. Once a word, in the word's analysis.
-__attribute__((always_inline)) inline void CopyReadings(WordRecord& w) {
+// `tablesHold`: AnalysisTablesHoldReadings, read once for the sentence.
+__attribute__((always_inline)) inline void CopyReadings(WordRecord& w, bool tablesHold) {
     u16 n = w.ReadingCount > kReadingSlots ? kReadingSlots : w.ReadingCount;
     // A record holds kReadingSlots readings in each array (its byte arrays
     // are made and released together: one count tells all four), and the
@@ -813,9 +815,7 @@ __attribute__((always_inline)) inline void CopyReadings(WordRecord& w) {
          w.ReadingMarks.count < kReadingSlots) != (w.ReadingClasses.count < kReadingSlots))
         __builtin_trap();
 #endif
-    if (w.ReadingClasses.count >= kReadingSlots && w.ReadingLemmaRefs.count >= kReadingSlots &&
-        gWordTagCodes.count >= kReadingSlots &&
-        gWordAnalysisBytes.count >= kReadingSlots && gWordLemmaRefs.count >= kReadingSlots) {
+    if (tablesHold && w.ReadingClasses.count >= kReadingSlots && w.ReadingLemmaRefs.count >= kReadingSlots) {
         const u16* tags = gWordTagCodes.data;
         const u8* bytes = gWordAnalysisBytes.data;
         const u32* refs = gWordLemmaRefs.data;
@@ -1384,7 +1384,14 @@ bool WordBlockCopies(const BoundedString& text, const WordsStorage& st) {
     return st.blocks && text.valid != 0 && text.count == kWordBlockBytes;
 }
 
-void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
+// Whether the analysis tables hold a word's reading slots: they are made
+// once, so a sentence reads their sizes once (CopyReadings).
+bool AnalysisTablesHoldReadings() {
+    return gWordTagCodes.count >= kReadingSlots && gWordAnalysisBytes.count >= kReadingSlots &&
+           gWordLemmaRefs.count >= kReadingSlots;
+}
+
+void AnalyseWord(const Call& c, WordsStorage& st, i32 i, bool tablesHold) {
     WordRecord& w = WordAt(i);
     // Index 0 is addressable in every array, empty ones too.
     gWordLemmaRefs.data[0] = 0;
@@ -1449,7 +1456,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i) {
         }
         n = GetStringLength(st.work);
     }
-    CopyReadings(w);
+    CopyReadings(w, tablesHold);
     AddAccentedEndingReadings(st, w);
     if (ReadsLowered(w) || FunctionWordAfterColon(w, st.lowered, i)) {
         CopyString(w.WordText, st.lowered);
@@ -1600,14 +1607,19 @@ void AnalyseSentenceWords(BoundedString& text, u32 /*option*/, u16 plainUnknownR
     ReplaceUrlTokens(text, mergeCallback);
     // The next steps pass over every word of plain letters: a sentence of
     // such words alone is left as it is.
+    bool expanded = false;
     if (!AllWordsPlain()) {
         RemoveLoneSymbolsAndIgnoredCharacters(mergeCallback);
-        if (gCheckingLanguage == 0) ExpandContractions(combination, st);
+        expanded = gCheckingLanguage == 0;
+        if (expanded) ExpandContractions(combination, st);
         else JoinApostropheWords(st, mergeCallback);
     }
-    for (i32 i = 0; i < gWordCount; ++i) AnalyseWord(c, st, i);
+    const bool tablesHold = AnalysisTablesHoldReadings();
+    for (i32 i = 0; i < gWordCount; ++i) AnalyseWord(c, st, i, tablesHold);
     if (gWordCount > 0 && gWords[0].ReadingCategories[0] == 27) {
         RemoveSentenceWord(0);
         if (mergeCallback != nullptr) mergeCallback(0, 0, -1);
     }
+    // Set at the end, over what an analysis nested in the words' own wrote.
+    gSentenceWordsMayBeAmbiguous = expanded;
 }

@@ -17,6 +17,14 @@ extern u16 gNextWordPairingB;
 // over into the word table without touching the text again.
 extern u16 gSentenceAnalysisCalls;
 
+// Whether the last AnalyseSentenceWords may have marked a word ambiguous
+// (WordRecord::AmbiguityFlag). Only the split of an English contraction
+// marks one, and the analysis first clears the marks of the words the
+// table holds; it raises the word count only to split a contraction, whose
+// second word it writes unmarked. So when no contraction was looked for (a
+// sentence of plain words, or French), no word the table counts is marked.
+extern bool gSentenceWordsMayBeAmbiguous;
+
 // Arguments: the working text (rewritten by applied replacements), an
 // unused option, plainUnknownReadings, applyLexiconReplacements, the hit
 // callback (never null), the merge callback (or null), the suggestion mode
