@@ -767,17 +767,38 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
     return true;
 }
 
+// How the sentence's loop reads the copy, taken once for all its tokens:
+// nothing in the loop moves or edits the copy or the tokenizer's settings.
+// `reader` is null where the one-pass reading cannot be used (RunPlainWord
+// then reads each token).
+struct WalkReading {
+    PlainWordReader reader;
+    const u8* bytes = nullptr;
+    i32 end = 0;       // the text's end, within the copy
+    i32 readable = 0;  // the copy's bytes
+};
+
+WalkReading WalkReadingOf(const ParagraphWalk& w, const PlainWordReader& reader) {
+    WalkReading r;
+    r.bytes = w.copy.data;
+    r.readable = static_cast<i32>(w.copy.count);
+    r.end = w.textLength < r.readable ? w.textLength : r.readable;
+    // As plain_word::Read gives up on such a table or copy.
+    if (reader.letterState != 0 && w.copy.valid != 0) r.reader = reader;
+    return r;
+}
+
 // ReadWalkToken, in line in the sentence's loop: once a token. The walk
 // is read here, beside the tokenizer, so that the token's append is in
 // line too.
-// `reader`: the walk's automaton's table (PlainWordReaderOf), read in line.
-[[gnu::always_inline]] inline u16 ReadToken(ParagraphWalk& w, i32& first, i32& last, const PlainWordReader& reader) {
+[[gnu::always_inline]] inline u16 ReadToken(ParagraphWalk& w, i32& first, i32& last, const WalkReading& t) {
     first = last = 0;
     // Most tokens are words of ASCII letters, read in one pass (2: their
     // letters are plain); any other is cut by the whole automaton.
     const i32 start = static_cast<i32>(w.position);
-    const i32 read = reader.stepAt != nullptr ? ReadPlainWordWith(reader, w.copy, start, w.textLength, first, last)
-                                              : plain_word::kUnfilled;
+    const i32 read = t.reader.stepAt != nullptr && start >= 0
+                         ? ReadPlainWordWithin(t.reader, t.bytes, start, t.end, t.readable, first, last)
+                         : plain_word::kUnfilled;
     const u16 word = read >= 0 ? static_cast<u16>(read)
                                : RunPlainWord(w.automaton, w.stateCount, w.copy, start, w.textLength, first, last);
     if (word == 0 && CutSentenceToken(w.automaton, w.stateCount, w.copy, static_cast<i32>(w.position),
@@ -804,15 +825,17 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
     return AppendToken(token, length, startOffset, dashMode, plainLetters, readable);
 }
 
-u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) { return ReadToken(w, first, last, PlainWordReader{}); }
+u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
+    return ReadToken(w, first, last, WalkReading{});
+}
 
 bool CollectSentence(ParagraphWalk& w, bool trackOffset) {
     // The table is taken once for the sentence: nothing in the loop edits
     // the settings, and its columns are filled in place.
-    const PlainWordReader reader = PlainWordReaderOf(w.automaton, w.stateCount);
+    const WalkReading reading = WalkReadingOf(w, PlainWordReaderOf(w.automaton, w.stateCount));
     for (;;) {
         i32 first = 0, last = 0;
-        const u16 r = ReadToken(w, first, last, reader);
+        const u16 r = ReadToken(w, first, last, reading);
         if (r == kNoWalkToken) return false;
         if (r == kTokenStartsSentence) return true;
         w.finalMark = r == 1;

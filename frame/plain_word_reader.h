@@ -40,14 +40,18 @@ inline constexpr i32 kUnfilled = -1;
 inline bool IsAsciiLetter(u8 c) { return static_cast<u8>((c | 0x20) - 'a') < 26; }
 
 #if defined(__SSE2__)
-// The bytes of the sixteen at p that are no ASCII letter, one bit each:
+// The bytes of the sixteen in v that are no ASCII letter, one bit each:
 // (c | 0x20) - 'a' below 26, as IsAsciiLetter tests it, compared signed
 // with the top bit turned over.
-[[gnu::always_inline]] inline u32 NotAsciiLetters16(const u8* p) {
-    const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(0x20));
+[[gnu::always_inline]] inline u32 NotAsciiLetters16(__m128i v) {
+    v = _mm_or_si128(v, _mm_set1_epi8(0x20));
     const __m128i turned = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>('a' + 128)));
     const __m128i letters = _mm_cmplt_epi8(turned, _mm_set1_epi8(static_cast<char>(-128 + 26)));
     return ~static_cast<u32>(_mm_movemask_epi8(letters)) & 0xFFFF;
+}
+
+[[gnu::always_inline]] inline __m128i Load16(const u8* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 #endif
 
@@ -58,8 +62,7 @@ inline bool IsAsciiLetter(u8 c) { return static_cast<u8>((c | 0x20) - 'a') < 26;
 [[gnu::always_inline]] inline i32 BlankRunEnd(const u8* text, i32 pos, i32 end, [[maybe_unused]] i32 readable) {
 #if defined(__SSE2__)
     const auto blanks = [text](i32 at) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        return static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+        return static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(Load16(text + at), _mm_set1_epi8(' '))));
     };
     // The first sixteen, which most often end the run (one blank between
     // words), are read apart from the loop, whose own tests are then not
@@ -91,12 +94,12 @@ inline bool IsAsciiLetter(u8 c) { return static_cast<u8>((c | 0x20) - 'a') < 26;
     // The first sixteen apart from the loop, as in BlankRunEnd: most words
     // end in them.
     if (pos + 16 <= readable) {
-        u32 other = NotAsciiLetters16(text + pos);
+        u32 other = NotAsciiLetters16(Load16(text + pos));
         while (other == 0) {
             if (pos + 16 >= end) return end;
             pos += 16;
             if (pos + 16 > readable) break;
-            other = NotAsciiLetters16(text + pos);
+            other = NotAsciiLetters16(Load16(text + pos));
         }
         if (other != 0) {
             const i32 at = pos + std::countr_zero(other);
@@ -119,21 +122,47 @@ inline bool IsAsciiLetter(u8 c) { return static_cast<u8>((c | 0x20) - 'a') < 26;
 }
 
 
-// RunPlainWord on a table read as `r` tells, whose step for a state and a
-// byte `stepAt` gives (kColumnUnfilled for a column not filled yet, which
-// gives the word up: kUnfilled).
+// The run of ASCII letters at text[pos, end), pos < end, after the blanks
+// there when `blanks` says so: from its first letter to the first byte past
+// it, `to` (cut back to end); false where no letter opens it. A word and
+// the blank before it most often lie in the sixteen bytes at pos, which
+// one read then tells apart.
+[[gnu::always_inline]] inline bool LetterRun(const u8* text, i32 pos, i32 end, [[maybe_unused]] i32 readable,
+                                             bool blanks, i32& from, i32& to) {
+#if defined(__SSE2__)
+    if (pos + 16 <= readable) {
+        const __m128i v = Load16(text + pos);
+        const u32 blank = blanks ? static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) : 0;
+        const u32 skipped = static_cast<u32>(std::countr_zero(~blank));
+        if (skipped < 16) {
+            const u32 other = NotAsciiLetters16(v) >> skipped;
+            from = pos + static_cast<i32>(skipped);
+            if (from >= end || (other & 1) != 0) return false;
+            if (other != 0) {
+                const i32 at = from + std::countr_zero(other);
+                to = at < end ? at : end;
+            } else {
+                to = pos + 16 >= end ? end : LetterRunEnd(text, pos + 16, end, readable);
+            }
+            return true;
+        }
+    }
+#endif
+    if (blanks) pos = BlankRunEnd(text, pos, end, readable);
+    if (pos >= end || !IsAsciiLetter(text[pos])) return false;
+    from = pos;
+    to = LetterRunEnd(text, pos, end, readable);
+    return true;
+}
+
+// Read on a text whose `readable` bytes hold [start, end): 0 <= start,
+// end <= readable, and r reads letters (r.letterState != 0).
 template <typename StepAt>
-[[gnu::always_inline]] inline i32 Read(const PlainWordReader& r, const BoundedString& text, i32 start, i32 end,
-                                       i32& first, i32& last, StepAt stepAt) {
-    if (r.letterState == 0 || text.valid == 0 || start < 0) return 0;
-    if (end > static_cast<i32>(text.count)) end = static_cast<i32>(text.count);
-    const u8* bytes = text.data;
-    const i32 readable = static_cast<i32>(text.count);
-    i32 pos = start;
-    if (r.blankPassed) pos = BlankRunEnd(bytes, pos, end, readable);
-    if (pos >= end || !IsAsciiLetter(bytes[pos])) return 0;
-    const i32 from = pos;
-    pos = LetterRunEnd(bytes, pos, end, readable);
+[[gnu::always_inline]] inline i32 ReadWithin(const PlainWordReader& r, const u8* bytes, i32 start, i32 end,
+                                             i32 readable, i32& first, i32& last, StepAt stepAt) {
+    if (start >= end) return 0;
+    i32 from = 0, pos = 0;
+    if (!LetterRun(bytes, start, end, readable, r.blankPassed, from, pos)) return 0;
     // What ends the run must end the token without taking a character: a
     // byte the state has no step for, or one taken unmarked (the blank
     // after a word) followed by a byte its state has none for.
@@ -152,6 +181,17 @@ template <typename StepAt>
     return r.lettersVisible ? 2 : 1;
 }
 
+// RunPlainWord on a table read as `r` tells, whose step for a state and a
+// byte `stepAt` gives (kColumnUnfilled for a column not filled yet, which
+// gives the word up: kUnfilled).
+template <typename StepAt>
+[[gnu::always_inline]] inline i32 Read(const PlainWordReader& r, const BoundedString& text, i32 start, i32 end,
+                                       i32& first, i32& last, StepAt stepAt) {
+    if (r.letterState == 0 || text.valid == 0 || start < 0) return 0;
+    const i32 readable = static_cast<i32>(text.count);
+    return ReadWithin(r, text.data, start, end < readable ? end : readable, readable, first, last, stepAt);
+}
+
 }  // namespace plain_word
 
 // RunPlainWord through a reader with rows (see PlainWordReaderOf): its result
@@ -160,4 +200,12 @@ template <typename StepAt>
                                                     i32 end, i32& first, i32& last) {
     return plain_word::Read(r, text, start, end, first, last,
                             [&r](u32 state, u8 c) { return r.stepAt[state][c]; });
+}
+
+// The same on the `readable` bytes at `bytes`, as plain_word::ReadWithin
+// takes them: for a loop that checks the text once for all its tokens.
+[[gnu::always_inline]] inline i32 ReadPlainWordWithin(const PlainWordReader& r, const u8* bytes, i32 start, i32 end,
+                                                      i32 readable, i32& first, i32& last) {
+    return plain_word::ReadWithin(r, bytes, start, end, readable, first, last,
+                                  [&r](u32 state, u8 c) { return r.stepAt[state][c]; });
 }
