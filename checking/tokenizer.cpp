@@ -465,13 +465,16 @@ bool NothingPendingBeforeWord(u16 dashMode) {
 [[gnu::always_inline]] inline u16 ClassifyPlainWord(const BoundedString& token, i32 length, u16& endFlag, u16 dashMode,
                                                     i32 record) {
     endFlag = 0;
-    // Whatever test the word before owed, this word ends it.
-    gAbbreviationPending = 0;
+    // Whatever test the word before owed, this word ends it: the word's own
+    // test replaces it.
     if (length == 1 && IsInitial(true, token.data[0])) {
         gAbbreviationPending = 1;
         return kBoundaryWord;
     }
-    if ((dashMode != 0 && length > 2) || length >= static_cast<i32>(kMaxTokenLength)) return kBoundaryWord;
+    if ((dashMode != 0 && length > 2) || length >= static_cast<i32>(kMaxTokenLength)) {
+        gAbbreviationPending = 0;
+        return kBoundaryWord;
+    }
     gOwedRecord = record;
     if (record < 0) TextSet(Scratch(3), token.data, length);
     gAbbreviationPending = length <= 2 ? kShortTestOwed : kPeriodTestOwed;
@@ -773,6 +776,7 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
 // then reads each token).
 struct WalkReading {
     PlainWordReader reader;
+    plain_word::BlankAfterWord blank;
     const u8* bytes = nullptr;
     i32 end = 0;       // the text's end, within the copy
     i32 readable = 0;  // the copy's bytes
@@ -785,6 +789,7 @@ WalkReading WalkReadingOf(const ParagraphWalk& w, const PlainWordReader& reader)
     r.end = w.textLength < r.readable ? w.textLength : r.readable;
     // As plain_word::Read gives up on such a table or copy.
     if (reader.letterState != 0 && w.copy.valid != 0) r.reader = reader;
+    r.blank = plain_word::BlankAfterWordOf(r.reader);
     return r;
 }
 
@@ -797,7 +802,7 @@ WalkReading WalkReadingOf(const ParagraphWalk& w, const PlainWordReader& reader)
     // letters are plain); any other is cut by the whole automaton.
     const i32 start = static_cast<i32>(w.position);
     const i32 read = t.reader.stepAt != nullptr && start >= 0
-                         ? ReadPlainWordWithin(t.reader, t.bytes, start, t.end, t.readable, first, last)
+                         ? ReadPlainWordWithin(t.reader, t.blank, t.bytes, start, t.end, t.readable, first, last)
                          : plain_word::kUnfilled;
     const u16 word = read >= 0 ? static_cast<u16>(read)
                                : RunPlainWord(w.automaton, w.stateCount, w.copy, start, w.textLength, first, last);
@@ -815,7 +820,7 @@ WalkReading WalkReadingOf(const ParagraphWalk& w, const PlainWordReader& reader)
     w.token.last = n - 1;
     w.lastEnd = last;
     if (!plain && PeriodEndsText(w, first, last)) SettleFinalPeriod();
-    return AppendToken(w.token, n, static_cast<u32>(first), 0, plain, static_cast<i32>(w.copy.count) - first);
+    return AppendToken(w.token, n, static_cast<u32>(first), 0, plain, t.readable - first);
 }
 
 }  // namespace
@@ -826,7 +831,7 @@ u16 AppendSentenceToken(const BoundedString& token, i32 length, u32 startOffset,
 }
 
 u16 ReadWalkToken(ParagraphWalk& w, i32& first, i32& last) {
-    return ReadToken(w, first, last, WalkReading{});
+    return ReadToken(w, first, last, WalkReadingOf(w, PlainWordReader{}));
 }
 
 bool CollectSentence(ParagraphWalk& w, bool trackOffset) {

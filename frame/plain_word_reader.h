@@ -34,6 +34,26 @@ struct PlainWordReader {
 
 namespace plain_word {
 
+// How the blank after a word of a reader's letters ends it, read from the
+// table once for the many words a loop reads: `known` when the blank's
+// column is filled and its step takes no character; `nextRow` then the row
+// of the state that step leads to, whose step for the byte after the blank
+// must be none (null: the blank ends the word whatever follows).
+struct BlankAfterWord {
+    bool known = false;
+    const u8* nextRow = nullptr;
+};
+
+inline BlankAfterWord BlankAfterWordOf(const PlainWordReader& r) {
+    BlankAfterWord b;
+    if (r.stepAt == nullptr || r.letterState == 0) return b;
+    const u8 step = r.stepAt[r.letterState][' '];
+    if (step == kColumnUnfilled || (step & kStepMarks) != 0) return b;
+    b.known = true;
+    if (step != 0 && (step & kStepEnds) == 0) b.nextRow = r.stepAt[step & kStepNext];
+    return b;
+}
+
 // What Read gives when a column it needs is not filled yet.
 inline constexpr i32 kUnfilled = -1;
 
@@ -156,17 +176,26 @@ inline bool IsAsciiLetter(u8 c) { return static_cast<u8>((c | 0x20) - 'a') < 26;
 }
 
 // Read on a text whose `readable` bytes hold [start, end): 0 <= start,
-// end <= readable, and r reads letters (r.letterState != 0).
+// end <= readable, and r reads letters (r.letterState != 0). `blank`:
+// BlankAfterWordOf(r), or nothing known.
 template <typename StepAt>
 [[gnu::always_inline]] inline i32 ReadWithin(const PlainWordReader& r, const u8* bytes, i32 start, i32 end,
-                                             i32 readable, i32& first, i32& last, StepAt stepAt) {
+                                             i32 readable, i32& first, i32& last, StepAt stepAt,
+                                             const BlankAfterWord& blank = {}) {
     if (start >= end) return 0;
     i32 from = 0, pos = 0;
     if (!LetterRun(bytes, start, end, readable, r.blankPassed, from, pos)) return 0;
     // What ends the run must end the token without taking a character: a
     // byte the state has no step for, or one taken unmarked (the blank
-    // after a word) followed by a byte its state has none for.
-    if (pos < end) {
+    // after a word) followed by a byte its state has none for. The blank,
+    // which ends most words, is read as `blank` tells when it is known.
+    if (pos < end && bytes[pos] == ' ' && blank.known) {
+        if (blank.nextRow != nullptr && pos + 1 < end) {
+            const u8 next = blank.nextRow[bytes[pos + 1]];
+            if (next == kColumnUnfilled) return kUnfilled;
+            if (next != 0) return 0;
+        }
+    } else if (pos < end) {
         const u8 step = stepAt(r.letterState, bytes[pos]);
         if (step == kColumnUnfilled) return kUnfilled;
         if ((step & kStepMarks) != 0) return 0;
@@ -203,9 +232,11 @@ template <typename StepAt>
 }
 
 // The same on the `readable` bytes at `bytes`, as plain_word::ReadWithin
-// takes them: for a loop that checks the text once for all its tokens.
-[[gnu::always_inline]] inline i32 ReadPlainWordWithin(const PlainWordReader& r, const u8* bytes, i32 start, i32 end,
-                                                      i32 readable, i32& first, i32& last) {
-    return plain_word::ReadWithin(r, bytes, start, end, readable, first, last,
-                                  [&r](u32 state, u8 c) { return r.stepAt[state][c]; });
+// takes them: for a loop that checks the text and reads the blank's steps
+// (plain_word::BlankAfterWordOf) once for all its tokens.
+[[gnu::always_inline]] inline i32 ReadPlainWordWithin(const PlainWordReader& r, const plain_word::BlankAfterWord& blank,
+                                                      const u8* bytes, i32 start, i32 end, i32 readable, i32& first,
+                                                      i32& last) {
+    return plain_word::ReadWithin(
+        r, bytes, start, end, readable, first, last, [&r](u32 state, u8 c) { return r.stepAt[state][c]; }, blank);
 }

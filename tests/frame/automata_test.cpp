@@ -295,6 +295,21 @@ TEST_F(AutomataTest, PlainWordReadsAsTheStateWalk) {
                 for (i32 start = 0; start <= end; ++start) {
                     i32 first = -5, last = -5, wantFirst = 0, wantLast = 0;
                     const u16 got = RunPlainWord(a->states, a->size, s, start, end, first, last);
+                    // A loop's reading, with the blank's steps taken once, agrees
+                    // wherever the columns it needs are filled.
+                    const PlainWordReader reader = PlainWordReaderOf(a->states, a->size);
+                    if (reader.stepAt != nullptr) {
+                        i32 loopFirst = -5, loopLast = -5;
+                        const i32 loop =
+                            ReadPlainWordWithin(reader, plain_word::BlankAfterWordOf(reader), s.data, start,
+                                                std::min(end, static_cast<i32>(s.count)),
+                                                static_cast<i32>(s.count), loopFirst, loopLast);
+                        if (loop != plain_word::kUnfilled) {
+                            ASSERT_EQ(loop, got) << "at " << start << " end " << end;
+                            ASSERT_EQ(loopFirst, got == 0 ? -5 : first) << "at " << start;
+                            ASSERT_EQ(loopLast, got == 0 ? -5 : last) << "at " << start;
+                        }
+                    }
                     if (got == 0) {
                         ASSERT_EQ(first, -5) << "at " << start;
                         continue;
