@@ -5,6 +5,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -311,7 +312,7 @@ struct Flattened {
     bool ligature;  // an æ/œ/Æ/Œ expansion whose position is reported
 };
 
-Flattened FlattenByte(u8 c, u16 dropBlanks) {
+constexpr Flattened FlattenByte(u8 c, u16 dropBlanks) {
     switch (c) {
         case 0xBE: return {2, 'a', 'e', true};
         case 0xCF: return {2, 'o', 'e', true};
@@ -335,8 +336,20 @@ Flattened FlattenByte(u8 c, u16 dropBlanks) {
     return {1, c, 0, false};
 }
 
-// A byte FlattenByte keeps as it is, whatever the blanks mode.
-bool PlainFlatByte(u8 c) { return c > 0x20 && c < 0x80 && c != '_'; }
+// The bytes FlattenByte keeps as they are, whatever the blanks mode: most
+// letters, the accented ones too, and signs.
+constexpr std::array<bool, 256> kKeptFlat = [] {
+    std::array<bool, 256> kept{};
+    for (u32 c = 0; c < 256; ++c) {
+        const auto same = [c](Flattened f) { return f.len == 1 && f.b0 == c && !f.ligature; };
+        kept[c] = same(FlattenByte(static_cast<u8>(c), 0)) && same(FlattenByte(static_cast<u8>(c), 1));
+    }
+    return kept;
+}();
+static_assert(kKeptFlat['a'] && kKeptFlat[0x8E] && !kKeptFlat[' '] && !kKeptFlat[0xCA] && !kKeptFlat[0xCF],
+              "letters are kept; blanks and ligatures are not");
+
+bool PlainFlatByte(u8 c) { return kKeptFlat[c]; }
 
 }  // namespace
 

@@ -283,6 +283,8 @@ TEST(MacRomanText, FlatteningSpellsOutAndRecordsLigatures) {
         {MR("sœur æ Œ"), 0, "soeur ae OE", 1, 6},  // third not recorded
         {MR("ﬁn ﬂœ"), 0, "fin floe", 6, none},     // ﬁ ﬂ not recorded
         {MR("l’été"), 0, MR("l'été"), none, none},
+        {MR("Été œuvré’"), 0, MR("Été oeuvré'"), 4, none},  // accented letters kept, before a ligature
+        {MR("éà è"), 1, MR("éàè"), none, none},
         {MR("‘a’ «b» “c”"), 0, "'a' \"b\" \"c\"", none, none},
         {MR("a_b–c—d"), 0, "a-b-c-d", none, none},
         {"a\tb\x1F" "c d", 0, "abc d", none, none},
