@@ -663,7 +663,9 @@ void WriteWordRecord(WordRecord& w, const BoundedString& token, i32 length, u32 
     w.PlainLetters = plain ? 1 : 0;
     if (plain && FitsPlainBlock(w, length)) {
         WritePlainBlock(w, token, length, 0);
-    } else if (plain && w.WordText.data != nullptr && length <= w.WordText.last) {
+    } else if (w.WordText.data != nullptr && length >= 0 && length <= w.WordText.last &&
+               (plain || LettersFlattenToThemselves(token.data, static_cast<u32>(length)))) {
+        // The flattened text is the token.
         WriteTokenText(w.SeparatorText, token.data, length);
         std::memcpy(w.WordText.data, token.data, static_cast<size_t>(length));
         w.WordText.data[length] = 0;

@@ -351,6 +351,13 @@ static_assert(kKeptFlat['a'] && kKeptFlat[0x8E] && !kKeptFlat[' '] && !kKeptFlat
 
 bool PlainFlatByte(u8 c) { return kKeptFlat[c]; }
 
+// The letters among them.
+constexpr std::array<bool, 256> kKeptFlatLetter = [] {
+    std::array<bool, 256> kept{};
+    for (u32 c = 0; c < 256; ++c) kept[c] = kKeptFlat[c] && (kCase.flags[c] & kLetterFlag) != 0;
+    return kept;
+}();
+
 }  // namespace
 
 void FlattenMacRomanTypography(BoundedString& dest, const BoundedString& src, u16& firstPos,
@@ -385,6 +392,12 @@ void FlattenMacRomanTypography(BoundedString& dest, const BoundedString& src, u3
         out += f.len;
     }
     if (writable) dest.ClampedAt(out) = 0;
+}
+
+bool LettersFlattenToThemselves(const u8* p, u32 n) {
+    for (u32 i = 0; i < n; ++i)
+        if (!kKeptFlatLetter[p[i]]) return false;
+    return true;
 }
 
 void FlattenMacRomanTypographyCString(BoundedString& dest, const char* text, u16& firstPos,

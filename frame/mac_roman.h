@@ -128,6 +128,9 @@ void FlattenMacRomanTypography(BoundedString& dest, const BoundedString& src, u3
                                u16& secondPos, u16 dropBlanks);
 void FlattenMacRomanTypographyCString(BoundedString& dest, const char* text, u16& firstPos,
                                       u16& secondPos, u16 dropBlanks);
+// The n bytes at p are letters that flatten to themselves, whatever the
+// blanks mode (no ligature): the flattened text is the text.
+bool LettersFlattenToThemselves(const u8* p, u32 n);
 
 // A token as the paragraph holds it, read as its flattened form: a curly
 // quote stands for the straight one ("it’s" is "it's"). 1-based position

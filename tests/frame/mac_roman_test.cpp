@@ -311,6 +311,31 @@ TEST(MacRomanText, FlatteningSpellsOutAndRecordsLigatures) {
     }
 }
 
+// A byte said to be a letter that flattens to itself does so in both blank
+// modes, and every letter of the alphabet, accented or not, is one.
+TEST(MacRomanText, LettersThatFlattenToThemselves) {
+    for (u32 c = 1; c < 256; ++c) {
+        const u8 byte = static_cast<u8>(c);
+        if (!LettersFlattenToThemselves(&byte, 1)) continue;
+        EXPECT_NE(IsLetterMacRoman(byte), 0) << c;
+        for (const u16 dropBlanks : {u16{0}, u16{1}}) {
+            const std::string in(1, static_cast<char>(byte));
+            BoundedString src = MakeString(in.c_str(), 8);
+            BoundedString dest;
+            dest.Allocate(36);
+            u16 first = 1, second = 1;
+            FlattenMacRomanTypography(dest, src, first, second, dropBlanks);
+            EXPECT_EQ(Text(dest), in) << c;
+            EXPECT_EQ(first, kNoLigaturePos) << c;
+        }
+    }
+    const std::string word = MR("ÉtéàçÔûzZ");
+    EXPECT_TRUE(LettersFlattenToThemselves(reinterpret_cast<const u8*>(word.data()), static_cast<u32>(word.size())));
+    for (const char* other : {MR("cœur"), MR("l’été"), "a.b", "a b", "...", ":-)", "a-b"})
+        EXPECT_FALSE(LettersFlattenToThemselves(reinterpret_cast<const u8*>(other), static_cast<u32>(std::strlen(other))))
+            << other;
+}
+
 // A token is matched as it reads flattened: a curly quote in it answers a
 // straight one in the text sought, a ligature does not answer its letters.
 TEST(MacRomanText, FlatMatchReadsCurlyQuotesAsStraight) {
