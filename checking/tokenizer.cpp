@@ -460,8 +460,15 @@ bool NothingPendingBeforeWord(u16 dashMode) {
     return gLineBreakPending != 1 && gSentenceEndPending == 0 && (dashMode == 0 || gDashPending != 1);
 }
 
-// ClassifyToken for a word of plain letters when nothing is pending: the
-// same flags and result, without the tests no such word can meet.
+// A token ClassifyPlainWord may classify: plain letters, or letters that
+// flatten to themselves (accented ones too). Such a token holds no dot and
+// no sign, and opens with a letter.
+bool ReadsAsPlainWord(bool plain, const u8* token, i32 length) {
+    return plain || (length > 0 && LettersFlattenToThemselves(token, static_cast<u32>(length)));
+}
+
+// ClassifyToken for a word ReadsAsPlainWord passes when nothing is pending:
+// the same flags and result, without the tests no such word can meet.
 [[gnu::always_inline]] inline u16 ClassifyPlainWord(const BoundedString& token, i32 length, u16& endFlag, u16 dashMode,
                                                     i32 record) {
     endFlag = 0;
@@ -484,7 +491,7 @@ bool NothingPendingBeforeWord(u16 dashMode) {
 }  // namespace
 
 u16 ClassifyPlainWordBoundary(const BoundedString& token, i32 length, u16& endFlag, u16 dashMode) {
-    if (length <= 0 || !IsPlainLetterText(token.data, static_cast<u32>(length)) ||
+    if (length <= 0 || !ReadsAsPlainWord(IsPlainLetterText(token.data, static_cast<u32>(length)), token.data, length) ||
         !NothingPendingBeforeWord(dashMode))
         return 0;
     return ClassifyPlainWord(token, length, endFlag, dashMode, -1);
@@ -691,6 +698,15 @@ void WriteWordRecord(WordRecord& w, const BoundedString& token, i32 length, u32 
 // AppendSentenceToken for any token but a plain word nothing waits for.
 [[gnu::noinline]] u16 AppendOtherToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
                                        bool plain) {
+    // A word of accented letters nothing waits for reads as a plain word
+    // does, but for its mark.
+    if (length > 0 && ReadsAsPlainWord(plain, token.data, length) && NothingPendingBeforeWord(dashMode)) {
+        u16 endFlag = 0;
+        const i32 record = gWordCount < kMaxSentenceWords ? static_cast<i32>(gWordCount) : -1;
+        ClassifyPlainWord(token, length, endFlag, dashMode, record);
+        if (record >= 0) WriteWordRecord(gWords[gWordCount], token, length, startOffset, plain);
+        return endFlag;
+    }
     WordRecord* previous = gWordCount > 0 ? &gWords[gWordCount - 1] : nullptr;
     const u16 adjacent = previous != nullptr && previous->EndOffset + 1 == startOffset ? 1 : 0;
     u16 endFlag = 0;

@@ -47,8 +47,9 @@ u16 CutSentenceToken(const AutomatonState* automaton, u16 stateCount, const Boun
 // four boundary flags.
 u16 ClassifySentenceBoundary(const BoundedString& token, u16 adjacent, u16& endFlag, u16 dashMode);
 // The same for a token of `length` bytes read the short way a word of
-// plain letters is read when no line break, dash or sentence end waits
-// for it (no adjacency matters then); 0 for any other token or state.
+// letters (plain, or accented letters that flatten to themselves) is read
+// when no line break, dash or sentence end waits for it (no adjacency
+// matters then); 0 for any other token or state.
 u16 ClassifyPlainWordBoundary(const BoundedString& token, i32 length, u16& endFlag, u16 dashMode);
 
 // Start of the sentence that contains `position` (the position just after

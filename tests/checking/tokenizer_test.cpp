@@ -165,7 +165,7 @@ TEST_F(TokenizerTest, PeriodJoinsTheAbbreviationAndMovesItsEnd) {
 
 // A word's record receives the token as its separator text (the token cut
 // to 35 bytes, zero-filled to the end) and, for plain letters, as its word
-// text, whatever the record held before, whether the caller says the
+// text (so too a word of accented letters), whatever the record held before, whether the caller says the
 // letters are plain or the tokenizer finds it out, and whether or not the
 // letters after the token may be read.
 TEST_F(TokenizerTest, WordRecordTextsAreTheTokenOverAnyOldBytes) {
@@ -175,7 +175,8 @@ TEST_F(TokenizerTest, WordRecordTextsAreTheTokenOverAnyOldBytes) {
     const std::string word32(32, 'r');
     const std::string word33(33, 's');
     const char* const tokens[] = {"a",           "chat",          "Patients",         "abcdefghijklmnopq",
-                                  word16.c_str(), word31.c_str(), word32.c_str(), word33.c_str(), longWord.c_str(), "don't", "x-y"};
+                                  word16.c_str(), word31.c_str(), word32.c_str(), word33.c_str(), longWord.c_str(), "don't", "x-y",
+                                  MR("Été")};
     for (const char* t : tokens) {
         for (const auto& [said, readable] : {std::pair{false, false}, {true, false}, {true, true}}) {
             const i32 length = static_cast<i32>(std::strlen(t));
@@ -198,13 +199,14 @@ TEST_F(TokenizerTest, WordRecordTextsAreTheTokenOverAnyOldBytes) {
     }
 }
 
-// A word of plain letters read the short way when nothing waits for it
+// A word of letters read the short way when nothing waits for it
 // leaves the flags, the result and the test a period after it owes as the
 // whole classification does, for every distinct token of the test texts
 // and a few of set lengths, in both languages, with and without dashes,
 // whatever abbreviation test the token before owed.
 TEST_F(TokenizerTest, PlainWordClassifiesAsTheWholeTest) {
-    std::set<std::string> tokens = {"I", "a", "A", "y", "to", "Mr", std::string(34, 'k'), std::string(35, 'k')};
+    std::set<std::string> tokens = {"I", "a", "A", "y", "to", "Mr", std::string(34, 'k'), std::string(35, 'k'),
+                                    MR("à"), MR("É"), MR("été"), MR("Ça"), MR("œuvre"), MR("l’été"), MR("déjà.")};
     const std::filesystem::path texts = std::filesystem::path(KRZ_TEST_DATA_DIR) / "text";
     for (const auto& entry : std::filesystem::directory_iterator(texts)) {
         std::ifstream in(entry.path());
@@ -243,7 +245,9 @@ TEST_F(TokenizerTest, PlainWordClassifiesAsTheWholeTest) {
                 set();
                 u16 fastFlag = 9;
                 const u16 fast = ClassifyPlainWordBoundary(token, length, fastFlag, dashMode);
-                const bool eligible = plain && lineBreak == 0 && end == 0 && (dashMode == 0 || dash == 0);
+                const bool letters = LettersFlattenToThemselves(token.data, static_cast<u32>(length));
+                const bool eligible =
+                    (plain || letters) && lineBreak == 0 && end == 0 && (dashMode == 0 || dash == 0);
                 ASSERT_EQ(fast != 0, eligible) << t << " state " << state;
                 if (!eligible) continue;
                 const u16 fastState[] = {fast,        fastFlag,           gLineBreakPending,
