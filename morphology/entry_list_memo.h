@@ -100,41 +100,46 @@ inline u16& EntryListPlaceOf(i16 section, u8 third, u8 fourth) {
     return gEntryListPlaces[(h ^ (h >> 16)) & (kEntryListSlots - 1)];
 }
 
-// The number of the tables in use. The set last found holds while
-// gLookupTablesChanges has not risen since: a lookup changes tables seldom.
-inline u32 EntryListTablesNumber() {
+// The tables in use, with their number and index entries. The set last
+// found holds while gLookupTablesChanges has not risen since: a lookup
+// changes tables seldom, and none changes them while it runs, so a lookup
+// finds them once for its memo question and its walk.
+inline const EntryListTables& EntryListTablesFound() {
     const EntryListTables& t = gEntryListTablesInUse;
-    if (t.number != 0 && t.changes == gLookupTablesChanges) return t.number;
-    return FindEntryListTables();
+    if (t.number == 0 || t.changes != gLookupTablesChanges) FindEntryListTables();
+    return gEntryListTablesInUse;
 }
+
+// The number of the tables in use.
+inline u32 EntryListTablesNumber() { return EntryListTablesFound().number; }
 
 // The entries of the section index of the dictionary in use (null when it
 // has none), found with the tables: while they hold, so does the index.
-inline const u8* EntryListIndexEntries() {
-    const EntryListTables& t = gEntryListTablesInUse;
-    if (t.number == 0 || t.changes != gLookupTablesChanges) FindEntryListTables();
-    return gEntryListTablesInUse.indexEntries;
+inline const u8* EntryListIndexEntries() { return EntryListTablesFound().indexEntries; }
+
+// True when the answer for (section, third, fourth) under the tables of
+// number `tables` (not 0) is known; `known` then holds it.
+inline bool IsEntryListQuestion(const EntryListQuestion& q, u32 tables, i16 section, u8 third, u8 fourth) {
+    return q.tables == tables && q.section == section && q.third == third && q.fourth == fourth;
 }
 
-// True when the answer for (section, third, fourth) under the tables in use
-// is known; `known` then holds it.
-inline bool IsEntryListQuestion(const EntryListQuestion& q, i16 section, u8 third, u8 fourth) {
-    return q.tables != 0 && q.section == section && q.third == third && q.fourth == fourth &&
-           q.tables == EntryListTablesNumber();
-}
-
-inline bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
+inline bool RememberedEntryLists(u32 tables, i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
     const u16 place = EntryListPlaceOf(section, third, fourth);
     if (place == 0) return false;
     if ((place & kEmptyAnswer) != 0) {
-        if (!IsEntryListQuestion(gEntryListEmpty[place & ~kEmptyAnswer], section, third, fourth)) return false;
+        if (!IsEntryListQuestion(gEntryListEmpty[place & ~kEmptyAnswer], tables, section, third, fourth))
+            return false;
         known = KnownEntryLists{};
         return true;
     }
     const EntryListSlot& s = gEntryListSlots[place];
-    if (!IsEntryListQuestion(s.question, section, third, fourth)) return false;
+    if (!IsEntryListQuestion(s.question, tables, section, third, fourth)) return false;
     known = s.known;
     return true;
+}
+// The same under the tables in use.
+inline bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
+    return RememberedEntryLists(EntryListTablesNumber(), section, third, fourth, known);
 }
 void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& known);
 

@@ -1005,14 +1005,15 @@ void ReadEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
 }
 
 // The answer for a key of four bytes or more depends on its third and
-// fourth alone: it is remembered (entry_list_memo.h); a kept single list
-// whose index moved since is read again.
-void FindEntryLists(i16 section, const KeyText& k, KnownEntryLists& known) {
+// fourth alone: it is remembered under the tables of number `tables`, those
+// in use (entry_list_memo.h); a kept single list whose index moved since is
+// read again.
+void FindEntryLists(u32 tables, i16 section, const KeyText& k, KnownEntryLists& known) {
     if (k.length < 4) {
         ReadEntryLists(section, k, known);
         return;
     }
-    if (RememberedEntryLists(section, k.At(2), k.At(3), known)) {
+    if (RememberedEntryLists(tables, section, k.At(2), k.At(3), known)) {
 #ifndef NDEBUG
         KnownEntryLists fresh;
         ReadEntryLists(section, k, fresh);
@@ -1040,15 +1041,18 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
         k.bytes = key.data;
         k.length = keyLength;
     }
+    // Reading the entry lists selects no tables: those found here serve
+    // the memo's question and the walk's index.
+    const EntryListTables& tables = EntryListTablesFound();
     KnownEntryLists known;
-    FindEntryLists(section, k, known);
+    FindEntryLists(tables.number, section, k, known);
     if (known.Fault()) return WalkSection(mode, section, key, tags, count);
     if (!known.May()) return 0;
     if (known.Single()) {
         // The pair's one list has no entry the key's rest can open: the walk
         // would pass them all and give nothing.
         if (!KeyMayOpenAny(known.Openers(), k.bytes + 4, k.length - 4)) return 0;
-        if (const u8* entries = EntryListIndexEntries()) {
+        if (const u8* entries = tables.indexEntries) {
             start.list = IndexedListOf(known, entries);
             start.listEnd = known.ListEnd();
         }
