@@ -1,6 +1,8 @@
 // Memo of the entry-list step of section lookups (see entry_list_memo.h).
 #include "morphology/entry_list_memo.h"
 
+#include <utility>
+
 #include "frame/loader.h"
 #include "frame/resources.h"
 
@@ -70,7 +72,11 @@ u32 FindEntryListTables() {
 }
 
 void KeepEntryLists(i16 section, u8 third, u8 fourth, const KnownEntryLists& known) {
-    u16& place = EntryListPlaceOf(section, third, fourth);
+    u16* places = &EntryListPlaceOf(section, third, fourth);
+    // The first place's question moves to the second; the second's slot,
+    // now in the first place, serves the newest.
+    std::swap(places[0], places[1]);
+    u16& place = places[0];
     const bool empty = Empty(known);
     if (place == 0 || ((place & kEmptyAnswer) != 0 && !empty)) {
         u32& given = empty ? gMemo.emptyGiven : gMemo.slotsGiven;

@@ -59,8 +59,12 @@ struct KnownEntryLists {
 static_assert(sizeof(KnownEntryLists) == 24);
 
 // The memo's storage (entry_list_memo.cpp), read in line by every lookup.
-// A question takes the place of its hash; a place names its slot (0: none
-// yet). Most pairs of a text open no list in the section asked, and their
+// A question takes one of the two places of its hash, which lie side by
+// side: the newest question of the two takes the first, the one there moves
+// to the second, and the one in the second is forgotten (its slot serves
+// the newest). A text's questions are many for the places, and a question
+// that pushed another out of a single place would have it read again when
+// it is asked next. A place names its slot (0: none yet). Most pairs of a text open no list in the section asked, and their
 // answer is all zeros: such a question takes a slot of 8 bytes, its
 // question alone, named with kEmptyAnswer; any other a slot of 32 bytes
 // that holds its question and its answer, so that it reads one line of them
@@ -94,10 +98,11 @@ extern EntryListTables gEntryListTablesInUse;
 // The number of the tables in use when they are not the set last found.
 u32 FindEntryListTables();
 
+// The first of the question's two places; the second follows it.
 inline u16& EntryListPlaceOf(i16 section, u8 third, u8 fourth) {
     u32 h = static_cast<u32>(static_cast<u16>(section)) * 2654435761u;
     h ^= (static_cast<u32>(third) << 8 | fourth) * 40503u;
-    return gEntryListPlaces[(h ^ (h >> 16)) & (kEntryListSlots - 1)];
+    return gEntryListPlaces[(h ^ (h >> 16)) & (kEntryListSlots - 2)];
 }
 
 // The tables in use, with their number and index entries. The set last
@@ -123,8 +128,9 @@ inline bool IsEntryListQuestion(const EntryListQuestion& q, u32 tables, i16 sect
     return q.tables == tables && q.section == section && q.third == third && q.fourth == fourth;
 }
 
-inline bool RememberedEntryLists(u32 tables, i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
-    const u16 place = EntryListPlaceOf(section, third, fourth);
+// The answer a place holds for the question, into `known`; false when it
+// holds none.
+inline bool RememberedInPlace(u16 place, u32 tables, i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
     if (place == 0) return false;
     if ((place & kEmptyAnswer) != 0) {
         if (!IsEntryListQuestion(gEntryListEmpty[place & ~kEmptyAnswer], tables, section, third, fourth))
@@ -136,6 +142,12 @@ inline bool RememberedEntryLists(u32 tables, i16 section, u8 third, u8 fourth, K
     if (!IsEntryListQuestion(s.question, tables, section, third, fourth)) return false;
     known = s.known;
     return true;
+}
+
+inline bool RememberedEntryLists(u32 tables, i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
+    const u16* places = &EntryListPlaceOf(section, third, fourth);
+    return RememberedInPlace(places[0], tables, section, third, fourth, known) ||
+           RememberedInPlace(places[1], tables, section, third, fourth, known);
 }
 // The same under the tables in use.
 inline bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known) {

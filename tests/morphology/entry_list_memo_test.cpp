@@ -1,7 +1,8 @@
 // The memo of the entry-list step: an answer kept for a section and a pair
 // of letters, empty or not, is handed back for that question under the same
-// tables only, never for a question that shares its place, nor after the
-// dictionary or its index was put in place again.
+// tables only, never for a question that shares its places, nor after the
+// dictionary or its index was put in place again; the two places of a hash
+// keep its two newest questions.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -52,6 +53,15 @@ bool SharingAPlace(int part, Question& a, Question& b) {
     return false;
 }
 
+// A third question of the places of `a` and `b`, of another section.
+bool SharingThePlaces(const Question& a, const Question& b, Question& c) {
+    for (u32 v = 0; v < 0x10000u; ++v) {
+        c = Question{static_cast<i16>(v), a.third, a.fourth};
+        if (c.section != a.section && c.section != b.section && PlaceOf(c) == PlaceOf(a)) return true;
+    }
+    return false;
+}
+
 TEST_F(EntryListMemoTest, AnAnswerHoldsForItsQuestionUnderItsTablesOnly) {
     enum class Change { kNone, kDictInstalled, kIndexInstalled, kOtherBodyLength };
     const struct {
@@ -96,9 +106,10 @@ TEST_F(EntryListMemoTest, AnAnswerHoldsForItsQuestionUnderItsTablesOnly) {
     }
 }
 
-TEST_F(EntryListMemoTest, AQuestionSharingAPlaceTakesItOverWithAnAnswerOfEitherSize) {
+TEST_F(EntryListMemoTest, TheNewestQuestionsOfAPlaceAreKeptWithAnswersOfEitherSize) {
     // An empty answer takes a smaller slot than one that names a list: each
-    // kind of answer takes the place over from each kind.
+    // kind of answer takes a place over from each kind. Two questions of
+    // the same places are both kept; a third pushes the older out.
     const struct {
         const char* what;
         int part;
@@ -127,6 +138,15 @@ TEST_F(EntryListMemoTest, AQuestionSharingAPlaceTakesItOverWithAnAnswerOfEitherS
         EXPECT_FALSE(RememberedEntryLists(b.section, b.third, b.fourth, known));
         KeepEntryLists(b.section, b.third, b.fourth, second);
         known = first;
+        EXPECT_TRUE(RememberedEntryLists(b.section, b.third, b.fourth, known));
+        EXPECT_TRUE(Same(known, second));
+        EXPECT_TRUE(RememberedEntryLists(a.section, a.third, a.fourth, known));
+        EXPECT_TRUE(Same(known, first));
+        Question newest{};
+        ASSERT_TRUE(SharingThePlaces(a, b, newest));
+        KeepEntryLists(newest.section, newest.third, newest.fourth, first);
+        EXPECT_TRUE(RememberedEntryLists(newest.section, newest.third, newest.fourth, known));
+        EXPECT_TRUE(Same(known, first));
         EXPECT_TRUE(RememberedEntryLists(b.section, b.third, b.fourth, known));
         EXPECT_TRUE(Same(known, second));
         EXPECT_FALSE(RememberedEntryLists(a.section, a.third, a.fourth, known));
