@@ -85,7 +85,7 @@ struct Memo {
     u32 places[kSlots] = {};
     u32 slotsGiven = 0;  // slots 1 to slotsGiven are taken
     alignas(64) Slot slots[kSlots];
-    // The questions asked before (16 KB; never cleared, which only keeps a
+    // The questions asked before (32 KB; never cleared, which only keeps a
     // question sooner).
     AskedQuestions<14> asked;
 };

@@ -169,7 +169,7 @@ struct Memo {
     u32 entriesGiven = 0;  // entries 1 to entriesGiven are taken
     alignas(32) Way ways[kEntries];
     Entry entries[kEntryRoom];
-    // The questions asked under this stamp (16 KB).
+    // The questions asked under this stamp (32 KB).
     AskedQuestions<14> asked;
 };
 
