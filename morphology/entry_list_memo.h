@@ -64,11 +64,12 @@ static_assert(sizeof(KnownEntryLists) == 24);
 // to the second, and the one in the second is forgotten (its slot serves
 // the newest). A text's questions are many for the places, and a question
 // that pushed another out of a single place would have it read again when
-// it is asked next. A place names its slot (0: none yet). Most pairs of a text open no list in the section asked, and their
-// answer is all zeros: such a question takes a slot of 8 bytes, its
-// question alone, named with kEmptyAnswer; any other a slot of 32 bytes
-// that holds its question and its answer, so that it reads one line of them
-// after its place. A slot names its tables by a number (0: empty).
+// it is asked next. A place names its slot (0: none yet). Most pairs of a
+// text open no list in the section asked, and their answer is all zeros:
+// such a question takes a slot of 8 bytes, its question alone, named with
+// kEmptyAnswer; any other a slot of 32 bytes that holds its question and
+// its answer, so that it reads one line of them after its place. A slot
+// names its tables by a number (0: empty).
 struct alignas(8) EntryListQuestion {
     u16 tables = 0;
     i16 section = 0;
