@@ -165,9 +165,9 @@ TEST_F(TokenizerTest, PeriodJoinsTheAbbreviationAndMovesItsEnd) {
 
 // A word's record receives the token as its separator text (the token cut
 // to 35 bytes, zero-filled to the end) and, for plain letters, as its word
-// text (so too a word of accented letters), whatever the record held before, whether the caller says the
-// letters are plain or the tokenizer finds it out, and whether or not the
-// letters after the token may be read.
+// text (so too a word of accented letters), whatever the record held
+// before, whether the caller says the letters are plain or the tokenizer
+// finds it out, and whether or not the letters after the token may be read.
 TEST_F(TokenizerTest, WordRecordTextsAreTheTokenOverAnyOldBytes) {
     const std::string longWord(35, 'q');
     const std::string word16(16, 'p');
