@@ -383,9 +383,11 @@ inline constexpr KeyFilterLevelRows kKeyFilterLevelRows = MakeKeyFilterLevelRows
 // length) that find no bits for the key whose bytes from its third are
 // `bytes`, in reserved section `section` of the filter of `v`; `row` is
 // the key's row of kKeyFilterLevelRows. True when none does: no entry of
-// the section can spell the key.
-inline bool KeyFilterLevelsRefuse(const SectionIndexView& v, u32 section, u64 bytes, u32 levels,
-                                  const KeyFilterLevelRow& row) {
+// the section can spell the key. Always inline: a lookup asks it for
+// nearly every word, and inline its call costs nothing and a section that
+// is a constant there (the word's openings) has its salt folded away.
+[[gnu::always_inline]] inline bool KeyFilterLevelsRefuse(const SectionIndexView& v, u32 section, u64 bytes,
+                                                         u32 levels, const KeyFilterLevelRow& row) {
     const u64 sectionSalt = KeyFilterSectionSalt(section);
     const u8* words = v.filterWords;
     const u32 wordCount = v.filterWordCount;
