@@ -35,14 +35,14 @@ struct Question {
 
 const u16* PlaceOf(const Question& q) { return &EntryListPlaceOf(q.section, q.third, q.fourth); }
 
-// Two questions that take the same place, one no question has taken yet,
-// and differ in one part only: the section (0) or the fourth letter (2).
-// (Two of the same section and fourth letter never share a place.)
+// Two questions that take the same places and differ in one part only:
+// the section (0) or the fourth letter (2). Their third byte is a control
+// byte, which no word holds: the questions other tests left in the memo
+// (the tests may run in any order, in one process) are never theirs.
 bool SharingAPlace(int part, Question& a, Question& b) {
-    for (u32 x = 0; x < 256; ++x)
+    for (u32 x = 0; x < 0x20; ++x)
         for (u32 y = 0; y < (part == 0 ? 1u : 256u); ++y) {
             a = Question{40, static_cast<u8>(x), static_cast<u8>(part == 0 ? 'u' : y)};
-            if (*PlaceOf(a) != 0) continue;
             for (u32 v = 0; v < (part == 0 ? 0x10000u : 256u); ++v) {
                 b = a;
                 if (part == 0) b.section = static_cast<i16>(v);
@@ -51,6 +51,15 @@ bool SharingAPlace(int part, Question& a, Question& b) {
             }
         }
     return false;
+}
+
+// Whether the memo hands back `answer` for `q`, into a record that held
+// `other` before.
+::testing::AssertionResult HandsBack(const Question& q, const KnownEntryLists& answer, KnownEntryLists other) {
+    if (!RememberedEntryLists(q.section, q.third, q.fourth, other))
+        return ::testing::AssertionFailure() << "section " << q.section << " is not remembered";
+    if (!Same(other, answer)) return ::testing::AssertionFailure() << "section " << q.section << " has another answer";
+    return ::testing::AssertionSuccess();
 }
 
 // A third question of the places of `a` and `b`, of another section.
@@ -107,9 +116,10 @@ TEST_F(EntryListMemoTest, AnAnswerHoldsForItsQuestionUnderItsTablesOnly) {
 }
 
 TEST_F(EntryListMemoTest, TheNewestQuestionsOfAPlaceAreKeptWithAnswersOfEitherSize) {
-    // An empty answer takes a smaller slot than one that names a list: each
-    // kind of answer takes a place over from each kind. Two questions of
-    // the same places are both kept; a third pushes the older out.
+    // Two questions of the same places are both kept; a third pushes the
+    // older out and takes its slot. An empty answer takes a smaller slot
+    // than one that names a list: the third, with the second's answer,
+    // takes the slot of each kind over with each kind.
     const struct {
         const char* what;
         int part;
@@ -132,23 +142,17 @@ TEST_F(EntryListMemoTest, TheNewestQuestionsOfAPlaceAreKeptWithAnswersOfEitherSi
         KnownEntryLists second = c.secondEmpty ? KnownEntryLists{} : SomeLists();
         if (!c.firstEmpty && !c.secondEmpty) second.listBytes = 7;
         KeepEntryLists(a.section, a.third, a.fourth, first);
-        KnownEntryLists known = second;
-        ASSERT_TRUE(RememberedEntryLists(a.section, a.third, a.fourth, known));
-        EXPECT_TRUE(Same(known, first));
+        EXPECT_TRUE(HandsBack(a, first, second));
+        KnownEntryLists known;
         EXPECT_FALSE(RememberedEntryLists(b.section, b.third, b.fourth, known));
         KeepEntryLists(b.section, b.third, b.fourth, second);
-        known = first;
-        EXPECT_TRUE(RememberedEntryLists(b.section, b.third, b.fourth, known));
-        EXPECT_TRUE(Same(known, second));
-        EXPECT_TRUE(RememberedEntryLists(a.section, a.third, a.fourth, known));
-        EXPECT_TRUE(Same(known, first));
+        EXPECT_TRUE(HandsBack(b, second, first));
+        EXPECT_TRUE(HandsBack(a, first, second));
         Question newest{};
         ASSERT_TRUE(SharingThePlaces(a, b, newest));
-        KeepEntryLists(newest.section, newest.third, newest.fourth, first);
-        EXPECT_TRUE(RememberedEntryLists(newest.section, newest.third, newest.fourth, known));
-        EXPECT_TRUE(Same(known, first));
-        EXPECT_TRUE(RememberedEntryLists(b.section, b.third, b.fourth, known));
-        EXPECT_TRUE(Same(known, second));
+        KeepEntryLists(newest.section, newest.third, newest.fourth, second);
+        EXPECT_TRUE(HandsBack(newest, second, first));
+        EXPECT_TRUE(HandsBack(b, second, first));
         EXPECT_FALSE(RememberedEntryLists(a.section, a.third, a.fourth, known));
     }
 }
