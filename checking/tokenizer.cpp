@@ -790,8 +790,8 @@ bool PeriodEndsText(const ParagraphWalk& w, i32 first, i32 last) {
 
 // How the sentence's loop reads the copy, taken once for all its tokens:
 // nothing in the loop moves or edits the copy or the tokenizer's settings.
-// `reader` is null where the one-pass reading cannot be used (RunPlainWord
-// then reads each token).
+// `reader` has no step table (`stepAt` null) where the one-pass reading
+// cannot be used: RunPlainWord then reads each token.
 struct WalkReading {
     PlainWordReader reader;
     plain_word::BlankAfterWord blank;
