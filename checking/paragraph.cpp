@@ -58,7 +58,7 @@ void CheckCollectedSentence(BoundedString& copy, const CheckingFlags& f, const W
 // The working copy's length is kept for the steps that need it while the
 // walk runs, and forgotten however the walk ends.
 struct KeptTextScope {
-    KeptTextScope(const BoundedString* text, i32 length) { KeepParagraphText(text, length); }
+    KeptTextScope(const BoundedString* text, i32 length, bool signs) { KeepParagraphText(text, length, signs); }
     ~KeptTextScope() { KeepParagraphText(nullptr); }
     KeptTextScope(const KeptTextScope&) = delete;
     KeptTextScope& operator=(const KeptTextScope&) = delete;
@@ -268,7 +268,7 @@ u16 WalkParagraph(const char* text, i32 start, i32 end, ParagraphErrorRecord* ta
     } else {
         DropKeptRecords(k);
     }
-    const KeptTextScope kept(&w.copy, w.textLength);
+    const KeptTextScope kept(&w.copy, w.textLength, w.addressSigns);
 
     bool full = false;
     while (w.sentenceStart <= gRangeEnd) {
@@ -353,7 +353,7 @@ void OpenParagraphWalk(ParagraphWalk& w, const char* text, i32 start, u32 spare,
     FillWorkingCopy(w, text, length, spare);
     // The copy is measured here once: the conversion keeps its length.
     ConvertInputToMacRoman(w.copy, length);
-    if (pairQuotes) PairParagraphQuotes(w.copy, static_cast<i32>(length));
+    w.addressSigns = !pairQuotes || PairParagraphQuotes(w.copy, static_cast<i32>(length));
     w.automaton = TokenAutomatonFor(gCheckingLanguage, w.stateCount);
     w.sentenceStart = FindNextSentenceEnd(w.copy, static_cast<u32>(start), w.automaton, w.stateCount);
     ResetOpeningWalkState();

@@ -23,6 +23,7 @@ struct ParagraphWalk {
     i32 lastEnd = 0;        // last character of the token read last
     bool finalMark = false; // the token appended last was a sentence-final mark
     u32 copyRoom = 0;       // bytes of the block the copy owns (kept for the next paragraph)
+    bool addressSigns = true;  // the copy may hold a sign of an address (read with its quotes)
 };
 
 // Copies the text with `spare` bytes of room (zeroed; the copy's block is

@@ -23,6 +23,7 @@
 #include "frame/settings.h"
 #include "frame/tables.h"
 #include "lexicon/lex_store.h"
+#include "morphology/word_marks.h"
 
 PunctTokenRecord gPunctTokens[kPunctTokenCapacity];
 u16 gPunctTokenCount = 0;
@@ -591,12 +592,11 @@ u64 QuoteCandidates(const u8* p) {
 // straight quote pass in one test; where any byte lies above 0x7F (an
 // accented letter, most often), the marks among them are told apart by
 // their three runs of codes, so that the letters cost no reading.
-[[gnu::always_inline]] inline u32 QuoteCandidates16(const u8* p) {
+[[gnu::always_inline]] inline u32 QuoteCandidates16(__m128i v) {
     static_assert(kCloseGuillemet == kOpenGuillemet + 1 && kLowDouble == kLowSingle + 1 &&
                       kCloseDouble == kOpenDouble + 1 && kOpenSingle == kOpenDouble + 2 &&
                       kCloseSingle == kOpenDouble + 3,
                   "the marks above 0x7F lie in three runs");
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i quotes =
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
     if (_mm_movemask_epi8(_mm_or_si128(v, quotes)) == 0) return 0;
@@ -610,13 +610,23 @@ u64 QuoteCandidates(const u8* p) {
                                        _mm_or_si128(within(kOpenDouble, 3), within(kLowSingle, 1)));
     return static_cast<u32>(_mm_movemask_epi8(marks));
 }
+
+// The bytes of v that are '@', '/' or '.' (0xFF each): '.' and '/' are
+// the two codes that give '/' with their lowest bit set.
+[[gnu::always_inline]] inline __m128i AddressSigns16(__m128i v) {
+    static_assert('.' + 1 == '/' && ('.' & 1) == 0, "'.' and '/' differ in their lowest bit alone");
+    return _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('@')),
+                        _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(1)), _mm_set1_epi8('/')));
+}
 #endif
+
+bool IsAddressSign(u8 c) { return c == '@' || c == '/' || c == '.'; }
 
 }  // namespace
 
-void PairParagraphQuotes(const BoundedString& text) { PairParagraphQuotes(text, GetStringLength(text)); }
+void PairParagraphQuotes(const BoundedString& text) { (void)PairParagraphQuotes(text, GetStringLength(text)); }
 
-void PairParagraphQuotes(const BoundedString& text, i32 n) {
+bool PairParagraphQuotes(const BoundedString& text, i32 n) {
     ParagraphQuotes& q = Quotes();
     q.count = 0;
     q.speechCount = 0;
@@ -633,10 +643,13 @@ void PairParagraphQuotes(const BoundedString& text, i32 n) {
             quote[c] = true;
         return quote;
     }();
+    // The apostrophes are quotes: the pairing meets each of them.
+    bool apostrophe = false;
     // The quote at k, in the order of the text.
     const auto pair = [&](i32 k) {
         const u8 c = text.data[k];
         if (!kQuote[c]) return;
+        apostrophe = apostrophe || c == '\'' || c == kCurlyApostrophe;
         const u8 before = k > 0 ? text.data[k - 1] : ' ';
         const u8 after = k + 1 < n ? text.data[k + 1] : ' ';
         const u32 at = static_cast<u32>(k);
@@ -654,19 +667,30 @@ void PairParagraphQuotes(const BoundedString& text, i32 n) {
     // are read (in eights, an accented letter is one; the lowest mark
     // first).
     i32 k = 0;
+    u32 signBits = 0;  // the address signs met, one bit at least when there is one
 #if defined(__SSE2__)
-    for (; k + 16 <= n; k += 16)
-        for (u32 marks = QuoteCandidates16(text.data + k); marks != 0; marks &= marks - 1)
-            pair(k + std::countr_zero(marks));
+    // The address signs of the sixteens gathered, read once at the end.
+    __m128i found = _mm_setzero_si128();
+    for (; k + 16 <= n; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data + k));
+        found = _mm_or_si128(found, AddressSigns16(v));
+        for (u32 marks = QuoteCandidates16(v); marks != 0; marks &= marks - 1) pair(k + std::countr_zero(marks));
+    }
     // Where the string holds bytes past the text (the paragraph's copy has
     // a spare run), the last few are read in one more sixteen, the marks
     // past n dropped: no byte loop, whose end varies with every text.
     if (k < n && k + 16 <= static_cast<i32>(text.count)) {
-        for (u32 marks = QuoteCandidates16(text.data + k) & (0xFFFFu >> (16 - (n - k))); marks != 0; marks &= marks - 1)
-            pair(k + std::countr_zero(marks));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data + k));
+        const u32 tail = 0xFFFFu >> (16 - (n - k));
+        signBits = static_cast<u32>(_mm_movemask_epi8(AddressSigns16(v))) & tail;
+        for (u32 marks = QuoteCandidates16(v) & tail; marks != 0; marks &= marks - 1) pair(k + std::countr_zero(marks));
         k = n;
     }
+    signBits |= static_cast<u32>(_mm_movemask_epi8(found));
 #endif
+    // The bytes left, which the candidates below do not mark when they are
+    // address signs.
+    for (i32 j = k; j < n; ++j) signBits |= IsAddressSign(text.data[j]) ? 1u : 0u;
     for (; k + 8 <= n; k += 8)
         for (u64 marks = QuoteCandidates(text.data + k); marks != 0; marks &= marks - 1)
             pair(k + static_cast<i32>(static_cast<u32>(std::countr_zero(marks)) >> 3));
@@ -674,6 +698,7 @@ void PairParagraphQuotes(const BoundedString& text, i32 n) {
     const u32 end = n > 0 ? static_cast<u32>(n - 1) : 0;
     LeaveOpen(q, doubles, kStrayDoubleQuote, end);
     LeaveOpen(q, singles, kStraySingleQuote, end);
+    return apostrophe || signBits != 0;
 }
 
 namespace {

@@ -88,8 +88,11 @@ inline constexpr u8 kStraySingleQuote = '1';
 // Pairs the marks of the paragraph (the Mac Roman working copy) and keeps
 // the offsets of the stray ones until the next paragraph.
 void PairParagraphQuotes(const BoundedString& text);
-// The same for a text the caller has measured: `length` bytes.
-void PairParagraphQuotes(const BoundedString& text, i32 length);
+// The same for a text the caller has measured: `length` bytes. Reading
+// every byte, it tells too whether the text holds a sign an address or an
+// apostrophe is made of: '@', '/', '.', a straight or curly apostrophe
+// (see KeepParagraphText).
+bool PairParagraphQuotes(const BoundedString& text, i32 length);
 // Forgets the paragraph: sentences are then balanced on their own.
 void ForgetParagraphQuotes();
 // Keeps the pairing of a paragraph whose check will go on in a later call,

@@ -1521,6 +1521,16 @@ void KeepParagraphText(const BoundedString* text, i32 length) {
     gKeptTextSignless = text != nullptr && !HoldsAddressSign(gKeptText, static_cast<u32>(gKeptTextLength));
 }
 
+void KeepParagraphText(const BoundedString* text, i32 length, bool signs) {
+    gKeptText = text->data;
+    gKeptTextLength = length;
+    gKeptTextSignless = !signs;
+#ifndef NDEBUG
+    // Checked builds: the signs were read otherwise than here.
+    if (signs != HoldsAddressSign(gKeptText, static_cast<u32>(length))) __builtin_trap();
+#endif
+}
+
 bool KeptTextLacksAddressSigns(const BoundedString& text) {
     if (!gKeptTextSignless || text.data != gKeptText) return false;
 #ifndef NDEBUG

@@ -45,6 +45,9 @@ void AnalyseSentenceWords(BoundedString& text, u32 option, u16 plainUnknownReadi
 // forgets it; the walk does so before it returns. A length of -1 has the
 // text measured here.
 void KeepParagraphText(const BoundedString* text, i32 length = -1);
+// The same for a copy of `length` bytes already read for those signs:
+// `signs` tells whether it holds one (see KeptTextLacksAddressSigns).
+void KeepParagraphText(const BoundedString* text, i32 length, bool signs);
 // Length of `text` up to its terminator: the kept one for the paragraph's
 // working copy, measured for any other text.
 i32 ParagraphTextLength(const BoundedString& text);

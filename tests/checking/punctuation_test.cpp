@@ -282,4 +282,38 @@ TEST(QuotePairingTest, MarksPastTheLengthAreNotRead) {
     ForgetParagraphQuotes();
 }
 
+// The pairing tells whether the text holds a sign of an address or an
+// apostrophe ('@', '/', '.', ' or the curly apostrophe), one anywhere in
+// the text at every place of a sixteen, and not one just past the length
+// (the copy's spare bytes may hold anything); a double quote or an
+// accented letter is none. Texts as long as their copy are read without
+// a sixteen past the length.
+TEST(QuotePairingTest, TellsWhetherTheTextHoldsAnAddressSign) {
+    struct Case {
+        const char* sign;
+        bool holds;
+    };
+    const Case cases[] = {{"@", true},    {"/", true},     {".", true},      {"'", true}, {"\xD5", true},
+                          {"\"", false}, {"\xD2", false}, {"\x8E", false}, {"-", false}};
+    for (const Case& c : cases) {
+        for (u32 length = 1; length < 40; ++length) {
+            for (u32 at = 0; at < length; ++at) {
+                SCOPED_TRACE(std::string("sign ") + c.sign + " at " + std::to_string(at) + " of " +
+                             std::to_string(length));
+                std::string text(length, 'x');
+                text.replace(at, 1, c.sign);
+                WorkText<64> copy;
+                copy.Set((text + ". /@'").c_str());
+                EXPECT_EQ(PairParagraphQuotes(copy.s, static_cast<i32>(length)), c.holds);
+                WorkText<40> tight;
+                tight.Set(text.c_str());
+                tight.s.count = length + 1;
+                tight.s.last = static_cast<i32>(length);
+                EXPECT_EQ(PairParagraphQuotes(tight.s, static_cast<i32>(length)), c.holds);
+            }
+        }
+    }
+    ForgetParagraphQuotes();
+}
+
 }  // namespace
