@@ -140,10 +140,18 @@ struct IndexedCursor {
     u32 start = 0;
     explicit IndexedCursor(const IndexedList& l) : at(l.entries), end(l.entries + l.bytes), start(l.begin) {}
     bool Done() const { return at >= end; }
-    u32 StemCode() const { return at[0] & 0x1Fu; }
-    u32 Size() const { return static_cast<u32>(at[0] >> 5 | (at[1] & 3u) << 3); }
-    bool OpensRun() const { return (at[1] & 4u) != 0; }
-    u32 StemLength() const { return static_cast<u32>(at[1] >> 3); }
+    // The entry's first two bytes as one number, byte 0 low: every field
+    // but the remainders is a shift and a mask of it, from one load.
+    u32 Head() const {
+        u16 h;
+        std::memcpy(&h, at, 2);
+        if constexpr (std::endian::native == std::endian::big) h = __builtin_bswap16(h);
+        return h;
+    }
+    u32 StemCode() const { return Head() & 0x1Fu; }
+    u32 Size() const { return Head() >> 5 & 0x1Fu; }
+    bool OpensRun() const { return (Head() & 0x400u) != 0; }
+    u32 StemLength() const { return Head() >> 11; }
     u32 Remainders() const { return at[2]; }
     u32 Headers() const {
         if (!OpensRun()) return 0;
