@@ -61,15 +61,14 @@ inline constexpr u32 kNoStemCode = 32;
 // stem's last byte instead, which the key's byte at the stem's length must
 // have (a stem of one byte keeps the code of its first).
 inline constexpr u32 InnerStemCode(u8 last) { return StemCodeOf(last); }
-// The code a stem of `length` bytes (1..kAlwaysWalked - 1) inside such a
-// run must have to spell the key's rest (n bytes, one or more): for a stem
-// longer than the rest, one with kNoStemCode set, which no stem has. The
-// walk asks it of most entries of the run, so it does not branch.
-inline u32 KeyInnerStemCode(const u8* rest, u32 n, u32 length) {
-    const u32 read = length < n ? length : n;
-    return InnerStemCode(rest[read - 1]) | static_cast<u32>(length > n) << 5;
+// True when a stem of `length` bytes (1..kAlwaysWalked - 1) inside such a
+// run, whose code is `code`, may spell the key's rest (n bytes, one or
+// more): it is no longer than the rest, and its code is that of the key's
+// byte at its length. The key's bytes before its rest are readable, so the
+// byte before `rest` is a safe read whatever the length.
+inline bool KeyHasInnerStemCode(const u8* rest, u32 n, u32 length, u32 code) {
+    return length <= n && InnerStemCode((rest - 1)[length]) == code;
 }
-static_assert(kNoStemCode == 1u << 5);
 
 // One entry of an entry list, as the block holds it: three bytes.
 //   byte 0: the stem code, then the three low bits of the entry's size;

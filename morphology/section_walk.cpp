@@ -777,7 +777,7 @@ __attribute__((always_inline)) inline bool WalkPairRun(Walk& w, IndexedCursor& c
     if (pairEnd > c.end) pairEnd = c.end;
     if (WalkIndexedEntry(w, c, body, rest, n, 2, out)) return true;
     while (c.at < pairEnd) {
-        if (c.StemCode() != KeyInnerStemCode(rest, n, c.StemLength())) {
+        if (!KeyHasInnerStemCode(rest, n, c.StemLength(), c.StemCode())) {
             c.NextSingle();
             continue;
         }
@@ -806,7 +806,7 @@ __attribute__((always_inline)) inline bool WalkFirstByteRun(Walk& w, IndexedCurs
     const u32 second = n >= 2 ? StemCodeOf(rest[1]) : kNoStemCode;
     while (c.at < end.at) {
         if (!c.OpensRun()) {
-            if (c.StemCode() != KeyInnerStemCode(rest, n, c.StemLength())) {
+            if (!KeyHasInnerStemCode(rest, n, c.StemLength(), c.StemCode())) {
                 c.NextSingle();
                 continue;
             }
