@@ -207,16 +207,20 @@ struct IndexedCursor {
     }
     // Where the run of `header` (one the entry in hand opens) ends in the
     // index, as PassSpan passes it; the next entry when `header` is null.
-    const u8* RunEnd(const u8* header) const {
-        const u32 bytes = Bytes();
-        return at + (header != nullptr && header[1] > bytes ? header[1] : bytes);
-    }
+    const u8* RunEnd(const u8* header) const { return at + (header != nullptr ? SpanOrBytes(header[1]) : Bytes()); }
     // A run's span reaches past the entry's own bytes (a block that says
     // otherwise is still read to its end).
     void PassSpan(const u8* header) {
-        const u32 bytes = Bytes();
         start += header[2];
-        at += header[1] > bytes ? header[1] : bytes;
+        at += SpanOrBytes(header[1]);
+    }
+    // The greater of a run's span and the entry's own bytes: a span of
+    // kMostEntryBytes or more is the greater without reading the headers.
+    static constexpr u32 kMostEntryBytes = kIndexedEntryBytes + 2 * kRunHeaderBytes;
+    u32 SpanOrBytes(u32 span) const {
+        if (span >= kMostEntryBytes) return span;
+        const u32 bytes = Bytes();
+        return span > bytes ? span : bytes;
     }
     // True when the entry in hand has a tested stem that does not open with
     // `first`, whose code is `code`.
