@@ -601,39 +601,41 @@ u8 VerbReadingByte(const KeyText& key, u8 model, u8 slot, u32 r) {
 struct VerbWord {
     u8 model;
     u8 slot;
-    const char* words;
+    // The row's words, with a filter of their own: it turns away nearly
+    // every key that the filter of all the rows lets through.
+    WordList words;
     u16 tags[3];   // written 1, 2, 3 places after the verb's reading (0: leave that place)
     u8 count;      // the readings from the verb's on
     u8 byte1;      // analysis byte of the first (0: the reading byte)
 };
 
 constexpr VerbWord kVerbWords[] = {
-    {1, 1, "headquarters", {0x3900}, 2, '2'},
-    {1, 2, "concerning following regarding respecting", {0x2200}, 2, 7},
-    {16, 0, "gee", {0x1200}, 2, 0},
-    {16, 0, "like", {0x380C, 0x2200}, 3, 0},
-    {16, 0, "home", {0, 0x3A00}, 3, 0},
-    {16, 0, "save", {0x3904, 0x2200}, 3, 0},
-    {16, 0, "mine", {0x3704, 0x4400}, 3, 0},
-    {16, 0, "close", {0x370C, 0x3A00}, 3, 0},
-    {16, 0, "while", {0x3904, 0x1100}, 3, 0},
-    {16, 0, "police people", {0x3900}, 2, 0},
-    {16, 0, "separate", {0x380C}, 2, 0},
-    {1, 0, "even fast last", {0x380C, 0x3A00}, 3, 0},
-    {1, 0, "back better down", {0, 0x3A00}, 3, 0},
-    {1, 0, "except", {0x2200}, 2, 20},
-    {1, 0, "elect", {0x3900}, 2, 20},
-    {1, 0, "best", {0x380C}, 2, 20},
-    {1, 0, "own", {0x380C}, 2, 14},
-    {1, 0, "out", {0x3A00}, 2, 20},
-    {1, 0, "round", {0, 0x2200}, 3, 0},
-    {1, 0, "near", {0x2200, 0x3A00}, 3, 'v'},
-    {1, 0, "till", {0x3904, 0x1100, 0x2200}, 4, 0},
+    {1, 1, Words("headquarters"), {0x3900}, 2, '2'},
+    {1, 2, Words("concerning following regarding respecting"), {0x2200}, 2, 7},
+    {16, 0, Words("gee"), {0x1200}, 2, 0},
+    {16, 0, Words("like"), {0x380C, 0x2200}, 3, 0},
+    {16, 0, Words("home"), {0, 0x3A00}, 3, 0},
+    {16, 0, Words("save"), {0x3904, 0x2200}, 3, 0},
+    {16, 0, Words("mine"), {0x3704, 0x4400}, 3, 0},
+    {16, 0, Words("close"), {0x370C, 0x3A00}, 3, 0},
+    {16, 0, Words("while"), {0x3904, 0x1100}, 3, 0},
+    {16, 0, Words("police people"), {0x3900}, 2, 0},
+    {16, 0, Words("separate"), {0x380C}, 2, 0},
+    {1, 0, Words("even fast last"), {0x380C, 0x3A00}, 3, 0},
+    {1, 0, Words("back better down"), {0, 0x3A00}, 3, 0},
+    {1, 0, Words("except"), {0x2200}, 2, 20},
+    {1, 0, Words("elect"), {0x3900}, 2, 20},
+    {1, 0, Words("best"), {0x380C}, 2, 20},
+    {1, 0, Words("own"), {0x380C}, 2, 14},
+    {1, 0, Words("out"), {0x3A00}, 2, 20},
+    {1, 0, Words("round"), {0, 0x2200}, 3, 0},
+    {1, 0, Words("near"), {0x2200, 0x3A00}, 3, 'v'},
+    {1, 0, Words("till"), {0x3904, 0x1100, 0x2200}, 4, 0},
 };
 
 constexpr WordFilter MakeVerbWordFilter() {
     WordFilter f;
-    for (const VerbWord& vw : kVerbWords) AddWordsToFilter(vw.words, f);
+    for (const VerbWord& vw : kVerbWords) AddWordsToFilter(vw.words.words, f);
     return f;
 }
 // Most keys are none of the words above: the filter turns them away at once.
@@ -1082,7 +1084,7 @@ void EachWord(const char* words, void (*fn)(const char*, u32, void*), void* cont
 }  // namespace
 
 void ForEachEnglishVerbWordWithReadings(void (*fn)(const char* word, u32 length, void* context), void* context) {
-    for (const VerbWord& vw : kVerbWords) EachWord(vw.words, fn, context);
+    for (const VerbWord& vw : kVerbWords) EachWord(vw.words.words, fn, context);
 }
 
 void ForEachEnglishClosedWord(void (*fn)(const char* word, u32 length, void* context), void* context) {
