@@ -36,8 +36,11 @@ KeyText Stripped(const KeyText& key) {
     return k;
 }
 
-bool EndsWith(const KeyText& k, const char* text) {
-    const u32 n = static_cast<u32>(std::strlen(text));
+// The ending's length is known where it is written: the comparison is a
+// few instructions, not calls to measure and compare.
+template <u32 N>
+bool EndsWith(const KeyText& k, const char (&text)[N]) {
+    constexpr u32 n = N - 1;
     return n <= k.length && std::memcmp(k.bytes + k.length - n, text, n) == 0;
 }
 
