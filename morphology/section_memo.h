@@ -98,6 +98,10 @@ using SectionWalkFn = i16 (*)(const void* context, u16 mode, i16 section, const 
 i16 AskSectionMemo(SectionWalkFn walk, const void* context, u16 mode, i16 section, const BoundedString& key,
                    u32 keyLength, BoundedArray<u16>& tags, u16& count);
 
+// True when a walk now passes the memo by: its caller may then run it in
+// line, as RememberedSectionWalk would.
+inline bool SectionMemoPassedBy() { return gSectionMemoPassings != 0 && gSectionWalkWrites == nullptr; }
+
 // Runs `walk` through the memo: a remembered outcome is written back into
 // the slots, `tags` and `count`; otherwise the walk runs and, when it may
 // be kept, its outcome is remembered. `keyLength` is the key's text length
@@ -106,7 +110,7 @@ i16 AskSectionMemo(SectionWalkFn walk, const void* context, u16 mode, i16 sectio
 // is known.
 inline i16 RememberedSectionWalk(SectionWalkFn walk, const void* context, u16 mode, i16 section,
                                  const BoundedString& key, u32 keyLength, BoundedArray<u16>& tags, u16& count) {
-    if (gSectionMemoPassings != 0 && gSectionWalkWrites == nullptr) return walk(context, mode, section, key, tags, count);
+    if (SectionMemoPassedBy()) return walk(context, mode, section, key, tags, count);
     return AskSectionMemo(walk, context, mode, section, key, keyLength, tags, count);
 }
 

@@ -933,10 +933,10 @@ i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u1
     return WalkSectionLists(w, span);
 }
 
-// The walk a lookup starts through the memo (`context`: its WalkStart).
-i16 WalkFromLookup(const void* context, u16 mode, i16 section, const BoundedString&, BoundedArray<u16>& tags,
-                   u16& count) {
-    const WalkStart& start = *static_cast<const WalkStart*>(context);
+// The walk a lookup starts from what it found. In line in the lookup,
+// which runs it itself when the section memo is passed by (most lookups).
+[[gnu::always_inline]] inline i16 WalkFromStart(const WalkStart& start, u16 mode, i16 section,
+                                                BoundedArray<u16>& tags, u16& count) {
     Walk w;
     w.key = start.key;
     StartWalk(w, mode, section, tags, count);
@@ -949,6 +949,12 @@ i16 WalkFromLookup(const void* context, u16 mode, i16 section, const BoundedStri
     const ItemOutcome out = WalkIndexedEntries(w, start.list);
     if (out.endWalk) return out.result;
     return w.french ? 0 : w.englishAnswer;
+}
+
+// The walk a lookup starts through the memo (`context`: its WalkStart).
+i16 WalkFromLookup(const void* context, u16 mode, i16 section, const BoundedString&, BoundedArray<u16>& tags,
+                   u16& count) {
+    return WalkFromStart(*static_cast<const WalkStart*>(context), mode, section, tags, count);
 }
 
 // Keeps the pair's one list, indexed as `indexed` in the index entries that
@@ -1057,7 +1063,8 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
             start.listEnd = known.ListEnd();
         }
     }
-    return RememberedSectionWalk(WalkFromLookup, &start, mode, section, key, k.length, tags, count);
+    if (SectionMemoPassedBy()) return WalkFromStart(start, mode, section, tags, count);
+    return AskSectionMemo(WalkFromLookup, &start, mode, section, key, k.length, tags, count);
 }
 
 bool EmptyStemForms(u32 from, u32 to, EmptyStemOpeners& out) {
