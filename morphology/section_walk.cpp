@@ -892,13 +892,13 @@ IndexedList IndexedListOf(const KnownEntryLists& known, const u8* entries) {
     return l;
 }
 
-// What a lookup found for the walk it starts: the key, measured, and the
-// pair's one indexed list when it has one (`list.entries` null: the walk
-// reads the section's lists itself).
+// What a lookup found for the walk it starts: the walk with its key,
+// measured, and the pair's one indexed list when it has one, whose end is
+// the walk's listEnd (`list.entries` null: the walk reads the section's
+// lists itself).
 struct WalkStart {
-    KeyText key;
+    Walk walk;
     IndexedList list;
-    u32 listEnd = 0;
 };
 
 void StartWalk(Walk& w, u16 mode, i16 section, BoundedArray<u16>& tags, u16& count) {
@@ -935,17 +935,15 @@ i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u1
 
 // The walk a lookup starts from what it found. In line in the lookup,
 // which runs it itself when the section memo is passed by (most lookups).
-[[gnu::always_inline]] inline i16 WalkFromStart(const WalkStart& start, u16 mode, i16 section,
+[[gnu::always_inline]] inline i16 WalkFromStart(WalkStart& start, u16 mode, i16 section,
                                                 BoundedArray<u16>& tags, u16& count) {
-    Walk w;
-    w.key = start.key;
+    Walk& w = start.walk;
     StartWalk(w, mode, section, tags, count);
     if (start.list.entries == nullptr) {
         DictSectionSpan span;
         if (!GetDictSection(section, span)) return 0;
         return WalkSectionLists(w, span);
     }
-    w.listEnd = start.listEnd;
     const ItemOutcome out = WalkIndexedEntries(w, start.list);
     if (out.endWalk) return out.result;
     return w.french ? 0 : w.englishAnswer;
@@ -954,7 +952,8 @@ i16 WalkSection(u16 mode, i16 section, const BoundedString& key, BoundedArray<u1
 // The walk a lookup starts through the memo (`context`: its WalkStart).
 i16 WalkFromLookup(const void* context, u16 mode, i16 section, const BoundedString&, BoundedArray<u16>& tags,
                    u16& count) {
-    return WalkFromStart(*static_cast<const WalkStart*>(context), mode, section, tags, count);
+    WalkStart start = *static_cast<const WalkStart*>(context);
+    return WalkFromStart(start, mode, section, tags, count);
 }
 
 // Keeps the pair's one list, indexed as `indexed` in the index entries that
@@ -1042,7 +1041,7 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, Bounded
 i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 keyLength,
                         BoundedArray<u16>& tags, u16& count) {
     WalkStart start;
-    KeyText& k = start.key;
+    KeyText& k = start.walk.key;
     if (key.valid != 0 && key.data != nullptr) {
         k.bytes = key.data;
         k.length = keyLength;
@@ -1060,7 +1059,7 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
         if (!KeyMayOpenAny(known.Openers(), k.bytes + 4, k.length - 4)) return 0;
         if (const u8* entries = tables.indexEntries) {
             start.list = IndexedListOf(known, entries);
-            start.listEnd = known.ListEnd();
+            start.walk.listEnd = known.ListEnd();
         }
     }
     if (SectionMemoPassedBy()) return WalkFromStart(start, mode, section, tags, count);
