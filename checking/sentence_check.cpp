@@ -301,12 +301,17 @@ void AnalyseCombination(const SentenceArguments& a, DriverStorage& st, u16 v, bo
     if (!fresh) RestoreTableA(st);
     // The words the table holds are written in place; a count past the
     // table writes its last record, as an index past it reads.
+    // The same pass clears the words' ambiguity marks for their analysis
+    // and reads whether all are of plain letters (ClearAmbiguityMarks).
     const u16 held = HeldWordCount();
     WordRecord* words = gWords.data;
+    bool allPlain = true;
     for (u16 i = 0; i < held; ++i) {
         words[i].OriginalIndex = i;
         words[i].SourceIndex = i;
         words[i].CorrectionMark = 0;
+        words[i].AmbiguityFlag = 0;
+        allPlain &= words[i].PlainLetters != 0;
     }
     for (u16 i = held; i < gWordCount; ++i) {
         gWords[i].OriginalIndex = i;
@@ -322,9 +327,9 @@ void AnalyseCombination(const SentenceArguments& a, DriverStorage& st, u16 v, bo
     gVariantIndex = 0;
     gNextWordPairingA = 0;
     gNextWordPairingB = 0;
-    AnalyseSentenceWords(*a.text, a.correctionOption, a.plainUnknownReadings,
-                         a.applyLexiconReplacements, a.callback, a.mergeCallback, a.suggestionMode,
-                         a.focusWord, static_cast<i16>(v));
+    AnalyseClearedSentenceWords(*a.text, a.correctionOption, a.plainUnknownReadings, a.applyLexiconReplacements,
+                                a.callback, a.mergeCallback, a.suggestionMode, a.focusWord, static_cast<i16>(v),
+                                allPlain);
 }
 
 // Number of combinations: 2 to the power of the ambiguous words, doubled in

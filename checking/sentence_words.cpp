@@ -164,13 +164,14 @@ bool gKeptTextSignless = false;
     return true;
 }
 
-void ApplyReplacements(const Call& c, WordsStorage& st) {
+// false when no lexicon answers, so that no word was looked at or changed.
+bool ApplyReplacements(const Call& c, WordsStorage& st) {
     const bool first = c.callback != nullptr;
     if (first && st.anyReplaced) {
         std::memset(st.replaced, 0, sizeof st.replaced);
         st.anyReplaced = false;
     }
-    if (!LexiconAnswers()) return;  // no word has a replacement
+    if (!LexiconAnswers()) return false;  // no word has a replacement
     for (i32 i = 0; i < gWordCount; ++i) {
         WordRecord& w = gWords[i];
         if (FindLexForms(w.WordText, st.forms, '>') <= 0) continue;
@@ -200,6 +201,7 @@ void ApplyReplacements(const Call& c, WordsStorage& st) {
         w.EndOffset = w.StartOffset + static_cast<u32>(GetStringLength(replacement)) - 1;
         ShiftLaterWords(i, d);
     }
+    return true;
 }
 
 // ---- Address tokens ----------------------------------------------------------
@@ -1581,8 +1583,10 @@ bool MayHoldAddress(const BoundedString& text) {
     return at > begin && SingleDotHostName(text, at - 1, at + 3 < end ? at + 3 : end - 1);
 }
 
-void ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback) {
-    if (!MayHoldAddress(text)) return;
+namespace {
+
+// ReplaceUrlTokens of a sentence MayHoldAddress lets through.
+void ReplaceUrlsInWords(BoundedString& text, WordMergeCallback mergeCallback) {
     SpaceMarks spaces;
     MarkChunkSeparators(spaces);
     i32 i = 0;
@@ -1598,27 +1602,56 @@ void ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback) {
     }
 }
 
-void AnalyseSentenceWords(BoundedString& text, u32 /*option*/, u16 plainUnknownReadings,
+}  // namespace
+
+void ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback) {
+    if (MayHoldAddress(text)) ReplaceUrlsInWords(text, mergeCallback);
+}
+
+bool ClearAmbiguityMarks() {
+    WordRecord* words = gWords.data;
+    bool plain = true;
+    for (i32 i = 0, n = HeldWords(); i < n; ++i) {
+        words[i].AmbiguityFlag = 0;
+        plain &= words[i].PlainLetters != 0;
+    }
+    return plain;
+}
+
+void AnalyseSentenceWords(BoundedString& text, u32 option, u16 plainUnknownReadings,
                           u16 applyLexiconReplacements, SentenceHitCallback callback,
                           WordMergeCallback mergeCallback, u16 suggestionMode, i32 suggestionWord,
                           i16 combination) {
+    const bool allPlain = ClearAmbiguityMarks();
+    AnalyseClearedSentenceWords(text, option, plainUnknownReadings, applyLexiconReplacements, callback, mergeCallback,
+                                suggestionMode, suggestionWord, combination, allPlain);
+}
+
+void AnalyseClearedSentenceWords(BoundedString& text, u32 /*option*/, u16 plainUnknownReadings,
+                                 u16 applyLexiconReplacements, SentenceHitCallback callback,
+                                 WordMergeCallback mergeCallback, u16 suggestionMode, i32 suggestionWord,
+                                 i16 combination, bool allPlain) {
     WordsStorage& st = Storage();
     const bool firstOfSentence = gSentenceAnalysisCalls == 0;
     if (gSentenceAnalysisCalls < 0xFFFF) ++gSentenceAnalysisCalls;
     const Call c{&text,          plainUnknownReadings, applyLexiconReplacements,
                  firstOfSentence ? callback : nullptr, mergeCallback, suggestionMode,
                  suggestionWord, combination};
-    for (i32 i = 0, n = HeldWords(); i < n; ++i) gWords.data[i].AmbiguityFlag = 0;
-
-    ApplyReplacements(c, st);
+    // The replacements, abbreviations and addresses may rewrite words:
+    // where one of them ran, the words are read again for plain letters.
+    bool rewritten = ApplyReplacements(c, st);
     if (IsUserLexiconEmpty() == 0) {
         MatchLexiconAbbreviations(text, c.callback, mergeCallback, suggestionMode, suggestionWord);
+        rewritten = true;
     }
-    ReplaceUrlTokens(text, mergeCallback);
+    if (MayHoldAddress(text)) {
+        ReplaceUrlsInWords(text, mergeCallback);
+        rewritten = true;
+    }
     // The next steps pass over every word of plain letters: a sentence of
     // such words alone is left as it is.
     bool expanded = false;
-    if (!AllWordsPlain()) {
+    if (rewritten ? !AllWordsPlain() : !allPlain) {
         RemoveLoneSymbolsAndIgnoredCharacters(mergeCallback);
         expanded = gCheckingLanguage == 0;
         if (expanded) ExpandContractions(combination, st);

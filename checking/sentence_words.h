@@ -39,6 +39,18 @@ void AnalyseSentenceWords(BoundedString& text, u32 option, u16 plainUnknownReadi
                           WordMergeCallback mergeCallback, u16 suggestionMode, i32 suggestionWord,
                           i16 combination);
 
+// Clears the ambiguity marks of the words the table holds; whether they
+// are all of plain letters (WordRecord::PlainLetters).
+bool ClearAmbiguityMarks();
+// AnalyseSentenceWords of a table whose marks the caller cleared, as
+// ClearAmbiguityMarks does, with nothing written to the words since:
+// `allPlain` is what that clear found. The driver clears the marks in its
+// own pass over the words.
+void AnalyseClearedSentenceWords(BoundedString& text, u32 option, u16 plainUnknownReadings,
+                                 u16 applyLexiconReplacements, SentenceHitCallback callback,
+                                 WordMergeCallback mergeCallback, u16 suggestionMode, i32 suggestionWord,
+                                 i16 combination, bool allPlain);
+
 // The paragraph walk measures its working copy once and keeps the length
 // here (the lexicon replacements that rewrite the copy keep it up to date),
 // so that no step measures the whole paragraph once per sentence. Null
