@@ -1407,20 +1407,31 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i, bool tablesHold) {
     // analysis (again only after a quote is stripped from it). A word of
     // plain letters holds no quote to strip: its text is read as it stands.
     const bool plain = w.PlainLetters != 0;
-    // A plain word in a record of work-string size is measured and copied
-    // to the analysed text and the one given to the analysis in one pass
-    // over its block (as below, the copies of the text as measured).
-    const bool block = plain && WordBlockCopies(w.WordText, st);
-    i32 n = block ? CopyWordBlockTwice(st.firstAnalysed.data, st.lowered.data, w.WordText.data)
-                  : GetStringLength(w.WordText);
+    // A word in a record of work-string size is measured and copied to the
+    // analysed text and the one given to the analysis in one pass over its
+    // block (as below, the copies of the text as measured). Any other word
+    // goes through the work string too, whose copy is then the block the
+    // word's text and the analysed ones take whole: the first time, the
+    // copies below give each of them just that.
+    bool block = WordBlockCopies(w.WordText, st) && (plain || w.WordText.last == st.work.last);
+    i32 n = 0;
+    if (block && plain) {
+        n = CopyWordBlockTwice(st.firstAnalysed.data, st.lowered.data, w.WordText.data);
+    } else if (block) {
+        n = CopyWordBlockTwice(st.work.data, st.firstAnalysed.data, w.WordText.data);
+        std::memcpy(w.WordText.data, st.work.data, kWorkBytes);
+        std::memcpy(st.lowered.data, st.work.data, kWorkBytes);
+    } else {
+        n = GetStringLength(w.WordText);
+    }
     if (n > st.work.last) n = st.work.last;
-    if (!plain) CopyBytesToString(st.work, w.WordText.data, n);
+    if (!plain && !block) CopyBytesToString(st.work, w.WordText.data, n);
     const u8* text = plain ? w.WordText.data : st.work.data;
     u16 r = 0;
     bool atStart = false;  // only punctuation stands before the word (OpensSentence)
     for (;;) {
         if (!plain) {
-            CopyBytesToString(w.WordText, st.work.data, n);
+            if (!block) CopyBytesToString(w.WordText, st.work.data, n);
             if (n == 1 && !IsWordByte(w.WordText.data[0])) {
                 ClearPairing();
                 SetPunctuationReading(w);
@@ -1457,6 +1468,7 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i, bool tablesHold) {
             return;
         }
         n = GetStringLength(st.work);
+        block = false;
     }
     CopyReadings(w, tablesHold);
     AddAccentedEndingReadings(st, w);
