@@ -184,6 +184,29 @@ TEST_F(SentenceWordsTest, FrenchWordsKeepTheirApostrophes) {
     EXPECT_EQ(Texts(), "aujourd'hui il pleut");
 }
 
+// A word's text reads up to its first zero, at most the work string's
+// length: what stood past that in its record is cleared by the analysis.
+TEST_F(SentenceWordsTest, WordTextsEndAtTheirFirstZero) {
+    gCheckingLanguage = 3;
+    Build("il pleut");
+    const u32 room = gWords[0].WordText.count;
+    ASSERT_GE(room, 8u);
+    std::memset(gWords[0].WordText.data, 'a', room);  // no terminator
+    gWords[1].WordText.data[7] = 'x';                  // a stale byte past "pleut"
+    CopyCString(text_, (std::string(room, 'a') + " pleut").c_str());
+    gSentenceAnalysisCalls = 0;
+    AnalyseSentenceWords(text_, 0, 1, 0, RecordHit, RecordMerge, 1, 0, 0);
+    const struct {
+        i32 word;
+        std::string text;
+    } cases[] = {{0, std::string(room - 1, 'a')}, {1, "pleut"}};
+    for (const auto& c : cases) {
+        const BoundedString& t = gWords[c.word].WordText;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(t.data), c.text.size()), c.text) << c.word;
+        for (u32 k = static_cast<u32>(c.text.size()); k < t.count; ++k) EXPECT_EQ(t.data[k], 0) << c.word << " " << k;
+    }
+}
+
 TEST_F(SentenceWordsTest, LoneSymbolsLeaveTheTable) {
     gCheckingLanguage = 3;
     Analyse("il § dit ^ oui .");
