@@ -697,14 +697,24 @@ void WriteWordRecord(WordRecord& w, const BoundedString& token, i32 length, u32 
 
 // AppendSentenceToken for any token but a plain word nothing waits for.
 [[gnu::noinline]] u16 AppendOtherToken(const BoundedString& token, i32 length, u32 startOffset, u16 dashMode,
-                                       bool plain) {
+                                       bool plain, i32 readable) {
     // A word of accented letters nothing waits for reads as a plain word
-    // does, but for its mark.
+    // does, but for its mark: its letters flatten to themselves, so both
+    // its texts are the token, written as a plain word's are where the
+    // record has their size.
     if (length > 0 && ReadsAsPlainWord(plain, token.data, length) && NothingPendingBeforeWord(dashMode)) {
         u16 endFlag = 0;
         const i32 record = gWordCount < kMaxSentenceWords ? static_cast<i32>(gWordCount) : -1;
         ClassifyPlainWord(token, length, endFlag, dashMode, record);
-        if (record >= 0) WriteWordRecord(gWords[gWordCount], token, length, startOffset, plain);
+        if (record < 0) return endFlag;
+        WordRecord& w = static_cast<u32>(record) < gWords.count ? gWords.data[record] : gWords[record];
+        if (!FitsPlainBlock(w, length)) {
+            WriteWordRecord(w, token, length, startOffset, plain);
+            return endFlag;
+        }
+        w.PlainLetters = plain ? 1 : 0;
+        WritePlainBlock(w, token, length, readable);
+        FinishWordRecord(w, length, startOffset);
         return endFlag;
     }
     WordRecord* previous = gWordCount > 0 ? &gWords[gWordCount - 1] : nullptr;
@@ -762,7 +772,7 @@ namespace {
     // record, which keeps it for the test a period after it may owe (the
     // table full: no record).
     if (!plain || length <= 0 || !NothingPendingBeforeWord(dashMode))
-        return AppendOtherToken(token, length, startOffset, dashMode, plain);
+        return AppendOtherToken(token, length, startOffset, dashMode, plain, readable);
     u16 endFlag = 0;
     const i32 record = gWordCount < kMaxSentenceWords ? static_cast<i32>(gWordCount) : -1;
     ClassifyPlainWord(token, length, endFlag, dashMode, record);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "frame/mac_roman.h"
 #include "paragraph_fixture.h"
 
 using namespace paragraph_fixture;
@@ -165,18 +166,21 @@ TEST_F(TokenizerTest, PeriodJoinsTheAbbreviationAndMovesItsEnd) {
 
 // A word's record receives the token as its separator text (the token cut
 // to 35 bytes, zero-filled to the end) and, for plain letters, as its word
-// text (so too a word of accented letters), whatever the record held
-// before, whether the caller says the letters are plain or the tokenizer
-// finds it out, and whether or not the letters after the token may be read.
+// text (so too a word of accented letters, zero-filled as well), whatever
+// the record held before, whether the caller says the letters are plain or
+// the tokenizer finds it out, and whether or not the letters after the
+// token may be read.
 TEST_F(TokenizerTest, WordRecordTextsAreTheTokenOverAnyOldBytes) {
     const std::string longWord(35, 'q');
     const std::string word16(16, 'p');
     const std::string word31(31, 'o');
     const std::string word32(32, 'r');
     const std::string word33(33, 's');
+    const std::string accented32 = std::string(MR("é")) + std::string(31, 'e');
+    const std::string accented34 = std::string(MR("é")) + std::string(33, 'e');
     const char* const tokens[] = {"a",           "chat",          "Patients",         "abcdefghijklmnopq",
                                   word16.c_str(), word31.c_str(), word32.c_str(), word33.c_str(), longWord.c_str(), "don't", "x-y",
-                                  MR("Été")};
+                                  MR("Été"), accented32.c_str(), accented34.c_str()};
     for (const char* t : tokens) {
         for (const auto& [said, readable] : {std::pair{false, false}, {true, false}, {true, true}}) {
             const i32 length = static_cast<i32>(std::strlen(t));
@@ -193,6 +197,10 @@ TEST_F(TokenizerTest, WordRecordTextsAreTheTokenOverAnyOldBytes) {
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(sep)), t);
             for (u32 i = static_cast<u32>(length); i < kWordCapacity; ++i) EXPECT_EQ(sep[i], 0) << t << " " << i;
             EXPECT_EQ(WordTextOf(0), t);
+            if (LettersFlattenToThemselves(reinterpret_cast<const u8*>(t), static_cast<u32>(length))) {
+                const u8* text = gWords[0].WordText.data;
+                for (u32 i = static_cast<u32>(length); i < kWordCapacity; ++i) EXPECT_EQ(text[i], 0) << t << " " << i;
+            }
             EXPECT_EQ(gWords[0].PlainLetters, plain ? 1 : 0) << t;
             EXPECT_EQ(gWords[0].EndOffset, static_cast<u32>(length) - 1) << t;
         }
