@@ -1407,12 +1407,13 @@ void AnalyseWord(const Call& c, WordsStorage& st, i32 i, bool tablesHold) {
     // analysis (again only after a quote is stripped from it). A word of
     // plain letters holds no quote to strip: its text is read as it stands.
     const bool plain = w.PlainLetters != 0;
-    // A word in a record of work-string size is measured and copied to the
-    // analysed text and the one given to the analysis in one pass over its
-    // block (as below, the copies of the text as measured). Any other word
-    // goes through the work string too, whose copy is then the block the
-    // word's text and the analysed ones take whole: the first time, the
-    // copies below give each of them just that.
+    // A word in a record of work-string size is measured and copied in one
+    // pass over its block: a plain word to the analysed text and the one
+    // given to the analysis, any other to the work string and the analysed
+    // text, whose block its own text (when it ends where the work string
+    // does) and the lowered copy then take whole. That is what the copies
+    // below write the first time round; after a quote is stripped from the
+    // word, they write again.
     bool block = WordBlockCopies(w.WordText, st) && (plain || w.WordText.last == st.work.last);
     i32 n = 0;
     if (block && plain) {
