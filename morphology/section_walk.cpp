@@ -28,9 +28,6 @@ struct Walk {
     u16 mode = 0;
     i16 section = 0;
     KeyText key;
-    // The key holds no apostrophe mark: a stem that spells its letters is
-    // letters alone, which the walk reads as matched ones.
-    bool plainKey = false;
     BoundedArray<u16>* tags = nullptr;
     u16* count = nullptr;
     bool french = true;
@@ -49,7 +46,6 @@ struct EntryState {
     u8 kind = 0;
     bool variantArmed = false;
     u32 variantPos = 0;
-    u32 apostrophe = 0;      // English: apostrophe position of a contraction
     u8 stopCounter = 0;      // French plain analysis: 152 seen just before
     bool modifierPending = false;  // inflection operations: 152 seen just before
 };
@@ -124,10 +120,6 @@ void ReadControlCode(const Walk& w, EntryState& s, u8 b, u32 p) {
     } else if (b == kMarkKind3) {
         s.kind = 3;
     } else if (b == kMarkApostrophe) {
-        u32 pos = s.matched + 4;
-        if (w.section == 1 || w.section == 4) pos -= 3;
-        if (w.section == 2 || w.section == 5) pos -= 2;
-        s.apostrophe = pos;
         // The mark stands for the apostrophe of a contracted word: it takes
         // the key's apostrophe byte at this position, and a key without it
         // is not this word ("couldnt" is no spelling of "couldn't").
@@ -143,7 +135,6 @@ void EndEntry(EntryState& s) {
     s.items = 1;
     s.skipping = false;
     s.variantArmed = false;
-    s.apostrophe = 0;
 }
 
 void AfterItem(EntryState& s) {
@@ -759,7 +750,9 @@ __attribute__((always_inline)) inline bool WalkIndexedEntry(Walk& w, IndexedCurs
     // The entry was the list's last when nothing is left after it.
     const bool last = c.Done();
     const u32 to = last ? w.listEnd : c.start;
-    const u32 known = w.plainKey && length != kAlwaysWalked ? length : 0;
+    // The index proved the stem's bytes, letters and apostrophe marks, to
+    // spell the key's: the walk takes them as matched.
+    const u32 known = length != kAlwaysWalked ? length : 0;
     out = WalkEntries(w, start, to, !last, known);
     // The entry's items may look words up: the body is taken again.
     body = DictBodyInUse();
@@ -827,7 +820,6 @@ __attribute__((always_inline)) inline bool WalkFirstByteRun(Walk& w, IndexedCurs
 ItemOutcome WalkIndexedEntries(Walk& w, const IndexedList& indexed) {
     const u8* rest = w.key.bytes + 4;
     const u32 n = w.key.length - 4;
-    w.plainKey = w.french || std::memchr(rest, kMarkApostrophe, n) == nullptr;
     const u8 first = n != 0 ? rest[0] : 0;
     const u32 code = n != 0 ? StemCodeOf(first) : kNoStemCode;
     IndexedCursor c(indexed);

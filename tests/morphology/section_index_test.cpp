@@ -146,10 +146,16 @@ TEST_F(SectionIndexTest, TheBuiltInIndexIsWhatTheCompilerWritesFromTheBuiltInDic
 }
 
 TEST_F(SectionIndexTest, TheIndexedWalkGivesWhatTheWalkOfEveryByteGives) {
+    // Contracted English words, whose stems may hold the apostrophe mark
+    // (0x93), and their letters with the mark left out or moved.
+    const std::vector<std::string> contracted = {"couldn\x93t", "shouldn\x93t", "doesn\x93t", "they\x93re",
+                                                 "o\x93clock",   "couldnt",       "could\x93nt", "doesn\x93"};
     for (const Language& l : kLanguages) {
-        const std::vector<std::string> words = TextWords(l.french);
+        std::vector<std::string> words = TextWords(l.french);
+        if (!l.french) words.insert(words.end(), contracted.begin(), contracted.end());
         Start(l);
         const std::vector<std::string> indexed = Lookups(l.french, words);
+        if (!l.french) ASSERT_NE(indexed[indexed.size() - contracted.size()].find(' '), std::string::npos);
         Start(l);
         const Bytes prefix = Embedded(l.prefix);
         ASSERT_EQ(InstallSectionIndex(l.french, nullptr, 0, prefix.data(), static_cast<u32>(prefix.size())),
