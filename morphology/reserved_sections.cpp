@@ -148,6 +148,10 @@ constexpr u32 kSectionPlaceParts[kLastReservedSection + 1] = {
     KeyFilterSectionPart(0), KeyFilterSectionPart(1), KeyFilterSectionPart(2), KeyFilterSectionPart(3),
     KeyFilterSectionPart(4), KeyFilterSectionPart(5), KeyFilterSectionPart(6), KeyFilterSectionPart(7),
     KeyFilterSectionPart(8), KeyFilterSectionPart(9), KeyFilterSectionPart(10)};
+constexpr u64 kSectionSalts[kLastReservedSection + 1] = {
+    KeyFilterSectionSalt(0), KeyFilterSectionSalt(1), KeyFilterSectionSalt(2), KeyFilterSectionSalt(3),
+    KeyFilterSectionSalt(4), KeyFilterSectionSalt(5), KeyFilterSectionSalt(6), KeyFilterSectionSalt(7),
+    KeyFilterSectionSalt(8), KeyFilterSectionSalt(9), KeyFilterSectionSalt(10)};
 static_assert(kLastReservedSection < kKeyFilterWordOpenings);
 
 }  // namespace
@@ -197,6 +201,10 @@ struct FilterMemo {
     // word's openings (KeyFilterRowOf): what the openings of level 0, which
     // read those two bytes alone, say (WordOpeningsOfPair); 0 until found.
     u8 openings[kSmallPairs][kKeyFilterRows];
+    // By the same two bytes, the section and the row of the section's key:
+    // what the levels of the key's pairs that read no more of the word
+    // than those two bytes say (SectionOpeningsOfPair); 0 until found.
+    u8 sections[kSmallPairs][kLastReservedSection + 1][kKeyFilterRows];
 };
 FilterMemo gFilterMemos[2];
 u32 gLastFilterMemo = 0;
@@ -208,7 +216,9 @@ FilterMemo& FilterMemoOf(const SectionIndexView& v) {
     m = &gFilterMemos[gLastFilterMemo];
     if (m->levels == v.filterLevels && m->installs == gSectionIndexInstallCount) return *m;
     // Neither is of the filter in use: the one asked longer ago is replaced.
-    *m = {};
+    // One never used is all zeros already (it lies in .bss, and its pages
+    // are left untouched until read).
+    if (m->levels != nullptr) *m = {};
     for (u32 s = 0; s < kKeyFilterSections; ++s)
         if ((v.filterLevels[s] & kKeyFilterHeld) != 0) m->held |= 1u << s;
     m->levels = v.filterLevels;
@@ -322,6 +332,38 @@ bool gReservedFilterShortcut = true;
 
 namespace {
 
+// The levels of a section's key that read no more of the word than its
+// first two bytes: those up to the prefix's length less two.
+constexpr u32 LowLevelsOf(u32 prefixLength) { return (2u << (prefixLength - 2)) - 1; }
+
+// What the levels of reserved section `section` hold for a key whose bytes
+// from its third are `bytes`, with n letters after its fourth, for a word
+// of two bytes or more: kOpeningsLetThrough when its low levels
+// (LowLevelsOf) let it through, else the others left to probe (none: the
+// key is refused), with kOpeningsKnown. Both read the word's first two
+// bytes and the row of n alone.
+[[gnu::noinline]] u8 SectionOpeningsOfPair(const SectionIndexView& v, u32 section, u64 bytes, u32 n) {
+    const u32 levels = KeyFilterLevelsOf(v, section, bytes, n);
+    const u32 low = LowLevelsOf(kReservedKeyPrefixLengths[section]);
+    if ((levels & low) != 0 && !KeyFilterLevelsRefuse(v, section, bytes, levels & low, KeyFilterRowOf(n)))
+        return kOpeningsKnown | kOpeningsLetThrough;
+    return static_cast<u8>(kOpeningsKnown | (levels & ~low));
+}
+static_assert((LowLevelsOf(2) & kOpeningsLetThrough) != 0, "level 0 is low under every prefix");
+
+// Whether the filter lets the key of `section` through, whose bytes from
+// its third are `bytes`, with n letters after its fourth, for a word of
+// two bytes or more; `pair` is the memo's row of the word's first two
+// bytes.
+[[gnu::always_inline]] inline bool SectionLetsThrough(const SectionIndexView& v, u8 (*pair)[kKeyFilterRows],
+                                                      u32 section, u64 bytes, u32 n) {
+    const KeyFilterLevelRow& row = KeyFilterRowOf(n);
+    u8& known = pair[section][n < kKeyFilterRows ? n : kKeyFilterRows - 1];
+    if (known == 0) known = SectionOpeningsOfPair(v, section, bytes, n);
+    if ((known & kOpeningsLetThrough) != 0) return true;
+    return !KeyFilterSaltedLevelsRefuse(v, kSectionSalts[section], bytes, known & ~kOpeningsKnown, row);
+}
+
 // ReservedSectionsLetThrough for a word its openings did not refuse as a
 // word: the sections `asked` of `sections` probed one by one.
 [[gnu::always_inline]] inline u32 SectionBySection(const SectionIndexView& v, const PlacedReservedWord& w, u64 text,
@@ -357,6 +399,22 @@ namespace {
         const u32 n = length - 4;
         if (!KeyFilterLevelsRefuse(v, section, bytes, KeyFilterLevelsOf(v, section, bytes, n), KeyFilterRowOf(n)))
             through |= 1u << section;
+    }
+    return through;
+}
+
+// SectionBySection for a word of two bytes or more that opens with two
+// letters a..z, `pair` the memo's row of them: each section's levels that
+// read no more of the word than those two bytes are read from the memo.
+[[gnu::always_inline]] inline u32 RememberedSectionBySection(const SectionIndexView& v, u8 (*pair)[kKeyFilterRows],
+                                                           const PlacedReservedWord& w, u64 text, u32 sections,
+                                                           u32 asked) {
+    u32 through = sections & ~asked;
+    for (u32 left = asked; left != 0; left &= left - 1) {
+        const u32 section = static_cast<u32>(__builtin_ctz(left));
+        const u32 prefixLength = kReservedKeyPrefixLengths[section];
+        const u64 bytes = text << (8 * (prefixLength - 2)) | kPrefixTails[section];
+        if (SectionLetsThrough(v, pair, section, bytes, prefixLength + w.length - 4)) through |= 1u << section;
     }
     return through;
 }
@@ -396,6 +454,13 @@ template <bool kOutOfLine>
     if (w.length >= 2 && (held >> kKeyFilterWordOpenings & 1u) != 0 && RefusedAsWord(memo, v, text, w.length - 2))
         return (sections & ~asked) | (LowLevelsLetThrough(memo, v, text, w.length) & asked);
     if constexpr (kOutOfLine) return LetThroughSectionBySection(v, w, text, sections, asked);
+    // A lookup that comes here for most words reads what their first two
+    // letters let through from the memo (one that seldom does would mostly
+    // fill it).
+    const u32 first = static_cast<u32>(text & 0xFF) - 'a';
+    const u32 second = static_cast<u32>(text >> 8 & 0xFF) - 'a';
+    if (w.length >= 2 && first < 26 && second < 26 && gReservedFilterShortcut)
+        return RememberedSectionBySection(v, memo.sections[first * 26 + second], w, text, sections, asked);
     return SectionBySection(v, w, text, sections, asked);
 }
 

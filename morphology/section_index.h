@@ -392,14 +392,14 @@ inline constexpr KeyFilterLevelRows kKeyFilterLevelRows = MakeKeyFilterLevelRows
 
 // The levels of `levels` (bit l for level l, none above the key's
 // length) that find no bits for the key whose bytes from its third are
-// `bytes`, in reserved section `section` of the filter of `v`; `row` is
-// the key's row of kKeyFilterLevelRows. True when none does: no entry of
+// `bytes`, in the reserved section of salt `sectionSalt`
+// (KeyFilterSectionSalt) of the filter of `v`; `row` is the key's row of
+// kKeyFilterLevelRows. True when none does: no entry of
 // the section can spell the key. Always inline: a lookup asks it for
 // nearly every word, and inline its call costs nothing and a section that
 // is a constant there (the word's openings) has its salt folded away.
-[[gnu::always_inline]] inline bool KeyFilterLevelsRefuse(const SectionIndexView& v, u32 section, u64 bytes,
-                                                         u32 levels, const KeyFilterLevelRow& row) {
-    const u64 sectionSalt = KeyFilterSectionSalt(section);
+[[gnu::always_inline]] inline bool KeyFilterSaltedLevelsRefuse(const SectionIndexView& v, u64 sectionSalt, u64 bytes,
+                                                               u32 levels, const KeyFilterLevelRow& row) {
     const u8* words = v.filterWords;
     const u32 wordCount = v.filterWordCount;
     for (; levels != 0; levels &= levels - 1) {
@@ -413,6 +413,11 @@ inline constexpr KeyFilterLevelRows kKeyFilterLevelRows = MakeKeyFilterLevelRows
         if ((word >> ((h >> 12) & 63) & word >> ((h >> 18) & 63) & 1u) != 0) return false;
     }
     return true;
+}
+// KeyFilterSaltedLevelsRefuse in reserved section `section`.
+[[gnu::always_inline]] inline bool KeyFilterLevelsRefuse(const SectionIndexView& v, u32 section, u64 bytes,
+                                                         u32 levels, const KeyFilterLevelRow& row) {
+    return KeyFilterSaltedLevelsRefuse(v, KeyFilterSectionSalt(section), bytes, levels, row);
 }
 // The levels a key with n letters after its fourth is long enough for.
 inline constexpr u32 KeyFilterReachedLevels(u32 n) { return (2u << (n < kKeyFilterLongest ? n : kKeyFilterLongest)) - 1; }
