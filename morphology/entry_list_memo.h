@@ -9,6 +9,8 @@
 // opens exactly one list, met no fault and the list is indexed, that list
 // and its indexed entries, with what opens them (a key none of them opens is not walked).
 #pragma once
+#include <cstring>
+
 #include "frame/types.h"
 #include "morphology/section_index.h"
 
@@ -31,6 +33,8 @@ struct KnownEntryLists {
     bool May() const { return (Flags() & kMay) != 0; }
     bool Fault() const { return (Flags() & kFault) != 0; }
     bool Single() const { return (Flags() & kSingle) != 0; }
+    // Every key may open the list (ListOpeners::always): its openers need not be read.
+    bool AlwaysOpened() const { return (Flags() & kAlways) != 0; }
     void SetFlag(u32 flag) { beginAndFlags |= flag << kOffsetBits; }
     u32 Begin() const { return beginAndFlags & kOffsetMask; }
     u32 ListEnd() const { return Begin() + listBytes; }
@@ -75,8 +79,15 @@ struct alignas(8) EntryListQuestion {
     i16 section = 0;
     u8 third = 0;
     u8 fourth = 0;
+    u16 spare = 0;  // always 0: a question is told by its eight bytes at once
 };
 static_assert(sizeof(EntryListQuestion) == 8);
+// The eight bytes of a question, as one number.
+inline u64 EntryListQuestionBits(const EntryListQuestion& q) {
+    u64 bits;
+    std::memcpy(&bits, &q, sizeof bits);
+    return bits;
+}
 struct alignas(32) EntryListSlot {
     EntryListQuestion question;
     KnownEntryLists known;
@@ -123,32 +134,27 @@ inline u32 EntryListTablesNumber() { return EntryListTablesFound().number; }
 // has none), found with the tables: while they hold, so does the index.
 inline const u8* EntryListIndexEntries() { return EntryListTablesFound().indexEntries; }
 
-// True when the answer for (section, third, fourth) under the tables of
-// number `tables` (not 0) is known; `known` then holds it.
-inline bool IsEntryListQuestion(const EntryListQuestion& q, u32 tables, i16 section, u8 third, u8 fourth) {
-    return q.tables == tables && q.section == section && q.third == third && q.fourth == fourth;
-}
-
-// The answer a place holds for the question, into `known`; false when it
-// holds none.
-inline bool RememberedInPlace(u16 place, u32 tables, i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
+// The answer a place holds for the question whose bits are `question`
+// (EntryListQuestionBits), into `known`; false when it holds none.
+inline bool RememberedInPlace(u16 place, u64 question, KnownEntryLists& known) {
     if (place == 0) return false;
     if ((place & kEmptyAnswer) != 0) {
-        if (!IsEntryListQuestion(gEntryListEmpty[place & ~kEmptyAnswer], tables, section, third, fourth))
-            return false;
+        if (EntryListQuestionBits(gEntryListEmpty[place & ~kEmptyAnswer]) != question) return false;
         known = KnownEntryLists{};
         return true;
     }
     const EntryListSlot& s = gEntryListSlots[place];
-    if (!IsEntryListQuestion(s.question, tables, section, third, fourth)) return false;
+    if (EntryListQuestionBits(s.question) != question) return false;
     known = s.known;
     return true;
 }
 
+// True when the answer for (section, third, fourth) under the tables of
+// number `tables` (not 0) is known; `known` then holds it.
 inline bool RememberedEntryLists(u32 tables, i16 section, u8 third, u8 fourth, KnownEntryLists& known) {
     const u16* places = &EntryListPlaceOf(section, third, fourth);
-    return RememberedInPlace(places[0], tables, section, third, fourth, known) ||
-           RememberedInPlace(places[1], tables, section, third, fourth, known);
+    const u64 question = EntryListQuestionBits({static_cast<u16>(tables), section, third, fourth});
+    return RememberedInPlace(places[0], question, known) || RememberedInPlace(places[1], question, known);
 }
 // The same under the tables in use.
 inline bool RememberedEntryLists(i16 section, u8 third, u8 fourth, KnownEntryLists& known) {

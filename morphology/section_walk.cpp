@@ -1048,7 +1048,7 @@ i16 LookupInDictSection(u16 mode, i16 section, const BoundedString& key, u32 key
     if (known.Single()) {
         // The pair's one list has no entry the key's rest can open: the walk
         // would pass them all and give nothing.
-        if (!KeyMayOpenAny(known.Openers(), k.bytes + 4, k.length - 4)) return 0;
+        if (!known.AlwaysOpened() && !KeyMayOpenAny(known.Openers(), k.bytes + 4, k.length - 4)) return 0;
         if (const u8* entries = tables.indexEntries) {
             start.list = IndexedListOf(known, entries);
             start.walk.listEnd = known.ListEnd();
