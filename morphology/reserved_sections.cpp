@@ -351,19 +351,6 @@ constexpr u32 LowLevelsOf(u32 prefixLength) { return (2u << (prefixLength - 2)) 
 }
 static_assert((LowLevelsOf(2) & kOpeningsLetThrough) != 0, "level 0 is low under every prefix");
 
-// Whether the filter lets the key of `section` through, whose bytes from
-// its third are `bytes`, with n letters after its fourth, for a word of
-// two bytes or more; `pair` is the memo's row of the word's first two
-// bytes.
-[[gnu::always_inline]] inline bool SectionLetsThrough(const SectionIndexView& v, u8 (*pair)[kKeyFilterRows],
-                                                      u32 section, u64 bytes, u32 n) {
-    const KeyFilterLevelRow& row = KeyFilterRowOf(n);
-    u8& known = pair[section][n < kKeyFilterRows ? n : kKeyFilterRows - 1];
-    if (known == 0) known = SectionOpeningsOfPair(v, section, bytes, n);
-    if ((known & kOpeningsLetThrough) != 0) return true;
-    return !KeyFilterSaltedLevelsRefuse(v, kSectionSalts[section], bytes, known & ~kOpeningsKnown, row);
-}
-
 // ReservedSectionsLetThrough for a word its openings did not refuse as a
 // word: the sections `asked` of `sections` probed one by one.
 [[gnu::always_inline]] inline u32 SectionBySection(const SectionIndexView& v, const PlacedReservedWord& w, u64 text,
@@ -405,16 +392,25 @@ static_assert((LowLevelsOf(2) & kOpeningsLetThrough) != 0, "level 0 is low under
 
 // SectionBySection for a word of two bytes or more that opens with two
 // letters a..z, `pair` the memo's row of them: each section's levels that
-// read no more of the word than those two bytes are read from the memo.
+// read no more of the word than those two bytes are read from the memo,
+// and only the others are probed.
 [[gnu::always_inline]] inline u32 RememberedSectionBySection(const SectionIndexView& v, u8 (*pair)[kKeyFilterRows],
                                                            const PlacedReservedWord& w, u64 text, u32 sections,
                                                            u32 asked) {
     u32 through = sections & ~asked;
+    const u32 length = w.length;
     for (u32 left = asked; left != 0; left &= left - 1) {
         const u32 section = static_cast<u32>(__builtin_ctz(left));
         const u32 prefixLength = kReservedKeyPrefixLengths[section];
-        const u64 bytes = text << (8 * (prefixLength - 2)) | kPrefixTails[section];
-        if (SectionLetsThrough(v, pair, section, bytes, prefixLength + w.length - 4)) through |= 1u << section;
+        // The key's bytes from its third, and the letters after its fourth.
+        const auto bytes = [&] { return text << (8 * (prefixLength - 2)) | kPrefixTails[section]; };
+        const u32 n = prefixLength + length - 4;
+        u8& known = pair[section][n < kKeyFilterRows ? n : kKeyFilterRows - 1];
+        if (known == 0) known = SectionOpeningsOfPair(v, section, bytes(), n);
+        const u32 levels = known & ~kOpeningsKnown;
+        if ((levels & kOpeningsLetThrough) != 0 ||
+            (levels != 0 && !KeyFilterSaltedLevelsRefuse(v, kSectionSalts[section], bytes(), levels, KeyFilterRowOf(n))))
+            through |= 1u << section;
     }
     return through;
 }
