@@ -11,9 +11,18 @@
 
 namespace {
 
-u32 BigU16(const u8* p) { return static_cast<u32>(p[0]) << 8 | p[1]; }
+// Big-endian numbers, read by one load each.
+u32 BigU16(const u8* p) {
+    u16 v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap16(v);
+    return v;
+}
 u32 BigU32(const u8* p) {
-    return static_cast<u32>(p[0]) << 24 | static_cast<u32>(p[1]) << 16 | static_cast<u32>(p[2]) << 8 | p[3];
+    u32 v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+    return v;
 }
 
 // The record of `section` in the current dictionary's index; null when the
@@ -81,7 +90,7 @@ bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u
     return false;
 }
 
-ListOpeners IndexedListOpeners(const IndexedList& list, u32 listEnd) {
+[[gnu::noinline]] ListOpeners IndexedListOpeners(const IndexedList& list, u32 listEnd) {
     ListOpeners o;
     for (IndexedCursor c(list); !c.Done();) {
         const u32 length = c.StemLength();
@@ -173,7 +182,7 @@ inline bool HalveLetterRecords(const u8* p, u32 from, u32 to, u8 letter, u32& at
     return true;
 }
 
-inline u32 SectionU16(const u8* p, u32 offset) { return static_cast<u32>(p[offset]) << 8 | p[offset + 1]; }
+inline u32 SectionU16(const u8* p, u32 offset) { return BigU16(p + offset); }
 
 }  // namespace
 

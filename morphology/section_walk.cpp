@@ -950,8 +950,8 @@ i16 WalkFromLookup(const void* context, u16 mode, i16 section, const BoundedStri
 
 // Keeps the pair's one list, indexed as `indexed` in the index entries that
 // start at `base`, as `single` with its openers.
-void KeepSingleList(i16 section, const EntryListSpan& list, const IndexedList& indexed, const u8* base,
-                    KnownEntryLists& known) {
+[[gnu::always_inline]] inline void KeepSingleList(i16 section, const EntryListSpan& list, const IndexedList& indexed,
+                                                  const u8* base, KnownEntryLists& known) {
     if (base == nullptr ||
         !known.SetList(list.begin, list.end, static_cast<u32>(indexed.entries - base), indexed.bytes))
         return;
