@@ -121,7 +121,8 @@ bool OpenSectionEntryLists(i16 section, const DictSectionSpan& span, u8 third, u
 namespace {
 
 // FindIndexedList in index `v`, whose record of the list's section is `r`.
-bool IndexedListIn(const SectionIndexView* v, const u8* r, const EntryListSpan& list, IndexedList& out) {
+[[gnu::always_inline]] inline bool IndexedListIn(const SectionIndexView* v, const u8* r, const EntryListSpan& list,
+                                              IndexedList& out) {
     const u32 thirdSize = r[10];
     if (list.record < thirdSize) return false;
     const u32 k = (list.record - thirdSize) / 3;
