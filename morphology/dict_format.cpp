@@ -2,6 +2,9 @@
 #include "morphology/dict_format.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "frame/bounded_string.h"
 #include "frame/loader.h"
@@ -352,6 +355,27 @@ SlotOpenerTable gSlotOpeners;
 
 u32 OpenerBit(u8 b) { return 1u << (b & 31u); }
 
+// The first bytes of a model's slots are laid out kFirstsStride apart, the
+// bytes past its last slot zero, so that they are compared sixteen at once.
+constexpr u32 kFirstsStride = 64;
+static_assert(kFrenchSlotCount <= kFirstsStride);
+
+// The slots among a model's first bytes `firsts` that hold `first`, as bits.
+u64 SlotsOpeningWith(const u8* firsts, u8 first) {
+    u64 bits = 0;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(static_cast<char>(first));
+    for (u32 i = 0; i < kFirstsStride; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(firsts + i));
+        bits |= u64{static_cast<u16>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)))} << i;
+    }
+#else
+    for (u32 t = 0; t < kFrenchSlotCount; ++t)
+        if (firsts[t] == first) bits |= u64{1} << t;
+#endif
+    return bits;
+}
+
 bool OpenersHold(u32 length) {
     const SlotOpenerTable& o = gSlotOpeners;
     const BoundedString& list = *kEndingListsByLength[length - 1];
@@ -380,7 +404,9 @@ void ReadRowSlots(const EndingRow& row, RowSlots& out) {
     }
 }
 
-void DeriveSlotOpeners() {
+// Derived once for the rows and lists in hand: kept out of line, so that
+// the lookups that find the tables holding set up no frame for it.
+[[gnu::noinline, gnu::cold]] void DeriveSlotOpeners() {
     SlotOpenerTable& o = gSlotOpeners;
     const SlotLengthTable& t = gSlotLengths;
     o.rows = t.rows;
@@ -390,14 +416,14 @@ void DeriveSlotOpeners() {
         o.listCounts[l] = kEndingListsByLength[l]->count;
     }
     o.bits.Allocate(t.count * kSlotLengths);
-    o.firsts.Allocate(t.count * kFrenchSlotCount);
+    o.firsts.Allocate(t.count * kFirstsStride);
     o.unheld.Allocate(t.count * kSlotLengths);
     o.texts.Allocate(t.count * kFrenchSlotCount);
     RowSlots row;
     for (u32 m = 0; m < t.count; ++m) {
         ReadRowSlots(gEndingRows.data[m], row);
         u32* bits = o.bits.data + m * kSlotLengths;
-        u8* firsts = o.firsts.data + m * kFrenchSlotCount;
+        u8* firsts = o.firsts.data + m * kFirstsStride;
         u64* unheld = o.unheld.data + m * kSlotLengths;
         const u8** texts = o.texts.data + m * kFrenchSlotCount;
         for (u32 slot = 0; slot < kFrenchSlotCount; ++slot) {
@@ -417,7 +443,7 @@ void DeriveSlotOpeners() {
     }
 }
 
-void DeriveSlotLengths() {
+[[gnu::noinline, gnu::cold]] void DeriveSlotLengths() {
     SlotLengthTable& t = gSlotLengths;
     t.rows = gEndingRows.data;
     t.count = gEndingRows.count;
@@ -452,14 +478,8 @@ u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first) {
     if ((o.bits.data[model * kSlotLengths + length] & OpenerBit(first)) == 0) return 0;
     // An ending the list does not hold is kept: its fault is reported where
     // it is read.
-    const u64 unheld = o.unheld.data[model * kSlotLengths + length] & slots;
-    const u8* firsts = o.firsts.data + model * kFrenchSlotCount;
-    u64 kept = unheld;
-    for (u64 rest = slots & ~unheld; rest != 0; rest &= rest - 1) {
-        const u32 t = static_cast<u32>(__builtin_ctzll(rest));
-        if (firsts[t] == first) kept |= u64{1} << t;
-    }
-    return kept;
+    const u64 unheld = o.unheld.data[model * kSlotLengths + length];
+    return slots & (unheld | SlotsOpeningWith(o.firsts.data + model * kFirstsStride, first));
 }
 
 void ReadyFrenchSlotTables() {
