@@ -376,7 +376,7 @@ u64 SlotsOpeningWith(const u8* firsts, u8 first) {
     return bits;
 }
 
-bool OpenersHold(u32 length) {
+[[gnu::always_inline]] inline bool OpenersHold(u32 length) {
     const SlotOpenerTable& o = gSlotOpeners;
     const BoundedString& list = *kEndingListsByLength[length - 1];
     return o.rows == gSlotLengths.rows && o.installCount == gSlotLengths.installCount &&
@@ -460,9 +460,8 @@ void ReadRowSlots(const EndingRow& row, RowSlots& out) {
     }
 }
 
-}  // namespace
-
-u64 FrenchSlotsOfLength(u32 model, u32 length) {
+// FrenchSlotsOfLength, in line where a verb item's slots are picked.
+[[gnu::always_inline]] inline u64 SlotsOfLength(u32 model, u32 length) {
     const SlotLengthTable& t = gSlotLengths;
     if (t.rows != gEndingRows.data || t.count != gEndingRows.count || t.installCount != gDictInstallCount)
         DeriveSlotLengths();
@@ -470,8 +469,12 @@ u64 FrenchSlotsOfLength(u32 model, u32 length) {
     return t.bits.data[model * kSlotLengths + length];
 }
 
+}  // namespace
+
+u64 FrenchSlotsOfLength(u32 model, u32 length) { return SlotsOfLength(model, length); }
+
 u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first) {
-    const u64 slots = FrenchSlotsOfLength(model, length);
+    const u64 slots = SlotsOfLength(model, length);
     if (slots == 0 || length < 1 || length > 10) return slots;
     if (!OpenersHold(length)) DeriveSlotOpeners();
     const SlotOpenerTable& o = gSlotOpeners;
