@@ -348,6 +348,7 @@ struct SlotOpenerTable {
     u32 listCounts[10] = {};
     BoundedArray<u32> bits;
     BoundedArray<u8> firsts;
+    BoundedArray<u8> lasts;  // the last byte of each slot's ending in its list
     BoundedArray<u64> unheld;
     BoundedArray<const u8*> texts;  // each slot's ending in its list; null: not held
 };
@@ -355,13 +356,14 @@ SlotOpenerTable gSlotOpeners;
 
 u32 OpenerBit(u8 b) { return 1u << (b & 31u); }
 
-// The first bytes of a model's slots are laid out kFirstsStride apart, the
-// bytes past its last slot zero, so that they are compared sixteen at once.
+// The first (and last) bytes of a model's slots are laid out kFirstsStride
+// apart, the bytes past its last slot zero, so that they are compared
+// sixteen at once.
 constexpr u32 kFirstsStride = 64;
 static_assert(kFrenchSlotCount <= kFirstsStride);
 
-// The slots among a model's first bytes `firsts` that hold `first`, as bits.
-u64 SlotsOpeningWith(const u8* firsts, u8 first) {
+// The slots among a model's bytes `firsts` that hold `first`, as bits.
+u64 SlotsWithByte(const u8* firsts, u8 first) {
     u64 bits = 0;
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi8(static_cast<char>(first));
@@ -417,6 +419,7 @@ void ReadRowSlots(const EndingRow& row, RowSlots& out) {
     }
     o.bits.Allocate(t.count * kSlotLengths);
     o.firsts.Allocate(t.count * kFirstsStride);
+    o.lasts.Allocate(t.count * kFirstsStride);
     o.unheld.Allocate(t.count * kSlotLengths);
     o.texts.Allocate(t.count * kFrenchSlotCount);
     RowSlots row;
@@ -424,6 +427,7 @@ void ReadRowSlots(const EndingRow& row, RowSlots& out) {
         ReadRowSlots(gEndingRows.data[m], row);
         u32* bits = o.bits.data + m * kSlotLengths;
         u8* firsts = o.firsts.data + m * kFirstsStride;
+        u8* lasts = o.lasts.data + m * kFirstsStride;
         u64* unheld = o.unheld.data + m * kSlotLengths;
         const u8** texts = o.texts.data + m * kFrenchSlotCount;
         for (u32 slot = 0; slot < kFrenchSlotCount; ++slot) {
@@ -435,6 +439,7 @@ void ReadRowSlots(const EndingRow& row, RowSlots& out) {
             bits[length] |= held ? OpenerBit(list.data[index * length]) : ~0u;
             if (held) {
                 firsts[slot] = list.data[index * length];
+                lasts[slot] = list.data[index * length + length - 1];
                 texts[slot] = list.data + index * length;
             } else {
                 unheld[length] |= u64{1} << slot;
@@ -482,7 +487,15 @@ u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first) {
     // An ending the list does not hold is kept: its fault is reported where
     // it is read.
     const u64 unheld = o.unheld.data[model * kSlotLengths + length];
-    return slots & (unheld | SlotsOpeningWith(o.firsts.data + model * kFirstsStride, first));
+    return slots & (unheld | SlotsWithByte(o.firsts.data + model * kFirstsStride, first));
+}
+
+u64 FrenchSlotsOfLengthAround(u32 model, u32 length, u8 first, u8 last) {
+    const u64 slots = FrenchSlotsOfLengthOpening(model, length, first);
+    if (slots == 0 || length < 2 || length > 10) return slots;
+    const SlotOpenerTable& o = gSlotOpeners;
+    const u64 unheld = o.unheld.data[model * kSlotLengths + length];
+    return slots & (unheld | SlotsWithByte(o.lasts.data + model * kFirstsStride, last));
 }
 
 void ReadyFrenchSlotTables() {

@@ -206,8 +206,12 @@ u64 FrenchSlotsOfLength(u32 model, u32 length);
 // ending may begin with `first`, the first of the key's last `length`
 // bytes: the endings of the others begin with another byte.
 u64 FrenchSlotsOfLengthOpening(u32 model, u32 length, u8 first);
-// FrenchSlotMatches for a slot that FrenchSlotsOfLengthOpening(model, r,
-// ...) has just returned, r of 1..10: read from the tables it derived.
+// The slots of FrenchSlotsOfLengthOpening(model, length, first) whose
+// ending may also end with `last`, the key's last byte.
+u64 FrenchSlotsOfLengthAround(u32 model, u32 length, u8 first, u8 last);
+// FrenchSlotMatches for a slot that FrenchSlotsOfLengthOpening or
+// FrenchSlotsOfLengthAround (model, r, ...) has just returned, r of 1..10:
+// read from the tables they derived.
 bool FrenchOpeningSlotMatches(u32 model, u32 slot, const KeyText& key, u32 r);
 // Derives both tables for the rows in hand now, at start-up, rather than in
 // a first French lookup.

@@ -515,7 +515,7 @@ __attribute__((noinline)) ItemOutcome ReadFrenchVerbItem(Walk& w, const EntrySta
     // Only the slots whose ending has the remainder's length, and opens
     // with the remainder's first letter, can match.
     const u64 candidates = r == 0 ? FrenchSlotsOfLength(model, 1)
-                                  : FrenchSlotsOfLengthOpening(model, r, w.key.At(w.key.length - r));
+                                  : FrenchSlotsOfLengthAround(model, r, w.key.At(w.key.length - r), w.key.Last());
     for (u64 slots = candidates; slots != 0; slots &= slots - 1) {
         const u32 t = static_cast<u32>(__builtin_ctzll(slots));
         if (modelFlag && t >= 3 && t <= 5) continue;

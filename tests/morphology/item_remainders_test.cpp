@@ -252,9 +252,10 @@ TEST_F(ItemRemaindersTest, FrenchSlotsByFirstByteAreThoseWhoseEndingOpensWithIt)
     EXPECT_EQ(FrenchSlotsOfLengthOpening(0, 2, 'e'), expected(0, 2, 'e'));
 }
 
-// The walk matches the slots it picked by their first byte from the derived
-// tables: the same answer as the model's row gives, for keys that end with
-// the slot's ending, with its last byte changed, and shorter than it.
+// The walk matches the slots it picked by their first and last bytes from
+// the derived tables: the same answer as the model's row gives, for keys
+// that end with the slot's ending, with its last byte changed, and shorter
+// than it.
 TEST_F(ItemRemaindersTest, PickedFrenchSlotsMatchAsTheirRowsSay) {
     French();
     u32 matched = 0, asked = 0;
@@ -277,6 +278,10 @@ TEST_F(ItemRemaindersTest, PickedFrenchSlotsMatchAsTheirRowsSay) {
                 const bool expected = FrenchSlotMatches(model, t, k, r);
                 EXPECT_EQ(FrenchOpeningSlotMatches(model, t, k, r), expected)
                     << "model " << model << " slot " << t << " key \"" << key << "\"";
+                // Picked by its last byte too: kept when it matches, and
+                // not when the key ends with another byte than its ending.
+                const bool around = (FrenchSlotsOfLengthAround(model, r, k.At(k.length - r), k.Last()) >> t & 1u) != 0;
+                EXPECT_EQ(around, k.Last() == text[r - 1]) << "model " << model << " slot " << t << " key \"" << key << "\"";
                 matched += expected;
                 ++asked;
             }
