@@ -440,14 +440,18 @@ bool EmphasisUnderscore(i32 i) {
             continue;
         }
         BoundedString& t = gWords.data[i].WordText;
-        const i32 n = GetStringLength(t);
-        if ((n == 1 && IsLoneSymbol(t.data[0])) || AllInvisible(t, n) || EmphasisUnderscore(i)) {
+        i32 invisible = 0;
+        const i32 n = MeasureWordText(t, invisible);
+        // A word invisible throughout opens with an invisible character.
+        if ((n == 1 && IsLoneSymbol(t.data[0])) || (invisible == 0 && AllInvisible(t, n)) || EmphasisUnderscore(i)) {
             RemoveSentenceWord(i);
             if (merge != nullptr) merge(i, i, -1);
             continue;
         }
-        const i32 out = static_cast<i32>(DropInvisibleInWord(t.data, static_cast<u32>(n)));
-        for (i32 k = out; k < n; ++k) t.data[k] = 0;
+        if (invisible < n) {
+            const i32 out = invisible + static_cast<i32>(DropInvisibleInWord(t.data + invisible, static_cast<u32>(n - invisible)));
+            for (i32 k = out; k < n; ++k) t.data[k] = 0;
+        }
         ++i;
     }
 }

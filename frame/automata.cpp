@@ -139,6 +139,87 @@ u32 DropInvisibleInWord(u8* text, u32 n) {
 
 namespace {
 
+// The characters invisible in words as the settings stand, worked out again
+// after each settings edit: up to kFewInvisible of them, the unused slots
+// zero (a word's text ends at its first zero, so they find nothing in it);
+// `few` false when there are more, or the host's table is not whole.
+constexpr u32 kFewInvisible = 4;
+struct InvisibleBytes {
+    u8 bytes[kFewInvisible] = {};
+    bool few = true;
+};
+
+const InvisibleBytes& CurrentInvisibleBytes() {
+    static u32 edits = 0;
+    static bool known = false;
+    static InvisibleBytes set;
+    if (known && edits == gSettingsEdits) return set;
+    set = InvisibleBytes{};
+    u32 n = 0;
+    if (gMacRomanMode != 1) set.bytes[n++] = kSoftHyphenByte;
+    if (gSpecialChars.valid != 0 && gSpecialChars.count < 256) set.few = false;
+    for (u32 c = 1; c < 256 && set.few && gSpecialChars.valid != 0; ++c) {
+        if (gSpecialChars.data[c] != 1 || (c == kSoftHyphenByte && gMacRomanMode != 1)) continue;
+        if (n == kFewInvisible) set.few = false;
+        else set.bytes[n++] = static_cast<u8>(c);
+    }
+    edits = gSettingsEdits;
+    known = true;
+    return set;
+}
+
+// MeasureWordText for `few` invisible characters, sixteen bytes at a time
+// while they lie within the text's capacity, then byte by byte.
+i32 MeasureAmongFew(const u8* p, u32 room, const InvisibleBytes& set, i32& invisible) {
+    auto among = [&set](u8 c) {
+        return c == set.bytes[0] || c == set.bytes[1] || c == set.bytes[2] || c == set.bytes[3];
+    };
+    u32 i = 0;
+    i32 found = -1;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i b0 = _mm_set1_epi8(static_cast<char>(set.bytes[0]));
+    const __m128i b1 = _mm_set1_epi8(static_cast<char>(set.bytes[1]));
+    const __m128i b2 = _mm_set1_epi8(static_cast<char>(set.bytes[2]));
+    const __m128i b3 = _mm_set1_epi8(static_cast<char>(set.bytes[3]));
+    for (; i + 16 <= room; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const u32 ends = static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, b0), _mm_cmpeq_epi8(v, b1)),
+                                          _mm_or_si128(_mm_cmpeq_epi8(v, b2), _mm_cmpeq_epi8(v, b3)));
+        // Only the hits before the text's end count; a zero slot hits the end.
+        const u32 before = ends != 0 ? (1u << std::countr_zero(ends)) - 1u : 0xFFFFu;
+        const u32 hit = static_cast<u32>(_mm_movemask_epi8(hits)) & before;
+        if (found < 0 && hit != 0) found = static_cast<i32>(i + std::countr_zero(hit));
+        if (ends != 0) {
+            const i32 n = static_cast<i32>(i + std::countr_zero(ends));
+            invisible = found >= 0 ? found : n;
+            return n;
+        }
+    }
+#endif
+    for (; i < room && p[i] != 0; ++i)
+        if (found < 0 && among(p[i])) found = static_cast<i32>(i);
+    invisible = found >= 0 ? found : static_cast<i32>(i);
+    return static_cast<i32>(i);
+}
+
+}  // namespace
+
+i32 MeasureWordText(const BoundedString& t, i32& invisible) {
+    invisible = 0;
+    if (t.valid == 0 || t.count == 0 || t.data == nullptr) return 0;
+    const InvisibleBytes& set = CurrentInvisibleBytes();
+    if (set.few) return MeasureAmongFew(t.data, t.count, set, invisible);
+    const i32 n = GetStringLength(t);
+    i32 k = 0;
+    while (k < n && !IsInvisibleInWord(t.data[k])) ++k;
+    invisible = k;
+    return n;
+}
+
+namespace {
+
 // Whether the settings make a letter a..z or A..Z invisible, worked out
 // again after each settings edit.
 bool SomeLetterInvisible() {

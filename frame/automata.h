@@ -28,6 +28,11 @@ bool IsInvisibleInWord(u8 c);
 // Drops the characters invisible in words from text[0, n) in place; the
 // number of bytes kept.
 u32 DropInvisibleInWord(u8* text, u32 n);
+// The length of the text t holds, up to its first zero byte (its capacity
+// when none), as GetStringLength gives it; and at `invisible` the position
+// of its first character invisible in words (the length when none): one
+// pass over a word's text for both.
+i32 MeasureWordText(const BoundedString& t, i32& invisible);
 // Whether text[0, n) (n > 0) is ASCII letters only, none of them invisible
 // in words: a word of which no character is dropped, flattened, quoted or
 // read as a sign.

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "frame/bounded_string.h"
 #include "frame/mac_roman.h"
 #include "frame/mac_roman_literal.h"
 #include "frame/settings.h"
@@ -209,6 +210,60 @@ TEST_F(AutomataTest, PlainLetterText) {
     ++gSettingsEdits;
     EXPECT_FALSE(IsPlainLetterText(reinterpret_cast<const u8*>("abcdefghq"), 9));
     EXPECT_TRUE(IsPlainLetterText(reinterpret_cast<const u8*>("abcdefgh"), 8));
+}
+
+// A word's text is measured to its first zero, or to its capacity, and its
+// first invisible character found in the same pass, sixteen bytes at a time
+// and then byte by byte: the answers are those of a plain byte-by-byte read,
+// under settings with none, few or many invisible characters.
+TEST_F(AutomataTest, MeasureWordTextFindsLengthAndFirstInvisible) {
+    const std::string longWord = "abcdefghijklmnopqrstuvwxyz";
+    const std::string texts[] = {
+        "",
+        "a",
+        "mot",
+        "d\xF0" "couper",
+        "\xF0",
+        "abcdefghijklmnop",
+        longWord + "\xF0" + "ab",
+        longWord + "#",
+        "ab#cd\xF0",
+        "C++#",
+        "abcdefghijklmno\xF0",
+        std::string("ab\0\xF0", 4),
+        std::string("abcdefghijklmnopq\0#x", 20),
+    };
+    const struct {
+        const char* special;  // marked 1 in the host's table
+        u16 macRoman;
+    } kSettings[] = {
+        {"", 0}, {"", 1}, {"#", 0}, {"#", 1}, {"#+", 0}, {"#+bc", 0}, {"#+bcd", 1}, {"#+bcdq", 0},
+    };
+    for (const auto& setting : kSettings) {
+        std::memset(gSpecialChars.data, 0, gSpecialChars.count);
+        for (const char* c = setting.special; *c != 0; ++c) gSpecialChars[static_cast<u8>(*c)] = 1;
+        gMacRomanMode = setting.macRoman;
+        ++gSettingsEdits;
+        for (const std::string& text : texts) {
+            // With its zero, and cut at its capacity with none (padded past
+            // it, so that a read beyond the capacity would show).
+            for (const bool ended : {true, false}) {
+                std::string buffer = text + (ended ? std::string(1, '\0') : std::string(20, '#'));
+                BoundedString t;
+                t.View(reinterpret_cast<u8*>(buffer.data()), static_cast<u32>(text.size() + (ended ? 1 : 0)));
+                const i32 n = GetStringLength(t);
+                i32 expected = 0;
+                while (expected < n && !IsInvisibleInWord(t.data[expected])) ++expected;
+                i32 invisible = -1;
+                EXPECT_EQ(MeasureWordText(t, invisible), n) << setting.special << " " << text;
+                EXPECT_EQ(invisible, expected) << setting.special << " " << text;
+            }
+        }
+    }
+    BoundedString none;
+    i32 invisible = -1;
+    EXPECT_EQ(MeasureWordText(none, invisible), 0);
+    EXPECT_EQ(invisible, 0);
 }
 
 TEST_F(AutomataTest, RunnerBoundsAndResult) {
