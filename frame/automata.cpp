@@ -139,22 +139,20 @@ u32 DropInvisibleInWord(u8* text, u32 n) {
 
 namespace {
 
-// The characters invisible in words as the settings stand, worked out again
+// The characters the settings make invisible in words, worked out again
 // after each settings edit: up to kFewInvisible of them, the unused slots
-// zero (a word's text ends at its first zero, so they find nothing in it);
-// `few` false when there are more, or the host's table is not whole.
+// zero (a word's text ends at its first zero, so they find nothing in it),
+// `few` false when there are more or the host's table is not whole; and
+// whether any letter a..z or A..Z is one of them.
 constexpr u32 kFewInvisible = 4;
 struct InvisibleBytes {
     u8 bytes[kFewInvisible] = {};
     bool few = true;
+    bool someLetter = false;
 };
 
-const InvisibleBytes& CurrentInvisibleBytes() {
-    static u32 edits = 0;
-    static bool known = false;
-    static InvisibleBytes set;
-    if (known && edits == gSettingsEdits) return set;
-    set = InvisibleBytes{};
+InvisibleBytes FindInvisibleBytes() {
+    InvisibleBytes set;
     u32 n = 0;
     if (gMacRomanMode != 1) set.bytes[n++] = kSoftHyphenByte;
     if (gSpecialChars.valid != 0 && gSpecialChars.count < 256) set.few = false;
@@ -163,6 +161,17 @@ const InvisibleBytes& CurrentInvisibleBytes() {
         if (n == kFewInvisible) set.few = false;
         else set.bytes[n++] = static_cast<u8>(c);
     }
+    for (u32 c = 'A'; c <= 'z'; ++c)
+        if ((c <= 'Z' || c >= 'a') && IsInvisibleInWord(static_cast<u8>(c))) set.someLetter = true;
+    return set;
+}
+
+const InvisibleBytes& CurrentInvisibleBytes() {
+    static u32 edits = 0;
+    static bool known = false;
+    static InvisibleBytes set;
+    if (known && edits == gSettingsEdits) return set;
+    set = FindInvisibleBytes();
     edits = gSettingsEdits;
     known = true;
     return set;
@@ -218,25 +227,6 @@ i32 MeasureWordText(const BoundedString& t, i32& invisible) {
     return n;
 }
 
-namespace {
-
-// Whether the settings make a letter a..z or A..Z invisible, worked out
-// again after each settings edit.
-bool SomeLetterInvisible() {
-    static u32 edits = 0;
-    static bool known = false;
-    static bool some = false;
-    if (known && edits == gSettingsEdits) return some;
-    some = false;
-    for (u32 c = 'A'; c <= 'z'; ++c)
-        if ((c <= 'Z' || c >= 'a') && IsInvisibleInWord(static_cast<u8>(c))) some = true;
-    edits = gSettingsEdits;
-    known = true;
-    return some;
-}
-
-}  // namespace
-
 bool IsPlainLetterText(const u8* text, u32 n) {
     if (n == 0) return false;
     // Eight bytes at a time: each, its case bit set, must lie in a..z. The
@@ -270,7 +260,7 @@ bool IsPlainLetterText(const u8* text, u32 n) {
     }
     // Then the letters the settings make invisible: hosts mark signs, so
     // whether any letter is one is decided once per settings change.
-    if (!SomeLetterInvisible()) return true;
+    if (!CurrentInvisibleBytes().someLetter) return true;
     for (k = 0; k < n; ++k)
         if (IsInvisibleInWord(text[k])) return false;
     return true;
