@@ -1621,8 +1621,10 @@ void ReplaceUrlsInWords(BoundedString& text, WordMergeCallback mergeCallback) {
 
 }  // namespace
 
-void ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback) {
-    if (MayHoldAddress(text)) ReplaceUrlsInWords(text, mergeCallback);
+bool ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback) {
+    if (!MayHoldAddress(text)) return false;
+    ReplaceUrlsInWords(text, mergeCallback);
+    return true;
 }
 
 bool ClearAmbiguityMarks() {
@@ -1661,10 +1663,7 @@ void AnalyseClearedSentenceWords(BoundedString& text, u32 /*option*/, u16 plainU
         MatchLexiconAbbreviations(text, c.callback, mergeCallback, suggestionMode, suggestionWord);
         rewritten = true;
     }
-    if (MayHoldAddress(text)) {
-        ReplaceUrlsInWords(text, mergeCallback);
-        rewritten = true;
-    }
+    if (ReplaceUrlTokens(text, mergeCallback)) rewritten = true;
     // The next steps pass over every word of plain letters: a sentence of
     // such words alone is left as it is.
     bool expanded = false;

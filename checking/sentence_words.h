@@ -69,8 +69,9 @@ i32 ParagraphTextLength(const BoundedString& text);
 bool KeptTextLacksAddressSigns(const BoundedString& text);
 
 // Turns every address-like chunk (two dots or more, or an "@") of the runs
-// of words between single tokens into one "<URL>" token.
-void ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback);
+// of words between single tokens into one "<URL>" token. False when the
+// sentence holds no sign of an address and the words were left unread.
+bool ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback);
 
 // Removes word i from the table (later words move down one place).
 void RemoveSentenceWord(i32 i);

@@ -240,7 +240,8 @@ TEST_F(SentenceWordsTest, AddressesBecomeOneToken) {
         gWords[i].EndOffset = starts[i] + static_cast<u32>(GetStringLength(gWords[i].WordText)) - 1;
     }
     CopyCString(text_, text);
-    ReplaceUrlTokens(text_, RecordMerge);
+    // A step that rewrote the words says it ran: the analysis reads them again.
+    EXPECT_TRUE(ReplaceUrlTokens(text_, RecordMerge));
     EXPECT_EQ(Texts(), "voir <URL> . puis");  // the final period is not part of the address
     EXPECT_EQ(gMerges, (std::vector<Merge>{{2, 5, 1}}));
     EXPECT_EQ(gWords[1].EndOffset, 18u);
@@ -276,8 +277,11 @@ TEST_F(SentenceWordsTest, AddressesBecomeOneToken) {
             gWords[i].EndOffset = figEnds[i];
         }
         CopyCString(text_, sentence.c_str());
-        ReplaceUrlTokens(text_, RecordMerge);
+        const bool ran = ReplaceUrlTokens(text_, RecordMerge);
         EXPECT_EQ(Texts(), f.address ? "tel <URL> ici" : sentence) << f.word;
+        if (f.address) {
+            EXPECT_TRUE(ran) << f.word;
+        }
     }
 }
 
