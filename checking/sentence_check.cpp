@@ -299,25 +299,7 @@ u16 HeldWordCount() {
 // the words under combination v.
 void AnalyseCombination(const SentenceArguments& a, DriverStorage& st, u16 v, bool fresh = false) {
     if (!fresh) RestoreTableA(st);
-    // The words the table holds are written in place; a count past the
-    // table writes its last record, as an index past it reads.
-    // The same pass clears the words' ambiguity marks for their analysis
-    // and reads whether all are of plain letters (ClearAmbiguityMarks).
-    const u16 held = HeldWordCount();
-    WordRecord* words = gWords.data;
-    bool allPlain = true;
-    for (u16 i = 0; i < held; ++i) {
-        words[i].OriginalIndex = i;
-        words[i].SourceIndex = i;
-        words[i].CorrectionMark = 0;
-        words[i].AmbiguityFlag = 0;
-        allPlain &= words[i].PlainLetters != 0;
-    }
-    for (u16 i = held; i < gWordCount; ++i) {
-        gWords[i].OriginalIndex = i;
-        gWords[i].SourceIndex = i;
-        gWords[i].CorrectionMark = 0;
-    }
+    const bool allPlain = NumberSentenceWords();
     gErrorDetail = 0;
     gErrorVariant = 0;
     gErrorKind = 0;

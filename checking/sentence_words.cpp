@@ -1627,23 +1627,25 @@ bool ReplaceUrlTokens(BoundedString& text, WordMergeCallback mergeCallback) {
     return true;
 }
 
-bool ClearAmbiguityMarks() {
+bool NumberSentenceWords() {
+    // The words the table holds are written in place; a count past the
+    // table writes its last record, as an index past it reads.
+    const i32 held = HeldWords();
     WordRecord* words = gWords.data;
-    bool plain = true;
-    for (i32 i = 0, n = HeldWords(); i < n; ++i) {
+    bool allPlain = true;
+    for (i32 i = 0; i < held; ++i) {
+        words[i].OriginalIndex = static_cast<u16>(i);
+        words[i].SourceIndex = static_cast<u16>(i);
+        words[i].CorrectionMark = 0;
         words[i].AmbiguityFlag = 0;
-        plain &= words[i].PlainLetters != 0;
+        allPlain &= words[i].PlainLetters != 0;
     }
-    return plain;
-}
-
-void AnalyseSentenceWords(BoundedString& text, u32 option, u16 plainUnknownReadings,
-                          u16 applyLexiconReplacements, SentenceHitCallback callback,
-                          WordMergeCallback mergeCallback, u16 suggestionMode, i32 suggestionWord,
-                          i16 combination) {
-    const bool allPlain = ClearAmbiguityMarks();
-    AnalyseClearedSentenceWords(text, option, plainUnknownReadings, applyLexiconReplacements, callback, mergeCallback,
-                                suggestionMode, suggestionWord, combination, allPlain);
+    for (u16 i = static_cast<u16>(held); i < gWordCount; ++i) {
+        gWords[i].OriginalIndex = i;
+        gWords[i].SourceIndex = i;
+        gWords[i].CorrectionMark = 0;
+    }
+    return allPlain;
 }
 
 void AnalyseClearedSentenceWords(BoundedString& text, u32 /*option*/, u16 plainUnknownReadings,

@@ -17,11 +17,11 @@ extern u16 gNextWordPairingB;
 // over into the word table without touching the text again.
 extern u16 gSentenceAnalysisCalls;
 
-// Whether the last AnalyseSentenceWords may have marked a word ambiguous
-// (WordRecord::AmbiguityFlag). Only the split of an English contraction
-// marks one, and the analysis first clears the marks of the words the
-// table holds; it raises the word count only to split a contraction, whose
-// second word it writes unmarked. So when no contraction was looked for (a
+// Whether the last AnalyseClearedSentenceWords may have marked a word
+// ambiguous (WordRecord::AmbiguityFlag). Only the split of an English
+// contraction marks one, and NumberSentenceWords clears the marks of the
+// words the table holds; the analysis raises the word count only to split
+// a contraction, whose second word it writes unmarked. So when no contraction was looked for (a
 // sentence of plain words, or French), no word the table counts is marked.
 extern bool gSentenceWordsMayBeAmbiguous;
 
@@ -34,18 +34,13 @@ extern bool gSentenceWordsMayBeAmbiguous;
 // first sentence.
 void ReadySentenceWordsStorage();
 
-void AnalyseSentenceWords(BoundedString& text, u32 option, u16 plainUnknownReadings,
-                          u16 applyLexiconReplacements, SentenceHitCallback callback,
-                          WordMergeCallback mergeCallback, u16 suggestionMode, i32 suggestionWord,
-                          i16 combination);
-
-// Clears the ambiguity marks of the words the table holds; whether they
-// are all of plain letters (WordRecord::PlainLetters).
-bool ClearAmbiguityMarks();
-// AnalyseSentenceWords of a table whose marks the caller cleared, as
-// ClearAmbiguityMarks does, with nothing written to the words since:
-// `allPlain` is what that clear found. The driver clears the marks in its
-// own pass over the words.
+// Readies the words for an analysis: numbers them in their order
+// (OriginalIndex, SourceIndex) and clears their correction marks and, for
+// the words the table holds, their ambiguity marks; whether those are all
+// of plain letters (WordRecord::PlainLetters).
+bool NumberSentenceWords();
+// Analyses the words NumberSentenceWords readied, with nothing written to
+// them since: `allPlain` is what it answered.
 void AnalyseClearedSentenceWords(BoundedString& text, u32 option, u16 plainUnknownReadings,
                                  u16 applyLexiconReplacements, SentenceHitCallback callback,
                                  WordMergeCallback mergeCallback, u16 suggestionMode, i32 suggestionWord,

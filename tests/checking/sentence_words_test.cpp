@@ -80,7 +80,7 @@ protected:
         }
         CopyCString(text_, joined.c_str());
         gSentenceAnalysisCalls = 0;
-        AnalyseSentenceWords(text_, 0, plain, 0, RecordHit, RecordMerge, 1, 0, combination);
+        AnalyseClearedSentenceWords(text_, 0, plain, 0, RecordHit, RecordMerge, 1, 0, combination, NumberSentenceWords());
     }
 
     BoundedString text_;
@@ -167,7 +167,7 @@ TEST_F(SentenceWordsTest, WordsPastTheTableTakeItsLastRecord) {
     gWords.count = 3;
     gWords.last = 2;
     TakeClamps();
-    AnalyseSentenceWords(text_, 0, 1, 0, RecordHit, RecordMerge, 1, 0, 0);
+    AnalyseClearedSentenceWords(text_, 0, 1, 0, RecordHit, RecordMerge, 1, 0, 0, NumberSentenceWords());
     const u32 clamps = TakeClamps();
     gWords.count = count;
     gWords.last = last;
@@ -195,7 +195,7 @@ TEST_F(SentenceWordsTest, WordTextsEndAtTheirFirstZero) {
     gWords[1].WordText.data[7] = 'x';                  // a stale byte past "pleut"
     CopyCString(text_, (std::string(room, 'a') + " pleut").c_str());
     gSentenceAnalysisCalls = 0;
-    AnalyseSentenceWords(text_, 0, 1, 0, RecordHit, RecordMerge, 1, 0, 0);
+    AnalyseClearedSentenceWords(text_, 0, 1, 0, RecordHit, RecordMerge, 1, 0, 0, NumberSentenceWords());
     const struct {
         i32 word;
         std::string text;
