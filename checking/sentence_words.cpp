@@ -74,6 +74,10 @@ struct WordsStorage {
     // analysis of a sentence clears it only then, most sentences having no
     // replacement.
     bool anyReplaced = false;
+    // Per word, the length of its text as the pass over lone symbols and
+    // invisible characters left it; set for the words not of plain letters
+    // alone, read by the French apostrophe pass that follows it.
+    i32 lengths[kMaxWords] = {};
 };
 
 bool WorkBlock(const BoundedString& s) {
@@ -431,7 +435,11 @@ bool EmphasisUnderscore(i32 i) {
 // Drops the lone symbols, the words invisible throughout and the emphasis
 // underscores, and the invisible characters of the words that stay: each
 // word is measured once for both (neither reads another word's text).
-[[gnu::noinline]] void RemoveLoneSymbolsAndIgnoredCharacters(WordMergeCallback merge) {
+// The length each word kept is left with goes to st.lengths; whether one
+// of them ends in an apostrophe after another character, as a French token
+// that JoinApostropheWords may join to the next does.
+[[gnu::noinline]] bool RemoveLoneSymbolsAndIgnoredCharacters(WordsStorage& st, WordMergeCallback merge) {
+    bool elided = false;
     for (i32 i = 0; i < HeldWords();) {
         // Plain letters are no symbol, hold no invisible character and
         // stand in no emphasis underscore (their written token is the word).
@@ -448,12 +456,16 @@ bool EmphasisUnderscore(i32 i) {
             if (merge != nullptr) merge(i, i, -1);
             continue;
         }
+        i32 kept = n;
         if (invisible < n) {
-            const i32 out = invisible + static_cast<i32>(DropInvisibleInWord(t.data + invisible, static_cast<u32>(n - invisible)));
-            for (i32 k = out; k < n; ++k) t.data[k] = 0;
+            kept = invisible + static_cast<i32>(DropInvisibleInWord(t.data + invisible, static_cast<u32>(n - invisible)));
+            for (i32 k = kept; k < n; ++k) t.data[k] = 0;
         }
+        if (i < static_cast<i32>(kMaxWords)) st.lengths[i] = kept;
+        elided = elided || (kept >= 2 && t.data[kept - 1] == kApostrophe);
         ++i;
     }
+    return elided;
 }
 
 // Whether every word the table holds is of plain letters.
@@ -473,18 +485,27 @@ void ShiftLigature(u16& pos, u16 by) {
     if (pos != kNoLigaturePos) pos = static_cast<u16>(pos + by);
 }
 
+// Run right after RemoveLoneSymbolsAndIgnoredCharacters, whose lengths it
+// takes for the words not of plain letters as long as no join moved them.
 [[gnu::noinline]] void JoinApostropheWords(WordsStorage& st, WordMergeCallback merge) {
     // A word measured as the second of a pair carries its length to the
     // next pair (-1: not measured). A word of plain letters opens no pair:
     // it ends in no apostrophe.
     i32 next = -1;
+    i32 joined = 0;
     for (i32 i = 0; i + 1 < HeldWords(); ++i) {
         WordRecord& a = gWords.data[i];
         WordRecord& b = gWords.data[i + 1];
         const i32 known = next;
         next = -1;
         if (a.PlainLetters != 0) continue;
-        const i32 na = known >= 0 ? known : GetStringLength(a.WordText);
+        const i32 na = known >= 0                                     ? known
+                       : joined == 0 && i < static_cast<i32>(kMaxWords) ? st.lengths[i]
+                                                                     : GetStringLength(a.WordText);
+#ifndef NDEBUG
+        // Checked builds: a length taken over that the text no longer has.
+        if (na != GetStringLength(a.WordText)) __builtin_trap();
+#endif
         if (na < 2 || a.WordText.data[na - 1] != kApostrophe || a.EndOffset + 1 != b.StartOffset) continue;
         const i32 nb = GetStringLength(b.WordText);
         next = nb;
@@ -507,6 +528,7 @@ void ShiftLigature(u16& pos, u16 by) {
         CopyString(a.WordText, st.work);
         AppendString(a.SeparatorText, b.SeparatorText);
         MergeWords(i, i + 1, merge);
+        ++joined;
         // The next pair opens on the word that followed b, now at i + 1.
         next = i + 1 < gWordCount ? GetStringLength(gWords[i + 1].WordText) : 0;
     }
@@ -1670,10 +1692,10 @@ void AnalyseClearedSentenceWords(BoundedString& text, u32 /*option*/, u16 plainU
     // such words alone is left as it is.
     bool expanded = false;
     if (rewritten ? !AllWordsPlain() : !allPlain) {
-        RemoveLoneSymbolsAndIgnoredCharacters(mergeCallback);
+        const bool elided = RemoveLoneSymbolsAndIgnoredCharacters(st, mergeCallback);
         expanded = gCheckingLanguage == 0;
         if (expanded) ExpandContractions(combination, st);
-        else JoinApostropheWords(st, mergeCallback);
+        else if (elided) JoinApostropheWords(st, mergeCallback);
     }
     const bool tablesHold = AnalysisTablesHoldReadings();
     for (i32 i = 0; i < gWordCount; ++i) AnalyseWord(c, st, i, tablesHold);

@@ -95,6 +95,8 @@ TEST_F(FrenchAcceptanceTest, EditedProseDrawsNoFalseAlarm) {
 TEST_F(FrenchAcceptanceTest, KnownWordsOfRealProse) {
     const acceptance::SpanCase cases[] = {  // the spelling finding expected; 0, 0: none
         {"Il vient aujourd'hui, c'est-à-dire ce matin.", 0, 0},
+        // after a lone symbol that leaves the sentence
+        {"Été ^ aujourd'hui, presqu'île.", 0, 0},
         {"Aujourd’hui, quelqu’un est venu.", 0, 0},
         {"Un chef-d'œuvre et un chef-d'oeuvre.", 0, 0},
         {"Une presqu'île et le prud'homme.", 0, 0},
