@@ -814,7 +814,9 @@ bool NoWordOfLanguageMayBeUnknown(i16& measure) {
         const u8 kind = kinds[classes[0]];
         if (StoredReadingMayBeUnknown(kind, features[0], categories[0])) return false;
         const bool counted = (kind & kFirstClass20) == 0;
-        if (!kEnglish && WordFirstByte(i) == 'e' && WordIs(i, "et")) return false;
+        // The word is in the table (no count past it comes here): its
+        // first byte is read straight from its record.
+        if (!kEnglish && w.WordText.data[0] == 'e' && WordIs(i, "et")) return false;
         for (i32 j = 0; j < n; ++j) {
             const u8 k = categories[j];
             if (k == 53) return false;
