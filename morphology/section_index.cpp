@@ -11,19 +11,9 @@
 
 namespace {
 
-// Big-endian numbers, read by one load each.
-u32 BigU16(const u8* p) {
-    u16 v;
-    std::memcpy(&v, p, sizeof v);
-    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap16(v);
-    return v;
-}
-u32 BigU32(const u8* p) {
-    u32 v;
-    std::memcpy(&v, p, sizeof v);
-    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
-    return v;
-}
+// Big-endian numbers of the index.
+u32 BigU16(const u8* p) { return LoadU16(p, std::endian::big); }
+u32 BigU32(const u8* p) { return LoadU32(p, std::endian::big); }
 
 // The record of `section` in the current dictionary's index; null when the
 // dictionary has none or the section is not indexed.

@@ -26,6 +26,21 @@
 #include "morphology/dict_format.h"
 #include "morphology/reserved_sections.h"
 
+// Numbers the index block holds in `order` byte order, each read by one
+// load (and a byte swap when the machine's order differs).
+inline u32 LoadU16(const u8* p, std::endian order) {
+    u16 v;
+    std::memcpy(&v, p, sizeof v);
+    if (std::endian::native != order) v = __builtin_bswap16(v);
+    return v;
+}
+inline u32 LoadU32(const u8* p, std::endian order) {
+    u32 v;
+    std::memcpy(&v, p, sizeof v);
+    if (std::endian::native != order) v = __builtin_bswap32(v);
+    return v;
+}
+
 // The index written for the dictionary in use, whatever the checking
 // language says (a caller may look a word up in the other language's
 // dictionary); null when that dictionary has none installed. Every probe
@@ -141,12 +156,7 @@ struct IndexedCursor {
     bool Done() const { return at >= end; }
     // The entry's first two bytes as one number, byte 0 low: every field
     // but the remainders is a shift and a mask of it, from one load.
-    u32 Head() const {
-        u16 h;
-        std::memcpy(&h, at, 2);
-        if constexpr (std::endian::native == std::endian::big) h = __builtin_bswap16(h);
-        return h;
-    }
+    u32 Head() const { return LoadU16(at, std::endian::little); }
     u32 StemCode() const { return Head() & 0x1Fu; }
     u32 Size() const { return Head() >> 5 & 0x1Fu; }
     bool OpensRun() const { return (Head() & 0x400u) != 0; }
