@@ -539,6 +539,32 @@ enum class SoleList : u8 { kUnknown, kNone, kFound };
 SoleList FindSoleEntryList(i16 section, const DictSectionSpan& span, u8 third, u8 fourth, EntryListSpan& list,
                            IndexedList& indexed, const u8*& base);
 
+// True when the stem at body offset `start` spells the key's rest from
+// byte `checked` to byte `length` (no more than the rest holds). The bytes
+// are compared as one word, the eight that end at the stem's end on both
+// sides, where the body holds them: a byte loop would stop at a place no
+// processor could foresee. The key's four bytes before its rest are
+// readable, so are its eight bytes that end a stem of four bytes or more;
+// a shorter stem, more than eight bytes to compare, or a stem at the
+// body's edges are compared byte by byte.
+inline bool StemSpellsRest(const BodyBytes& body, u32 start, const u8* rest, u32 checked, u32 length) {
+    const u32 end = start + length;
+    // 1..8 bytes to compare (none left wraps around).
+    const u32 more = length - checked - 1;
+    if (std::endian::native == std::endian::little && length >= 4 && more < 8 && end >= 8 && end <= body.count) {
+        u64 stem;
+        u64 key;
+        std::memcpy(&stem, body.data + end - 8, 8);
+        std::memcpy(&key, rest + length - 8, 8);
+        // The last bytes are the high ones: those before `checked` are
+        // shifted out.
+        return (stem ^ key) >> (8 * (7 - more)) == 0;
+    }
+    for (u32 i = checked; i < length; ++i)
+        if (body.At(start + i) != rest[i]) return false;
+    return true;
+}
+
 // True when the entry in hand can spell a key whose bytes after the fourth
 // are `rest` (n bytes), and some item of it can read what the stem leaves.
 // The stem's first `checked` bytes are known to spell the key's.
@@ -548,7 +574,5 @@ inline bool EntryMaySpell(const IndexedCursor& c, const BodyBytes& body, const u
     if (length > n) return false;
     const u32 left = n - length;
     if ((c.Remainders() >> (left < 7 ? left : 7) & 1u) == 0) return false;
-    for (u32 i = checked; i < length; ++i)
-        if (body.At(c.start + i) != rest[i]) return false;
-    return true;
+    return StemSpellsRest(body, c.start, rest, checked, length);
 }

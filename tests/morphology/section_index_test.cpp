@@ -545,3 +545,30 @@ TEST_F(SectionIndexTest, TheOneTextOfAnEndingIsTheOnlyOneItsWalkReads) {
         }
     }
 }
+
+// A stem is compared with the key's rest as a byte walk of the body
+// compares it, wherever the stem lies: bytes past the body's end read as
+// none, even where the memory after it holds the key's letters, and a
+// difference before the bytes already known does not count.
+TEST(StemSpellsRestTest, ComparesAsTheByteWalkWhereverTheStemLies) {
+    const u8 key[16] = {'p', 'r', 'e', 'f', 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l'};
+    const u8* rest = key + 4;
+    constexpr u32 kRest = 12;
+    for (u32 start = 0; start <= 20; ++start)
+        for (u32 differ = 0; differ <= kRest; ++differ) {  // kRest: no byte differs
+            u8 backing[48];
+            for (u32 i = 0; i < sizeof backing; ++i)
+                backing[i] = i >= start && i - start < kRest ? rest[i - start] : '#';
+            if (differ < kRest) backing[start + differ] = '?';
+            for (u32 count = 0; count <= 40; ++count) {
+                const BodyBytes body{backing, count};
+                for (u32 length = 0; length <= kRest; ++length)
+                    for (u32 checked = 0; checked <= length; ++checked) {
+                        bool expected = true;
+                        for (u32 i = checked; i < length; ++i) expected = expected && body.At(start + i) == rest[i];
+                        ASSERT_EQ(StemSpellsRest(body, start, rest, checked, length), expected)
+                            << start << " " << differ << " " << count << " " << length << " " << checked;
+                    }
+            }
+        }
+}
